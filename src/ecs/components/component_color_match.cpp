@@ -1,0 +1,11 @@
+#include "ecs/components/component_color_match.h"
+
+namespace pondwick {
+
+void component_color_match_tick(Component* component, Ecs* ecs)
+{
+    (void)component;
+    (void)ecs;
+}
+
+} // namespace pondwick

@@ -1,0 +1,11 @@
+#include "ecs/components/component_counter.h"
+
+namespace pondwick {
+
+void component_counter_tick(Component* component, Ecs* ecs)
+{
+    (void)component;
+    (void)ecs;
+}
+
+} // namespace pondwick

@@ -1,0 +1,23 @@
+#include "ecs/components/component_dialogue.h"
+
+namespace pondwick {
+
+void component_dialogue_add(Component* component, Ecs* ecs)
+{
+    (void)component;
+    (void)ecs;
+}
+
+void component_dialogue_delete(Component* component, Ecs* ecs)
+{
+    (void)component;
+    (void)ecs;
+}
+
+void component_dialogue_tick(Component* component, Ecs* ecs)
+{
+    (void)component;
+    (void)ecs;
+}
+
+} // namespace pondwick

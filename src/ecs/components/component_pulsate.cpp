@@ -1,0 +1,23 @@
+#include "ecs/components/component_pulsate.h"
+
+namespace pondwick {
+
+void component_pulsate_add(Component* component, Ecs* ecs)
+{
+    (void)component;
+    (void)ecs;
+}
+
+void component_pulsate_delete(Component* component, Ecs* ecs)
+{
+    (void)component;
+    (void)ecs;
+}
+
+void component_pulsate_tick(Component* component, Ecs* ecs)
+{
+    (void)component;
+    (void)ecs;
+}
+
+} // namespace pondwick

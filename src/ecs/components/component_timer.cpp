@@ -1,0 +1,11 @@
+#include "ecs/components/component_timer.h"
+
+namespace pondwick {
+
+void component_timer_tick(Component* component, Ecs* ecs)
+{
+    (void)component;
+    (void)ecs;
+}
+
+} // namespace pondwick

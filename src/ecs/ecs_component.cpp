@@ -1,0 +1,84 @@
+#include "ecs/ecs_component.h"
+
+#include "ecs/components/component_timer.h"
+#include "ecs/components/component_counter.h"
+#include "ecs/components/component_delete_on_timer.h"
+#include "ecs/components/component_physics.h"
+#include "ecs/components/component_copy_mouse_position.h"
+#include "ecs/components/component_circle_collider.h"
+#include "ecs/components/component_game_object.h"
+#include "ecs/components/component_plane_object.h"
+#include "ecs/components/component_world_object.h"
+#include "ecs/components/component_solid.h"
+#include "ecs/components/component_levitate.h"
+#include "ecs/components/component_collide_slow.h"
+#include "ecs/components/component_collectible.h"
+#include "ecs/components/component_collect.h"
+#include "ecs/components/component_homing.h"
+#include "ecs/components/component_food.h"
+#include "ecs/components/component_threshold.h"
+#include "ecs/components/component_take_food.h"
+#include "ecs/components/component_stage.h"
+#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_power.h"
+#include "ecs/components/component_player_control.h"
+#include "ecs/components/component_animation.h"
+#include "ecs/components/component_animation_player.h"
+#include "ecs/components/component_animation_target.h"
+#include "ecs/components/component_button.h"
+#include "ecs/components/component_drop_shadow.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_dialogue.h"
+#include "ecs/components/component_value_text.h"
+#include "ecs/components/component_atlas.h"
+#include "ecs/components/component_color_change.h"
+#include "ecs/components/component_color_match.h"
+#include "ecs/components/component_scale_value.h"
+#include "ecs/components/component_rotate.h"
+#include "ecs/components/component_pulsate.h"
+
+namespace pondwick {
+
+// add, delete, tick, update, draw, type, record size; entry i has type i.
+const ComponentInfo COMPONENT_INFO[COMPONENT_COUNT] = {
+    {nullptr, nullptr, component_timer_tick, nullptr, nullptr, COMPONENT_TIMER, sizeof(ComponentTimer)},
+    {nullptr, nullptr, component_counter_tick, nullptr, nullptr, COMPONENT_COUNTER, sizeof(ComponentCounter)},
+    {component_delete_on_timer_add, component_delete_on_timer_delete, component_delete_on_timer_tick, nullptr, nullptr, COMPONENT_DELETE_ON_TIMER, sizeof(ComponentDeleteOnTimer)},
+    {nullptr, nullptr, component_physics_tick, nullptr, nullptr, COMPONENT_PHYSICS, sizeof(ComponentPhysics)},
+    {component_copy_mouse_position_add, nullptr, component_copy_mouse_position_tick, nullptr, nullptr, COMPONENT_COPY_MOUSE_POSITION, sizeof(ComponentCopyMousePosition)},
+    {component_circle_collider_add, component_circle_collider_delete, component_circle_collider_tick, nullptr, nullptr, COMPONENT_CIRCLE_COLLIDER, sizeof(ComponentCircleCollider)},
+    {component_game_object_add, nullptr, component_game_object_tick, nullptr, nullptr, COMPONENT_GAME_OBJECT, sizeof(ComponentGameObject)},
+    {component_plane_object_add, nullptr, component_plane_object_tick, nullptr, nullptr, COMPONENT_PLANE_OBJECT, sizeof(ComponentPlaneObject)},
+    {component_world_object_add, component_world_object_delete, component_world_object_tick, nullptr, nullptr, COMPONENT_WORLD_OBJECT, sizeof(ComponentWorldObject)},
+    {nullptr, nullptr, component_solid_tick, nullptr, nullptr, COMPONENT_SOLID, sizeof(ComponentSolid)},
+    {component_levitate_add, component_levitate_delete, component_levitate_tick, nullptr, nullptr, COMPONENT_LEVITATE, sizeof(ComponentLevitate)},
+    {nullptr, nullptr, component_collide_slow_tick, nullptr, nullptr, COMPONENT_COLLIDE_SLOW, sizeof(ComponentCollideSlow)},
+    {component_collectible_add, nullptr, component_collectible_tick, nullptr, nullptr, COMPONENT_COLLECTIBLE, sizeof(ComponentCollectible)},
+    {nullptr, nullptr, component_collect_tick, nullptr, nullptr, COMPONENT_COLLECT, sizeof(ComponentCollect)},
+    {nullptr, nullptr, component_homing_tick, nullptr, nullptr, COMPONENT_HOMING, sizeof(ComponentHoming)},
+    {nullptr, nullptr, component_food_tick, nullptr, nullptr, COMPONENT_FOOD, sizeof(ComponentFood)},
+    {nullptr, nullptr, component_threshold_tick, nullptr, nullptr, COMPONENT_THRESHOLD, sizeof(ComponentThreshold)},
+    {nullptr, nullptr, component_take_food_tick, nullptr, nullptr, COMPONENT_TAKE_FOOD, sizeof(ComponentTakeFood)},
+    {nullptr, nullptr, component_stage_tick, nullptr, nullptr, COMPONENT_STAGE, sizeof(ComponentStage)},
+    {nullptr, nullptr, component_stamina_tick, nullptr, nullptr, COMPONENT_STAMINA, sizeof(ComponentStamina)},
+    {nullptr, nullptr, component_power_tick, nullptr, nullptr, COMPONENT_POWER, sizeof(ComponentPower)},
+    {component_player_control_add, nullptr, component_player_control_tick, nullptr, nullptr, COMPONENT_PLAYER_CONTROL, sizeof(ComponentPlayerControl)},
+    {component_animation_add, component_animation_delete, component_animation_tick, nullptr, nullptr, COMPONENT_ANIMATION, sizeof(ComponentAnimation)},
+    {nullptr, nullptr, component_animation_player_tick, nullptr, nullptr, COMPONENT_ANIMATION_PLAYER, sizeof(ComponentAnimationPlayer)},
+    {nullptr, nullptr, component_animation_target_tick, nullptr, nullptr, COMPONENT_ANIMATION_TARGET, sizeof(ComponentAnimationTarget)},
+    {component_button_add, nullptr, component_button_tick, nullptr, nullptr, COMPONENT_BUTTON, sizeof(ComponentButton)},
+    {component_drop_shadow_add, component_drop_shadow_delete, component_drop_shadow_tick, nullptr, nullptr, COMPONENT_DROP_SHADOW, sizeof(ComponentDropShadow)},
+    {nullptr, nullptr, nullptr, nullptr, component_texture_quad_draw, COMPONENT_TEXTURE_QUAD, sizeof(ComponentTextureQuad)},
+    {component_text_add, component_text_delete, component_text_tick, nullptr, nullptr, COMPONENT_TEXT, sizeof(ComponentText)},
+    {component_dialogue_add, component_dialogue_delete, component_dialogue_tick, nullptr, nullptr, COMPONENT_DIALOGUE, sizeof(ComponentDialogue)},
+    {component_value_text_add, nullptr, component_value_text_tick, nullptr, nullptr, COMPONENT_VALUE_TEXT, sizeof(ComponentValueText)},
+    {nullptr, nullptr, component_atlas_tick, nullptr, nullptr, COMPONENT_ATLAS, sizeof(ComponentAtlas)},
+    {component_color_change_add, component_color_change_delete, component_color_change_tick, nullptr, nullptr, COMPONENT_COLOR_CHANGE, sizeof(ComponentColorChange)},
+    {nullptr, nullptr, component_color_match_tick, nullptr, nullptr, COMPONENT_COLOR_MATCH, sizeof(ComponentColorMatch)},
+    {nullptr, nullptr, component_scale_value_tick, nullptr, nullptr, COMPONENT_SCALE_VALUE, sizeof(ComponentScaleValue)},
+    {nullptr, nullptr, component_rotate_tick, nullptr, nullptr, COMPONENT_ROTATE, sizeof(ComponentRotate)},
+    {component_pulsate_add, component_pulsate_delete, component_pulsate_tick, nullptr, nullptr, COMPONENT_PULSATE, sizeof(ComponentPulsate)},
+};
+
+} // namespace pondwick
