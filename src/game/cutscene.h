@@ -1,0 +1,64 @@
+#pragma once
+// Cutscenes: a picture in the upper half of the screen and a narration that types itself
+// out below it, one scene per click; SPACE skips the whole cutscene.
+
+#include "core/types.h"
+#include "ecs/ecs_component.h"
+
+namespace pondwick {
+
+struct Game;
+
+// One scene: the picture's texture id and its narration.
+struct CutsceneScene {
+    u32 texture;
+    const char* text;
+};
+
+// One cutscene: its scenes in the order they are shown.
+struct CutsceneInfo {
+    const CutsceneScene* scenes;
+    u64 count;
+};
+
+// The scene record of a cutscene state; the state machine reads isFinished.
+struct Cutscene {
+    Game* game;
+    EntityID cursorID;
+    EntityID dialogueID;
+    EntityID spriteID;
+    CutsceneInfo info;
+    bool isFinished;
+    u32 scene;
+};
+
+// Layout in BUFFER_INTERFACE screen units.
+inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {640.0f, 360.0f};
+inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 250.0f, 0.0f}; // the picture's centre
+inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {300.0f, 500.0f, 0.0f};
+inline constexpr vec3 CUTSCENE_SKIP_TEXT_POSITION = {25.0f, 675.0f, 0.0f};
+
+// Narration wraps at the first space after a line grows past this many pixels.
+inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 600;
+// A new narration character every CUTSCENE_DIALOGUE_SPEED + 1 ticks.
+inline constexpr u32 CUTSCENE_DIALOGUE_SPEED = 2;
+// The skip hint fades out over this many ticks.
+inline constexpr u32 CUTSCENE_SKIP_TEXT_TICKS = 300;
+inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene...";
+
+// The six cutscenes: before levels 1 to 5, and the final one after level 5.
+extern const CutsceneInfo CUTSCENE_ONE;
+extern const CutsceneInfo CUTSCENE_TWO;
+extern const CutsceneInfo CUTSCENE_THREE;
+extern const CutsceneInfo CUTSCENE_FOUR;
+extern const CutsceneInfo CUTSCENE_FIVE;
+extern const CutsceneInfo CUTSCENE_FINAL;
+
+// Builds the cursor, picture, narration and skip hint, shows scene 0 and starts the music.
+void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info);
+// A click on a fully shown narration moves on to the next scene; SPACE finishes the cutscene.
+void cutscene_tick(Cutscene* cutscene);
+// Does nothing: the entities go with the state machine's registry clear.
+void cutscene_free(Cutscene* cutscene);
+
+} // namespace pondwick

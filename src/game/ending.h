@@ -1,0 +1,49 @@
+#pragma once
+// Endings: a closing picture, "THE END" and a tip that depends on the medals, until a click.
+
+#include "core/types.h"
+#include "ecs/ecs_component.h"
+
+namespace pondwick {
+
+struct Game;
+
+// The scene record of an ending state; the state machine reads isFinished.
+struct Ending {
+    Game* game;
+    EntityID cursorID;
+    EntityID endTextID;
+    EntityID tipTextID;
+    EntityID backgroundID;
+    bool isFinished;
+};
+
+// Number of endings: 0 OK, 1 good, 2 best.
+inline constexpr u32 ENDING_COUNT = 3;
+
+inline constexpr const char* STRING_ENDING_TEXT = "THE END";
+
+// The tip shown at the top of each ending, indexed by the ending index.
+inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
+    "OK ending! Earn better medals to get a better ending!",
+    "Good ending! Earn better medals to get a better ending!",
+    "Best ending! Congratulations!",
+};
+
+// Layout in screen units.
+inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
+inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
+inline constexpr vec3 ENDING_TEXT_POSITION = {25.0f, 650.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {25.0f, 25.0f, 0.0f};
+
+// Texture id of ending index's picture (0, 1 or 2; larger indices clamp to the best ending).
+u32 ending_texture_get(u32 index);
+
+// Builds the cursor, "THE END", the tip and the picture of ending index (0, 1 or 2), starts the wind.
+void ending_init(Ending* ending, Game* game, u32 index);
+// A click finishes the ending; the state machine then returns to the title.
+void ending_tick(Ending* ending);
+// Does nothing: the entities go with the state machine's registry clear.
+void ending_free(Ending* ending);
+
+} // namespace pondwick
