@@ -1,17 +1,36 @@
 #pragma once
-// ComponentAnimation: placeholder record until its module lands.
+// ComponentAnimation: steps an atlas frame through a list of frame indices.
 
 #include "ecs/ecs_component.h"
 
 namespace pondwick {
 
+// A static description of one animation; the frame list is static data of its user.
+struct Animation {
+    const u32* frameIndices; // atlas frames in playing order
+    u32 frameCount;
+    u32 frameLength; // each frame is held for frameLength + 1 ticks
+    bool isLoop;
+};
+
 struct ComponentAnimation {
     Component component;
+    EntityID timerID; // owned timer pacing the frames
+    u32 frameIndex;   // position in frameIndices of the next frame to show
+    bool isFinished;  // a non-looping animation has shown its last frame for its full length
+    Animation animation;
 };
 PONDWICK_COMPONENT_CHECK(ComponentAnimation);
 
+// Add callback: creates the owned timer, disabled; the animation is inert until set or init.
 void component_animation_add(Component* component, Ecs* ecs);
-void component_animation_delete(Component* component, Ecs* ecs);
+// Starts playing a copy of source from its first frame; the first frame shows at once.
+void component_animation_set(ComponentAnimation* animation, Ecs* ecs, const Animation* source);
+// Same as component_animation_set; prefabs call this one.
+void component_animation_init(ComponentAnimation* animation, Ecs* ecs, const Animation* source);
+// Tick callback: one frame step.
 void component_animation_tick(Component* component, Ecs* ecs);
+// Delete callback: deletes the owned timer entity.
+void component_animation_delete(Component* component, Ecs* ecs);
 
 } // namespace pondwick

@@ -1,16 +1,30 @@
 #pragma once
-// ComponentButton: placeholder record until its module lands.
+// ComponentButton: a centre-origin quad that tints on hover and press and reports clicks.
 
 #include "ecs/ecs_component.h"
 
 namespace pondwick {
 
+enum ButtonState : s32 {
+    BUTTON_STATE_NONE = 0, // mouse elsewhere
+    BUTTON_STATE_HOVER = 1,
+    BUTTON_STATE_PRESSED = 2
+};
+
+inline constexpr vec4 COMPONENT_BUTTON_COLOR_NONE = {1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr vec4 COMPONENT_BUTTON_COLOR_HOVER = {0.75f, 0.75f, 0.75f, 1.0f};
+inline constexpr vec4 COMPONENT_BUTTON_COLOR_PRESSED = {0.5f, 0.5f, 0.5f, 1.0f};
+
 struct ComponentButton {
     Component component;
+    ButtonState state; // state at the last tick
+    bool isClicked;    // true after the tick on which a held press was first seen over the button
 };
 PONDWICK_COMPONENT_CHECK(ComponentButton);
 
+// Add callback: gives the entity a texture quad.
 void component_button_add(Component* component, Ecs* ecs);
+// Tick callback: hover and press colours, click detection, select sound.
 void component_button_tick(Component* component, Ecs* ecs);
 
 } // namespace pondwick

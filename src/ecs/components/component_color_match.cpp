@@ -2,6 +2,13 @@
 
 namespace pondwick {
 
+void component_color_match_init(ComponentColorMatch* colorMatch, Ecs* ecs, EntityID targetID)
+{
+    (void)colorMatch;
+    (void)ecs;
+    (void)targetID;
+}
+
 void component_color_match_tick(Component* component, Ecs* ecs)
 {
     (void)component;

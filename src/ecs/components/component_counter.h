@@ -1,5 +1,5 @@
 #pragma once
-// ComponentCounter: placeholder record until its module lands.
+// ComponentCounter: counts ticks up without end.
 
 #include "ecs/ecs_component.h"
 
@@ -7,9 +7,13 @@ namespace pondwick {
 
 struct ComponentCounter {
     Component component;
+    s32 count; // ticks counted since creation or the last init
 };
 PONDWICK_COMPONENT_CHECK(ComponentCounter);
 
+// Resets the count to 0 (a new counter already holds 0).
+void component_counter_init(ComponentCounter* counter, Ecs* ecs);
+// Tick callback: count + 1.
 void component_counter_tick(Component* component, Ecs* ecs);
 
 } // namespace pondwick

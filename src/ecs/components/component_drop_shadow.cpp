@@ -8,13 +8,21 @@ void component_drop_shadow_add(Component* component, Ecs* ecs)
     (void)ecs;
 }
 
-void component_drop_shadow_delete(Component* component, Ecs* ecs)
+void component_drop_shadow_init(ComponentDropShadow* dropShadow, Ecs* ecs, const vec4* color, const vec2* offset)
+{
+    (void)dropShadow;
+    (void)ecs;
+    (void)color;
+    (void)offset;
+}
+
+void component_drop_shadow_tick(Component* component, Ecs* ecs)
 {
     (void)component;
     (void)ecs;
 }
 
-void component_drop_shadow_tick(Component* component, Ecs* ecs)
+void component_drop_shadow_delete(Component* component, Ecs* ecs)
 {
     (void)component;
     (void)ecs;

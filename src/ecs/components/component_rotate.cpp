@@ -2,6 +2,13 @@
 
 namespace pondwick {
 
+void component_rotate_init(ComponentRotate* rotate, Ecs* ecs, f32 speed)
+{
+    (void)rotate;
+    (void)ecs;
+    (void)speed;
+}
+
 void component_rotate_tick(Component* component, Ecs* ecs)
 {
     (void)component;

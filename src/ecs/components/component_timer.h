@@ -1,5 +1,5 @@
 #pragma once
-// ComponentTimer: placeholder record until its module lands.
+// ComponentTimer: counts ticks down and reports when it has run out.
 
 #include "ecs/ecs_component.h"
 
@@ -7,9 +7,15 @@ namespace pondwick {
 
 struct ComponentTimer {
     Component component;
+    s32 value;       // ticks left
+    s32 max;         // the start value given to the last init
+    bool isFinished; // set on the tick after value reached 0; cleared only by init
 };
 PONDWICK_COMPONENT_CHECK(ComponentTimer);
 
+// (Re)starts the timer: value = max = ticks (stored signed, so 0xFFFFFFFF reads -1), not finished.
+void component_timer_init(ComponentTimer* timer, Ecs* ecs, u32 ticks);
+// Tick callback: counts value down to 0, then marks the timer finished on the following tick.
 void component_timer_tick(Component* component, Ecs* ecs);
 
 } // namespace pondwick
