@@ -1,0 +1,7 @@
+#include "game/level/tutorial.h"
+
+namespace pondwick {
+
+void level_tutorial_init(Level* level) { (void)level; }
+
+} // namespace pondwick

@@ -1,0 +1,87 @@
+#pragma once
+// The game-flow state machine: which scene is showing, the five level configurations and the
+// player's progress, which lives in memory only for as long as the program runs.
+
+#include "core/types.h"
+#include "game/title.h"
+#include "game/cutscene.h"
+#include "game/ending.h"
+#include "game/level/level.h"
+
+namespace pondwick {
+
+struct Game;
+
+enum StateType : u32 {
+    STATE_TITLE = 0,
+    STATE_CUTSCENE_ONE,
+    STATE_CUTSCENE_TWO,
+    STATE_CUTSCENE_THREE,
+    STATE_CUTSCENE_FOUR,
+    STATE_CUTSCENE_FIVE,
+    STATE_CUTSCENE_FINAL,
+    STATE_ENDING_OK,
+    STATE_ENDING_GOOD,
+    STATE_ENDING_BEST,
+    STATE_LEVEL_ONE,
+    STATE_LEVEL_TWO,
+    STATE_LEVEL_THREE,
+    STATE_LEVEL_FOUR,
+    STATE_LEVEL_FIVE,
+    STATE_COUNT
+};
+
+inline constexpr u32 LEVEL_COUNT = 5;
+
+// A level's status doubles as the frame of its icon on the title screen.
+enum LevelStatus : u32 {
+    LEVEL_STATUS_UNLOCKED = 0,
+    LEVEL_STATUS_LOCKED,
+    LEVEL_STATUS_BRONZE,
+    LEVEL_STATUS_SILVER,
+    LEVEL_STATUS_GOLD
+};
+
+// Progress of one level: the last recorded attempt, not the best one.
+struct LevelData {
+    LevelStatus status;
+    s32 time;  // ticks into the level when its highest medal came; 0 without medal, -1 before any attempt
+    s32 score; // -1 before any attempt
+};
+
+struct State {
+    Game* game;
+    StateType type;
+    StateType changeType;
+    bool isChangeRequested;
+    LevelData levelData[LEVEL_COUNT];
+    // Only the current state's record is alive.
+    union {
+        Title title;
+        Cutscene cutscene;
+        Ending ending;
+        Level level;
+    };
+};
+
+// The five level configurations, by level index.
+extern const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT];
+
+// Zeroes the record, writes the initial progress (level 1 open, the rest locked) and builds `type`.
+void state_init(State* state, Game* game, StateType type);
+// Frees the current scene and empties the registry.
+void state_free(State* state);
+// Requests a deferred switch to `type`, performed at the start of the next step.
+void state_change(State* state, StateType type);
+// One fixed step: a deferred switch, or the current scene's step and its transitions.
+void state_tick(State* state);
+// Tears down the current scene and builds `type` at once.
+void _state_set(State* state, StateType type);
+// A level state's step: retry and exit from the pause, recording the result when it is done.
+void _state_level_tick(State* state, u32 levelIndex);
+// Writes a finished attempt into the progress record and unlocks the next level when passed.
+void _state_level_record(State* state, u32 levelIndex, const Level* level);
+// The ending earned by the sum of all five level statuses.
+StateType _state_ending_type_get(const LevelData* levelData, u32 count);
+
+} // namespace pondwick
