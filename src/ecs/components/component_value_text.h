@@ -1,16 +1,41 @@
 #pragma once
-// ComponentValueText: placeholder record until its module lands.
+// ComponentValueText: a text showing a number read from another entity's component.
 
 #include "ecs/ecs_component.h"
+#include "engine/renderer.h" // BufferType
 
 namespace pondwick {
 
+struct Font;
+
+enum ValueTextType : s32 {
+    VALUE_TEXT_TYPE_VALUE = 0,     // the format receives the value
+    VALUE_TEXT_TYPE_VALUE_MAX = 1, // the value and the maximum
+    VALUE_TEXT_TYPE_TIME = 2       // the value is ticks; minutes, seconds and hundredths
+};
+
+inline constexpr ComponentType COMPONENT_VALUE_TEXT_DEPENDENCIES[] = {COMPONENT_TEXT};
+inline constexpr s32 COMPONENT_VALUE_TEXT_STRING_MAX = 64; // formatted string buffer, terminator included
+
 struct ComponentValueText {
     Component component;
+    ComponentType componentType; // watched component: its record begins with an s32 value and an s32 maximum
+    ValueTextType type;
+    EntityID valueID;   // entity owning the watched component
+    const char* format; // printf-style, not owned
+    s32 previousValue;  // value shown by the current text
+    s32 value;          // value read at the last tick
 };
 PONDWICK_COMPONENT_CHECK(ComponentValueText);
 
+// Add callback: gives the entity a text.
 void component_value_text_add(Component* component, Ecs* ecs);
+// Initialises the text (empty, no wrapping), stores the settings, reads the value and builds the string.
+void component_value_text_init(ComponentValueText* valueText, Ecs* ecs, const Font* font, BufferType buffer,
+                               const vec3* position, ComponentType componentType, ValueTextType type,
+                               const char* format, EntityID valueID);
+// Tick callback: reads the value and rebuilds the string only when it changed.
+// While the watched component is missing, the last string stays.
 void component_value_text_tick(Component* component, Ecs* ecs);
 
 } // namespace pondwick

@@ -1,0 +1,19 @@
+#pragma once
+// Level status icon prefab: the small status picture at a level button's bottom-right corner.
+
+#include "ecs/ecs_component.h"
+#include "game/state.h" // LevelStatus
+
+namespace pondwick {
+
+inline constexpr ComponentType ENTITY_LEVEL_SELECT_BUTTON_ICON_DEPENDENCIES[] = {COMPONENT_ATLAS, COMPONENT_COLOR_MATCH};
+inline constexpr vec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_SIZE = {64.0f, 64.0f};
+inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_FRAME_SIZE = {32, 32};
+inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE = {1, 5};
+// From the button's centre: near its bottom-right corner, and in front of it.
+inline constexpr vec3 ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET = {48.0f, 48.0f, -0.01f};
+
+// Adds the icon showing frame `status`, taking the colours of buttonID's quad every tick; returns its id.
+EntityID entity_level_select_button_icon_add(Ecs* ecs, LevelStatus status, EntityID buttonID);
+
+} // namespace pondwick
