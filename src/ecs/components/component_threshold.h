@@ -1,5 +1,5 @@
 #pragma once
-// ComponentThreshold: placeholder record until its module lands.
+// ComponentThreshold: the score of the next medal, written by the level interface.
 
 #include "ecs/ecs_component.h"
 
@@ -7,9 +7,13 @@ namespace pondwick {
 
 struct ComponentThreshold {
     Component component;
+    s32 value; // must stay the first integer: a value text reads it by position
 };
 PONDWICK_COMPONENT_CHECK(ComponentThreshold);
 
+// Stores value.
+void component_threshold_init(ComponentThreshold* threshold, Ecs* ecs, s32 value);
+// Tick callback: nothing; others write the value.
 void component_threshold_tick(Component* component, Ecs* ecs);
 
 } // namespace pondwick
