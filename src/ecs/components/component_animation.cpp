@@ -1,37 +1,88 @@
 #include "ecs/components/component_animation.h"
 
+#include "ecs/components/component_atlas.h"
+#include "ecs/components/component_timer.h"
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_timer.h"
+
 namespace pondwick {
+
+// Placeholder start of the owned timer until the first set; all bits set, read back as -1.
+static constexpr u32 TIMER_PLACEHOLDER = 0xFFFFFFFFu;
+
+// One frame step: once the timer has run out, show the next frame and restart the timer, so each
+// frame stays for frameLength + 1 ticks (the timer list ticks before this one).
+static void _component_animation_step(ComponentAnimation* animation, Ecs* ecs)
+{
+    if (animation->isFinished)
+        return;
+
+    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, animation->timerID);
+
+    if (!timer || !timer->isFinished)
+        return;
+
+    if (animation->frameIndex >= animation->animation.frameCount) {
+        if (animation->animation.isLoop)
+            animation->frameIndex = 0;
+        else {
+            animation->isFinished = true;
+            return;
+        }
+    }
+
+    // A looping animation without frames has nothing to show.
+    if (animation->animation.frameCount == 0)
+        return;
+
+    ComponentAtlas* atlas = (ComponentAtlas*)ecs_component_get(ecs, COMPONENT_ATLAS, animation->component.id);
+
+    if (atlas)
+        atlas->frame = animation->animation.frameIndices[animation->frameIndex];
+
+    component_timer_init(timer, ecs, animation->animation.frameLength);
+    animation->frameIndex++;
+}
 
 void component_animation_add(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    EntityID ownerID = component->id;
+    EntityID timerID = entity_timer_add(ecs, TIMER_PLACEHOLDER);
+    ((ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, timerID))->component.isDisabled = true;
+    ((ComponentAnimation*)ecs_component_get(ecs, COMPONENT_ANIMATION, ownerID))->timerID = timerID;
 }
 
 void component_animation_set(ComponentAnimation* animation, Ecs* ecs, const Animation* source)
 {
-    (void)animation;
-    (void)ecs;
-    (void)source;
+    animation->animation = *source;
+    animation->frameIndex = 0;
+    animation->isFinished = false;
+
+    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, animation->timerID);
+
+    if (timer) {
+        component_timer_init(timer, ecs, animation->animation.frameLength);
+        timer->component.isDisabled = false;
+        // Marked finished so that the step below shows the first frame at once.
+        timer->isFinished = true;
+    }
+
+    _component_animation_step(animation, ecs);
 }
 
 void component_animation_init(ComponentAnimation* animation, Ecs* ecs, const Animation* source)
 {
-    (void)animation;
-    (void)ecs;
-    (void)source;
+    component_animation_set(animation, ecs, source);
 }
 
 void component_animation_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    _component_animation_step((ComponentAnimation*)component, ecs);
 }
 
 void component_animation_delete(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ecs_entity_delete(ecs, ((ComponentAnimation*)component)->timerID);
 }
 
 } // namespace pondwick

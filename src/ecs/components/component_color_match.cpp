@@ -1,18 +1,33 @@
 #include "ecs/components/component_color_match.h"
 
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+
 namespace pondwick {
 
 void component_color_match_init(ComponentColorMatch* colorMatch, Ecs* ecs, EntityID targetID)
 {
-    (void)colorMatch;
-    (void)ecs;
-    (void)targetID;
+    colorMatch->targetID = targetID;
+    component_color_match_tick(&colorMatch->component, ecs);
 }
 
+// A missing target is reported by the lookup's own error line and changes nothing.
 void component_color_match_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ComponentColorMatch* colorMatch = (ComponentColorMatch*)component;
+    ComponentTextureQuad* target =
+        (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, colorMatch->targetID);
+
+    if (!target)
+        return;
+
+    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, component->id);
+
+    if (!quad)
+        return;
+
+    glm_vec4_copy(target->color, quad->color);
+    glm_vec4_copy(target->colorCover, quad->colorCover);
 }
 
 } // namespace pondwick

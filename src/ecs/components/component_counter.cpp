@@ -4,14 +4,14 @@ namespace pondwick {
 
 void component_counter_init(ComponentCounter* counter, Ecs* ecs)
 {
-    (void)counter;
     (void)ecs;
+    counter->count = 0;
 }
 
 void component_counter_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
     (void)ecs;
+    ((ComponentCounter*)component)->count++;
 }
 
 } // namespace pondwick

@@ -1,21 +1,47 @@
 #include "ecs/components/component_scale_value.h"
 
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+
+#include <cstring>
+
 namespace pondwick {
 
-void component_scale_value_init(ComponentScaleValue* scaleValue, Ecs* ecs, const vec2* minSize, const vec2* maxSize, ComponentType componentType, EntityID valueID)
+// Sizes the quad by value / maximum of the watched record, whose first two fields after the header
+// are a float value and a float maximum. A maximum of 0 shows the minimum size (an empty meter).
+static void _component_scale_value_size_set(ComponentScaleValue* scaleValue, Ecs* ecs)
 {
-    (void)scaleValue;
-    (void)ecs;
-    (void)minSize;
-    (void)maxSize;
-    (void)componentType;
-    (void)valueID;
+    Component* watched = ecs_component_get(ecs, scaleValue->componentType, scaleValue->valueID);
+    ComponentTextureQuad* quad =
+        (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, scaleValue->component.id);
+
+    if (!watched || !quad)
+        return;
+
+    f32 fields[2];
+    std::memcpy(fields, (const u8*)watched + sizeof(Component), sizeof(fields));
+
+    f32 share = fields[1] == 0.0f ? 0.0f : fields[0] / fields[1];
+
+    for (s32 i = 0; i < 2; i++)
+        quad->size[i] = scaleValue->minSize[i] + (scaleValue->maxSize[i] - scaleValue->minSize[i]) * share;
+}
+
+void component_scale_value_init(ComponentScaleValue* scaleValue, Ecs* ecs, const vec2* minSize, const vec2* maxSize,
+                                ComponentType componentType, EntityID valueID)
+{
+    scaleValue->minSize[0] = (*minSize)[0];
+    scaleValue->minSize[1] = (*minSize)[1];
+    scaleValue->maxSize[0] = (*maxSize)[0];
+    scaleValue->maxSize[1] = (*maxSize)[1];
+    scaleValue->componentType = componentType;
+    scaleValue->valueID = valueID;
+    _component_scale_value_size_set(scaleValue, ecs);
 }
 
 void component_scale_value_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    _component_scale_value_size_set((ComponentScaleValue*)component, ecs);
 }
 
 } // namespace pondwick

@@ -1,12 +1,15 @@
 #include "ecs/entities/entity_timer.h"
 
+#include "ecs/ecs.h"
+
 namespace pondwick {
 
 EntityID entity_timer_add(Ecs* ecs, u32 ticks)
 {
-    (void)ecs;
-    (void)ticks;
-    return 0;
+    EntityID id = ecs_entity_add(ecs);
+    ecs_components_add(ecs, ENTITY_TIMER_DEPENDENCIES, 1, id);
+    component_timer_init((ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, id), ecs, ticks);
+    return id;
 }
 
 } // namespace pondwick
