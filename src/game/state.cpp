@@ -1,16 +1,242 @@
 #include "game/state.h"
 
+#include "core/game.h"          // the Game record: registry, controls, post-processing
+#include "ecs/ecs.h"
+#include "engine/control.h"
+#include "engine/renderer.h"    // postprocessing_init
+#include "game/level/pause.h"   // level_unpause before leaving a paused level
+
+#include <algorithm>
+#include <cstring>
+
 namespace pondwick {
 
-void state_init(State* state, Game* game, StateType type) { (void)state; (void)game; (void)type; }
-void state_free(State* state) { (void)state; }
-void state_change(State* state, StateType type) { state->changeType = type; }
-void state_tick(State* state) { (void)state; }
-void _state_set(State* state, StateType type) { (void)state; (void)type; }
-void _state_level_tick(State* state, u32 levelIndex) { (void)state; (void)levelIndex; }
-void _state_level_record(State* state, u32 levelIndex, const Level* level) { (void)state; (void)levelIndex; (void)level; }
-StateType _state_ending_type_get(const LevelData* levelData, u32 count) { (void)levelData; (void)count; return STATE_ENDING_OK; }
+// The five levels; scores, ticks (60 make a displayed second) and the features each one brings.
+const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
+    // Level 1: learn to move, lunge and feed.
+    {.bronze = 200, .silver = 250, .gold = 300, .time = 7200, .eventTime = 0,
+     .colorCover = {-0.05f, -0.05f, -0.05f, 0.0f}, .spawnValue = 30, .seed = 0xFACEFEED,
+     .isPower = false, .isEvents = false, .isAmuletFinish = false, .isWorldTint = false,
+     .isPowerForesight = false, .isPowerCancel = false, .isPowerMagnet = false, .isPowerExtend = false,
+     .isPowerStamina = false,
+     .isTutorialMove = true, .isTutorialLunge = true, .isTutorialFood = true, .isTutorialEvents = false,
+     .isTutorialAmulet = false, .isTutorialForesight = false, .isTutorialCancel = false,
+     .isTutorialMagnet = false, .isTutorialExtend = false, .isTutorialStamina = false,
+     .isTutorialFinal = false},
+    // Level 2: events begin; the amulet must be fetched at the end.
+    {.bronze = 300, .silver = 400, .gold = 500, .time = 10800, .eventTime = 1800,
+     .colorCover = {-0.1f, -0.1f, -0.05f, 0.0f}, .spawnValue = 35, .seed = 0xABADBABE,
+     .isPower = false, .isEvents = true, .isAmuletFinish = true, .isWorldTint = false,
+     .isPowerForesight = false, .isPowerCancel = false, .isPowerMagnet = false, .isPowerExtend = false,
+     .isPowerStamina = false,
+     .isTutorialMove = false, .isTutorialLunge = false, .isTutorialFood = false, .isTutorialEvents = true,
+     .isTutorialAmulet = false, .isTutorialForesight = false, .isTutorialCancel = false,
+     .isTutorialMagnet = false, .isTutorialExtend = false, .isTutorialStamina = false,
+     .isTutorialFinal = false},
+    // Level 3: the amulet's power and its first gift, stamina.
+    {.bronze = 350, .silver = 450, .gold = 550, .time = 10800, .eventTime = 1500,
+     .colorCover = {0.15f, 0.05f, 0.0f, 0.0f}, .spawnValue = 40, .seed = 0x0B00B135,
+     .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = false,
+     .isPowerForesight = false, .isPowerCancel = false, .isPowerMagnet = false, .isPowerExtend = false,
+     .isPowerStamina = true,
+     .isTutorialMove = false, .isTutorialLunge = false, .isTutorialFood = false, .isTutorialEvents = false,
+     .isTutorialAmulet = true, .isTutorialForesight = false, .isTutorialCancel = false,
+     .isTutorialMagnet = false, .isTutorialExtend = false, .isTutorialStamina = true,
+     .isTutorialFinal = false},
+    // Level 4: dusk (the world tint) and the event powers.
+    {.bronze = 400, .silver = 500, .gold = 600, .time = 10800, .eventTime = 1200,
+     .colorCover = {0.3f, 0.15f, 0.0f, 0.0f}, .spawnValue = 45, .seed = 0xDEADD00D,
+     .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = true,
+     .isPowerForesight = true, .isPowerCancel = true, .isPowerMagnet = false, .isPowerExtend = true,
+     .isPowerStamina = true,
+     .isTutorialMove = false, .isTutorialLunge = false, .isTutorialFood = false, .isTutorialEvents = false,
+     .isTutorialAmulet = false, .isTutorialForesight = true, .isTutorialCancel = true,
+     .isTutorialMagnet = false, .isTutorialExtend = true, .isTutorialStamina = false,
+     .isTutorialFinal = false},
+    // Level 5: the final level, longest and fastest.
+    {.bronze = 750, .silver = 1000, .gold = 1250, .time = 18000, .eventTime = 900,
+     .colorCover = {-0.25f, -0.5f, -0.1f, 0.0f}, .spawnValue = 50, .seed = 0xDEADBEEF,
+     .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = false,
+     .isPowerForesight = true, .isPowerCancel = true, .isPowerMagnet = false, .isPowerExtend = true,
+     .isPowerStamina = true,
+     .isTutorialMove = false, .isTutorialLunge = false, .isTutorialFood = false, .isTutorialEvents = false,
+     .isTutorialAmulet = false, .isTutorialForesight = false, .isTutorialCancel = false,
+     .isTutorialMagnet = false, .isTutorialExtend = false, .isTutorialStamina = false,
+     .isTutorialFinal = true},
+};
 
-const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {};
+// Status sums at which the better endings begin: all silver (5 x 3) and all gold (5 x 4).
+static constexpr u32 STATE_ENDING_GOOD_SUM = 15;
+static constexpr u32 STATE_ENDING_BEST_SUM = 20;
+
+// The union holds only one scene at a time; this is the size of its largest member.
+static constexpr u64 STATE_SCENE_SIZE = std::max({sizeof(Title), sizeof(Cutscene), sizeof(Ending), sizeof(Level)});
+
+static bool _state_is_cutscene(u32 type) { return type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FINAL; }
+static bool _state_is_ending(u32 type) { return type >= STATE_ENDING_OK && type <= STATE_ENDING_BEST; }
+static bool _state_is_level(u32 type) { return type >= STATE_LEVEL_ONE && type <= STATE_LEVEL_FIVE; }
+
+// Frees the current scene record by the current type; unknown types own nothing.
+static void _state_scene_free(State* state)
+{
+    if (state->type == STATE_TITLE)
+        title_free(&state->title);
+    else if (_state_is_cutscene(state->type))
+        cutscene_free(&state->cutscene);
+    else if (_state_is_ending(state->type))
+        ending_free(&state->ending);
+    else if (_state_is_level(state->type))
+        level_free(&state->level);
+}
+
+static CutsceneInfo _state_cutscene_info_get(u32 type)
+{
+    switch (type) {
+    case STATE_CUTSCENE_ONE: return CUTSCENE_ONE;
+    case STATE_CUTSCENE_TWO: return CUTSCENE_TWO;
+    case STATE_CUTSCENE_THREE: return CUTSCENE_THREE;
+    case STATE_CUTSCENE_FOUR: return CUTSCENE_FOUR;
+    case STATE_CUTSCENE_FIVE: return CUTSCENE_FIVE;
+    default: return CUTSCENE_FINAL;
+    }
+}
+
+void state_init(State* state, Game* game, StateType type)
+{
+    std::memset(state, 0, sizeof(*state));
+    state->game = game;
+    for (u32 i = 0; i < LEVEL_COUNT; i++) {
+        state->levelData[i].status = i == 0 ? LEVEL_STATUS_UNLOCKED : LEVEL_STATUS_LOCKED;
+        state->levelData[i].time = -1;
+        state->levelData[i].score = -1;
+    }
+    _state_set(state, type);
+}
+
+void state_free(State* state)
+{
+    _state_scene_free(state);
+    ecs_clear(&state->game->ecs);
+}
+
+void state_change(State* state, StateType type)
+{
+    state->changeType = type;
+}
+
+void state_tick(State* state)
+{
+    if (state->isChangeRequested) {
+        state->isChangeRequested = false;
+        _state_scene_free(state);
+        ecs_clear(&state->game->ecs);
+        std::memset(static_cast<void*>(&state->title), 0, STATE_SCENE_SIZE);
+        _state_set(state, state->changeType);
+        return;
+    }
+
+    const u32 type = state->type;
+    if (type == STATE_TITLE) {
+        title_tick(&state->title);
+        if (state->title.isSelected)
+            _state_set(state, static_cast<StateType>(state->title.selectedIndex + STATE_CUTSCENE_ONE));
+    } else if (type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FIVE) {
+        cutscene_tick(&state->cutscene);
+        if (state->cutscene.isFinished)
+            _state_set(state, static_cast<StateType>(type + (STATE_LEVEL_ONE - STATE_CUTSCENE_ONE)));
+    } else if (type == STATE_CUTSCENE_FINAL) {
+        cutscene_tick(&state->cutscene);
+        if (state->cutscene.isFinished)
+            _state_set(state, _state_ending_type_get(state->levelData, LEVEL_COUNT));
+    } else if (_state_is_ending(type)) {
+        ending_tick(&state->ending);
+        if (state->ending.isFinished)
+            _state_set(state, STATE_TITLE);
+    } else if (_state_is_level(type)) {
+        _state_level_tick(state, type - STATE_LEVEL_ONE);
+    }
+}
+
+void _state_set(State* state, StateType type)
+{
+    Game* game = state->game;
+
+    _state_scene_free(state);
+    ecs_clear(&game->ecs);
+    state->type = type;
+
+    for (u32 i = 0; i < BUFFER_COUNT; i++)
+        postprocessing_init(&game->postprocessing[i], &OPAQUE, &TRANSPARENT);
+
+    if (type == STATE_TITLE) {
+        title_init(&state->title, game, state->levelData, LEVEL_COUNT);
+    } else if (_state_is_cutscene(type)) {
+        cutscene_init(&state->cutscene, game, _state_cutscene_info_get(type));
+    } else if (_state_is_ending(type)) {
+        ending_init(&state->ending, game, type - STATE_ENDING_OK);
+    } else if (_state_is_level(type)) {
+        const u32 index = type - STATE_LEVEL_ONE;
+        const LevelSettings settings = LEVEL_SETTINGS[index];
+        level_init(&state->level, game, &settings, index);
+    }
+}
+
+void _state_level_tick(State* state, u32 levelIndex)
+{
+    Level* level = &state->level;
+    const Control* control = &state->game->control;
+
+    level_tick(level);
+
+    if (level->isPaused) {
+        // Read both before acting: a retry rebuilds the level, and the exit is still honoured after it.
+        const bool isRetry = control_released(control, CONTROL_RETRY);
+        const bool isExit = control_released(control, CONTROL_EXIT);
+        if (isRetry)
+            _state_set(state, state->type);
+        if (isExit) {
+            level_unpause(level);
+            _state_set(state, STATE_TITLE);
+        }
+        if (isRetry || isExit)
+            return;
+    }
+
+    if (!level->isDone)
+        return;
+
+    _state_level_record(state, levelIndex, level);
+    if (level->isPassed && levelIndex == LEVEL_COUNT - 1) {
+        _state_set(state, STATE_CUTSCENE_FINAL);
+        return;
+    }
+    _state_set(state, STATE_TITLE);
+}
+
+void _state_level_record(State* state, u32 levelIndex, const Level* level)
+{
+    if (levelIndex >= LEVEL_COUNT)
+        return;
+    LevelData* data = &state->levelData[levelIndex];
+    // Only an attempt with a medal touches the status, so a failure never lowers it.
+    if (level->medal != MEDAL_NONE)
+        data->status = static_cast<LevelStatus>(level->medal + 1);
+    data->time = level->medalTime;
+    data->score = level->score;
+    if (level->isPassed && levelIndex + 1 < LEVEL_COUNT && state->levelData[levelIndex + 1].status == LEVEL_STATUS_LOCKED)
+        state->levelData[levelIndex + 1].status = LEVEL_STATUS_UNLOCKED;
+}
+
+StateType _state_ending_type_get(const LevelData* levelData, u32 count)
+{
+    u32 sum = 0;
+    for (u32 i = 0; i < count; i++)
+        sum += levelData[i].status;
+    if (sum >= STATE_ENDING_BEST_SUM)
+        return STATE_ENDING_BEST;
+    if (sum >= STATE_ENDING_GOOD_SUM)
+        return STATE_ENDING_GOOD;
+    return STATE_ENDING_OK;
+}
 
 } // namespace pondwick

@@ -2,6 +2,7 @@
 // Waves of food and pickups: reproducible, drawn from weighted tables, a new one when no food is left.
 
 #include "core/types.h"
+#include "ecs/components/component_collectible.h" // CollectibleType
 
 namespace pondwick {
 
@@ -21,12 +22,12 @@ enum CollectibleSpawnType : u32 {
 struct CollectibleSpawn;
 
 // Places a row's items around an anchor on the field.
-using CollectibleSpawnFunction = void (*)(const CollectibleSpawn* row, Level* level, const vec3 anchor);
+using CollectibleSpawnFunction = void (*)(const CollectibleSpawn* row, Level* level, const vec3* anchor);
 
 // One row of a spawn table.
 struct CollectibleSpawn {
     CollectibleSpawnType type;
-    u32 collectibleType; // CollectibleType of the items placed
+    CollectibleType collectibleType; // type of the items placed
     CollectibleSpawnFunction function;
     s32 count;  // items placed; also the row's value toward the wave's total
     f32 chance; // cumulative upper bound of the row's share of the draw
@@ -45,11 +46,11 @@ void level_collectible_spawn_clear(Level* level);
 // One whole wave.
 void _level_collectibles_spawn(Level* level);
 // Creates one collectible of `collectibleType`; unknown types create nothing.
-void _level_collectible_spawn(Game* game, u32 collectibleType, const vec3 position);
+void _level_collectible_spawn(Game* game, CollectibleType collectibleType, const vec3* position);
 // The pattern functions of the spawn tables.
-void _level_collectible_spawn_individual_add(const CollectibleSpawn* row, Level* level, const vec3 anchor);
-void _level_collectible_spawn_horizontal_line_add(const CollectibleSpawn* row, Level* level, const vec3 anchor);
-void _level_collectible_spawn_vertical_line_add(const CollectibleSpawn* row, Level* level, const vec3 anchor);
-void _level_collectible_spawn_circle_add(const CollectibleSpawn* row, Level* level, const vec3 anchor);
+void _level_collectible_spawn_individual_add(const CollectibleSpawn* row, Level* level, const vec3* anchor);
+void _level_collectible_spawn_horizontal_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor);
+void _level_collectible_spawn_vertical_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor);
+void _level_collectible_spawn_circle_add(const CollectibleSpawn* row, Level* level, const vec3* anchor);
 
 } // namespace pondwick

@@ -1,10 +1,287 @@
 #include "game/level/level.h"
 
+#include "core/game.h"
+#include "ecs/components/component_collectible.h"
+#include "ecs/components/component_food.h"
+#include "ecs/components/component_physics.h"
+#include "ecs/components/component_stage.h"
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_timer.h"
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_collectible.h"
+#include "ecs/entities/entity_player.h"
+#include "ecs/entities/entity_smoke.h"
+#include "ecs/entities/entity_sprite.h"
+#include "ecs/entities/entity_target.h"
+#include "ecs/entities/entity_text_disappearing.h"
+#include "ecs/entities/entity_timer.h"
+#include "engine/music.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/sound.h"
+#include "engine/time.h"
+#include "game/level/collectible_spawn.h"
+#include "game/level/countdown.h"
+#include "game/level/event.h"
+#include "game/level/pause.h"
+#include "game/level/text_queue.h"
+#include "game/level/ui.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 namespace pondwick {
 
-void level_init(Level* level, Game* game, const LevelSettings* settings, u32 index) { (void)level; (void)game; (void)settings; (void)index; }
-void level_tick(Level* level) { (void)level; }
-void level_free(Level* level) { (void)level; }
-void _level_finish_text_add(Level* level) { (void)level; }
+// Fixed places and sizes; the field is in BUFFER_WORLD units (6400 x 3600), the background in screen units.
+static constexpr vec2 LEVEL_BG_SIZE = {1280.0f, 720.0f};
+static constexpr vec3 LEVEL_BG_POSITION = {0.0f, 0.0f, 1.0f};
+static constexpr vec2 LEVEL_PLANE_SIZE = {5925.0f, 3100.0f};
+static constexpr vec3 LEVEL_PLANE_POSITION = {250.0f, 250.0f, 1.0f};
+static constexpr vec3 LEVEL_PLAYER_POSITION = {3275.0f, 2400.0f, 0.0f};
+static constexpr vec3 LEVEL_TARGET_POSITION = {3275.0f, 1625.0f, 0.0f};
+static constexpr vec3 LEVEL_AMULET_POSITION = {6000.0f, 3200.0f, 0.0f};
+// The big puff stands just behind the amulet.
+static constexpr f32 LEVEL_AMULET_SMOKE_DEPTH = 0.001f;
+
+// Ticks between the end of play and leaving the level (when no amulet must be fetched).
+static constexpr u32 LEVEL_FINISH_TICKS = 600;
+// The last ticks of play: the clock turns red and ticks audibly once a displayed second.
+static constexpr s32 LEVEL_LOW_TIME_TICKS = 600;
+static constexpr s32 LEVEL_LOW_TIME_SOUND_INTERVAL = 60;
+static constexpr vec4 LEVEL_LOW_TIME_COLOR = {1.0f, 0.0f, 0.0f, 1.0f};
+// The mistress has five growth stages, 0 to 4.
+static constexpr s32 LEVEL_TARGET_STAGE_MAX = 4;
+
+static constexpr vec3 LEVEL_FINISH_TEXT_POSITION = {600.0f, 300.0f, 0.0f};
+static constexpr const char* LEVEL_FINISH_TEXT = "FINISH!";
+static constexpr u32 LEVEL_FINISH_TEXT_TICKS = 60;
+
+static constexpr const char* LEVEL_COMPLETE_TEXT = "Level complete!";
+static constexpr const char* LEVEL_FAILED_TEXT = "Level failed...";
+static constexpr const char* LEVEL_RESULT_FORMAT = "%s | Medal: %s | Medal time: %i'%02i\"%02i | Score: %i";
+static constexpr const char* LEVEL_RESULT_NO_MEDAL_FORMAT = "%s | Medal: %s | Medal time: -'--\"-- | Score: %i";
+// Indexed by Medal.
+static constexpr const char* LEVEL_MEDAL_NAMES[] = {"None", "Bronze", "Silver", "Gold"};
+// The result line is formatted into a buffer of this many bytes.
+static constexpr u64 LEVEL_RESULT_TEXT_SIZE = 256;
+
+// Render buffers that carry the level's colour cast: background, plane, world and world top.
+static constexpr u32 LEVEL_TINTED_BUFFER_COUNT = 4;
+
+static ComponentTimer* _level_timer_get(Ecs* ecs, EntityID id)
+{
+    return reinterpret_cast<ComponentTimer*>(ecs_component_get(ecs, COMPONENT_TIMER, id));
+}
+
+static ComponentFood* _level_food_get(Ecs* ecs, EntityID id)
+{
+    return reinterpret_cast<ComponentFood*>(ecs_component_get(ecs, COMPONENT_FOOD, id));
+}
+
+// The last ticks of play: red clock, and a tick sound each time the clock reaches a whole
+// displayed second. `previousTimeLeft` keeps the sound to the step in which the value is new,
+// so a pause (which freezes the clock on such a value) does not repeat it every step.
+static void _level_low_time_tick(Level* level, const ComponentTimer* timer, s32 previousTimeLeft)
+{
+    Game* game = level->game;
+    if (timer->value > LEVEL_LOW_TIME_TICKS || !level->isStarted)
+        return;
+    if (timer->value % LEVEL_LOW_TIME_SOUND_INTERVAL == 0 && timer->value != previousTimeLeft)
+        sound_play(&game->resources.sounds[SOUND_LOW_TIMER_TICK]);
+    auto* text = reinterpret_cast<ComponentText*>(ecs_component_get(&game->ecs, COMPONENT_TEXT, level->timerTextID));
+    if (text != nullptr)
+        std::memcpy(text->color, LEVEL_LOW_TIME_COLOR, sizeof(vec4));
+}
+
+// Time is up: close the play phase once.
+static void _level_finish(Level* level)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+    Resources* resources = &game->resources;
+
+    // Food still carried when time is up does not score.
+    ComponentFood* playerFood = _level_food_get(ecs, level->playerID);
+    if (playerFood != nullptr)
+        playerFood->count = 0;
+
+    ComponentTimer* finishTimer = _level_timer_get(ecs, level->finishTimerID);
+    if (finishTimer != nullptr)
+        finishTimer->component.isDisabled = false;
+
+    if (level->settings.isEvents) {
+        ComponentTimer* eventTimer = _level_timer_get(ecs, level->eventTimerID);
+        if (eventTimer != nullptr)
+            eventTimer->component.isDisabled = true;
+    }
+
+    level->isFinished = true;
+    const ComponentFood* targetFood = _level_food_get(ecs, level->targetID);
+    level->score = targetFood != nullptr ? targetFood->count : 0;
+
+    if (level->medal != MEDAL_NONE)
+        level->isPassed = true;
+
+    auto* stage = reinterpret_cast<ComponentStage*>(ecs_component_get(ecs, COMPONENT_STAGE, level->targetID));
+    if (level->isPassed && stage != nullptr && stage->value < LEVEL_TARGET_STAGE_MAX) {
+        stage->value += 1;
+        // One of the first two gurgles; the draw can reach its upper bound on a generator output of 1.
+        const s32 variant = std::min(random_s32_in_range(0, 2), 1);
+        sound_play(&resources->sounds[SOUND_GURGLE + variant]);
+    }
+
+    sound_play(&resources->sounds[SOUND_FINISH]);
+    music_play(&resources->musics[MUSIC_WIND], true);
+
+    entity_text_disappearing_add(ecs, &resources->fonts[FONT_LARGE], BUFFER_INTERFACE, LEVEL_FINISH_TEXT,
+                                 &LEVEL_FINISH_TEXT_POSITION, -1, LEVEL_FINISH_TEXT_TICKS);
+
+    level_event_return(level);
+    level_collectible_spawn_clear(level);
+    _level_finish_text_add(level);
+}
+
+// After time is up: wait out the closing delay, or for the amulet to be fetched.
+static void _level_close_tick(Level* level)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+
+    if (!level->settings.isAmuletFinish) {
+        const ComponentTimer* finishTimer = _level_timer_get(ecs, level->finishTimerID);
+        if (finishTimer != nullptr && finishTimer->isFinished)
+            level->isDone = true;
+        return;
+    }
+
+    if (!level->isAmuletSpawned) {
+        level->amuletID = entity_collectible_amulet_add(ecs, &LEVEL_AMULET_POSITION);
+        const auto* physics =
+            reinterpret_cast<ComponentPhysics*>(ecs_component_get(ecs, COMPONENT_PHYSICS, level->amuletID));
+        if (physics != nullptr) {
+            const vec3 smokePosition = {physics->position[0], physics->position[1],
+                                        physics->position[2] + LEVEL_AMULET_SMOKE_DEPTH};
+            entity_smoke_big_add(ecs, &smokePosition);
+        }
+        level->isAmuletSpawned = true;
+        return;
+    }
+
+    // The amulet is the only collectible left once play is over; it is gone when the creature has it.
+    if (ecs->lists[COMPONENT_COLLECTIBLE].components.length == 0)
+        level->isDone = true;
+}
+
+void level_init(Level* level, Game* game, const LevelSettings* settings, u32 index)
+{
+    std::memset(static_cast<void*>(level), 0, sizeof(*level));
+    level->game = game;
+
+    level_pause_init(level);
+    level_unpause(level);
+
+    random_seed_set(0);
+
+    level->settings = *settings;
+    level->medal = MEDAL_NONE;
+    level->timeLeft = 0;
+    level->eventSeed = settings->seed;
+    level->spawnSeed = settings->seed;
+    level->nextMedal = MEDAL_BRONZE;
+    level->index = index;
+    level->isStarted = false;
+
+    Ecs* ecs = &game->ecs;
+    Resources* resources = &game->resources;
+
+    // The background is the first entity of the scene (id 0); the interface relies on that.
+    level->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_GAME_BG], BUFFER_BACKGROUND,
+                                            ORIGIN_TOP_LEFT, &LEVEL_BG_SIZE, &LEVEL_BG_POSITION);
+    level->planeID = entity_sprite_add(ecs, &resources->textures[TEXTURE_GAME_PLANE], BUFFER_PLANE, ORIGIN_TOP_LEFT,
+                                       &LEVEL_PLANE_SIZE, &LEVEL_PLANE_POSITION);
+    level->timerID = entity_timer_add(ecs, static_cast<u32>(settings->time));
+    level->finishTimerID = entity_timer_add(ecs, LEVEL_FINISH_TICKS);
+    ComponentTimer* finishTimer = _level_timer_get(ecs, level->finishTimerID);
+    if (finishTimer != nullptr)
+        finishTimer->component.isDisabled = true;
+    level->playerID = entity_player_add(ecs, &LEVEL_PLAYER_POSITION);
+    // Her stage is the level index, so she is larger in later levels.
+    level->targetID = entity_target_add(ecs, &LEVEL_TARGET_POSITION, settings->bronze, static_cast<s32>(index),
+                                        level->playerID);
+
+    if (settings->isEvents)
+        level_event_init(level);
+
+    level_ui_init(level);
+    level_text_queue_init(level);
+    level_countdown_init(level);
+    level_collectible_spawn_init(level);
+
+    Postprocessing* postprocessing = game->postprocessing;
+    if (settings->isWorldTint)
+        std::memcpy(postprocessing[BUFFER_WORLD].color, LEVEL_WORLD_TINT_COLOR, sizeof(vec4));
+    for (u32 i = 0; i < LEVEL_TINTED_BUFFER_COUNT; i++)
+        std::memcpy(postprocessing[i].colorCover, level->settings.colorCover, sizeof(vec4));
+
+    music_play(&resources->musics[MUSIC_WIND], true);
+}
+
+void level_tick(Level* level)
+{
+    Ecs* ecs = &level->game->ecs;
+
+    level_collectible_spawn_tick(level);
+    level_countdown_tick(level);
+    level_text_queue_tick(level);
+    level_pause_tick(level);
+
+    if (level->settings.isEvents && level->isStarted && !level->isFinished)
+        level_event_tick(level);
+
+    const ComponentTimer* timer = _level_timer_get(ecs, level->timerID);
+    if (timer == nullptr)
+        return;
+    const s32 previousTimeLeft = level->timeLeft;
+    level->timeLeft = timer->value;
+
+    level_ui_tick(level);
+
+    if (!timer->isFinished) {
+        _level_low_time_tick(level, timer, previousTimeLeft);
+        return;
+    }
+
+    if (!level->isFinished)
+        _level_finish(level);
+
+    _level_close_tick(level);
+}
+
+void level_free(Level* level)
+{
+    level_text_queue_free(level);
+}
+
+void _level_finish_text_add(Level* level)
+{
+    char text[LEVEL_RESULT_TEXT_SIZE] = {};
+
+    if (level->medal >= MEDAL_BRONZE && level->medal <= MEDAL_GOLD) {
+        u32 minutes = 0;
+        u32 seconds = 0;
+        s32 hundredths = 0;
+        time_formatted_get(static_cast<u32>(level->medalTime), &minutes, &seconds, &hundredths);
+        std::snprintf(text, sizeof(text), LEVEL_RESULT_FORMAT, LEVEL_COMPLETE_TEXT, LEVEL_MEDAL_NAMES[level->medal],
+                      static_cast<s32>(minutes), static_cast<s32>(seconds), hundredths, level->score);
+    } else {
+        std::snprintf(text, sizeof(text), LEVEL_RESULT_NO_MEDAL_FORMAT, LEVEL_FAILED_TEXT,
+                      LEVEL_MEDAL_NAMES[MEDAL_NONE], level->score);
+    }
+
+    level_text_queue_clear(level);
+    level_text_queue_add(level, text);
+}
 
 } // namespace pondwick

@@ -17,6 +17,9 @@ enum Medal : u32 {
     MEDAL_GOLD
 };
 
+// Colour of BUFFER_WORLD in a level played at dusk (settings isWorldTint).
+inline constexpr vec4 LEVEL_WORLD_TINT_COLOR = {0.35f, 0.2f, 0.2f, 1.0f};
+
 // How one level plays; the five configurations are a table of the state machine.
 struct LevelSettings {
     s32 bronze;      // score for each medal

@@ -1,7 +1,42 @@
 #include "game/level/tutorial.h"
 
+#include "game/level/level.h"
+#include "game/level/text_queue.h"
+
 namespace pondwick {
 
-void level_tutorial_init(Level* level) { (void)level; }
+struct LevelTutorialLine {
+    bool LevelSettings::*flag;
+    const char* text;
+};
+
+// Queued in this order; newer lines stand higher, so on screen they read bottom to top.
+static constexpr LevelTutorialLine LEVEL_TUTORIAL_LINES[] = {
+    {&LevelSettings::isTutorialFinal, "This is the final level! Good luck!"},
+    {&LevelSettings::isTutorialEvents, "Unexpected events may now occur. Be aware!"},
+    {&LevelSettings::isTutorialStamina,
+     "The amulet grants you a new power! Press 1 to use some power to regain stamina."},
+    {&LevelSettings::isTutorialCancel,
+     "The amulet grants you a new power! Press 4 to use some power to cancel the forthcoming event."},
+    {&LevelSettings::isTutorialForesight,
+     "The amulet grants you a new power! Press 3 to use some power to foresee the forthcoming event."},
+    {&LevelSettings::isTutorialExtend,
+     "The amulet grants you a new power! Press 2 to use some power to extend the current event."},
+    {&LevelSettings::isTutorialMagnet,
+     "The amulet grants you a new power! Press 5 to use some power to attract a lot of food close to you."},
+    {&LevelSettings::isTutorialAmulet, "The amulet unlocks new powers within. Replenish it with the green pickups."},
+    {&LevelSettings::isTutorialFood,
+     "Get all the food you can hold and return to your mistress to feed her. Collect all food to spawn more!"},
+    {&LevelSettings::isTutorialLunge,
+     "Right click to use stamina to lunge in a direction for a quick boost. Replenish it with the red pickups."},
+    {&LevelSettings::isTutorialMove, "Move around with the mouse."},
+};
+
+void level_tutorial_init(Level* level)
+{
+    for (const LevelTutorialLine& line : LEVEL_TUTORIAL_LINES)
+        if (level->settings.*line.flag)
+            level_text_queue_add(level, line.text);
+}
 
 } // namespace pondwick

@@ -1,10 +1,162 @@
 #include "game/level/ui.h"
 
+#include "core/game.h"
+#include "ecs/components/component_atlas.h"
+#include "ecs/components/component_food.h"
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_threshold.h"
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_cursor.h"
+#include "ecs/entities/entity_medal.h"
+#include "ecs/entities/entity_meter.h"
+#include "ecs/entities/entity_value_text.h"
+#include "engine/resources.h"
+#include "engine/sound.h"
+#include "game/level/level.h"
+#include "game/level/text_queue.h"
+
+#include <algorithm>
+
 namespace pondwick {
 
-void level_ui_init(Level* level) { (void)level; }
-void level_ui_event_timer_init(Level* level) { (void)level; }
-void level_ui_tick(Level* level) { (void)level; }
-void _level_ui_threshold_tick(Level* level) { (void)level; }
+// Positions in screen units (BUFFER_INTERFACE, 1280 x 720).
+static constexpr vec3 LEVEL_UI_FOOD_TEXT_POSITION = {32.0f, 32.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_SCORE_TEXT_POSITION = {1200.0f, 32.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_TIMER_TEXT_POSITION = {600.0f, 32.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_THRESHOLD_TEXT_POSITION = {1200.0f, 64.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1175.0f, 75.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_STAMINA_METER_POSITION = {1050.0f, 675.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_POWER_METER_POSITION = {1050.0f, 630.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_EVENT_TIMER_TEXT_POSITION = {575.0f, 64.0f, 0.0f};
+
+static constexpr const char* LEVEL_UI_FOOD_FORMAT = "%i/%i";
+static constexpr const char* LEVEL_UI_VALUE_FORMAT = "%i";
+static constexpr const char* LEVEL_UI_TIME_FORMAT = "%i'%02i\"%02i";
+static constexpr const char* LEVEL_UI_EVENT_TIME_FORMAT = "Event: %i'%02i\"%02i";
+
+// The food counter turns red when the creature can carry no more.
+static constexpr vec4 LEVEL_UI_FOOD_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
+static constexpr vec4 LEVEL_UI_FOOD_FULL_COLOR = {1.0f, 0.0f, 0.0f, 1.0f};
+
+// Indexed by Medal; the none entry is never announced.
+static constexpr const char* LEVEL_UI_MEDAL_MESSAGES[] = {
+    "",
+    "You got the bronze medal! Level completed!",
+    "You got the silver medal!",
+    "You got the gold medal! Keep going for a high score!",
+};
+static constexpr SoundType LEVEL_UI_MEDAL_SOUNDS[] = {SOUND_BRONZE, SOUND_BRONZE, SOUND_SILVER, SOUND_GOLD};
+
+static s32 _level_ui_medal_score_get(const Level* level, Medal medal)
+{
+    switch (medal) {
+    case MEDAL_SILVER: return level->settings.silver;
+    case MEDAL_GOLD: return level->settings.gold;
+    default: return level->settings.bronze;
+    }
+}
+
+void level_ui_init(Level* level)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+    const Font* fonts = game->resources.fonts;
+
+    level->cursorID = entity_cursor_add(ecs);
+    level->foodTextID = entity_value_text_add(ecs, &fonts[FONT_DEFAULT], BUFFER_INTERFACE, &LEVEL_UI_FOOD_TEXT_POSITION,
+                                              COMPONENT_FOOD, VALUE_TEXT_TYPE_VALUE_MAX, LEVEL_UI_FOOD_FORMAT,
+                                              level->playerID);
+    level->scoreTextID = entity_value_text_add(ecs, &fonts[FONT_DEFAULT], BUFFER_INTERFACE,
+                                               &LEVEL_UI_SCORE_TEXT_POSITION, COMPONENT_FOOD, VALUE_TEXT_TYPE_VALUE,
+                                               LEVEL_UI_VALUE_FORMAT, level->targetID);
+    level->timerTextID = entity_value_text_add(ecs, &fonts[FONT_DEFAULT], BUFFER_INTERFACE,
+                                               &LEVEL_UI_TIMER_TEXT_POSITION, COMPONENT_TIMER, VALUE_TEXT_TYPE_TIME,
+                                               LEVEL_UI_TIME_FORMAT, level->timerID);
+    level->thresholdTextID = entity_value_text_add(ecs, &fonts[FONT_SMALL], BUFFER_INTERFACE,
+                                                   &LEVEL_UI_THRESHOLD_TEXT_POSITION, COMPONENT_THRESHOLD,
+                                                   VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
+    level->medalID = entity_medal_add(ecs, &LEVEL_UI_MEDAL_POSITION, 0);
+    level->staminaMeterID =
+        entity_meter_add(ecs, TEXTURE_METER_STAMINA, &LEVEL_UI_STAMINA_METER_POSITION, COMPONENT_STAMINA, level->playerID);
+    if (level->settings.isPower)
+        level->powerMeterID =
+            entity_meter_add(ecs, TEXTURE_METER_POWER, &LEVEL_UI_POWER_METER_POSITION, COMPONENT_POWER, level->playerID);
+    if (level->settings.isEvents)
+        level_ui_event_timer_init(level);
+}
+
+void level_ui_event_timer_init(Level* level)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+
+    // Entity 0 is the level's background, never a display, so 0 means "none yet".
+    if (level->eventTimerTextID != 0)
+        ecs_entity_delete(ecs, level->eventTimerTextID);
+    level->eventTimerTextID = entity_value_text_add(ecs, &game->resources.fonts[FONT_SMALL], BUFFER_INTERFACE,
+                                                    &LEVEL_UI_EVENT_TIMER_TEXT_POSITION, COMPONENT_TIMER,
+                                                    VALUE_TEXT_TYPE_TIME, LEVEL_UI_EVENT_TIME_FORMAT,
+                                                    level->eventTimerID);
+}
+
+void level_ui_tick(Level* level)
+{
+    Ecs* ecs = &level->game->ecs;
+
+    _level_ui_threshold_tick(level);
+
+    const auto* food = reinterpret_cast<ComponentFood*>(ecs_component_get(ecs, COMPONENT_FOOD, level->playerID));
+    auto* text = reinterpret_cast<ComponentText*>(ecs_component_get(ecs, COMPONENT_TEXT, level->foodTextID));
+    if (food == nullptr || text == nullptr)
+        return;
+    const f32* color = food->count < food->capacity ? LEVEL_UI_FOOD_COLOR : LEVEL_UI_FOOD_FULL_COLOR;
+    for (u32 c = 0; c < 4; c++)
+        text->color[c] = color[c];
+}
+
+void _level_ui_threshold_tick(Level* level)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+
+    // After gold there is nothing more to announce.
+    if (level->medal == MEDAL_GOLD)
+        return;
+
+    const auto* food = reinterpret_cast<ComponentFood*>(ecs_component_get(ecs, COMPONENT_FOOD, level->targetID));
+    if (food == nullptr)
+        return;
+    const s32 score = food->count;
+
+    Medal medal = MEDAL_NONE;
+    if (score >= level->settings.gold)
+        medal = MEDAL_GOLD;
+    else if (score >= level->settings.silver)
+        medal = MEDAL_SILVER;
+    else if (score >= level->settings.bronze)
+        medal = MEDAL_BRONZE;
+    else
+        return;
+
+    level->medal = medal;
+    // Only the highest medal reached in a step is announced.
+    if (level->nextMedal > medal)
+        return;
+
+    level_text_queue_add(level, LEVEL_UI_MEDAL_MESSAGES[medal]);
+    sound_play(&game->resources.sounds[LEVEL_UI_MEDAL_SOUNDS[medal]]);
+
+    level->medalTime = level->settings.time - level->timeLeft;
+    level->nextMedal = static_cast<Medal>(std::min<u32>(medal + 1, MEDAL_GOLD));
+
+    auto* threshold =
+        reinterpret_cast<ComponentThreshold*>(ecs_component_get(ecs, COMPONENT_THRESHOLD, level->targetID));
+    if (threshold != nullptr)
+        threshold->value = _level_ui_medal_score_get(level, level->nextMedal);
+
+    auto* atlas = reinterpret_cast<ComponentAtlas*>(ecs_component_get(ecs, COMPONENT_ATLAS, level->medalID));
+    if (atlas != nullptr)
+        atlas->frame = level->nextMedal - 1;
+}
 
 } // namespace pondwick
