@@ -1,5 +1,8 @@
 #include "ecs/ecs_component.h"
 
+#include "ecs/ecs.h"
+#include "engine/log.h"
+
 #include "ecs/components/component_timer.h"
 #include "ecs/components/component_counter.h"
 #include "ecs/components/component_delete_on_timer.h"
@@ -80,5 +83,84 @@ const ComponentInfo COMPONENT_INFO[COMPONENT_COUNT] = {
     {nullptr, nullptr, component_rotate_tick, nullptr, nullptr, COMPONENT_ROTATE, sizeof(ComponentRotate)},
     {component_pulsate_add, component_pulsate_delete, component_pulsate_tick, nullptr, nullptr, COMPONENT_PULSATE, sizeof(ComponentPulsate)},
 };
+
+bool isFirstTimeComponentAdded = false;
+
+static constexpr const char* ECS_ERROR_INVALID_ID = "[ERROR] ECS component get failed! Invalid entity ID! |";
+static constexpr const char* ECS_ERROR_INVALID_INDEX = "[ERROR] ECS component get failed! Invalid index! |";
+
+static bool _ecs_log_check(const Ecs* ecs)
+{
+    return ecs->isLog && !isFirstTimeComponentAdded;
+}
+
+Component* ecs_component_get(Ecs* ecs, ComponentType type, EntityID id)
+{
+    Component* component = ecs_component_list_get(&ecs->lists[type], id);
+    if (!component && _ecs_log_check(ecs))
+        log_print("%s Type: %i, ID: %u\n", ECS_ERROR_INVALID_ID, static_cast<int>(type), id);
+    return component;
+}
+
+Component* ecs_component_from_index_get(Ecs* ecs, ComponentType type, s32 index)
+{
+    ComponentList* list = &ecs->lists[type];
+    if (list->components.length == 0) {
+        if (_ecs_log_check(ecs))
+            log_print("%s Type: %i, ID: %i\n", ECS_ERROR_INVALID_INDEX, static_cast<int>(type), index);
+        return nullptr;
+    }
+    return static_cast<Component*>(vector_get(&list->components, index));
+}
+
+Component* ecs_component_add(Ecs* ecs, ComponentType type, EntityID id)
+{
+    // The existence check must not report the (expected) absence.
+    isFirstTimeComponentAdded = true;
+    Component* component = ecs_component_get(ecs, type, id);
+    isFirstTimeComponentAdded = false;
+    if (component)
+        return component;
+
+    ComponentList* list = &ecs->lists[type];
+    component = static_cast<Component*>(vector_push(&list->components, nullptr));
+    component->id = id;
+    if (list->add) {
+        s32 index = static_cast<s32>(list->components.length) - 1;
+        void* storage = list->components.elements;
+        list->add(component, ecs);
+        // Add callbacks only create components of other types, so the record stays
+        // put; should this list ever move, hand back the record at its new address.
+        if (list->components.elements != storage)
+            component = static_cast<Component*>(vector_get(&list->components, index));
+    }
+    return component;
+}
+
+void ecs_components_add(Ecs* ecs, const ComponentType* types, u32 count, EntityID id)
+{
+    for (u32 i = 0; i < count; i++)
+        ecs_component_add(ecs, types[i], id);
+}
+
+void ecs_component_delete(Ecs* ecs, ComponentType type, EntityID id)
+{
+    ComponentList* list = &ecs->lists[type];
+    // By index with the count re-read: the delete callback may delete other entities.
+    for (s32 i = 0; i < static_cast<s32>(list->components.length); i++) {
+        Component* component = static_cast<Component*>(vector_get(&list->components, i));
+        if (component->id != id)
+            continue;
+        if (list->delete_)
+            list->delete_(component, ecs);
+        vector_remove(&list->components, i);
+    }
+}
+
+void ecs_components_delete(Ecs* ecs, const ComponentType* types, u32 count, EntityID id)
+{
+    for (u32 i = 0; i < count; i++)
+        ecs_component_delete(ecs, types[i], id);
+}
 
 } // namespace pondwick

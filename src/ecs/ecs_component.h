@@ -84,6 +84,25 @@ struct ComponentInfo {
 // One entry per component type, indexed by ComponentType.
 extern const ComponentInfo COMPONENT_INFO[COMPONENT_COUNT];
 
+// While true, lookups print no missing-component line; the add operations set it
+// only around their own existence check.
+extern bool isFirstTimeComponentAdded;
+
+// The entity's record of that type, or null (printing one error line unless the
+// registry's isLog is false).
+Component* ecs_component_get(Ecs* ecs, ComponentType type, EntityID id);
+// The record at position index of the type's list; null (with an error line unless
+// muted) only when the list is empty. The index is not compared with the count.
+Component* ecs_component_from_index_get(Ecs* ecs, ComponentType type, s32 index);
+// The entity's record of that type, created (zero-filled, then the add callback) if missing.
+Component* ecs_component_add(Ecs* ecs, ComponentType type, EntityID id);
+// ecs_component_add for each of count types, in array order.
+void ecs_components_add(Ecs* ecs, const ComponentType* types, u32 count, EntityID id);
+// Removes the entity's record of that type, if any, after its delete callback.
+void ecs_component_delete(Ecs* ecs, ComponentType type, EntityID id);
+// ecs_component_delete for each of count types, in array order.
+void ecs_components_delete(Ecs* ecs, const ComponentType* types, u32 count, EntityID id);
+
 // The registry copies records as bytes, so every record must be trivially copyable.
 #define PONDWICK_COMPONENT_CHECK(T) \
     static_assert(std::is_trivially_copyable_v<T>, #T " must be trivially copyable"); \

@@ -1,0 +1,104 @@
+#include "core/game.h"
+
+#include "engine/log.h"
+#include "engine/music.h"
+#include "engine/random.h"
+#include "engine/sdl.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace pondwick {
+
+Game game;
+
+void game_init(Game* game)
+{
+    log_print("%s\n", "[INFO] Initializing game");
+    std::memset(game, 0, sizeof(*game));
+    random_seed_set(0);
+    // Plain file reads: no SDL subsystem is needed yet.
+    resource_shader_read();
+    sdl_init();
+    window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, SDL_WINDOW_OPENGL);
+    renderer_init(&game->renderer, &game->window, 1, BUFFER_SIZES);
+    renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);
+    for (Postprocessing& postprocessing : game->postprocessing)
+        postprocessing_init(&postprocessing, &OPAQUE, &TRANSPARENT);
+    if (!resources_init(&game->resources)) {
+        log_print("%s\n", "[ERROR] Unable to load resource! Exiting...");
+        _game_quit(game);
+    }
+    ecs_init(&game->ecs, &game->renderer, &game->control, &game->input, &game->resources, game->postprocessing);
+    state_init(&game->state, game, STATE_TITLE);
+}
+
+bool game_steps_run(Game* game, GameStepFunction step)
+{
+    while (tick_step_check(&game->tick)) {
+        if (!step(game))
+            return false;
+        tick_step_consume(&game->tick);
+    }
+    return true;
+}
+
+bool game_step(Game* game)
+{
+    input_tick(&game->input);
+    control_tick(&game->control, &game->input);
+    // The state machine may tear down the scene and build the next one before the pass.
+    state_tick(&game->state);
+    ecs_tick(&game->ecs);
+    if (event_press(&game->input.event, EVENT_QUIT))
+        return false;
+    if (control_pressed(&game->control, CONTROL_MUTE)) {
+        game->isMusicPaused = !game->isMusicPaused;
+        if (game->isMusicPaused)
+            music_pause();
+        else
+            music_resume();
+    }
+    return true;
+}
+
+void game_draw(Game* game)
+{
+    renderer_update(&game->renderer);
+    ecs_update(&game->ecs);
+    renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);
+    renderer_clear(&game->renderer);
+    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++)
+        renderer_buffer_clear(&game->renderer, buffer);
+    ecs_draw(&game->ecs);
+    // Buffer 0 ends at the back, buffer 6 on top.
+    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++)
+        buffer_draw(&game->renderer, &game->resources, buffer, &game->postprocessing[buffer]);
+    renderer_present(&game->renderer);
+}
+
+void game_loop(Game* game)
+{
+    tick_update(&game->tick);
+    // A close request ends the game right after that step's registry tick: no music
+    // toggle, no further step and no frame.
+    if (!game_steps_run(game, game_step))
+        _game_quit(game);
+    game_draw(game);
+}
+
+void _game_quit(Game* game)
+{
+    state_free(&game->state);
+    ecs_free(&game->ecs);
+    // Textures and the shader go while the GL context still exists.
+    resources_free(&game->resources);
+    renderer_free(&game->renderer);
+    window_free(&game->window);
+    sdl_quit();
+    std::memset(game, 0, sizeof(*game));
+    log_print("%s\n", "[INFO] Game exited");
+    std::exit(0);
+}
+
+} // namespace pondwick

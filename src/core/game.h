@@ -1,0 +1,56 @@
+#pragma once
+// The game context: one program-wide record holding every subsystem, start-up,
+// the fixed-step main loop and the quit path.
+
+#include "core/tick.h"
+#include "core/types.h"
+#include "ecs/ecs.h"
+#include "engine/control.h"
+#include "engine/input.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/window.h"
+#include "game/state.h"
+
+namespace pondwick {
+
+inline constexpr ivec2 WINDOW_SIZE = {1280, 720};
+inline constexpr vec4 RENDERER_CLEAR_COLOR = {0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr const char* WINDOW_TITLE = "Pondwick";
+
+struct Game {
+    Ecs ecs; // first member
+    Input input;
+    Control control;
+    Renderer renderer;
+    Resources resources;
+    State state;
+    Tick tick;
+    Window window;
+    Postprocessing postprocessing[BUFFER_COUNT]; // one colour record per render buffer
+    bool isMusicPaused; // flipped only by CONTROL_MUTE
+};
+
+// The one game record, static storage (zero-filled before game_init).
+extern Game game;
+
+// Start-up in fixed order; ends the process through _game_quit on a resource failure.
+void game_init(Game* game);
+// One pass of the main loop: the steps the clock owes, then one drawn frame.
+void game_loop(Game* game);
+// One fixed step; returns false when it must end the game instead of going on.
+using GameStepFunction = bool (*)(Game* game);
+
+// Runs `step` while the accumulator holds more than 15 ms, taking 15 ms per step.
+// Returns false as soon as a step returns false (that step's 15 ms stay unconsumed).
+bool game_steps_run(Game* game, GameStepFunction step);
+// One fixed step: input, controls, state machine, registry tick, then the quit check;
+// returns false right there when the window's close request arrived in this step,
+// before the music toggle. Otherwise toggles the music on CONTROL_MUTE and returns true.
+bool game_step(Game* game);
+// Draws and presents one frame: update pass, clears, draw pass, composite of buffers 0 to 6.
+void game_draw(Game* game);
+// Frees everything in reverse order, logs and ends the process with status 0. Never returns.
+[[noreturn]] void _game_quit(Game* game);
+
+} // namespace pondwick

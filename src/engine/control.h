@@ -1,0 +1,47 @@
+#pragma once
+// The 17 game controls, derived from the input sample once per step.
+
+#include "core/types.h"
+
+namespace pondwick {
+
+struct Input;
+
+enum ControlType : u32 {
+    CONTROL_NONE = 0,
+    CONTROL_UP,
+    CONTROL_DOWN,
+    CONTROL_LEFT,
+    CONTROL_RIGHT,
+    CONTROL_SELECT,
+    CONTROL_LUNGE,
+    CONTROL_SKIP,
+    CONTROL_POWER_ONE,
+    CONTROL_POWER_TWO,
+    CONTROL_POWER_THREE,
+    CONTROL_POWER_FOUR,
+    CONTROL_POWER_FIVE,
+    CONTROL_PAUSE,
+    CONTROL_RETRY,
+    CONTROL_EXIT,
+    CONTROL_MUTE,
+    CONTROL_COUNT
+};
+
+struct Control {
+    bool current[CONTROL_COUNT];
+    bool previous[CONTROL_COUNT];
+};
+
+// current -> previous; a control is down while any of its keys or buttons is down.
+void control_tick(Control* control, const Input* input);
+// Down in this step, up in the previous one.
+bool control_pressed(const Control* control, ControlType type);
+// Down in this step and the previous one.
+bool control_held(const Control* control, ControlType type);
+// Up in this step, down in the previous one.
+bool control_released(const Control* control, ControlType type);
+// Every entry of both samples becomes false.
+void control_clear(Control* control);
+
+} // namespace pondwick

@@ -1,0 +1,27 @@
+#pragma once
+// Window events of this step: only the quit request is recorded.
+
+#include "core/types.h"
+
+namespace pondwick {
+
+enum EventType : u32 {
+    EVENT_QUIT = 0,
+    EVENT_COUNT
+};
+
+struct Event {
+    bool current[EVENT_COUNT];
+    bool previous[EVENT_COUNT];
+};
+
+// current -> previous, then drains SDL's event queue; SDL_QUIT sets EVENT_QUIT.
+void event_update(Event* event);
+// Arrived in this step, not in the previous one.
+bool event_press(const Event* event, u32 type);
+// Arrived in this step and in the previous one.
+bool event_held(const Event* event, u32 type);
+// Not in this step, but in the previous one.
+bool event_release(const Event* event, u32 type);
+
+} // namespace pondwick

@@ -1,0 +1,70 @@
+#include "engine/window.h"
+
+#if __has_include("engine/renderer.h")
+#include "engine/renderer.h"
+#define PONDWICK_HAS_RENDERER 1
+#endif
+
+#include <cstring>
+
+namespace pondwick {
+
+void window_init(Window* window, const char* title, const ivec2* size, u32 flags)
+{
+    std::memset(window, 0, sizeof(*window));
+    window->size[0] = (*size)[0];
+    window->size[1] = (*size)[1];
+    window->handle = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window->size[0], window->size[1], flags);
+    // The game draws its own cursor in the cursor buffer.
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+void window_free(Window* window)
+{
+    if (window->handle)
+        SDL_DestroyWindow(window->handle);
+    std::memset(window, 0, sizeof(*window));
+}
+
+void window_size_get(const Window* window, ivec2* out)
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window->handle, &width, &height);
+    (*out)[0] = width;
+    (*out)[1] = height;
+}
+
+void window_ivec4_get(const Window* window, ivec4* out)
+{
+    ivec2 size;
+    window_size_get(window, &size);
+    (*out)[0] = 0;
+    (*out)[1] = 0;
+    (*out)[2] = size[0];
+    (*out)[3] = size[1];
+}
+
+void fullscreen_set(Window* window, Renderer* renderer)
+{
+    SDL_SetWindowSize(window->handle, window->size[0], window->size[1]);
+#ifdef PONDWICK_HAS_RENDERER
+    renderer_update(renderer);
+#else
+    (void)renderer;
+#endif
+    SDL_SetWindowFullscreen(window->handle, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void fullscreen_exit(Window* window, Renderer* renderer)
+{
+    SDL_SetWindowFullscreen(window->handle, 0);
+    SDL_SetWindowSize(window->handle, window->size[0], window->size[1]);
+#ifdef PONDWICK_HAS_RENDERER
+    renderer_update(renderer);
+#else
+    (void)renderer;
+#endif
+}
+
+} // namespace pondwick

@@ -1,0 +1,30 @@
+#pragma once
+// The game's one SDL window.
+
+#include "core/types.h"
+
+#include <SDL2/SDL.h>
+
+namespace pondwick {
+
+struct Renderer;
+
+struct Window {
+    SDL_Window* handle; // null before window_init and after window_free
+    ivec2 size;         // creation size, restored when leaving full screen
+};
+
+// Creates the window (result unchecked) and hides the system cursor.
+void window_init(Window* window, const char* title, const ivec2* size, u32 flags);
+// Destroys the window and zeroes the record.
+void window_free(Window* window);
+// The window's current size in pixels.
+void window_size_get(const Window* window, ivec2* out);
+// (0, 0, width, height) of the current size: the GL viewport rectangle.
+void window_ivec4_get(const Window* window, ivec4* out);
+// Restores the stored size, updates the viewport, then goes desktop full screen.
+void fullscreen_set(Window* window, Renderer* renderer);
+// Leaves full screen, restores the stored size, then updates the viewport.
+void fullscreen_exit(Window* window, Renderer* renderer);
+
+} // namespace pondwick
