@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libglew-dev libcglm-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev libvorbis-dev libogg-dev
+  libcairo2-dev libpng-dev libfreetype-dev libvorbis-dev libogg-dev
   xvfb xauth xdotool imagemagick
 )
 

@@ -1,0 +1,970 @@
+// The cast of the drawing kit: the creature, the mistress, pickups and field props.
+// Each figure is built in its own local space (origin at the centre of its native
+// frame) from a few outlined shapes, so it stays readable at its small size on screen.
+#include "draw.h"
+
+#include <cmath>
+
+namespace pondwick::gfx {
+
+namespace {
+
+using namespace palette;
+
+// Outline widths at native size; thick enough to survive the game's slight downscale.
+constexpr double LINE = 2.2;
+constexpr double LINE_BIG = 4.0;
+
+// An outlined capsule from (x0, y0) to (x1, y1): legs, arms, stalks.
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba fill, double line) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    stroke_only(cr, OUTLINE, width + 2 * line);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    stroke_only(cr, fill, width);
+}
+
+void rotated_ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    ellipse_path(cr, 0, 0, rx, ry);
+    cairo_restore(cr);
+}
+
+// A glossy dark eye with one highlight.
+void eye(cairo_t* cr, double x, double y, double rx, double ry) {
+    ellipse_path(cr, x, y, rx, ry);
+    fill_only(cr, OUTLINE);
+    ellipse_path(cr, x - rx * 0.3, y - ry * 0.35, rx * 0.38, ry * 0.3);
+    fill_only(cr, WHITE);
+}
+
+// A closed, happy eye: an upward arc.
+void eye_closed(cairo_t* cr, double x, double y, double r, double line) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y + r * 0.4, r, M_PI * 1.15, M_PI * 1.85);
+    stroke_only(cr, OUTLINE, line);
+}
+
+// ---------------------------------------------------------------- the creature
+
+struct LegPose {
+    double frontFar, frontNear, backFar, backNear;  // foot x offsets
+    double liftFrontFar, liftFrontNear, liftBackFar, liftBackNear;  // foot lifts (up is positive)
+};
+
+void creature_ear(cairo_t* cr, double x, double y, double angle, double len) {
+    rotated_ellipse_path(cr, x, y, len * 0.5, len, angle);
+    fill_outline(cr, FUR, LINE);
+    rotated_ellipse_path(cr, x + std::sin(angle) * len * 0.1, y + len * 0.12, len * 0.26, len * 0.62, angle);
+    fill_only(cr, PINK);
+}
+
+void creature_tail(cairo_t* cr, double x, double y, double angle) {
+    rotated_ellipse_path(cr, x, y, 10, 7, angle);
+    fill_outline(cr, FUR, LINE);
+    rotated_ellipse_path(cr, x - std::cos(angle) * 4, y - std::sin(angle) * 4, 5, 4, angle);
+    fill_only(cr, FUR_LIGHT);
+}
+
+// Facing right; the left facing mirrors this.
+void creature_side(cairo_t* cr, CreaturePose pose) {
+    const double GROUND = 27;
+    double bob = 0;
+    double stretch = 1;
+    double tilt = 0;
+    double earAngle = -0.35;
+    LegPose legs = {10, 14, -14, -10, 0, 0, 0, 0};
+    bool mouthOpen = false;
+    switch (pose) {
+        case CreaturePose::IDLE:
+            break;
+        case CreaturePose::RUN_1:  // reach: legs spread wide
+            bob = -3;
+            legs = {18, 24, -22, -26, 3, 5, 2, 4};
+            earAngle = -0.75;
+            break;
+        case CreaturePose::RUN_2:  // gather: legs bunched under the body
+            bob = 1;
+            stretch = 0.94;
+            legs = {2, 6, -6, -2, 2, 0, 0, 3};
+            earAngle = -0.55;
+            break;
+        case CreaturePose::RUN_3:  // push off: front legs back, hind legs forward
+            bob = -2;
+            legs = {8, 2, -2, -8, 6, 0, 0, 6};
+            earAngle = -0.9;
+            break;
+        case CreaturePose::LUNGE:
+            bob = -7;
+            stretch = 1.2;
+            tilt = -0.18;
+            earAngle = -1.35;
+            mouthOpen = true;
+            break;
+    }
+
+    cairo_save(cr);
+    if (pose == CreaturePose::LUNGE) {
+        // Speed lines trail behind the leap.
+        for (int i = 0; i < 3; i++) {
+            const double y = -6 + i * 9.0;
+            cairo_move_to(cr, -44 + i * 2, y + 4);
+            cairo_line_to(cr, -34 + i * 2, y + 2);
+            stroke_only(cr, color_alpha(WHITE, 0.9), 2.4);
+        }
+    }
+    cairo_translate(cr, 0, bob);
+    cairo_rotate(cr, tilt);
+
+    // Far side (darker) legs first.
+    if (pose == CreaturePose::LUNGE) {
+        limb(cr, 6, 12, 27, 12, 6, FUR_DARK, LINE);
+        limb(cr, -16, 12, -36, 16, 6, FUR_DARK, LINE);
+    } else {
+        limb(cr, 6, 12, legs.frontFar, GROUND - bob - legs.liftFrontFar, 6, FUR_DARK, LINE);
+        limb(cr, -12, 12, legs.backFar, GROUND - bob - legs.liftBackFar, 7, FUR_DARK, LINE);
+    }
+    creature_tail(cr, -27 * stretch, 2, pose == CreaturePose::LUNGE ? 0.2 : -0.5);
+    creature_ear(cr, 10, -20, earAngle - 0.25, 10);
+
+    // Body with its cream belly.
+    ellipse_path(cr, -4, 9, 23 * stretch, 15.5 / std::sqrt(stretch));
+    fill_outline(cr, FUR, LINE);
+    cairo_save(cr);
+    ellipse_path(cr, -4, 9, 23 * stretch - 1, 15.5 / std::sqrt(stretch) - 1);
+    cairo_clip(cr);
+    ellipse_path(cr, -1, 20, 17 * stretch, 8);
+    fill_only(cr, FUR_LIGHT);
+    ellipse_path(cr, -10, 1, 9, 4);
+    fill_only(cr, color_alpha(WHITE, 0.35));
+    cairo_restore(cr);
+
+    // Near legs.
+    if (pose == CreaturePose::LUNGE) {
+        limb(cr, 10, 14, 33, 16, 6.5, FUR, LINE);
+        limb(cr, -20, 14, -40, 22, 7, FUR, LINE);
+    } else {
+        limb(cr, 10, 14, legs.frontNear, GROUND - bob - legs.liftFrontNear, 6.5, FUR, LINE);
+        limb(cr, -16, 14, legs.backNear, GROUND - bob - legs.liftBackNear, 7.5, FUR, LINE);
+    }
+
+    // Head.
+    ellipse_path(cr, 17, -4, 15.5, 14);
+    fill_outline(cr, FUR, LINE);
+    ellipse_path(cr, 24, 3, 8, 5.5);  // muzzle
+    fill_only(cr, FUR_LIGHT);
+    creature_ear(cr, 17, -20, earAngle, 11);
+    eye(cr, 22.5, -6, 3.6, 4.6);
+    ellipse_path(cr, 19, 3, 3.5, 2.2);
+    fill_only(cr, color_alpha(PINK, 0.8));
+    ellipse_path(cr, 31.5, -0.5, 2.6, 2.1);
+    fill_only(cr, OUTLINE);
+    if (mouthOpen) {
+        ellipse_path(cr, 27, 5.5, 3.2, 2.6);
+        fill_outline(cr, RED_DARK, 1.4);
+    } else {
+        cairo_move_to(cr, 25, 5);
+        cairo_curve_to(cr, 26.5, 6.8, 28.5, 6.8, 30, 5);
+        stroke_only(cr, OUTLINE, 1.4);
+    }
+    cairo_restore(cr);
+}
+
+void creature_front(cairo_t* cr, CreaturePose pose, bool back) {
+    const double GROUND = 27;
+    double bob = 0;
+    double liftL = 0, liftR = 0;
+    double armL = 0, armR = 0;  // arm swing, positive raises
+    double squash = 1;
+    double earSpread = 0.35;
+    switch (pose) {
+        case CreaturePose::IDLE:
+            break;
+        case CreaturePose::RUN_1:
+            bob = -2;
+            liftL = 6;
+            armR = 5;
+            earSpread = 0.5;
+            break;
+        case CreaturePose::RUN_2:
+            bob = 1;
+            squash = 1.06;
+            earSpread = 0.45;
+            break;
+        case CreaturePose::RUN_3:
+            bob = -2;
+            liftR = 6;
+            armL = 5;
+            earSpread = 0.5;
+            break;
+        case CreaturePose::LUNGE:
+            bob = -6;
+            squash = 1.12;
+            liftL = 4;
+            liftR = 4;
+            armL = 16;
+            armR = 16;
+            earSpread = 0.95;
+            break;
+    }
+    cairo_save(cr);
+    cairo_translate(cr, 0, bob);
+
+    if (back) {
+        // Seen from behind the tail is in front of the body, drawn later.
+    } else {
+        creature_tail(cr, 20, 12, -0.9);
+    }
+    // Feet.
+    ellipse_path(cr, -10, GROUND - bob - liftL - 2, 6, 4);
+    fill_outline(cr, back ? FUR_DARK : FUR, LINE);
+    ellipse_path(cr, 10, GROUND - bob - liftR - 2, 6, 4);
+    fill_outline(cr, back ? FUR_DARK : FUR, LINE);
+    // Ears behind the head.
+    creature_ear(cr, -12, -21, -earSpread, 10.5);
+    creature_ear(cr, 12, -21, earSpread, 10.5);
+    // Body.
+    ellipse_path(cr, 0, 10, 21 * squash, 16 / squash);
+    fill_outline(cr, FUR, LINE);
+    if (!back) {
+        cairo_save(cr);
+        ellipse_path(cr, 0, 10, 21 * squash - 1, 16 / squash - 1);
+        cairo_clip(cr);
+        ellipse_path(cr, 0, 16, 12 * squash, 10);
+        fill_only(cr, FUR_LIGHT);
+        cairo_restore(cr);
+    }
+    // Arms.
+    if (pose == CreaturePose::LUNGE) {
+        limb(cr, -15, 6, -28, -2, 6, FUR, LINE);
+        limb(cr, 15, 6, 28, -2, 6, FUR, LINE);
+    } else if (!back) {
+        limb(cr, -10, 12, -11, 19 - armL, 6, FUR, LINE);
+        limb(cr, 10, 12, 11, 19 - armR, 6, FUR, LINE);
+    } else {
+        limb(cr, -17, 8, -19, 15 - armL, 6, FUR, LINE);
+        limb(cr, 17, 8, 19, 15 - armR, 6, FUR, LINE);
+    }
+    if (back) {
+        creature_tail(cr, 0, 20, -M_PI / 2 + 0.2 * (liftL - liftR) / 6);
+    }
+    // Head.
+    ellipse_path(cr, 0, -7, 18, 15);
+    fill_outline(cr, FUR, LINE);
+    if (back) {
+        // A darker stripe of fur down the back of the head.
+        ellipse_path(cr, 0, -9, 6, 9);
+        fill_only(cr, color_alpha(FUR_DARK, 0.45));
+    } else {
+        ellipse_path(cr, 0, 0, 8, 5.5);
+        fill_only(cr, FUR_LIGHT);
+        if (pose == CreaturePose::LUNGE) {
+            eye_closed(cr, -7, -8, 3.8, 1.8);
+            eye_closed(cr, 7, -8, 3.8, 1.8);
+        } else {
+            eye(cr, -7, -8, 3.4, 4.4);
+            eye(cr, 7, -8, 3.4, 4.4);
+        }
+        ellipse_path(cr, -12, 0, 3.4, 2.2);
+        fill_only(cr, color_alpha(PINK, 0.8));
+        ellipse_path(cr, 12, 0, 3.4, 2.2);
+        fill_only(cr, color_alpha(PINK, 0.8));
+        ellipse_path(cr, 0, -2, 2.6, 2.0);
+        fill_only(cr, OUTLINE);
+        if (pose == CreaturePose::LUNGE) {
+            ellipse_path(cr, 0, 3.5, 3.4, 2.8);
+            fill_outline(cr, RED_DARK, 1.4);
+        } else {
+            cairo_move_to(cr, -3, 2.5);
+            cairo_curve_to(cr, -1.5, 4.2, 1.5, 4.2, 3, 2.5);
+            stroke_only(cr, OUTLINE, 1.4);
+        }
+    }
+    cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------- the mistress
+
+// Size and girth per stage: she grows taller and much rounder.
+constexpr double MISTRESS_SIZE[5] = {0.56, 0.67, 0.78, 0.89, 1.0};
+constexpr double MISTRESS_GIRTH[5] = {0.92, 1.02, 1.12, 1.22, 1.30};
+
+void crown(cairo_t* cr, double x, double y, double w, int jewels) {
+    const double h = w * 0.62;
+    cairo_move_to(cr, x - w / 2, y);
+    cairo_line_to(cr, x - w / 2 - w * 0.06, y - h);
+    cairo_line_to(cr, x - w / 4, y - h * 0.5);
+    cairo_line_to(cr, x, y - h * 1.15);
+    cairo_line_to(cr, x + w / 4, y - h * 0.5);
+    cairo_line_to(cr, x + w / 2 + w * 0.06, y - h);
+    cairo_line_to(cr, x + w / 2, y);
+    cairo_close_path(cr);
+    fill_outline(cr, GOLD, LINE_BIG * 0.8);
+    cairo_rectangle(cr, x - w / 2, y - h * 0.22, w, h * 0.22);
+    fill_only(cr, GOLD_DARK);
+    // More jewels as she grows grander.
+    const Rgba colours[3] = {RED, BLUE, GREEN};
+    for (int i = 0; i < jewels; i++) {
+        const double jx = x + (i - (jewels - 1) / 2.0) * (w / (jewels + 0.5));
+        ellipse_path(cr, jx, y - h * 0.11, w * 0.07, w * 0.07);
+        fill_stroke(cr, colours[i % 3], OUTLINE, 1.5);
+    }
+    ellipse_path(cr, x, y - h * 1.15, w * 0.08, w * 0.08);
+    fill_stroke(cr, RED, OUTLINE, 1.5);
+}
+
+void frog_foot(cairo_t* cr, double x, double y, double size, double dir) {
+    for (int i = -1; i <= 1; i++) {
+        ellipse_path(cr, x + dir * size * 0.55 + i * size * 0.5 * dir * 0.4 + i * size * 0.35, y - std::abs(i) * 2 + 2,
+                     size * 0.3, size * 0.22);
+        fill_outline(cr, FROG, LINE_BIG * 0.75);
+    }
+    ellipse_path(cr, x, y - size * 0.12, size * 0.7, size * 0.34);
+    fill_outline(cr, FROG, LINE_BIG * 0.75);
+}
+
+// Her local space: origin at the middle of her feet, y up the screen is negative.
+void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
+    const double g = MISTRESS_GIRTH[stage];
+    const double L = LINE_BIG;
+    double breathe = pose == MistressPose::IDLE_2 ? 1.0 : 0.0;
+    const double bodyRx = 80 * g + breathe * 2;
+    const double bodyRy = 70 - breathe * 1.5;
+    const double bodyCy = -72 + breathe * 1.5;
+    const double headCy = -140 + breathe * 4;
+    const double headRx = 66 + 6 * (g - 1);
+    const double headRy = 46;
+
+    // Cape behind her, flaring to the ground.
+    cairo_move_to(cr, -headRx * 0.6, headCy + 30);
+    cairo_curve_to(cr, -bodyRx * 1.15, bodyCy - 20, -bodyRx * 1.2, -20, -bodyRx * 1.08, -4);
+    cairo_curve_to(cr, -bodyRx * 0.4, 6, bodyRx * 0.4, 6, bodyRx * 1.08, -4);
+    cairo_curve_to(cr, bodyRx * 1.2, -20, bodyRx * 1.15, bodyCy - 20, headRx * 0.6, headCy + 30);
+    cairo_close_path(cr);
+    fill_outline(cr, CAPE, L);
+
+    // Feet.
+    frog_foot(cr, -bodyRx * 0.55, -4, 30, -1);
+    frog_foot(cr, bodyRx * 0.55, -4, 30, 1);
+
+    // Body and belly.
+    ellipse_path(cr, 0, bodyCy, bodyRx, bodyRy);
+    fill_outline(cr, FROG, L);
+    cairo_save(cr);
+    ellipse_path(cr, 0, bodyCy, bodyRx - 2, bodyRy - 2);
+    cairo_clip(cr);
+    ellipse_path(cr, 0, bodyCy + 16, bodyRx * 0.7, bodyRy * 0.78);
+    fill_only(cr, FROG_BELLY);
+    ellipse_path(cr, -bodyRx * 0.85, bodyCy + 10, bodyRx * 0.3, bodyRy);
+    fill_only(cr, color_alpha(FROG_DARK, 0.35));
+    cairo_restore(cr);
+    // A little belly-button dimple, spots on the sides.
+    ellipse_path(cr, -bodyRx * 0.72, bodyCy - 18, 6, 5);
+    fill_only(cr, FROG_DARK);
+    ellipse_path(cr, bodyRx * 0.78, bodyCy - 8, 5, 4);
+    fill_only(cr, FROG_DARK);
+    ellipse_path(cr, bodyRx * 0.66, bodyCy + 22, 4, 3.5);
+    fill_only(cr, FROG_DARK);
+
+    // Cape collar with a gold clasp.
+    cairo_move_to(cr, -headRx * 0.8, headCy + 32);
+    cairo_curve_to(cr, -headRx * 0.3, headCy + 52, headRx * 0.3, headCy + 52, headRx * 0.8, headCy + 32);
+    stroke_only(cr, OUTLINE, 14 + 2 * L);
+    cairo_move_to(cr, -headRx * 0.8, headCy + 32);
+    cairo_curve_to(cr, -headRx * 0.3, headCy + 52, headRx * 0.3, headCy + 52, headRx * 0.8, headCy + 32);
+    stroke_only(cr, CAPE_DARK, 14);
+    ellipse_path(cr, 0, headCy + 47, 9, 9);
+    fill_outline(cr, GOLD, L * 0.8);
+
+    // Arms: resting on the belly, one pointing, or both hugging a full belly.
+    const double shoulderY = bodyCy - bodyRy * 0.45;
+    if (pose == MistressPose::POINT) {
+        limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * 0.42, bodyCy + 10, 17, FROG, L);
+        ellipse_path(cr, -bodyRx * 0.4, bodyCy + 12, 12, 10);
+        fill_outline(cr, FROG, L);
+        // The pointing arm reaches out and up to her right (screen right).
+        const double hx = bodyRx + 62;
+        const double hy = shoulderY - 56;
+        limb(cr, bodyRx * 0.78, shoulderY, hx - 8, hy + 8, 17, FROG, L);
+        ellipse_path(cr, hx - 6, hy + 6, 13, 11);
+        fill_outline(cr, FROG, L);
+        limb(cr, hx, hy, hx + 16, hy - 14, 7, FROG, L * 0.8);  // the pointing finger
+    } else {
+        const double reach = pose == MistressPose::GULP || pose == MistressPose::BURP ? 0.18 : 0.35;
+        limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * reach, bodyCy + 12, 17, FROG, L);
+        limb(cr, bodyRx * 0.8, shoulderY, bodyRx * reach, bodyCy + 12, 17, FROG, L);
+        ellipse_path(cr, -bodyRx * reach, bodyCy + 14, 12, 10);
+        fill_outline(cr, FROG, L);
+        ellipse_path(cr, bodyRx * reach, bodyCy + 14, 12, 10);
+        fill_outline(cr, FROG, L);
+    }
+
+    // Gulp: an enormous throat sac swells under her chin.
+    if (pose == MistressPose::GULP) {
+        ellipse_path(cr, 0, headCy + 40, headRx * 0.78, 40);
+        fill_outline(cr, FROG_BELLY, L);
+        ellipse_path(cr, -headRx * 0.28, headCy + 26, headRx * 0.2, 9);
+        fill_only(cr, color_alpha(WHITE, 0.7));
+    }
+
+    // Head with eye bumps.
+    const double eyeX = headRx * 0.56;
+    const double eyeY = headCy - headRy * 0.78;
+    ellipse_path(cr, -eyeX, eyeY, 24, 22);
+    fill_outline(cr, FROG, L);
+    ellipse_path(cr, eyeX, eyeY, 24, 22);
+    fill_outline(cr, FROG, L);
+    ellipse_path(cr, 0, headCy, headRx, headRy);
+    fill_outline(cr, FROG, L);
+    // Cover the seams where the bumps meet the head.
+    ellipse_path(cr, -eyeX, eyeY + 4, 21, 17);
+    fill_only(cr, FROG);
+    ellipse_path(cr, eyeX, eyeY + 4, 21, 17);
+    fill_only(cr, FROG);
+    ellipse_path(cr, -headRx * 0.3, headCy - headRy * 0.45, headRx * 0.25, 7);
+    fill_only(cr, color_alpha(WHITE, 0.3));
+
+    // Eyes.
+    const bool eyesClosed = pose == MistressPose::GULP || pose == MistressPose::BURP;
+    if (eyesClosed) {
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_new_sub_path(cr);
+            if (pose == MistressPose::GULP) {
+                // Squeezed shut: > <
+                cairo_move_to(cr, side * eyeX - 12 * side, eyeY - 8);
+                cairo_line_to(cr, side * eyeX + 6 * side, eyeY);
+                cairo_line_to(cr, side * eyeX - 12 * side, eyeY + 8);
+            } else {
+                // Content, heavy lids.
+                cairo_arc(cr, side * eyeX, eyeY - 4, 12, M_PI * 0.15, M_PI * 0.85);
+            }
+            stroke_only(cr, OUTLINE, 5);
+        }
+    } else {
+        const double look = pose == MistressPose::POINT ? 6 : 0;
+        const double blink = 1.0;
+        for (int side = -1; side <= 1; side += 2) {
+            ellipse_path(cr, side * eyeX, eyeY, 16, 15 * blink);
+            fill_outline(cr, WHITE, L * 0.8);
+            eye(cr, side * eyeX + look, eyeY + 2, 8, 10 * blink);
+        }
+        if (pose == MistressPose::POINT) {
+            // Raised brows: eager.
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_move_to(cr, side * eyeX - 12, eyeY - 26 - side * 2);
+                cairo_line_to(cr, side * eyeX + 12, eyeY - 26 + side * 2);
+                stroke_only(cr, OUTLINE, 4.5);
+            }
+        }
+    }
+
+    // Cheeks.
+    ellipse_path(cr, -headRx * 0.68, headCy + 10, 13, 8);
+    fill_only(cr, color_alpha(PINK, 0.85));
+    ellipse_path(cr, headRx * 0.68, headCy + 10, 13, 8);
+    fill_only(cr, color_alpha(PINK, 0.85));
+    // Nostrils.
+    ellipse_path(cr, -7, headCy - 6, 2.5, 2);
+    fill_only(cr, OUTLINE);
+    ellipse_path(cr, 7, headCy - 6, 2.5, 2);
+    fill_only(cr, OUTLINE);
+
+    // Mouth.
+    switch (pose) {
+        case MistressPose::IDLE_1:
+        case MistressPose::IDLE_2:
+            cairo_move_to(cr, -headRx * 0.55, headCy + 8);
+            cairo_curve_to(cr, -headRx * 0.25, headCy + 26, headRx * 0.25, headCy + 26, headRx * 0.55, headCy + 8);
+            stroke_only(cr, OUTLINE, 4.5);
+            break;
+        case MistressPose::POINT:
+            ellipse_path(cr, 0, headCy + 18, 14, 11);
+            fill_outline(cr, RED_DARK, L);
+            ellipse_path(cr, 0, headCy + 23, 8, 4);
+            fill_only(cr, PINK);
+            break;
+        case MistressPose::GULP:
+            // Lips pressed tight around a mouthful.
+            cairo_move_to(cr, -headRx * 0.45, headCy + 16);
+            cairo_curve_to(cr, -headRx * 0.2, headCy + 10, headRx * 0.2, headCy + 22, headRx * 0.45, headCy + 14);
+            stroke_only(cr, OUTLINE, 5);
+            break;
+        case MistressPose::BURP:
+            ellipse_path(cr, 0, headCy + 16, headRx * 0.42, 18);
+            fill_outline(cr, RED_DARK, L);
+            ellipse_path(cr, 0, headCy + 25, headRx * 0.26, 7);
+            fill_only(cr, PINK);
+            break;
+    }
+}
+
+// The burp's puff and bubbles, drawn over her head (in her local space).
+void mistress_burp_cloud(cairo_t* cr, double headCy) {
+    const double puffs[5][3] = {{-44, -44, 16}, {-62, -66, 20}, {-40, -80, 18}, {-70, -96, 14}, {-86, -78, 12}};
+    for (const auto& p : puffs) {
+        ellipse_path(cr, p[0], headCy + p[1] + 20, p[2], p[2] * 0.9);
+        fill_stroke(cr, color_mix(WHITE, GRASS_LIGHT, 0.25), OUTLINE, 3);
+    }
+    for (const auto& p : puffs) {
+        ellipse_path(cr, p[0], headCy + p[1] + 20, p[2] - 2.5, p[2] * 0.9 - 2.5);
+        fill_only(cr, color_mix(WHITE, GRASS_LIGHT, 0.25));
+    }
+    // Bubbles rising on the other side.
+    const double bubbles[3][3] = {{58, -30, 7}, {72, -52, 5}, {62, -70, 4}};
+    for (const auto& b : bubbles) {
+        ellipse_path(cr, b[0], headCy + b[1], b[2], b[2]);
+        fill_stroke(cr, color_alpha(WATER_LIGHT, 0.8), OUTLINE, 2);
+    }
+}
+
+// Food crumbs flying in as she gulps.
+void mistress_crumbs(cairo_t* cr, double headCy) {
+    const double crumbs[5][2] = {{-58, 8}, {52, -2}, {-74, -14}, {70, 16}, {44, 28}};
+    for (const auto& c : crumbs) {
+        ellipse_path(cr, c[0], headCy + c[1], 5, 4);
+        fill_stroke(cr, BUN_LIGHT, OUTLINE, 2);
+    }
+}
+
+// ---------------------------------------------------------------- pickups
+
+void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart) {
+    // Round flask with a cork, native 32 x 32.
+    rounded_rect_path(cr, -3.5, -14, 7, 6, 1.5);
+    fill_outline(cr, BARK, 1.6);
+    rounded_rect_path(cr, -4.5, -10, 9, 6, 1.5);
+    fill_outline(cr, color_mix(WHITE, WATER_LIGHT, 0.5), 1.6);
+    ellipse_path(cr, 0, 4, 11, 10.5);
+    fill_outline(cr, color_mix(WHITE, WATER_LIGHT, 0.5), 2);
+    cairo_save(cr);
+    ellipse_path(cr, 0, 4, 9.6, 9.1);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -12, 0, 24, 16);
+    fill_only(cr, liquid);
+    ellipse_path(cr, 0, 0, 10, 2.2);
+    fill_only(cr, color_mix(liquid, WHITE, 0.35));
+    cairo_rectangle(cr, -12, 10, 24, 6);
+    fill_only(cr, liquidDark);
+    cairo_restore(cr);
+    if (heart) {
+        cairo_move_to(cr, 0, 10);
+        cairo_curve_to(cr, -6, 6, -5.5, 1, -2.8, 1);
+        cairo_curve_to(cr, -1.2, 1, 0, 2.2, 0, 3.2);
+        cairo_curve_to(cr, 0, 2.2, 1.2, 1, 2.8, 1);
+        cairo_curve_to(cr, 5.5, 1, 6, 6, 0, 10);
+        cairo_close_path(cr);
+        fill_only(cr, WHITE);
+    } else {
+        // A little star of power.
+        cairo_move_to(cr, 0, 0.5);
+        for (int i = 1; i < 10; i++) {
+            const double a = -M_PI / 2 + i * M_PI / 5;
+            const double r = (i % 2) ? 2.4 : 5.6;
+            cairo_line_to(cr, std::cos(a) * r, 6 + std::sin(a) * r);
+        }
+        cairo_close_path(cr);
+        fill_only(cr, WHITE);
+    }
+    ellipse_path(cr, -5.5, -0.5, 2, 3);
+    fill_only(cr, color_alpha(WHITE, 0.85));
+}
+
+void bun(cairo_t* cr, Rgba dough, Rgba top, bool rotten) {
+    ellipse_path(cr, 0, 4, 13, 9);
+    fill_outline(cr, dough, 2);
+    ellipse_path(cr, 0, 1, 12, 8);
+    fill_outline(cr, top, 2);
+    if (!rotten) {
+        // Icing with drips, and a cherry.
+        cairo_move_to(cr, -9, -1);
+        cairo_curve_to(cr, -6, -7, 6, -7, 9, -1);
+        cairo_curve_to(cr, 7, 3, 5, 1, 3.5, 4);
+        cairo_curve_to(cr, 2, 1, -1, 4, -3, 2);
+        cairo_curve_to(cr, -5, 5, -7, 1, -9, -1);
+        cairo_close_path(cr);
+        fill_outline(cr, WHITE, 1.6);
+        cairo_move_to(cr, 0, -6);
+        cairo_curve_to(cr, 1, -10, 3, -12, 5, -13);
+        stroke_only(cr, OUTLINE, 1.6);
+        ellipse_path(cr, 0, -6, 4, 3.8);
+        fill_outline(cr, RED, 1.6);
+        ellipse_path(cr, -1.2, -7.2, 1.2, 1);
+        fill_only(cr, WHITE);
+    } else {
+        // Mould spots, a bite missing, flies and stink lines.
+        ellipse_path(cr, -4, 1, 3, 2);
+        fill_only(cr, ROTTEN_DARK);
+        ellipse_path(cr, 5, 3, 2.4, 1.6);
+        fill_only(cr, ROTTEN_DARK);
+        ellipse_path(cr, 1, -3, 2, 1.4);
+        fill_only(cr, color_mix(ROTTEN_DARK, BARK, 0.5));
+        for (int i = -1; i <= 1; i++) {
+            cairo_move_to(cr, i * 6, -6);
+            cairo_curve_to(cr, i * 6 - 3, -9, i * 6 + 3, -11, i * 6, -14);
+            stroke_only(cr, color_mix(GRASS_DARK, ROTTEN_DARK, 0.3), 1.6);
+        }
+        const double flies[2][2] = {{-11, -10}, {11, -8}};
+        for (const auto& f : flies) {
+            ellipse_path(cr, f[0] - 1.5, f[1] - 2, 1.8, 1.2);
+            fill_only(cr, color_alpha(WHITE, 0.9));
+            ellipse_path(cr, f[0] + 1.5, f[1] - 2, 1.8, 1.2);
+            fill_only(cr, color_alpha(WHITE, 0.9));
+            ellipse_path(cr, f[0], f[1], 1.8, 1.6);
+            fill_only(cr, OUTLINE);
+        }
+    }
+}
+
+void amulet(cairo_t* cr) {
+    // A soft golden glow behind it.
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 2, 2, 0, 2, 16);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.95, 0.6, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 0.5, 1.0, 0.85, 0.35, 0.45);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.8, 0.3, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, 0, 2, 16, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    // Chain loop.
+    ellipse_path(cr, 0, -8, 5, 5);
+    stroke_only(cr, OUTLINE, 3.6);
+    ellipse_path(cr, 0, -8, 5, 5);
+    stroke_only(cr, GOLD, 1.6);
+    // Pendant.
+    ellipse_path(cr, 0, 4, 9, 10);
+    fill_outline(cr, GOLD, 2);
+    ellipse_path(cr, 0, 4, 6.5, 7.5);
+    fill_only(cr, GOLD_DARK);
+    cairo_move_to(cr, 0, -2.5);
+    cairo_line_to(cr, 5, 4);
+    cairo_line_to(cr, 0, 10.5);
+    cairo_line_to(cr, -5, 4);
+    cairo_close_path(cr);
+    fill_stroke(cr, BLUE, BLUE_DARK, 1.2);
+    cairo_move_to(cr, -2, 1.5);
+    cairo_line_to(cr, 0, -0.5);
+    cairo_line_to(cr, 1, 2);
+    cairo_close_path(cr);
+    fill_only(cr, WHITE);
+    // Sparkles.
+    const double sparks[2][3] = {{10, -8, 3.5}, {-11, 9, 2.5}};
+    for (const auto& s : sparks) {
+        cairo_move_to(cr, s[0] - s[2], s[1]);
+        cairo_line_to(cr, s[0] + s[2], s[1]);
+        cairo_move_to(cr, s[0], s[1] - s[2]);
+        cairo_line_to(cr, s[0], s[1] + s[2]);
+        stroke_only(cr, WHITE, 1.4);
+    }
+}
+
+// ---------------------------------------------------------------- foliage and trees
+
+void leaf_cluster(cairo_t* cr, double cx, double cy, double r, Rgba fill, double line) {
+    const double lobes[6][3] = {{-0.55, 0.15, 0.55}, {0.55, 0.15, 0.55}, {-0.25, -0.35, 0.6}, {0.3, -0.3, 0.6}, {0, 0.3, 0.6}, {0, -0.1, 0.7}};
+    for (const auto& l : lobes) {
+        ellipse_path(cr, cx + l[0] * r, cy + l[1] * r, l[2] * r, l[2] * r * 0.92);
+    }
+    color_set(cr, OUTLINE);
+    cairo_set_line_width(cr, line * 2);
+    cairo_stroke_preserve(cr);
+    fill_only(cr, fill);
+}
+
+}  // namespace
+
+void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facing, CreaturePose pose) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_new_path(cr);
+    switch (facing) {
+        case Facing::RIGHT:
+            creature_side(cr, pose);
+            break;
+        case Facing::LEFT:
+            cairo_scale(cr, -1, 1);
+            creature_side(cr, pose);
+            break;
+        case Facing::UP:
+            creature_front(cr, pose, true);
+            break;
+        case Facing::DOWN:
+            creature_front(cr, pose, false);
+            break;
+    }
+    cairo_restore(cr);
+}
+
+void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose) {
+    stage = stage < 0 ? 0 : (stage > 4 ? 4 : stage);
+    const double s = MISTRESS_SIZE[stage];
+    cairo_save(cr);
+    cairo_new_path(cr);
+    // Her feet rest 8 pixels above the bottom of the frame at every stage.
+    cairo_translate(cr, cx, cy + (MISTRESS_FRAME_SIZE / 2.0 - 8) * scale);
+    cairo_scale(cr, scale * s, scale * s);
+    mistress_body(cr, stage, pose);
+    const double headCy = -140 + (pose == MistressPose::IDLE_2 ? 4 : 0);
+    // The crown sits between her eye bumps and gains a jewel each stage.
+    crown(cr, 0, headCy - 40, 40 + 4 * stage, 1 + (stage + 1) / 2);
+    if (pose == MistressPose::BURP) {
+        mistress_burp_cloud(cr, headCy);
+    } else if (pose == MistressPose::GULP) {
+        mistress_crumbs(cr, headCy);
+    }
+    cairo_restore(cr);
+}
+
+void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_new_path(cr);
+    switch (pickup) {
+        case Pickup::FOOD:
+            bun(cr, BUN, BUN_LIGHT, false);
+            break;
+        case Pickup::STAMINA:
+            bottle(cr, RED, RED_DARK, true);
+            break;
+        case Pickup::POWER:
+            bottle(cr, GREEN, GREEN_DARK, false);
+            break;
+        case Pickup::AMULET:
+            amulet(cr);
+            break;
+        case Pickup::ROTTEN_FOOD:
+            bun(cr, ROTTEN_DARK, ROTTEN, true);
+            break;
+    }
+    cairo_restore(cr);
+}
+
+void draw_trap(cairo_t* cr, double cx, double cy, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_new_path(cr);
+    // An irregular puddle of honey lying flat on the grass.
+    const int N = 14;
+    const double radii[N] = {27, 24, 28, 29, 25, 27, 30, 26, 24, 28, 29, 25, 27, 26};
+    for (int i = 0; i <= N; i++) {
+        const double a0 = 2 * M_PI * (i % N) / N;
+        const double r0 = radii[i % N];
+        const double x = std::cos(a0) * r0;
+        const double y = std::sin(a0) * r0 * 0.8;
+        if (i == 0) {
+            cairo_move_to(cr, x, y);
+        } else {
+            const double am = 2 * M_PI * (i - 0.5) / N;
+            const double rm = (radii[(i - 1) % N] + r0) / 2 + 3;
+            cairo_curve_to(cr, std::cos(am) * rm, std::sin(am) * rm * 0.8, std::cos(am) * rm, std::sin(am) * rm * 0.8, x, y);
+        }
+    }
+    cairo_close_path(cr);
+    fill_outline(cr, HONEY_DARK, 2.6);
+    ellipse_path(cr, -1, -2, 21, 15);
+    fill_only(cr, HONEY);
+    ellipse_path(cr, -8, -8, 8, 4);
+    fill_only(cr, color_alpha(WHITE, 0.65));
+    ellipse_path(cr, 10, 8, 4, 2);
+    fill_only(cr, color_alpha(WHITE, 0.5));
+    // Bubbles and a drowned leaf tell it is sticky.
+    const double bubbles[4][3] = {{9, -6, 3}, {-12, 8, 2.4}, {3, 11, 1.8}, {15, 2, 1.6}};
+    for (const auto& b : bubbles) {
+        ellipse_path(cr, b[0], b[1], b[2], b[2]);
+        fill_stroke(cr, color_mix(HONEY, WHITE, 0.45), HONEY_DARK, 1.2);
+    }
+    rotated_ellipse_path(cr, -3, 4, 6, 3, 0.5);
+    fill_stroke(cr, color_alpha(LEAF, 0.8), HONEY_DARK, 1.2);
+    cairo_restore(cr);
+}
+
+void draw_foliage(cairo_t* cr, double cx, double cy, double scale, int variant) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_new_path(cr);
+    switch (((variant % 6) + 6) % 6) {
+        case 0:  // round bush
+            leaf_cluster(cr, 0, 2, 13, LEAF, 1.1);
+            ellipse_path(cr, -4, -3, 5, 3);
+            fill_only(cr, LEAF_LIGHT);
+            break;
+        case 1: {  // flower clump
+            leaf_cluster(cr, 0, 6, 9, LEAF_DARK, 1.0);
+            const double flowers[4][2] = {{-7, 0}, {6, -2}, {0, -8}, {1, 6}};
+            const Rgba colours[4] = {PINK, WHITE, GOLD, PINK};
+            for (int i = 0; i < 4; i++) {
+                for (int p = 0; p < 5; p++) {
+                    const double a = p * 2 * M_PI / 5;
+                    ellipse_path(cr, flowers[i][0] + std::cos(a) * 3, flowers[i][1] + std::sin(a) * 3, 2.4, 2.4);
+                }
+                fill_stroke(cr, colours[i], OUTLINE, 1.0);
+                ellipse_path(cr, flowers[i][0], flowers[i][1], 1.6, 1.6);
+                fill_only(cr, i == 2 ? RED : GOLD);
+            }
+            break;
+        }
+        case 2:  // fern fronds
+            for (int i = -2; i <= 2; i++) {
+                const double a = -M_PI / 2 + i * 0.42;
+                cairo_move_to(cr, 0, 12);
+                cairo_curve_to(cr, std::cos(a) * 6, 12 + std::sin(a) * 10, std::cos(a) * 13, 10 + std::sin(a) * 20,
+                               std::cos(a) * 14, 12 + std::sin(a) * 24);
+                stroke_only(cr, OUTLINE, 5.5);
+            }
+            for (int i = -2; i <= 2; i++) {
+                const double a = -M_PI / 2 + i * 0.42;
+                cairo_move_to(cr, 0, 12);
+                cairo_curve_to(cr, std::cos(a) * 6, 12 + std::sin(a) * 10, std::cos(a) * 13, 10 + std::sin(a) * 20,
+                               std::cos(a) * 14, 12 + std::sin(a) * 24);
+                stroke_only(cr, i % 2 ? LEAF : LEAF_LIGHT, 3.2);
+            }
+            break;
+        case 3:  // toadstool
+            limb(cr, 0, 12, 0, 0, 7, WHITE, 1.2);
+            cairo_move_to(cr, -13, 1);
+            cairo_curve_to(cr, -13, -14, 13, -14, 13, 1);
+            cairo_close_path(cr);
+            fill_outline(cr, RED, 2);
+            ellipse_path(cr, -5, -5, 2.6, 2);
+            fill_only(cr, WHITE);
+            ellipse_path(cr, 5, -7, 2, 1.6);
+            fill_only(cr, WHITE);
+            ellipse_path(cr, 7, -1.5, 1.8, 1.4);
+            fill_only(cr, WHITE);
+            break;
+        case 4:  // mossy stones
+            ellipse_path(cr, 5, 5, 9, 7);
+            fill_outline(cr, STONE_DARK, 2);
+            ellipse_path(cr, -4, 1, 11, 9);
+            fill_outline(cr, STONE, 2);
+            ellipse_path(cr, -7, -3, 5, 3);
+            fill_only(cr, color_alpha(WHITE, 0.4));
+            ellipse_path(cr, -2, 8, 7, 2.6);
+            fill_only(cr, LEAF_LIGHT);
+            break;
+        case 5:  // reeds with cattails
+            for (int i = -1; i <= 1; i++) {
+                limb(cr, i * 6, 14, i * 8, -8 + std::abs(i) * 4, 2.2, LEAF, 1.0);
+            }
+            for (int i = -1; i <= 1; i += 2) {
+                rounded_rect_path(cr, i * 8 - 2.6, -10 + 4, 5.2, 10, 2.6);
+                fill_outline(cr, BARK, 1.4);
+            }
+            limb(cr, -3, 14, -12, 2, 2.2, LEAF_LIGHT, 1.0);
+            limb(cr, 3, 14, 13, 4, 2.2, LEAF_LIGHT, 1.0);
+            break;
+    }
+    cairo_restore(cr);
+}
+
+void draw_tree(cairo_t* cr, double cx, double cy, double scale, int variant) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy + 64 * scale);  // local origin at the foot of the trunk
+    cairo_scale(cr, scale, scale);
+    cairo_new_path(cr);
+    soft_shadow(cr, 0, -4, 42, 10, 0.45);
+    switch (((variant % 3) + 3) % 3) {
+        case 0:  // round oak
+            cairo_move_to(cr, -9, -2);
+            cairo_curve_to(cr, -6, -20, -7, -40, -10, -52);
+            cairo_line_to(cr, 10, -52);
+            cairo_curve_to(cr, 7, -40, 6, -20, 9, -2);
+            cairo_close_path(cr);
+            fill_outline(cr, BARK, 3);
+            leaf_cluster(cr, 0, -78, 44, LEAF, 1.6);
+            leaf_cluster(cr, -8, -86, 26, LEAF_LIGHT, 0.0);
+            ellipse_path(cr, -18, -96, 9, 5);
+            fill_only(cr, color_alpha(WHITE, 0.25));
+            break;
+        case 1:  // pine
+            rounded_rect_path(cr, -6, -26, 12, 26, 3);
+            fill_outline(cr, BARK, 3);
+            for (int i = 0; i < 3; i++) {
+                const double w = 40 - i * 10;
+                const double base = -20 - i * 28;
+                cairo_move_to(cr, -w, base);
+                cairo_line_to(cr, 0, base - 48);
+                cairo_line_to(cr, w, base);
+                cairo_close_path(cr);
+                fill_outline(cr, i % 2 ? LEAF : LEAF_DARK, 3);
+            }
+            break;
+        case 2:  // willow
+            cairo_move_to(cr, -8, -2);
+            cairo_curve_to(cr, -4, -30, -10, -50, -4, -60);
+            cairo_line_to(cr, 8, -60);
+            cairo_curve_to(cr, 6, -40, 4, -20, 9, -2);
+            cairo_close_path(cr);
+            fill_outline(cr, BARK, 3);
+            leaf_cluster(cr, 0, -84, 38, LEAF_LIGHT, 1.6);
+            for (int i = -4; i <= 4; i++) {
+                cairo_move_to(cr, i * 9, -80);
+                cairo_curve_to(cr, i * 11, -60, i * 12, -40, i * 11.5, -22 - std::abs(i) * 3);
+                stroke_only(cr, OUTLINE, 6.5);
+                cairo_move_to(cr, i * 9, -80);
+                cairo_curve_to(cr, i * 11, -60, i * 12, -40, i * 11.5, -22 - std::abs(i) * 3);
+                stroke_only(cr, i % 2 ? LEAF : LEAF_LIGHT, 3.5);
+            }
+            break;
+    }
+    cairo_restore(cr);
+}
+
+void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint64_t seed, double detail) {
+    Random random = random_make(seed);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    fill_only(cr, GRASS);
+    // Broad soft patches of lighter and darker grass.
+    const int patches = static_cast<int>(w * h / (9000.0 * detail * detail)) + 4;
+    for (int i = 0; i < patches; i++) {
+        const double px = x + random_range(&random, -0.05, 1.05) * w;
+        const double py = y + random_range(&random, -0.05, 1.05) * h;
+        const double r = random_range(&random, 20, 60) * detail;
+        const bool light = random_unit(&random) < 0.5;
+        ellipse_path(cr, px, py, r, r * 0.6);
+        fill_only(cr, color_alpha(light ? GRASS_LIGHT : GRASS_DARK, 0.22));
+    }
+    // Tufts: little fans of blades.
+    const int tufts = static_cast<int>(w * h / (700.0 * detail * detail));
+    for (int i = 0; i < tufts; i++) {
+        const double tx = x + random_unit(&random) * w;
+        const double ty = y + random_unit(&random) * h;
+        const double s = random_range(&random, 0.7, 1.3) * detail;
+        const bool light = random_unit(&random) < 0.45;
+        const Rgba c = light ? GRASS_LIGHT : GRASS_DARK;
+        for (int b = -1; b <= 1; b++) {
+            cairo_move_to(cr, tx + b * 1.5 * s, ty);
+            cairo_line_to(cr, tx + b * 3.5 * s, ty - (5 - std::abs(b)) * s);
+        }
+        stroke_only(cr, color_alpha(c, 0.9), 1.3 * s);
+    }
+    // A sprinkle of tiny flowers.
+    const int flowers = static_cast<int>(w * h / (9000.0 * detail * detail));
+    for (int i = 0; i < flowers; i++) {
+        const double fx = x + random_unit(&random) * w;
+        const double fy = y + random_unit(&random) * h;
+        const double s = detail;
+        const double pick = random_unit(&random);
+        const Rgba c = pick < 0.5 ? WHITE : (pick < 0.8 ? GOLD : PINK);
+        for (int p = 0; p < 4; p++) {
+            const double a = p * M_PI / 2;
+            ellipse_path(cr, fx + std::cos(a) * 1.6 * s, fy + std::sin(a) * 1.6 * s, 1.3 * s, 1.3 * s);
+        }
+        fill_only(cr, c);
+        ellipse_path(cr, fx, fy, 0.9 * s, 0.9 * s);
+        fill_only(cr, pick < 0.5 ? GOLD : WHITE);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace pondwick::gfx

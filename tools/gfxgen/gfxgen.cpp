@@ -1,0 +1,943 @@
+// gfxgen: draws the 19 images of res/gfx.
+//
+//   gfxgen <output dir> <font.ttf> [--sheet <contact sheet.png>]
+//
+// Every picture is drawn from code with the shared drawing kit, so the same program
+// always writes byte-identical files. The optional contact sheet lays out every frame
+// and shows the sprites at their on-screen size over the field under each level's
+// colour cast; it is for looking at, not part of the game's data.
+#include "draw.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace pondwick::gfx;
+using namespace pondwick::gfx::palette;
+
+namespace {
+
+// Sheet layouts; the game cuts its textures with exactly these frame grids.
+constexpr int PLAYER_FRAME_W = 96, PLAYER_FRAME_H = 64, PLAYER_ROWS = 4, PLAYER_COLUMNS = 5;
+constexpr int TARGET_FRAME = 256, TARGET_ROWS = 5, TARGET_COLUMNS = 5;
+constexpr int SMALL_FRAME = 32;
+constexpr int SMOKE_FRAME = 128, SMOKE_FRAMES = 8;
+constexpr int BUTTON_FRAME = 128, LEVEL_COUNT = 5;
+constexpr int SCREEN_W = 1280, SCREEN_H = 720;
+constexpr int PLANE_W = 1185, PLANE_H = 620;   // the field's size on screen
+constexpr int PLANE_X = 50, PLANE_Y = 50;      // where the field starts on screen
+
+struct Image {
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
+Image image_create(int w, int h) {
+    Image image;
+    image.surface = surface_create(w, h);
+    image.cr = cairo_create(image.surface);
+    cairo_set_antialias(image.cr, CAIRO_ANTIALIAS_GOOD);
+    return image;
+}
+
+void image_free(Image* image) {
+    cairo_destroy(image->cr);
+    cairo_surface_destroy(image->surface);
+    image->cr = nullptr;
+    image->surface = nullptr;
+}
+
+// Clips drawing to one atlas cell, one pixel inside its edges, so no frame bleeds
+// into its neighbour when the game samples the sheet.
+void cell_begin(cairo_t* cr, int x, int y, int w, int h) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
+    cairo_clip(cr);
+}
+
+void cell_end(cairo_t* cr) {
+    cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------- lettering
+
+struct Lettering {
+    FT_Library library;
+    FT_Face face;
+    cairo_font_face_t* fontFace;
+    bool isInitialized;
+};
+
+bool lettering_init(Lettering* lettering, const char* path) {
+    *lettering = {};
+    if (FT_Init_FreeType(&lettering->library) != 0) {
+        fprintf(stderr, "gfxgen: cannot start FreeType\n");
+        return false;
+    }
+    if (FT_New_Face(lettering->library, path, 0, &lettering->face) != 0) {
+        fprintf(stderr, "gfxgen: cannot open font %s\n", path);
+        FT_Done_FreeType(lettering->library);
+        return false;
+    }
+    lettering->fontFace = cairo_ft_font_face_create_for_ft_face(lettering->face, 0);
+    lettering->isInitialized = true;
+    return true;
+}
+
+void lettering_free(Lettering* lettering) {
+    if (!lettering->isInitialized) {
+        return;
+    }
+    cairo_font_face_destroy(lettering->fontFace);
+    FT_Done_Face(lettering->face);
+    FT_Done_FreeType(lettering->library);
+    *lettering = {};
+}
+
+// Selects the font at `size` with outlines unhinted, so the shapes are the same everywhere.
+void lettering_select(cairo_t* cr, const Lettering* lettering, double size) {
+    cairo_set_font_face(cr, lettering->fontFace);
+    cairo_set_font_size(cr, size);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
+// Adds `text` centred on (cx, baseline) to the current path.
+void text_path_centered(cairo_t* cr, const char* text, double cx, double baseline) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    cairo_move_to(cr, cx - extents.x_advance / 2, baseline);
+    cairo_text_path(cr, text);
+}
+
+// Bold outlined lettering: a dark drop shadow, a thick outline and a fill.
+void text_outlined(cairo_t* cr, const char* text, double cx, double baseline, Rgba fill, double line) {
+    cairo_new_path(cr);
+    text_path_centered(cr, text, cx + line * 0.5, baseline + line * 0.9);
+    color_set(cr, color_alpha(OUTLINE, 0.6));
+    cairo_set_line_width(cr, line * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    text_path_centered(cr, text, cx, baseline);
+    fill_stroke(cr, fill, OUTLINE, line * 2);
+    text_path_centered(cr, text, cx, baseline);
+    fill_only(cr, fill);
+}
+
+// ---------------------------------------------------------------- scenery pieces
+
+void sky(cairo_t* cr, double w, double h, Rgba top, Rgba bottom) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, top.r, top.g, top.b, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, 1);
+    cairo_set_source(cr, gradient);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+}
+
+void cloud(cairo_t* cr, double x, double y, double s, Rgba colour) {
+    const double lobes[5][3] = {{-30, 4, 18}, {-10, -8, 24}, {14, -10, 22}, {32, 2, 16}, {2, 6, 20}};
+    for (const auto& l : lobes) {
+        ellipse_path(cr, x + l[0] * s, y + l[1] * s, l[2] * s, l[2] * s * 0.85);
+    }
+    fill_only(cr, colour);
+}
+
+void hills(cairo_t* cr, double w, double baseY, double amplitude, double phase, Rgba colour) {
+    cairo_move_to(cr, 0, baseY);
+    for (int x = 0; x <= static_cast<int>(w); x += 8) {
+        const double y = baseY - amplitude * (0.6 * std::sin(x * 0.006 + phase) + 0.4 * std::sin(x * 0.017 + phase * 2.3));
+        cairo_line_to(cr, x, y);
+    }
+    cairo_line_to(cr, w, baseY + 2000);
+    cairo_line_to(cr, 0, baseY + 2000);
+    cairo_close_path(cr);
+    fill_stroke(cr, colour, color_alpha(OUTLINE, 0.5), 3);
+}
+
+void lily_pad(cairo_t* cr, double x, double y, double r, double notch) {
+    cairo_move_to(cr, x, y);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.55);
+    cairo_arc(cr, 0, 0, r, notch + 0.35, notch + 2 * M_PI - 0.35);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    fill_outline(cr, LEAF, 2.5);
+}
+
+// A pond seen at a slant: water with a rim, ripples and lily pads.
+void pond(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    ellipse_path(cr, cx, cy + 6, rx + 10, ry + 8);
+    fill_only(cr, EARTH);
+    ellipse_path(cr, cx, cy, rx, ry);
+    fill_outline(cr, WATER, 4);
+    ellipse_path(cr, cx - rx * 0.2, cy - ry * 0.25, rx * 0.55, ry * 0.35);
+    fill_only(cr, color_alpha(WATER_LIGHT, 0.5));
+    for (int i = 0; i < 3; i++) {
+        ellipse_path(cr, cx + rx * 0.35, cy + ry * 0.2, 14.0 + i * 12, (14.0 + i * 12) * 0.4);
+        stroke_only(cr, color_alpha(WATER_LIGHT, 0.7 - i * 0.2), 2);
+    }
+}
+
+// ---------------------------------------------------------------- the images
+
+void draw_default(Image* image) {
+    // A neutral placeholder: plain parchment with a soft frame.
+    cairo_t* cr = image->cr;
+    const int w = cairo_image_surface_get_width(image->surface);
+    const int h = cairo_image_surface_get_height(image->surface);
+    cairo_rectangle(cr, 0, 0, w, h);
+    fill_only(cr, {0.93, 0.89, 0.80, 1});
+    cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+    stroke_only(cr, {0.80, 0.74, 0.62, 1}, 4);
+}
+
+void draw_cursor(Image* image) {
+    // An arrow whose tip is the top-left pixel: the game puts that corner on the mouse.
+    cairo_t* cr = image->cr;
+    cairo_move_to(cr, 3, 2.5);
+    cairo_line_to(cr, 26, 15);
+    cairo_line_to(cr, 16.5, 17.5);
+    cairo_line_to(cr, 22.5, 27);
+    cairo_line_to(cr, 17.5, 29.5);
+    cairo_line_to(cr, 12, 20.5);
+    cairo_line_to(cr, 5, 27);
+    cairo_close_path(cr);
+    fill_outline(cr, WHITE, 2.6);
+    cairo_move_to(cr, 6.5, 8);
+    cairo_line_to(cr, 19.5, 15.2);
+    cairo_line_to(cr, 12.5, 17);
+    cairo_line_to(cr, 7.5, 21.5);
+    cairo_close_path(cr);
+    fill_only(cr, GOLD);
+}
+
+void draw_logo(Image* image, const Lettering* lettering) {
+    cairo_t* cr = image->cr;
+    const double w = cairo_image_surface_get_width(image->surface);
+    // A lily pad behind the name, with the mistress's crown on top.
+    cairo_save(cr);
+    ellipse_path(cr, w / 2, 150, 220, 70);
+    fill_outline(cr, LEAF, 5);
+    ellipse_path(cr, w / 2, 146, 200, 58);
+    fill_only(cr, LEAF_LIGHT);
+    cairo_move_to(cr, w / 2, 150);
+    cairo_line_to(cr, w / 2 + 200, 205);
+    cairo_line_to(cr, w / 2 + 150, 214);
+    cairo_close_path(cr);
+    fill_only(cr, color_alpha(OUTLINE, 0));
+    cairo_restore(cr);
+    for (int i = 0; i < 5; i++) {
+        const double a = M_PI * (0.15 + 0.175 * i);
+        cairo_move_to(cr, w / 2 + std::cos(a) * 40, 150 + std::sin(a) * 13);
+        cairo_line_to(cr, w / 2 + std::cos(a) * 180, 150 + std::sin(a) * 52);
+        stroke_only(cr, color_alpha(LEAF, 0.8), 3);
+    }
+
+    lettering_select(cr, lettering, 118);
+    // The name in bold rounded letters with a warm two-tone fill.
+    cairo_new_path(cr);
+    text_path_centered(cr, "Pondwick", w / 2 + 4, 170 + 8);
+    color_set(cr, color_alpha(OUTLINE, 0.55));
+    cairo_set_line_width(cr, 16);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_fill(cr);
+    text_path_centered(cr, "Pondwick", w / 2, 170);
+    color_set(cr, OUTLINE);
+    cairo_set_line_width(cr, 16);
+    cairo_stroke(cr);
+    text_path_centered(cr, "Pondwick", w / 2, 170);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 90, 0, 175);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, 1.0, 0.93, 0.55, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0.55, GOLD.r, GOLD.g, GOLD.b, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, 0.92, 0.55, 0.20, 1);
+    cairo_set_source(cr, gradient);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+    // A glint on the letters' upper half.
+    cairo_save(cr);
+    text_path_centered(cr, "Pondwick", w / 2, 170);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 96, w, 24);
+    fill_only(cr, color_alpha(WHITE, 0.35));
+    cairo_restore(cr);
+
+    // Crown above the "o".
+    cairo_save(cr);
+    cairo_translate(cr, w / 2 - 105, 62);
+    cairo_rotate(cr, -0.25);
+    const double cw = 52, ch = 32;
+    cairo_move_to(cr, -cw / 2, 0);
+    cairo_line_to(cr, -cw / 2 - 4, -ch);
+    cairo_line_to(cr, -cw / 4, -ch * 0.5);
+    cairo_line_to(cr, 0, -ch * 1.15);
+    cairo_line_to(cr, cw / 4, -ch * 0.5);
+    cairo_line_to(cr, cw / 2 + 4, -ch);
+    cairo_line_to(cr, cw / 2, 0);
+    cairo_close_path(cr);
+    fill_outline(cr, GOLD, 4);
+    ellipse_path(cr, 0, -6, 5, 5);
+    fill_outline(cr, RED, 2);
+    cairo_restore(cr);
+
+    // The subtitle ribbon.
+    cairo_save(cr);
+    rounded_rect_path(cr, w / 2 - 120, 196, 240, 34, 17);
+    fill_outline(cr, CAPE, 4);
+    lettering_select(cr, lettering, 22);
+    text_path_centered(cr, "a tale of a hungry queen", w / 2, 220);
+    fill_only(cr, WHITE);
+    cairo_restore(cr);
+}
+
+void draw_title_bg(Image* image) {
+    cairo_t* cr = image->cr;
+    const double w = SCREEN_W, h = SCREEN_H;
+    sky(cr, w, 360, {0.45, 0.70, 0.90, 1}, {0.93, 0.88, 0.72, 1});
+    // A low warm sun and soft clouds.
+    cairo_pattern_t* sun = cairo_pattern_create_radial(1010, 120, 10, 1010, 120, 160);
+    cairo_pattern_add_color_stop_rgba(sun, 0, 1, 0.97, 0.8, 1);
+    cairo_pattern_add_color_stop_rgba(sun, 0.3, 1, 0.92, 0.6, 0.6);
+    cairo_pattern_add_color_stop_rgba(sun, 1, 1, 0.9, 0.6, 0);
+    cairo_set_source(cr, sun);
+    cairo_rectangle(cr, 800, 0, 420, 320);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sun);
+    cloud(cr, 170, 90, 1.6, color_alpha(WHITE, 0.9));
+    cloud(cr, 420, 50, 1.0, color_alpha(WHITE, 0.8));
+    cloud(cr, 1150, 220, 1.2, color_alpha(WHITE, 0.85));
+    cloud(cr, 820, 70, 0.8, color_alpha(WHITE, 0.75));
+    // Rolling hills, far to near.
+    hills(cr, w, 320, 30, 0.5, color_mix(GRASS_LIGHT, SKY, 0.45));
+    hills(cr, w, 370, 26, 2.0, color_mix(GRASS_LIGHT, SKY, 0.2));
+    // Distant trees on the far hill.
+    for (int i = 0; i < 9; i++) {
+        const double x = 60 + i * 150 + (i % 3) * 20;
+        draw_tree(cr, x, 300 - (i % 2) * 10, 0.45, i % 3);
+    }
+    hills(cr, w, 430, 18, 4.0, GRASS);
+    // The meadow in front, darker towards the bottom so white text reads on it.
+    cairo_pattern_t* meadow = cairo_pattern_create_linear(0, 420, 0, h);
+    cairo_pattern_add_color_stop_rgba(meadow, 0, GRASS.r, GRASS.g, GRASS.b, 1);
+    cairo_pattern_add_color_stop_rgba(meadow, 1, GRASS_DARK.r * 0.7, GRASS_DARK.g * 0.7, GRASS_DARK.b * 0.7, 1);
+    cairo_set_source(cr, meadow);
+    cairo_rectangle(cr, 0, 440, w, h - 440);
+    cairo_fill(cr);
+    Random random = random_make(0x715E);
+    for (int i = 0; i < 500; i++) {
+        const double y = random_range(&random, 440, h);
+        const double x = random_range(&random, 0, w);
+        const double s = 0.6 + (y - 440) / 280.0 * 1.2;
+        for (int b = -1; b <= 1; b++) {
+            cairo_move_to(cr, x + b * 2 * s, y);
+            cairo_line_to(cr, x + b * 4 * s, y - (6 - std::abs(b) * 2) * s);
+        }
+        stroke_only(cr, color_alpha(random_unit(&random) < 0.5 ? GRASS_LIGHT : GRASS_DARK, 0.6), 1.4 * s);
+    }
+    // The pond with the queen on her lily pad and her little creature by the shore.
+    pond(cr, 640, 415, 250, 48);
+    lily_pad(cr, 470, 420, 26, 0.3);
+    lily_pad(cr, 800, 398, 20, 2.0);
+    lily_pad(cr, 720, 432, 16, 4.0);
+    lily_pad(cr, 880, 424, 36, 1.2);
+    draw_mistress(cr, 880, 362, 0.42, 2, MistressPose::IDLE_1);
+    draw_creature(cr, 330, 430, 0.9, Facing::RIGHT, CreaturePose::IDLE);
+    // Framing trees left and right.
+    draw_tree(cr, 70, 330, 2.0, 0);
+    draw_tree(cr, 1210, 330, 2.1, 2);
+    draw_tree(cr, 1080, 390, 1.3, 1);
+    for (int i = 0; i < 8; i++) {
+        draw_foliage(cr, 30 + i * 170 + (i % 2) * 40, 700 - (i % 3) * 14, 2.0, i % 6);
+    }
+}
+
+// The mood of each level's picture: sky top, sky bottom, ground tint.
+struct LevelMood {
+    Rgba skyTop;
+    Rgba skyBottom;
+    Rgba ground;
+};
+constexpr LevelMood LEVEL_MOODS[LEVEL_COUNT] = {
+    {{0.50, 0.75, 0.93, 1}, {0.88, 0.94, 0.90, 1}, {0.45, 0.68, 0.27, 1}},  // a fresh morning
+    {{0.55, 0.62, 0.70, 1}, {0.80, 0.82, 0.80, 1}, {0.38, 0.58, 0.30, 1}},  // grey weather
+    {{0.95, 0.66, 0.38, 1}, {0.99, 0.88, 0.58, 1}, {0.55, 0.66, 0.25, 1}},  // golden afternoon
+    {{0.45, 0.10, 0.12, 1}, {0.85, 0.38, 0.20, 1}, {0.42, 0.26, 0.16, 1}},  // a red dusk
+    {{0.08, 0.08, 0.22, 1}, {0.25, 0.22, 0.42, 1}, {0.16, 0.24, 0.22, 1}},  // night
+};
+
+void draw_level_buttons(Image* image, const Lettering* lettering) {
+    cairo_t* cr = image->cr;
+    for (int i = 0; i < LEVEL_COUNT; i++) {
+        const double x = i * BUTTON_FRAME;
+        const LevelMood& mood = LEVEL_MOODS[i];
+        cell_begin(cr, static_cast<int>(x), 0, BUTTON_FRAME, BUTTON_FRAME);
+        cairo_save(cr);
+        rounded_rect_path(cr, x + 6, 6, 116, 116, 18);
+        cairo_clip(cr);
+        cairo_translate(cr, x, 0);
+        sky(cr, 128, 90, mood.skyTop, mood.skyBottom);
+        if (i == 4) {
+            ellipse_path(cr, 92, 28, 11, 11);
+            fill_only(cr, {0.98, 0.95, 0.80, 1});
+            ellipse_path(cr, 97, 25, 9, 9);
+            fill_only(cr, mood.skyTop);
+            const double stars[5][2] = {{20, 20}, {44, 12}, {64, 30}, {110, 50}, {30, 46}};
+            for (const auto& s : stars) {
+                ellipse_path(cr, s[0], s[1], 1.5, 1.5);
+                fill_only(cr, WHITE);
+            }
+        } else if (i == 3) {
+            ellipse_path(cr, 30, 70, 16, 16);
+            fill_only(cr, {1.0, 0.70, 0.35, 1});
+        } else if (i == 2) {
+            ellipse_path(cr, 100, 30, 14, 14);
+            fill_only(cr, {1.0, 0.95, 0.70, 1});
+        } else {
+            cloud(cr, 36 + i * 40, 28, 0.4, color_alpha(WHITE, i == 1 ? 0.95 : 0.8));
+        }
+        hills(cr, 128, 88, 6, i * 1.7, color_mix(mood.ground, mood.skyBottom, 0.35));
+        cairo_rectangle(cr, 0, 92, 128, 40);
+        fill_only(cr, mood.ground);
+        // The queen at the stage she reaches in this level.
+        draw_mistress(cr, 64, 70, 0.36, i, MistressPose::IDLE_1);
+        cairo_restore(cr);
+        // Frame: a golden rim.
+        rounded_rect_path(cr, x + 6, 6, 116, 116, 18);
+        stroke_only(cr, OUTLINE, 8);
+        rounded_rect_path(cr, x + 6, 6, 116, 116, 18);
+        stroke_only(cr, GOLD, 4);
+        rounded_rect_path(cr, x + 9.5, 9.5, 109, 109, 15);
+        stroke_only(cr, color_alpha(OUTLINE, 0.6), 1.5);
+        // The level number in the top-left corner.
+        lettering_select(cr, lettering, 38);
+        char number[4];
+        snprintf(number, sizeof number, "%d", i + 1);
+        text_outlined(cr, number, x + 30, 48, WHITE, 3);
+        cell_end(cr);
+    }
+}
+
+void medal(cairo_t* cr, double cx, double cy, double s, Rgba face, Rgba rim, bool ribbon) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, s, s);
+    if (ribbon) {
+        cairo_move_to(cr, -8, -15);
+        cairo_line_to(cr, -2, -15);
+        cairo_line_to(cr, 3, -4);
+        cairo_line_to(cr, -3, -4);
+        cairo_close_path(cr);
+        fill_outline(cr, RED, 1.6);
+        cairo_move_to(cr, 8, -15);
+        cairo_line_to(cr, 2, -15);
+        cairo_line_to(cr, -3, -4);
+        cairo_line_to(cr, 3, -4);
+        cairo_close_path(cr);
+        fill_outline(cr, BLUE, 1.6);
+    }
+    ellipse_path(cr, 0, 4, 11, 11);
+    fill_outline(cr, rim, 2.2);
+    ellipse_path(cr, 0, 4, 8, 8);
+    fill_only(cr, face);
+    // An embossed star.
+    cairo_move_to(cr, 0, -1.5);
+    for (int i = 1; i < 10; i++) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = (i % 2) ? 2.4 : 5.6;
+        cairo_line_to(cr, std::cos(a) * r, 4 + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    fill_stroke(cr, color_mix(face, WHITE, 0.45), rim, 1.0);
+    ellipse_path(cr, -5, 0, 2.2, 1.4);
+    fill_only(cr, color_alpha(WHITE, 0.7));
+    cairo_restore(cr);
+}
+
+constexpr Rgba MEDAL_FACES[3] = {BRONZE, SILVER, GOLD};
+constexpr Rgba MEDAL_RIMS[3] = {BRONZE_DARK, SILVER_DARK, GOLD_DARK};
+
+void draw_level_icons(Image* image) {
+    cairo_t* cr = image->cr;
+    // Frame 0: open, a green badge with a play arrow.
+    cell_begin(cr, 0, 0, 32, 32);
+    ellipse_path(cr, 16, 16, 12.5, 12.5);
+    fill_outline(cr, GREEN, 2.4);
+    ellipse_path(cr, 13, 11, 5, 3);
+    fill_only(cr, color_alpha(WHITE, 0.4));
+    cairo_move_to(cr, 12.5, 9.5);
+    cairo_line_to(cr, 22.5, 16);
+    cairo_line_to(cr, 12.5, 22.5);
+    cairo_close_path(cr);
+    fill_outline(cr, WHITE, 1.6);
+    cell_end(cr);
+    // Frame 1: locked, a padlock.
+    cell_begin(cr, 32, 0, 32, 32);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 48, 13, 6.5, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 54.5, 16);
+    cairo_move_to(cr, 41.5, 16);
+    cairo_line_to(cr, 41.5, 13);
+    stroke_only(cr, OUTLINE, 6);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 48, 13, 6.5, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 54.5, 16);
+    cairo_move_to(cr, 41.5, 16);
+    cairo_line_to(cr, 41.5, 13);
+    stroke_only(cr, SILVER, 2.6);
+    rounded_rect_path(cr, 38, 15, 20, 14, 3);
+    fill_outline(cr, GOLD, 2.2);
+    ellipse_path(cr, 48, 20.5, 2.2, 2.2);
+    fill_only(cr, OUTLINE);
+    cairo_move_to(cr, 48, 21);
+    cairo_line_to(cr, 48, 25);
+    stroke_only(cr, OUTLINE, 2);
+    cell_end(cr);
+    // Frames 2 to 4: bronze, silver, gold.
+    for (int m = 0; m < 3; m++) {
+        const int x = 64 + m * 32;
+        cell_begin(cr, x, 0, 32, 32);
+        medal(cr, x + 16, 15, 1.0, MEDAL_FACES[m], MEDAL_RIMS[m], true);
+        cell_end(cr);
+    }
+}
+
+void draw_medals(Image* image) {
+    cairo_t* cr = image->cr;
+    for (int m = 0; m < 3; m++) {
+        cell_begin(cr, m * 32, 0, 32, 32);
+        medal(cr, m * 32 + 16, 15, 1.0, MEDAL_FACES[m], MEDAL_RIMS[m], true);
+        cell_end(cr);
+    }
+}
+
+void draw_meter(Image* image) {
+    // A frame with a clear window: the fill is drawn behind it, 3 pixels in.
+    cairo_t* cr = image->cr;
+    rounded_rect_path(cr, 1.5, 1.5, 203, 35, 7);
+    rounded_rect_path(cr, 3, 3, 200, 32, 5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fill_only(cr, OUTLINE);
+    rounded_rect_path(cr, 1.5, 1.5, 203, 35, 7);
+    stroke_only(cr, OUTLINE, 3);
+    // A gold inner rim and a glassy highlight across the top of the window.
+    rounded_rect_path(cr, 3.5, 3.5, 199, 31, 5);
+    stroke_only(cr, color_alpha(GOLD, 0.9), 1.2);
+    rounded_rect_path(cr, 8, 6, 190, 7, 3.5);
+    fill_only(cr, color_alpha(WHITE, 0.28));
+}
+
+void draw_meter_fill(Image* image, Rgba colour, Rgba dark) {
+    // Only a vertical gradient: the game stretches the width from 0 to 200 pixels.
+    cairo_t* cr = image->cr;
+    const int w = cairo_image_surface_get_width(image->surface);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, 32);
+    const Rgba light = color_mix(colour, WHITE, 0.45);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, light.r, light.g, light.b, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0.45, colour.r, colour.g, colour.b, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, dark.r, dark.g, dark.b, 1);
+    cairo_set_source(cr, gradient);
+    cairo_rectangle(cr, 0, 0, w, 32);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+}
+
+void draw_game_bg(Image* image) {
+    // Only a 50-pixel border shows around the field: a hedge of bushes and flowers.
+    cairo_t* cr = image->cr;
+    cairo_rectangle(cr, 0, 0, SCREEN_W, SCREEN_H);
+    fill_only(cr, color_mix(GRASS_DARK, OUTLINE, 0.25));
+    draw_grass_field(cr, 0, 0, SCREEN_W, SCREEN_H, 0xB0D3, 1.2);
+    cairo_rectangle(cr, 0, 0, SCREEN_W, SCREEN_H);
+    fill_only(cr, color_alpha(GRASS_DARK, 0.55));
+    Random random = random_make(0x4ED6E);
+    auto bush = [&](double x, double y) {
+        const double r = random_range(&random, 20, 30);
+        const double shade = random_unit(&random);
+        const Rgba fill = shade < 0.33 ? LEAF_DARK : (shade < 0.66 ? LEAF : color_mix(LEAF, LEAF_DARK, 0.5));
+        const double lobes[4][3] = {{-0.5, 0.1, 0.6}, {0.5, 0.1, 0.6}, {0, -0.3, 0.7}, {0, 0.2, 0.7}};
+        for (const auto& l : lobes) {
+            ellipse_path(cr, x + l[0] * r, y + l[1] * r, l[2] * r, l[2] * r * 0.9);
+        }
+        fill_stroke(cr, fill, OUTLINE, 3);
+        for (const auto& l : lobes) {
+            ellipse_path(cr, x + l[0] * r, y + l[1] * r, l[2] * r - 1.5, l[2] * r * 0.9 - 1.5);
+        }
+        fill_only(cr, fill);
+        ellipse_path(cr, x - r * 0.25, y - r * 0.35, r * 0.3, r * 0.18);
+        fill_only(cr, color_alpha(LEAF_LIGHT, 0.6));
+        if (random_unit(&random) < 0.4) {
+            const Rgba c = random_unit(&random) < 0.5 ? PINK : WHITE;
+            for (int k = 0; k < 3; k++) {
+                ellipse_path(cr, x + random_range(&random, -r * 0.6, r * 0.6), y + random_range(&random, -r * 0.5, r * 0.3), 2.5, 2.5);
+                fill_stroke(cr, c, OUTLINE, 1);
+            }
+        }
+    };
+    // Top and bottom rows, then the sides, a little overlapping the field's edge.
+    for (double x = 0; x <= SCREEN_W + 20; x += 38) {
+        bush(x + random_range(&random, -6, 6), 18 + random_range(&random, -4, 6));
+    }
+    for (double y = 40; y <= SCREEN_H - 40; y += 38) {
+        bush(14 + random_range(&random, -6, 4), y);
+        bush(SCREEN_W - 14 + random_range(&random, -4, 6), y);
+    }
+    for (double x = 0; x <= SCREEN_W + 20; x += 38) {
+        bush(x + random_range(&random, -6, 6), SCREEN_H - 14 + random_range(&random, -6, 4));
+    }
+}
+
+void draw_game_plane(Image* image) {
+    cairo_t* cr = image->cr;
+    draw_grass_field(cr, 0, 0, PLANE_W, PLANE_H, 0x9A55, 1.0);
+    // A slightly darker rim so the field's edge reads against the hedge.
+    cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
+    stroke_only(cr, color_alpha(GRASS_DARK, 0.8), 6);
+    cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
+    stroke_only(cr, color_alpha(OUTLINE, 0.7), 2);
+}
+
+void draw_shadow(Image* image) {
+    cairo_t* cr = image->cr;
+    const int w = cairo_image_surface_get_width(image->surface);
+    const int h = cairo_image_surface_get_height(image->surface);
+    soft_shadow(cr, w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, 0.55);
+}
+
+void draw_player(Image* image) {
+    cairo_t* cr = image->cr;
+    for (int row = 0; row < PLAYER_ROWS; row++) {
+        for (int column = 0; column < PLAYER_COLUMNS; column++) {
+            const int x = column * PLAYER_FRAME_W;
+            const int y = row * PLAYER_FRAME_H;
+            cell_begin(cr, x, y, PLAYER_FRAME_W, PLAYER_FRAME_H);
+            draw_creature(cr, x + PLAYER_FRAME_W / 2.0, y + PLAYER_FRAME_H / 2.0, 1.0, static_cast<Facing>(row),
+                          static_cast<CreaturePose>(column));
+            cell_end(cr);
+        }
+    }
+}
+
+void draw_target(Image* image) {
+    cairo_t* cr = image->cr;
+    for (int row = 0; row < TARGET_ROWS; row++) {
+        for (int column = 0; column < TARGET_COLUMNS; column++) {
+            const int x = column * TARGET_FRAME;
+            const int y = row * TARGET_FRAME;
+            cell_begin(cr, x, y, TARGET_FRAME, TARGET_FRAME);
+            draw_mistress(cr, x + TARGET_FRAME / 2.0, y + TARGET_FRAME / 2.0, 1.0, row, static_cast<MistressPose>(column));
+            cell_end(cr);
+        }
+    }
+}
+
+void draw_collectibles(Image* image) {
+    cairo_t* cr = image->cr;
+    const Pickup order[6] = {Pickup::FOOD, Pickup::STAMINA, Pickup::POWER, Pickup::FOOD, Pickup::AMULET, Pickup::ROTTEN_FOOD};
+    for (int i = 0; i < 6; i++) {
+        if (i == 3) {
+            continue;  // the game has no pickup of type 3; the slot stays empty
+        }
+        cell_begin(cr, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME);
+        draw_pickup(cr, i * SMALL_FRAME + 16, 16, 1.0, order[i]);
+        cell_end(cr);
+    }
+}
+
+void draw_smoke(Image* image) {
+    cairo_t* cr = image->cr;
+    // Puff lobes: angle, distance and size relative to the swelling radius.
+    const double lobes[7][3] = {{0.0, 0.0, 0.62}, {0.3, 0.55, 0.48}, {1.4, 0.6, 0.45}, {2.5, 0.55, 0.5},
+                                {3.5, 0.6, 0.44}, {4.6, 0.58, 0.47}, {5.6, 0.62, 0.42}};
+    for (int k = 0; k < SMOKE_FRAMES; k++) {
+        const double t = k / (SMOKE_FRAMES - 1.0);
+        const double cx = k * SMOKE_FRAME + SMOKE_FRAME / 2.0;
+        const double cy = SMOKE_FRAME / 2.0 + 4 - t * 6;
+        const double radius = 20 + 36 * std::sqrt(t);
+        const double alpha = 1.0 - 0.85 * t * t;
+        const double spread = 0.8 + 0.6 * t;
+        cell_begin(cr, k * SMOKE_FRAME, 0, SMOKE_FRAME, SMOKE_FRAME);
+        cairo_push_group(cr);
+        for (const auto& l : lobes) {
+            ellipse_path(cr, cx + std::cos(l[0]) * l[1] * radius * spread, cy + std::sin(l[0]) * l[1] * radius * spread * 0.8,
+                         l[2] * radius, l[2] * radius * 0.9);
+        }
+        color_set(cr, OUTLINE);
+        cairo_set_line_width(cr, 5 * (1 - 0.6 * t));
+        cairo_stroke_preserve(cr);
+        fill_only(cr, {0.86, 0.84, 0.80, 1});
+        for (const auto& l : lobes) {
+            ellipse_path(cr, cx + std::cos(l[0]) * l[1] * radius * spread - l[2] * radius * 0.15,
+                         cy + std::sin(l[0]) * l[1] * radius * spread * 0.8 - l[2] * radius * 0.18, l[2] * radius * 0.75,
+                         l[2] * radius * 0.65);
+        }
+        fill_only(cr, WHITE);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+        cell_end(cr);
+    }
+}
+
+void draw_trap_image(Image* image) {
+    draw_trap(image->cr, TRAP_FRAME_SIZE / 2.0, TRAP_FRAME_SIZE / 2.0, 1.0);
+}
+
+void draw_foliage_sheet(Image* image) {
+    cairo_t* cr = image->cr;
+    for (int i = 0; i < 6; i++) {
+        cell_begin(cr, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME);
+        draw_foliage(cr, i * SMALL_FRAME + 16, 16, 1.0, i);
+        cell_end(cr);
+    }
+}
+
+// ---------------------------------------------------------------- contact sheet
+
+struct Named {
+    const char* name;
+    int w;
+    int h;
+    void (*draw)(Image*);
+    void (*drawLettered)(Image*, const Lettering*);
+};
+
+const Named IMAGES[] = {
+    {"default", 64, 64, draw_default, nullptr},
+    {"cursor", 32, 32, draw_cursor, nullptr},
+    {"logo", 500, 250, nullptr, draw_logo},
+    {"titleBG", SCREEN_W, SCREEN_H, draw_title_bg, nullptr},
+    {"levelSelectButtons", BUTTON_FRAME * LEVEL_COUNT, BUTTON_FRAME, nullptr, draw_level_buttons},
+    {"levelSelectIcons", 160, 32, draw_level_icons, nullptr},
+    {"meter", 206, 38, draw_meter, nullptr},
+    {"meterStamina", 200, 32, [](Image* i) { draw_meter_fill(i, RED, RED_DARK); }, nullptr},
+    {"meterPower", 200, 32, [](Image* i) { draw_meter_fill(i, GREEN, GREEN_DARK); }, nullptr},
+    {"medals", 96, 32, draw_medals, nullptr},
+    {"gameBG", SCREEN_W, SCREEN_H, draw_game_bg, nullptr},
+    {"gamePlane", PLANE_W, PLANE_H, draw_game_plane, nullptr},
+    {"shadow", 64, 16, draw_shadow, nullptr},
+    {"player", PLAYER_FRAME_W * PLAYER_COLUMNS, PLAYER_FRAME_H * PLAYER_ROWS, draw_player, nullptr},
+    {"target", TARGET_FRAME * TARGET_COLUMNS, TARGET_FRAME * TARGET_ROWS, draw_target, nullptr},
+    {"collectible", SMALL_FRAME * 6, SMALL_FRAME, draw_collectibles, nullptr},
+    {"smoke", SMOKE_FRAME * SMOKE_FRAMES, SMOKE_FRAME, draw_smoke, nullptr},
+    {"trap", TRAP_FRAME_SIZE, TRAP_FRAME_SIZE, draw_trap_image, nullptr},
+    {"foliage", SMALL_FRAME * 6, SMALL_FRAME, draw_foliage_sheet, nullptr},
+};
+constexpr int IMAGE_COUNT = sizeof IMAGES / sizeof IMAGES[0];
+
+cairo_surface_t* find(cairo_surface_t* const* surfaces, const char* name) {
+    for (int i = 0; i < IMAGE_COUNT; i++) {
+        if (strcmp(IMAGES[i].name, name) == 0) {
+            return surfaces[i];
+        }
+    }
+    return nullptr;
+}
+
+// Draws the rectangle (sx, sy, sw, sh) of `source` into (dx, dy, dw, dh) with nearest sampling, as the game does.
+void blit(cairo_t* cr, cairo_surface_t* source, double sx, double sy, double sw, double sh, double dx, double dy, double dw,
+          double dh) {
+    cairo_save(cr);
+    cairo_rectangle(cr, dx, dy, dw, dh);
+    cairo_clip(cr);
+    cairo_translate(cr, dx, dy);
+    cairo_scale(cr, dw / sw, dh / sh);
+    cairo_set_source_surface(cr, source, -sx, -sy);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// Applies a level's cast to a layer as the compositor does: colour × multiplier + cover.
+void cast_apply(cairo_surface_t* surface, const double multiply[3], const double cover[3]) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; y++) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; x++) {
+            const uint32_t p = row[x];
+            const double a = (p >> 24) / 255.0;
+            if (a == 0) {
+                continue;
+            }
+            double c[3] = {((p >> 16) & 0xFF) / 255.0 / a, ((p >> 8) & 0xFF) / 255.0 / a, (p & 0xFF) / 255.0 / a};
+            uint32_t out = p & 0xFF000000u;
+            for (int i = 0; i < 3; i++) {
+                double v = c[i] * multiply[i] + cover[i];
+                v = v < 0 ? 0 : (v > 1 ? 1 : v);
+                out |= static_cast<uint32_t>(std::lround(v * a * 255)) << (16 - 8 * i);
+            }
+            row[x] = out;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+// One screenful of a level: field, trap, pickups, mistress and creature at their on-screen sizes.
+void sheet_level_scene(cairo_t* cr, cairo_surface_t* const* surfaces, double ox, double oy, int level) {
+    const double W = 420, H = 300;
+    const double cover[LEVEL_COUNT][3] = {{-0.05, -0.05, -0.05}, {-0.1, -0.1, -0.05}, {0.15, 0.05, 0}, {0.3, 0.15, 0}, {-0.25, -0.5, -0.1}};
+    const double one[3] = {1, 1, 1};
+    const double worldTint[3] = {0.35, 0.2, 0.2};
+    cairo_surface_t* plane = surface_create(static_cast<int>(W), static_cast<int>(H));
+    cairo_surface_t* world = surface_create(static_cast<int>(W), static_cast<int>(H));
+    cairo_t* p = cairo_create(plane);
+    blit(p, find(surfaces, "gamePlane"), 0, 0, W, H, 0, 0, W, H);
+    blit(p, find(surfaces, "trap"), 0, 0, 64, 64, 300, 200, 51, 51);
+    cairo_destroy(p);
+    cairo_t* w = cairo_create(world);
+    cairo_surface_t* shadow = find(surfaces, "shadow");
+    // Mistress: 205 px, shadow 38 x 6 at her bottom edge.
+    blit(w, shadow, 0, 0, 64, 16, 140 - 19, 240 - 3, 38, 6);
+    blit(w, find(surfaces, "target"), 0, level * 256.0, 256, 256, 140 - 102.5, 240 - 205, 205, 205);
+    // Creature: 77 x 51, shadow 26 x 6.
+    blit(w, shadow, 0, 0, 64, 16, 330 - 13, 160 - 3, 26, 6);
+    blit(w, find(surfaces, "player"), 96 * 1.0, 64 * 3.0, 96, 64, 330 - 38.5, 160 - 51, 77, 51);
+    blit(w, shadow, 0, 0, 64, 16, 250 - 13, 290 - 3, 26, 6);
+    blit(w, find(surfaces, "player"), 96 * 4.0, 64 * 0.0, 96, 64, 250 - 38.5, 270 - 51, 77, 51);
+    // Pickups: 26 px, floating above a small shadow.
+    for (int i = 0; i < 6; i++) {
+        if (i == 3) {
+            continue;
+        }
+        const double x = 260 + (i % 3) * 50.0 - (i > 3 ? 25 : 0);
+        const double y = 40 + (i / 3) * 46.0;
+        blit(w, shadow, 0, 0, 64, 16, x - 6.5, y + 18, 13, 6);
+        blit(w, find(surfaces, "collectible"), i * 32.0, 0, 32, 32, x - 13, y - 13, 26, 26);
+    }
+    cairo_destroy(w);
+    cast_apply(plane, one, cover[level]);
+    cast_apply(world, level == 3 ? worldTint : one, cover[level]);
+    cairo_set_source_surface(cr, plane, ox, oy);
+    cairo_paint(cr);
+    cairo_set_source_surface(cr, world, ox, oy);
+    cairo_paint(cr);
+    cairo_surface_destroy(plane);
+    cairo_surface_destroy(world);
+}
+
+bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, const char* path) {
+    const int W = 2700, H = 2600;
+    Image sheet = image_create(W, H);
+    cairo_t* cr = sheet.cr;
+    cairo_rectangle(cr, 0, 0, W, H);
+    fill_only(cr, {0.5, 0.5, 0.55, 1});
+    auto label = [&](const char* text, double x, double y) {
+        lettering_select(cr, lettering, 18);
+        cairo_move_to(cr, x, y);
+        cairo_text_path(cr, text);
+        fill_only(cr, WHITE);
+    };
+    // Atlases at native size.
+    blit(cr, find(surfaces, "target"), 0, 0, 1280, 1280, 10, 30, 1280, 1280);
+    label("target.png (rows: stages 1-5; columns: idle 1, idle 2, point, gulp, burp)", 10, 22);
+    blit(cr, find(surfaces, "player"), 0, 0, 480, 256, 1310, 30, 960, 512);
+    label("player.png x2 (rows: left, right, up, down; columns: idle, run 1-3, lunge)", 1310, 22);
+    double y = 570;
+    const char* strips[] = {"collectible", "foliage", "levelSelectIcons", "medals", "cursor", "trap", "shadow"};
+    double x = 1310;
+    for (const char* name : strips) {
+        cairo_surface_t* s = find(surfaces, name);
+        const int sw = cairo_image_surface_get_width(s), sh = cairo_image_surface_get_height(s);
+        label(name, x, y - 6);
+        blit(cr, s, 0, 0, sw, sh, x, y, sw * 2, sh * 2);
+        x += sw * 2 + 20;
+        if (x > 2300) {
+            x = 1310;
+            y += 110;
+        }
+    }
+    y += 150;
+    label("levelSelectButtons", 1310, y - 6);
+    blit(cr, find(surfaces, "levelSelectButtons"), 0, 0, 640, 128, 1310, y, 640, 128);
+    // Icons over the buttons as the title shows them: 64 px at +48, +48 from the button centre.
+    for (int i = 0; i < 5; i++) {
+        blit(cr, find(surfaces, "levelSelectIcons"), (i == 0 ? 0 : (i == 1 ? 1 : i)) * 32.0, 0, 32, 32, 1310 + i * 128 + 64 + 48 - 32,
+             y + 64 + 48 - 32, 64, 64);
+    }
+    y += 150;
+    label("smoke", 1310, y - 6);
+    blit(cr, find(surfaces, "smoke"), 0, 0, 1024, 128, 1310, y, 1024, 128);
+    y += 150;
+    label("meter + fills, logo", 1310, y - 6);
+    blit(cr, find(surfaces, "meterStamina"), 0, 0, 200, 32, 1313, y + 3, 140, 32);
+    blit(cr, find(surfaces, "meter"), 0, 0, 206, 38, 1310, y, 206, 38);
+    blit(cr, find(surfaces, "meterPower"), 0, 0, 200, 32, 1313, y + 53, 60, 32);
+    blit(cr, find(surfaces, "meter"), 0, 0, 206, 38, 1310, y + 50, 206, 38);
+    blit(cr, find(surfaces, "logo"), 0, 0, 500, 250, 1560, y, 500, 250);
+    // The five levels' casts.
+    y = 1340;
+    for (int level = 0; level < LEVEL_COUNT; level++) {
+        const double sx = 10 + (level % 3) * 440.0;
+        const double sy = y + (level / 3) * 330.0;
+        char text[64];
+        snprintf(text, sizeof text, "level %d at on-screen size", level + 1);
+        label(text, sx, sy - 6);
+        sheet_level_scene(cr, surfaces, sx, sy, level);
+    }
+    // The title screen with its buttons, and the level frame.
+    blit(cr, find(surfaces, "titleBG"), 0, 0, 1280, 720, 1330, 1340, 640, 360);
+    blit(cr, find(surfaces, "logo"), 0, 0, 500, 250, 1330 + 320 - 125, 1340 + 100 - 62.5, 250, 125);
+    for (int i = 0; i < 5; i++) {
+        blit(cr, find(surfaces, "levelSelectButtons"), i * 128.0, 0, 128, 128, 1330 + (256 + 192 * i - 64) / 2.0, 1340 + (500 - 64) / 2.0, 64, 64);
+    }
+    blit(cr, find(surfaces, "gameBG"), 0, 0, 1280, 720, 1330, 1720, 640, 360);
+    blit(cr, find(surfaces, "gamePlane"), 0, 0, 1185, 620, 1330 + 25, 1720 + 25, 592.5, 310);
+    label("title and level frame at half size", 1330, 1334);
+    const bool ok = png_write(sheet.surface, path);
+    image_free(&sheet);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && !(argc == 5 && strcmp(argv[3], "--sheet") == 0)) {
+        fprintf(stderr, "usage: gfxgen <output dir> <font.ttf> [--sheet <contact sheet.png>]\n");
+        return 2;
+    }
+    const std::string outDir = argv[1];
+    Lettering lettering;
+    if (!lettering_init(&lettering, argv[2])) {
+        return 1;
+    }
+    std::vector<cairo_surface_t*> surfaces(IMAGE_COUNT, nullptr);
+    bool ok = true;
+    for (int i = 0; i < IMAGE_COUNT && ok; i++) {
+        Image image = image_create(IMAGES[i].w, IMAGES[i].h);
+        if (IMAGES[i].draw) {
+            IMAGES[i].draw(&image);
+        } else {
+            IMAGES[i].drawLettered(&image, &lettering);
+        }
+        const std::string path = outDir + "/" + IMAGES[i].name + ".png";
+        ok = png_write(image.surface, path.c_str());
+        surfaces[i] = cairo_surface_reference(image.surface);
+        image_free(&image);
+    }
+    if (ok && argc == 5) {
+        ok = sheet_write(surfaces.data(), &lettering, argv[4]);
+    }
+    for (cairo_surface_t* surface : surfaces) {
+        if (surface) {
+            cairo_surface_destroy(surface);
+        }
+    }
+    lettering_free(&lettering);
+    return ok ? 0 : 1;
+}
