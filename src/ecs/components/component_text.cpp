@@ -1,43 +1,199 @@
 #include "ecs/components/component_text.h"
 
+#include "ecs/components/component_drop_shadow.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_glyph.h"
+#include "engine/font.h"
+
+#include <cmath>
+#include <cstring>
+
 namespace pondwick {
+
+static constexpr vec2 SCALE_DEFAULT = {1.0f, 1.0f};
+static constexpr vec3 POSITION_DEFAULT = {0.0f, 0.0f, 0.0f};
+
+// The glyph texture of a character: a newline is drawn with the space's glyph, and so is anything
+// outside the 128 codes that have a texture.
+static const Texture* _component_text_glyph_texture_get(const Font* font, char c)
+{
+    s32 code = (s32)(unsigned char)c;
+
+    if (c == '\n' || code >= FONT_GLYPH_COUNT)
+        code = ' ';
+
+    return &font->glyphs[code];
+}
+
+// Deletes every glyph entity (each takes its shadow sprite with it) and empties the list.
+static void _component_text_glyphs_delete(ComponentText* text, Ecs* ecs)
+{
+    for (u32 i = 0; i < text->glyphs.length; i++)
+        ecs_entity_delete(ecs, *(EntityID*)vector_get(&text->glyphs, (s32)i));
+
+    vector_clear(&text->glyphs);
+}
+
+// Pen layout: advance plus kerning along a line; a newline, or a space once the line is wider than
+// wrapWidth, starts the next line one line skip lower and becomes its first glyph without advancing.
+// Each glyph lies 0.0001 in front of the one before it.
+static void _component_text_glyphs_position_set(ComponentText* text, Ecs* ecs)
+{
+    if (!text->font)
+        return;
+
+    f32 lineSkip = (f32)font_line_skip_get(text->font);
+    vec2 pen = {text->position[0], text->position[1]};
+    f32 z = text->position[2];
+    f32 lineWidth = 0.0f;
+
+    for (s32 i = 0; i < text->length && i < (s32)text->glyphs.length; i++) {
+        char c = text->string[i];
+        char next = i + 1 < COMPONENT_TEXT_STRING_MAX ? text->string[i + 1] : '\0';
+
+        GlyphMetrics metrics;
+        font_glyph_metrics_init(text->font, &metrics, c);
+        f32 advance = (f32)metrics.advance * text->scale[0];
+
+        bool isWrap = c == ' ' && text->wrapWidth != -1 && lineWidth > (f32)text->wrapWidth;
+
+        if (c == '\n' || isWrap) {
+            pen[0] = text->position[0];
+            pen[1] = pen[1] + lineSkip * text->scale[1];
+            lineWidth = 0.0f;
+            advance = 0.0f;
+        }
+
+        f32 kern = (f32)font_glyph_kerning_get(text->font, c, next) * text->scale[0];
+
+        EntityID glyphID = *(EntityID*)vector_get(&text->glyphs, i);
+        ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, glyphID);
+
+        if (quad) {
+            quad->position[0] = pen[0];
+            quad->position[1] = pen[1];
+            quad->position[2] = z;
+        }
+
+        z -= COMPONENT_TEXT_GLYPH_DEPTH_STEP;
+        pen[0] += advance + kern;
+        lineWidth += advance + kern;
+    }
+}
+
+// One glyph entity per character, all at the text's position until the layout moves them; the
+// shadows are synchronised at once so that they stand at the laid-out places before the next draw.
+static void _component_text_glyphs_create(ComponentText* text, Ecs* ecs)
+{
+    vec2 shadowOffset = {0.0f, std::trunc((f32)text->font->pointSize * COMPONENT_TEXT_SHADOW_OFFSET_FACTOR)};
+
+    for (s32 i = 0; i < text->length; i++) {
+        const Texture* texture = _component_text_glyph_texture_get(text->font, text->string[i]);
+        vec2 size = {(f32)texture->width * text->scale[0], (f32)texture->height * text->scale[1]};
+        EntityID id = entity_glyph_add(ecs, texture, text->buffer, &size, &text->position, &text->color,
+                                       &text->shadowColor, &shadowOffset);
+        vector_push(&text->glyphs, &id);
+    }
+
+    _component_text_glyphs_position_set(text, ecs);
+
+    for (u32 i = 0; i < text->glyphs.length; i++) {
+        EntityID glyphID = *(EntityID*)vector_get(&text->glyphs, (s32)i);
+        Component* dropShadow = ecs_component_get(ecs, COMPONENT_DROP_SHADOW, glyphID);
+
+        if (dropShadow)
+            component_drop_shadow_tick(dropShadow, ecs);
+    }
+}
 
 void component_text_add(Component* component, Ecs* ecs)
 {
-    (void)component;
     (void)ecs;
+    ComponentText* text = (ComponentText*)component;
+
+    text->buffer = BUFFER_BACKGROUND;
+    text->font = nullptr;
+    vector_init(&text->glyphs, sizeof(EntityID));
+    std::memset(text->string, 0, sizeof(text->string));
+    text->wrapWidth = -1;
+    text->length = 0;
+    glm_vec2_copy((f32*)SCALE_DEFAULT, text->scale);
+    glm_vec3_copy((f32*)POSITION_DEFAULT, text->position);
+    glm_vec4_copy((f32*)OPAQUE, text->color);
+    glm_vec4_copy((f32*)TRANSPARENT, text->colorCover);
+    glm_vec4_copy((f32*)COMPONENT_TEXT_SHADOW_COLOR_DEFAULT, text->shadowColor);
 }
 
-void component_text_init(ComponentText* text, Ecs* ecs, const Font* font, BufferType buffer, const char* string, const vec3* position, s32 length, s32 wrapWidth)
+void component_text_init(ComponentText* text, Ecs* ecs, const Font* font, BufferType buffer, const char* string,
+                         const vec3* position, s32 length, s32 wrapWidth)
 {
-    (void)text;
-    (void)ecs;
-    (void)font;
-    (void)buffer;
-    (void)string;
-    (void)position;
-    (void)length;
-    (void)wrapWidth;
+    text->font = font;
+    text->buffer = buffer;
+    glm_vec3_copy((f32*)*position, text->position);
+    text->wrapWidth = wrapWidth;
+    component_text_string_set(text, ecs, string, length);
 }
 
+// Glyph entities live in other lists, so creating and deleting them leaves this record in place.
 void component_text_string_set(ComponentText* text, Ecs* ecs, const char* string, s32 length)
 {
-    (void)text;
-    (void)ecs;
-    (void)string;
-    (void)length;
+    _component_text_glyphs_delete(text, ecs);
+
+    // A refused string leaves an empty text rather than a length without glyphs.
+    text->length = 0;
+    std::memset(text->string, 0, sizeof(text->string));
+
+    if (length > COMPONENT_TEXT_STRING_MAX || length <= 0 || !string || !text->font)
+        return;
+
+    // Never read past the caller's terminating zero, whatever length it passed.
+    s32 count = (s32)strnlen(string, (size_t)length);
+    std::memcpy(text->string, string, (size_t)count);
+    text->length = count;
+
+    _component_text_glyphs_create(text, ecs);
 }
 
+// Glyph shadows keep the red, green and blue of shadowColor but take the text's alpha, so a fading
+// text fades its shadows too. The drop-shadow list ticks before this one, so a shadow follows its
+// glyph's new position one tick later.
 void component_text_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ComponentText* text = (ComponentText*)component;
+
+    _component_text_glyphs_position_set(text, ecs);
+
+    for (u32 i = 0; i < text->glyphs.length; i++) {
+        EntityID glyphID = *(EntityID*)vector_get(&text->glyphs, (s32)i);
+        ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, glyphID);
+        ComponentDropShadow* dropShadow =
+            (ComponentDropShadow*)ecs_component_get(ecs, COMPONENT_DROP_SHADOW, glyphID);
+
+        if (quad) {
+            glm_vec4_copy(text->color, quad->color);
+            glm_vec4_copy(text->colorCover, quad->colorCover);
+        }
+
+        if (!dropShadow || !dropShadow->isCreated)
+            continue;
+
+        ComponentTextureQuad* shadow =
+            (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, dropShadow->shadowID);
+
+        if (shadow) {
+            shadow->color[3] = text->color[3];
+            glm_vec4_copy(text->colorCover, shadow->colorCover);
+        }
+    }
 }
 
 void component_text_delete(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ComponentText* text = (ComponentText*)component;
+    _component_text_glyphs_delete(text, ecs);
+    vector_free(&text->glyphs);
+    text->length = 0;
 }
 
 } // namespace pondwick

@@ -1,30 +1,114 @@
 #include "ecs/components/component_value_text.h"
 
+#include "ecs/components/component_text.h"
+#include "ecs/ecs.h"
+#include "engine/time.h"
+
+#include <cstdio>
+#include <cstring>
+
 namespace pondwick {
+
+// Placeholder for the empty text that init starts from; none of it is taken (length 0).
+static constexpr const char* STRING_EMPTY = "1";
+
+// Reads the watched record's value and maximum, the two s32 fields right after its header.
+// False (with the registry's missing-component line) when the entity has no such component.
+static bool _component_value_text_read(Ecs* ecs, ComponentType componentType, EntityID valueID, s32* value, s32* max)
+{
+    Component* watched = ecs_component_get(ecs, componentType, valueID);
+
+    if (!watched)
+        return false;
+
+    s32 fields[2];
+    std::memcpy(fields, (const u8*)watched + sizeof(Component), sizeof(fields));
+    *value = fields[0];
+    *max = fields[1];
+    return true;
+}
+
+// Formats the value into the entity's text; the maximum is read only here.
+static void _component_value_text_set(ComponentValueText* valueText, Ecs* ecs)
+{
+    s32 value = 0;
+    s32 max = 0;
+
+    if (!valueText->format || !_component_value_text_read(ecs, valueText->componentType, valueText->valueID, &value, &max))
+        return;
+
+    char string[COMPONENT_VALUE_TEXT_STRING_MAX] = {};
+
+    switch (valueText->type) {
+    case VALUE_TEXT_TYPE_VALUE_MAX:
+        std::snprintf(string, sizeof(string), valueText->format, valueText->value, max);
+        break;
+    case VALUE_TEXT_TYPE_TIME: {
+        u32 minutes = 0;
+        u32 seconds = 0;
+        s32 hundredths = 0;
+        time_formatted_get((u32)valueText->value, &minutes, &seconds, &hundredths);
+        std::snprintf(string, sizeof(string), valueText->format, (s32)minutes, (s32)seconds, hundredths);
+        break;
+    }
+    default:
+        std::snprintf(string, sizeof(string), valueText->format, valueText->value);
+        break;
+    }
+
+    ComponentText* text = (ComponentText*)ecs_component_get(ecs, COMPONENT_TEXT, valueText->component.id);
+
+    if (text)
+        component_text_string_set(text, ecs, string, (s32)std::strlen(string));
+}
 
 void component_value_text_add(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ecs_components_add(ecs, COMPONENT_VALUE_TEXT_DEPENDENCIES, 1, component->id);
 }
 
-void component_value_text_init(ComponentValueText* valueText, Ecs* ecs, const Font* font, BufferType buffer, const vec3* position, ComponentType componentType, ValueTextType type, const char* format, EntityID valueID)
+void component_value_text_init(ComponentValueText* valueText, Ecs* ecs, const Font* font, BufferType buffer,
+                               const vec3* position, ComponentType componentType, ValueTextType type,
+                               const char* format, EntityID valueID)
 {
-    (void)valueText;
-    (void)ecs;
-    (void)font;
-    (void)buffer;
-    (void)position;
-    (void)componentType;
-    (void)type;
-    (void)format;
-    (void)valueID;
+    ComponentText* text = (ComponentText*)ecs_component_get(ecs, COMPONENT_TEXT, valueText->component.id);
+
+    if (text)
+        component_text_init(text, ecs, font, buffer, STRING_EMPTY, position, 0, -1);
+
+    valueText->componentType = componentType;
+    valueText->type = type;
+    valueText->format = format;
+    valueText->valueID = valueID;
+
+    s32 value = 0;
+    s32 max = 0;
+
+    if (!_component_value_text_read(ecs, componentType, valueID, &value, &max))
+        return;
+
+    valueText->previousValue = value;
+    valueText->value = value;
+    _component_value_text_set(valueText, ecs);
 }
 
+// Rebuilding recreates every glyph, so it happens only when the number changes. While the watched
+// component is missing nothing is read and the last string stays.
 void component_value_text_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ComponentValueText* valueText = (ComponentValueText*)component;
+    s32 value = 0;
+    s32 max = 0;
+
+    if (!_component_value_text_read(ecs, valueText->componentType, valueText->valueID, &value, &max))
+        return;
+
+    valueText->value = value;
+
+    if (valueText->value != valueText->previousValue) {
+        _component_value_text_set(valueText, ecs);
+        valueText->previousValue = valueText->value;
+    }
 }
 
 } // namespace pondwick

@@ -1,11 +1,23 @@
 #include "ecs/entities/entity_cursor.h"
 
+#include "ecs/components/component_game_object.h"
+#include "ecs/components/component_pulsate.h"
+#include "ecs/ecs.h"
+#include "engine/resources.h"
+
 namespace pondwick {
 
 EntityID entity_cursor_add(Ecs* ecs)
 {
-    (void)ecs;
-    return 0;
+    EntityID id = ecs_entity_add(ecs);
+    ecs_components_add(ecs, ENTITY_CURSOR_DEPENDENCIES, 3, id);
+    component_game_object_init((ComponentGameObject*)ecs_component_get(ecs, COMPONENT_GAME_OBJECT, id), ecs,
+                               &ecs->resources->textures[TEXTURE_CURSOR], BUFFER_CURSOR, ORIGIN_TOP_LEFT,
+                               &ENTITY_CURSOR_SIZE, &ENTITY_CURSOR_POSITION);
+    component_pulsate_init((ComponentPulsate*)ecs_component_get(ecs, COMPONENT_PULSATE, id), ecs,
+                           &ENTITY_CURSOR_PULSATE_MIN_SCALE, &ENTITY_CURSOR_PULSATE_MAX_SCALE,
+                           ENTITY_CURSOR_PULSATE_TIME_SCALE);
+    return id;
 }
 
 } // namespace pondwick

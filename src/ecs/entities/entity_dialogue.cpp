@@ -1,17 +1,23 @@
 #include "ecs/entities/entity_dialogue.h"
 
+#include "ecs/components/component_dialogue.h"
+#include "ecs/components/component_text.h"
+#include "ecs/ecs.h"
+
+#include <cstring>
+
 namespace pondwick {
 
-EntityID entity_dialogue_add(Ecs* ecs, const Font* font, BufferType buffer, const char* string, const vec3* position, s32 wrapWidth, u32 speed)
+// The text is built whole first, then the dialogue restarts it at its first character.
+EntityID entity_dialogue_add(Ecs* ecs, const Font* font, BufferType buffer, const char* string, const vec3* position,
+                             s32 wrapWidth, u32 speed)
 {
-    (void)ecs;
-    (void)font;
-    (void)buffer;
-    (void)string;
-    (void)position;
-    (void)wrapWidth;
-    (void)speed;
-    return 0;
+    EntityID id = ecs_entity_add(ecs);
+    ecs_components_add(ecs, ENTITY_DIALOGUE_DEPENDENCIES, 2, id);
+    component_text_init((ComponentText*)ecs_component_get(ecs, COMPONENT_TEXT, id), ecs, font, buffer, string, position,
+                        (s32)std::strlen(string), wrapWidth);
+    component_dialogue_init((ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, id), ecs, string, speed);
+    return id;
 }
 
 } // namespace pondwick

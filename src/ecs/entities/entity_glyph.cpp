@@ -1,18 +1,22 @@
 #include "ecs/entities/entity_glyph.h"
 
+#include "ecs/ecs.h"
+
 namespace pondwick {
 
-EntityID entity_glyph_add(Ecs* ecs, const Texture* texture, BufferType buffer, const vec2* size, const vec3* position, const vec4* color, const vec4* shadowColor, const vec2* shadowOffset)
+EntityID entity_glyph_add(Ecs* ecs, const Texture* texture, BufferType buffer, const vec2* size, const vec3* position,
+                          const vec4* color, const vec4* shadowColor, const vec2* shadowOffset)
 {
-    (void)ecs;
-    (void)texture;
-    (void)buffer;
-    (void)size;
-    (void)position;
-    (void)color;
-    (void)shadowColor;
-    (void)shadowOffset;
-    return 0;
+    EntityID id = ecs_entity_add(ecs);
+    ecs_components_add(ecs, ENTITY_GLYPH_DEPENDENCIES, 2, id);
+
+    component_texture_quad_init((ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, id), ecs,
+                                texture, TEXTURE_QUAD_FLIP_NONE, ORIGIN_TOP_LEFT, buffer, 0.0f, size,
+                                &COMPONENT_TEXTURE_QUAD_SCALE_DEFAULT, &TEXTURE_QUAD_UV_MIN_DEFAULT,
+                                &TEXTURE_QUAD_UV_MAX_DEFAULT, position, color);
+    component_drop_shadow_init((ComponentDropShadow*)ecs_component_get(ecs, COMPONENT_DROP_SHADOW, id), ecs,
+                               shadowColor, shadowOffset);
+    return id;
 }
 
 } // namespace pondwick

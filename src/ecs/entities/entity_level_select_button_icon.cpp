@@ -1,13 +1,33 @@
 #include "ecs/entities/entity_level_select_button_icon.h"
 
+#include "ecs/components/component_atlas.h"
+#include "ecs/components/component_color_match.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_sprite.h"
+#include "engine/resources.h"
+
 namespace pondwick {
 
+// The icon frame is the status itself, and the icon darkens with its button on hover, press and lock.
 EntityID entity_level_select_button_icon_add(Ecs* ecs, LevelStatus status, EntityID buttonID)
 {
-    (void)ecs;
-    (void)status;
-    (void)buttonID;
-    return 0;
+    ComponentTextureQuad* buttonQuad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, buttonID);
+    vec3 position = {0.0f, 0.0f, 0.0f};
+
+    if (buttonQuad)
+        glm_vec3_copy(buttonQuad->position, position);
+
+    glm_vec3_add(position, (f32*)ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET, position);
+
+    EntityID id = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_LEVEL_SELECT_ICONS], BUFFER_INTERFACE,
+                                    ORIGIN_CENTER, &ENTITY_LEVEL_SELECT_BUTTON_ICON_SIZE, &position);
+    ecs_components_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_DEPENDENCIES, 2, id);
+    component_atlas_init((ComponentAtlas*)ecs_component_get(ecs, COMPONENT_ATLAS, id), ecs,
+                         &ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_FRAME_SIZE, &ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE,
+                         (u32)status);
+    component_color_match_init((ComponentColorMatch*)ecs_component_get(ecs, COMPONENT_COLOR_MATCH, id), ecs, buttonID);
+    return id;
 }
 
 } // namespace pondwick

@@ -1,17 +1,22 @@
 #include "ecs/entities/entity_text_disappearing.h"
 
+#include "ecs/components/component_color_change.h"
+#include "ecs/components/component_delete_on_timer.h"
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_text.h"
+
 namespace pondwick {
 
-EntityID entity_text_disappearing_add(Ecs* ecs, const Font* font, BufferType buffer, const char* string, const vec3* position, s32 wrapWidth, u32 ticks)
+EntityID entity_text_disappearing_add(Ecs* ecs, const Font* font, BufferType buffer, const char* string,
+                                      const vec3* position, s32 wrapWidth, u32 ticks)
 {
-    (void)ecs;
-    (void)font;
-    (void)buffer;
-    (void)string;
-    (void)position;
-    (void)wrapWidth;
-    (void)ticks;
-    return 0;
+    EntityID id = entity_text_add(ecs, font, buffer, string, position, wrapWidth);
+    ecs_components_add(ecs, ENTITY_TEXT_DISAPPEARING_DEPENDENCIES, 2, id);
+    component_delete_on_timer_init((ComponentDeleteOnTimer*)ecs_component_get(ecs, COMPONENT_DELETE_ON_TIMER, id), ecs,
+                                   ticks);
+    component_color_change_init((ComponentColorChange*)ecs_component_get(ecs, COMPONENT_COLOR_CHANGE, id), ecs, &OPAQUE,
+                                &TRANSPARENT, ticks, false, false);
+    return id;
 }
 
 } // namespace pondwick

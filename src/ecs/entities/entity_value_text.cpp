@@ -1,18 +1,18 @@
 #include "ecs/entities/entity_value_text.h"
 
+#include "ecs/ecs.h"
+
 namespace pondwick {
 
-EntityID entity_value_text_add(Ecs* ecs, const Font* font, BufferType buffer, const vec3* position, ComponentType componentType, ValueTextType type, const char* format, EntityID valueID)
+// The value text's add callback brings the text it writes through.
+EntityID entity_value_text_add(Ecs* ecs, const Font* font, BufferType buffer, const vec3* position,
+                               ComponentType componentType, ValueTextType type, const char* format, EntityID valueID)
 {
-    (void)ecs;
-    (void)font;
-    (void)buffer;
-    (void)position;
-    (void)componentType;
-    (void)type;
-    (void)format;
-    (void)valueID;
-    return 0;
+    EntityID id = ecs_entity_add(ecs);
+    ecs_components_add(ecs, ENTITY_VALUE_TEXT_DEPENDENCIES, 1, id);
+    component_value_text_init((ComponentValueText*)ecs_component_get(ecs, COMPONENT_VALUE_TEXT, id), ecs, font, buffer,
+                              position, componentType, type, format, valueID);
+    return id;
 }
 
 } // namespace pondwick
