@@ -1,62 +1,203 @@
 #include "game/cutscene.h"
 
+#include "core/game.h"
+#include "ecs/components/component_dialogue.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/entities/entity_cursor.h"
+#include "ecs/entities/entity_dialogue.h"
+#include "ecs/entities/entity_sprite.h"
+#include "ecs/entities/entity_text_disappearing.h"
+#include "engine/control.h"
+#include "engine/music.h"
+#include "engine/resources.h"
+
 namespace pondwick {
 
-// Texture ids of the cutscene pictures: c01s01 is the first, the rest follow in cutscene
-// then scene order.
-static constexpr u32 TEXTURE_CUTSCENE_FIRST = 19;
-
+// The story of Pip, its mistress and the amulet. Every narration is broken into lines by hand
+// so that no line grows past the narration's wrap width in the default font: the automatic
+// wrap only breaks after a line has already passed it. At most five lines fit below the
+// picture, and the first scene of each cutscene keeps to four so that its narration stays
+// clear of the skip hint in the bottom-left corner.
 static constexpr CutsceneScene CUTSCENE_ONE_SCENES[] = {
-    {TEXTURE_CUTSCENE_FIRST + 0, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 1, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 2, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 3, "..."},
+    {TEXTURE_CUTSCENE_C01S01,
+     "Far away, where the hills roll soft and\n"
+     "green, lies the great field of Pondwick.\n"
+     "There the grass grows taller than a\n"
+     "hat, and the wind smells of clover."},
+    {TEXTURE_CUTSCENE_C01S02,
+     "At the edge of the field stands a little\n"
+     "cottage with a crooked chimney, and\n"
+     "in it lives Pip, a small round creature\n"
+     "with quick feet and a very big heart."},
+    {TEXTURE_CUTSCENE_C01S03,
+     "Pip keeps house for its mistress. She is\n"
+     "kind and gentle and she sings while\n"
+     "she knits, but she is so thin! Her larder\n"
+     "has stood empty all winter long."},
+    {TEXTURE_CUTSCENE_C01S04,
+     "\"Pip, dear, the field is waking up! Fetch\n"
+     "all the food you can carry and bring it\n"
+     "home to me. Hurry, little one!\""},
 };
 static constexpr CutsceneScene CUTSCENE_TWO_SCENES[] = {
-    {TEXTURE_CUTSCENE_FIRST + 4, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 5, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 6, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 7, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 8, "..."},
+    {TEXTURE_CUTSCENE_C02S01,
+     "Day after day Pip fetched and carried.\n"
+     "The mistress ate and ate, and her\n"
+     "cheeks grew round and rosy again."},
+    {TEXTURE_CUTSCENE_C02S02,
+     "But the field began to act strangely.\n"
+     "Good food spoiled in the sun and\n"
+     "turned a nasty brown, and sticky\n"
+     "patches bubbled up out of the ground."},
+    {TEXTURE_CUTSCENE_C02S03,
+     "Some mornings Pip felt heavy and\n"
+     "slow, and could only carry a little.\n"
+     "Other mornings it could run all day\n"
+     "long without stopping once for breath."},
+    {TEXTURE_CUTSCENE_C02S04,
+     "\"Something is stirring out there,\" said\n"
+     "the mistress, licking her fingers. \"Keep\n"
+     "your eyes open, Pip. And bring more!\""},
+    {TEXTURE_CUTSCENE_C02S05,
+     "Far out in the tall grass, something\n"
+     "glinted, then hid again."},
 };
 static constexpr CutsceneScene CUTSCENE_THREE_SCENES[] = {
-    {TEXTURE_CUTSCENE_FIRST + 9, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 10, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 11, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 12, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 13, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 14, "..."},
+    {TEXTURE_CUTSCENE_C03S01,
+     "When that strange day was over, Pip\n"
+     "found something lying in the grass: an\n"
+     "old amulet of green stone, carved all\n"
+     "over with tiny leaves."},
+    {TEXTURE_CUTSCENE_C03S02,
+     "Pip carried it home. The mistress\n"
+     "turned it over and over in her round\n"
+     "hands. \"How odd,\" she said. \"It feels\n"
+     "warm, like something asleep.\""},
+    {TEXTURE_CUTSCENE_C03S03,
+     "That night the amulet woke. It\n"
+     "hummed softly, and a green light\n"
+     "crept out between its carved leaves."},
+    {TEXTURE_CUTSCENE_C03S04,
+     "Pip hung it around its neck. At once a\n"
+     "warm breath ran down its legs, and all\n"
+     "its tiredness melted away."},
+    {TEXTURE_CUTSCENE_C03S05,
+     "Press 1, the amulet seemed to whisper,\n"
+     "and I will give you breath. But feed me\n"
+     "too: bring me the green sparks that\n"
+     "glitter in the field."},
+    {TEXTURE_CUTSCENE_C03S06,
+     "\"I am so hungry lately,\" sighed the\n"
+     "mistress, who was now quite big. \"Be a\n"
+     "dear, Pip. Bring me more, and more!\""},
 };
 static constexpr CutsceneScene CUTSCENE_FOUR_SCENES[] = {
-    {TEXTURE_CUTSCENE_FIRST + 15, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 16, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 17, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 18, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 19, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 20, "..."},
+    {TEXTURE_CUTSCENE_C04S01,
+     "One morning the sun came up red.\n"
+     "The sky, the grass and the pond all\n"
+     "glowed like embers."},
+    {TEXTURE_CUTSCENE_C04S02,
+     "The mistress did not seem to notice.\n"
+     "She sat in her big chair and patted her\n"
+     "big tummy. \"Breakfast, Pip?\""},
+    {TEXTURE_CUTSCENE_C04S03,
+     "The amulet pulsed, and its green\n"
+     "turned gold. With 3 Pip could feel what\n"
+     "the field would do next, as if a cold\n"
+     "wind whispered it into its ear."},
+    {TEXTURE_CUTSCENE_C04S04,
+     "With 4 Pip could chase a trouble away\n"
+     "before it came. With 2 Pip could make\n"
+     "a good spell last a little longer."},
+    {TEXTURE_CUTSCENE_C04S05,
+     "Pip looked at the red sky, then at the\n"
+     "amulet, then at its mistress, who was\n"
+     "growing bigger every day. What were\n"
+     "they all waiting for?"},
+    {TEXTURE_CUTSCENE_C04S06,
+     "\"Feed me, Pip,\" she said, and her voice\n"
+     "rumbled deep like the hills. Pip ran out\n"
+     "into the red field."},
 };
 static constexpr CutsceneScene CUTSCENE_FIVE_SCENES[] = {
-    {TEXTURE_CUTSCENE_FIRST + 21, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 22, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 23, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 24, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 25, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 26, "..."},
+    {TEXTURE_CUTSCENE_C05S01,
+     "Then came the longest night of the\n"
+     "year. The red faded into a deep, quiet\n"
+     "purple, and the stars came out."},
+    {TEXTURE_CUTSCENE_C05S02,
+     "The amulet grew heavy and bright.\n"
+     "Tonight, it told Pip, the field will give\n"
+     "all that it has left. All of it."},
+    {TEXTURE_CUTSCENE_C05S03,
+     "The mistress was enormous now, as\n"
+     "big as the cottage itself. She had tied\n"
+     "her best napkin under her chins and\n"
+     "sat waiting with a spoon in each hand."},
+    {TEXTURE_CUTSCENE_C05S04,
+     "\"One last feast, my Pip,\" she said\n"
+     "softly. \"Bring me everything. I think I\n"
+     "finally remember why.\""},
+    {TEXTURE_CUTSCENE_C05S05,
+     "Pip took a deep breath. The amulet\n"
+     "glowed. The food began to rise from\n"
+     "the dark grass like fireflies."},
+    {TEXTURE_CUTSCENE_C05S06,
+     "The feast begins!"},
 };
 static constexpr CutsceneScene CUTSCENE_FINAL_SCENES[] = {
-    {TEXTURE_CUTSCENE_FIRST + 27, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 28, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 29, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 30, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 31, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 32, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 33, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 34, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 35, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 36, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 37, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 38, "..."},
-    {TEXTURE_CUTSCENE_FIRST + 39, "..."},
+    {TEXTURE_CUTSCENE_C06S01,
+     "The last crumb was gone. The field lay\n"
+     "still and empty under the stars."},
+    {TEXTURE_CUTSCENE_C06S02,
+     "The mistress let out a long, happy\n"
+     "sigh. \"Oh, Pip. I have not been this full\n"
+     "in a hundred years.\""},
+    {TEXTURE_CUTSCENE_C06S03,
+     "\"A hundred years?\" Pip tilted its head."},
+    {TEXTURE_CUTSCENE_C06S04,
+     "Then the amulet slipped from Pip's\n"
+     "neck and floated, all by itself, up to\n"
+     "the mistress."},
+    {TEXTURE_CUTSCENE_C06S05,
+     "\"This was mine, long ago,\" she said. \"I\n"
+     "am the keeper of this field. I feed it,\n"
+     "and it feeds me.\""},
+    {TEXTURE_CUTSCENE_C06S06,
+     "\"When I lost my amulet, the field\n"
+     "forgot me, and I forgot myself. I grew\n"
+     "thin and weak, and without me the\n"
+     "land grew sick and strange.\""},
+    {TEXTURE_CUTSCENE_C06S07,
+     "\"But you fed me, day after day, and\n"
+     "you never gave up. So the amulet\n"
+     "remembered me, and now I\n"
+     "remember too.\""},
+    {TEXTURE_CUTSCENE_C06S08,
+     "The amulet blazed. Green light poured\n"
+     "over the hills, and the purple sky\n"
+     "cracked like an eggshell."},
+    {TEXTURE_CUTSCENE_C06S09,
+     "Dawn spilled out over Pondwick, gold\n"
+     "and green and warm."},
+    {TEXTURE_CUTSCENE_C06S10,
+     "Flowers opened where the spoiled\n"
+     "food had been. The sticky patches\n"
+     "turned into lily pads on the pond, and\n"
+     "the frogs began to sing."},
+    {TEXTURE_CUTSCENE_C06S11,
+     "The mistress was still big and round\n"
+     "and soft, but now she shone like a\n"
+     "harvest moon."},
+    {TEXTURE_CUTSCENE_C06S12,
+     "\"Thank you, little one,\" she said, and\n"
+     "hugged Pip close. \"As long as I keep\n"
+     "this field, you will never go hungry.\""},
+    {TEXTURE_CUTSCENE_C06S13,
+     "And so Pip and its mistress lived on at\n"
+     "the edge of the great field. Every day\n"
+     "the field sprang up with food, and\n"
+     "every day there was enough for both\n"
+     "of them."},
 };
 
 template <u64 N>
@@ -71,14 +212,76 @@ constexpr CutsceneInfo CUTSCENE_FOUR = _cutscene_info(CUTSCENE_FOUR_SCENES);
 constexpr CutsceneInfo CUTSCENE_FIVE = _cutscene_info(CUTSCENE_FIVE_SCENES);
 constexpr CutsceneInfo CUTSCENE_FINAL = _cutscene_info(CUTSCENE_FINAL_SCENES);
 
+static_assert(CUTSCENE_ONE.count == 4 && CUTSCENE_TWO.count == 5 && CUTSCENE_THREE.count == 6 &&
+              CUTSCENE_FOUR.count == 6 && CUTSCENE_FIVE.count == 6 && CUTSCENE_FINAL.count == 13);
+static_assert(CUTSCENE_ONE_SCENES[0].texture == TEXTURE_CUTSCENE_C01S01 &&
+              CUTSCENE_FINAL_SCENES[12].texture == TEXTURE_CUTSCENE_C06S13);
+
+// Starts the narration of the current scene and puts its picture on the sprite.
+static void _cutscene_scene_show(Cutscene* cutscene) {
+    Ecs* ecs = &cutscene->game->ecs;
+    const CutsceneScene* scene = &cutscene->info.scenes[cutscene->scene];
+
+    auto* dialogue = (ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, cutscene->dialogueID);
+    if (dialogue)
+        component_dialogue_init(dialogue, ecs, scene->text, CUTSCENE_DIALOGUE_SPEED);
+
+    auto* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, cutscene->spriteID);
+    if (quad && scene->texture < TEXTURE_COUNT)
+        quad->texture = &ecs->resources->textures[scene->texture];
+}
+
 void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info) {
     *cutscene = {};
     cutscene->game = game;
     cutscene->info = info;
+    cutscene->isFinished = false;
+    cutscene->scene = 0;
+
+    Ecs* ecs = &game->ecs;
+    Resources* resources = ecs->resources;
+
+    cutscene->cursorID = entity_cursor_add(ecs);
+    cutscene->dialogueID = entity_dialogue_add(ecs, &resources->fonts[FONT_DEFAULT], BUFFER_INTERFACE, "",
+                                               &CUTSCENE_DIALOGUE_POSITION, CUTSCENE_DIALOGUE_WRAP_WIDTH,
+                                               CUTSCENE_DIALOGUE_SPEED);
+    cutscene->spriteID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
+                                           ORIGIN_CENTER, &CUTSCENE_SPRITE_SIZE, &CUTSCENE_SPRITE_POSITION);
+
+    // A cutscene without scenes has nothing to show and is over at once.
+    if (info.count == 0 || !info.scenes)
+        cutscene->isFinished = true;
+    else
+        _cutscene_scene_show(cutscene);
+
+    entity_text_disappearing_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, CUTSCENE_SKIP_TEXT,
+                                 &CUTSCENE_SKIP_TEXT_POSITION, -1, CUTSCENE_SKIP_TEXT_TICKS);
+
+    music_play(&resources->musics[MUSIC_CUTSCENE], true);
 }
 
 void cutscene_tick(Cutscene* cutscene) {
-    (void)cutscene;
+    if (cutscene->isFinished)
+        return;
+
+    Ecs* ecs = &cutscene->game->ecs;
+
+    // This runs before the registry's tick pass, so a click while the narration is still
+    // typing finds it unfinished here and only completes it in the dialogue's own tick.
+    if (control_released(ecs->control, CONTROL_SELECT)) {
+        auto* dialogue = (ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, cutscene->dialogueID);
+        if (dialogue && dialogue->isFinished) {
+            cutscene->scene++;
+            if (cutscene->scene >= cutscene->info.count) {
+                cutscene->isFinished = true;
+                return;
+            }
+            _cutscene_scene_show(cutscene);
+        }
+    }
+
+    if (control_released(ecs->control, CONTROL_SKIP))
+        cutscene->isFinished = true;
 }
 
 void cutscene_free(Cutscene* cutscene) {

@@ -1,22 +1,53 @@
 #include "game/ending.h"
 
+#include "core/game.h"
+#include "ecs/entities/entity_cursor.h"
+#include "ecs/entities/entity_sprite.h"
+#include "ecs/entities/entity_text.h"
+#include "engine/control.h"
+#include "engine/music.h"
+#include "engine/resources.h"
+
 namespace pondwick {
 
-// Texture ids of the three ending pictures, OK, good and best.
-static constexpr u32 ENDING_TEXTURES[ENDING_COUNT] = {59, 60, 61};
+// The closing pictures, from the quiet OK ending to the joyful best one.
+static constexpr u32 ENDING_TEXTURES[ENDING_COUNT] = {
+    TEXTURE_CUTSCENE_ENDING,
+    TEXTURE_CUTSCENE_ENDING2,
+    TEXTURE_CUTSCENE_ENDING3,
+};
 
 u32 ending_texture_get(u32 index) {
     return ENDING_TEXTURES[index < ENDING_COUNT ? index : ENDING_COUNT - 1];
 }
 
 void ending_init(Ending* ending, Game* game, u32 index) {
-    (void)index;
     *ending = {};
     ending->game = game;
+
+    // Only 0, 1 and 2 exist; anything larger shows the best ending rather than reading past the tables.
+    if (index >= ENDING_COUNT)
+        index = ENDING_COUNT - 1;
+
+    Ecs* ecs = &game->ecs;
+    Resources* resources = ecs->resources;
+
+    ending->cursorID = entity_cursor_add(ecs);
+    ending->endTextID = entity_text_add(ecs, &resources->fonts[FONT_LARGE], BUFFER_INTERFACE, STRING_ENDING_TEXT,
+                                        &ENDING_TEXT_POSITION, -1);
+    ending->tipTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
+                                        STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION, -1);
+    ending->backgroundID = entity_sprite_add(ecs, &resources->textures[ending_texture_get(index)], BUFFER_BACKGROUND,
+                                             ORIGIN_TOP_LEFT, &ENDING_BG_SIZE, &ENDING_BG_POSITION);
+
+    music_play(&resources->musics[MUSIC_WIND], true);
 }
 
 void ending_tick(Ending* ending) {
-    (void)ending;
+    if (ending->isFinished)
+        return;
+    if (control_released(ending->game->ecs.control, CONTROL_SELECT))
+        ending->isFinished = true;
 }
 
 void ending_free(Ending* ending) {
