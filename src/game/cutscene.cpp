@@ -25,15 +25,15 @@ static constexpr CutsceneScene CUTSCENE_ONE_SCENES[] = {
      "There the grass grows taller than a\n"
      "hat, and the wind smells of clover."},
     {TEXTURE_CUTSCENE_C01S02,
-     "At the edge of the field stands a little\n"
-     "cottage with a crooked chimney, and\n"
-     "in it lives Pip, a small round creature\n"
-     "with quick feet and a very big heart."},
+     "At the edge of the field lies a quiet\n"
+     "pond, and beside it lives Pip, a small\n"
+     "round creature with big ears, quick\n"
+     "feet and a very big heart."},
     {TEXTURE_CUTSCENE_C01S03,
-     "Pip keeps house for its mistress. She is\n"
-     "kind and gentle and she sings while\n"
-     "she knits, but she is so thin! Her larder\n"
-     "has stood empty all winter long."},
+     "Pip serves the queen of the pond, a\n"
+     "gentle frog with a golden crown. She\n"
+     "sings at dusk, but she is so thin! Her\n"
+     "larder has been empty all winter."},
     {TEXTURE_CUTSCENE_C01S04,
      "\"Pip, dear, the field is waking up! Fetch\n"
      "all the food you can carry and bring it\n"
@@ -66,17 +66,18 @@ static constexpr CutsceneScene CUTSCENE_THREE_SCENES[] = {
     {TEXTURE_CUTSCENE_C03S01,
      "When that strange day was over, Pip\n"
      "found something lying in the grass: an\n"
-     "old amulet of green stone, carved all\n"
-     "over with tiny leaves."},
+     "old golden amulet with a blue stone,\n"
+     "warm as a sleeping bird."},
     {TEXTURE_CUTSCENE_C03S02,
      "Pip carried it home. The mistress\n"
-     "turned it over and over in her round\n"
-     "hands. \"How odd,\" she said. \"It feels\n"
-     "warm, like something asleep.\""},
+     "turned it over and over in her webbed\n"
+     "hands. \"How odd,\" she said. \"I feel as\n"
+     "if I have seen it before.\""},
     {TEXTURE_CUTSCENE_C03S03,
      "That night the amulet woke. It\n"
-     "hummed softly, and a green light\n"
-     "crept out between its carved leaves."},
+     "hummed softly, and a blue light crept\n"
+     "out of its stone and drifted over the\n"
+     "sleeping pond."},
     {TEXTURE_CUTSCENE_C03S04,
      "Pip hung it around its neck. At once a\n"
      "warm breath ran down its legs, and all\n"
@@ -84,8 +85,8 @@ static constexpr CutsceneScene CUTSCENE_THREE_SCENES[] = {
     {TEXTURE_CUTSCENE_C03S05,
      "Press 1, the amulet seemed to whisper,\n"
      "and I will give you breath. But feed me\n"
-     "too: bring me the green sparks that\n"
-     "glitter in the field."},
+     "too: bring me the green potions that\n"
+     "sparkle in the field."},
     {TEXTURE_CUTSCENE_C03S06,
      "\"I am so hungry lately,\" sighed the\n"
      "mistress, who was now quite big. \"Be a\n"
@@ -95,16 +96,17 @@ static constexpr CutsceneScene CUTSCENE_FOUR_SCENES[] = {
     {TEXTURE_CUTSCENE_C04S01,
      "One morning the sun came up red.\n"
      "The sky, the grass and the pond all\n"
-     "glowed like embers."},
+     "glowed like embers in a dying fire."},
     {TEXTURE_CUTSCENE_C04S02,
      "The mistress did not seem to notice.\n"
-     "She sat in her big chair and patted her\n"
-     "big tummy. \"Breakfast, Pip?\""},
+     "She sat on her lily throne and patted\n"
+     "her round tummy. \"Is it breakfast time\n"
+     "yet, Pip?\""},
     {TEXTURE_CUTSCENE_C04S03,
-     "The amulet pulsed, and its green\n"
-     "turned gold. With 3 Pip could feel what\n"
-     "the field would do next, as if a cold\n"
-     "wind whispered it into its ear."},
+     "The amulet pulsed, and its blue stone\n"
+     "shone brighter. With 3 Pip could feel\n"
+     "what the field would do next, as if a\n"
+     "cold wind whispered it."},
     {TEXTURE_CUTSCENE_C04S04,
      "With 4 Pip could chase a trouble away\n"
      "before it came. With 2 Pip could make\n"
@@ -130,9 +132,9 @@ static constexpr CutsceneScene CUTSCENE_FIVE_SCENES[] = {
      "all that it has left. All of it."},
     {TEXTURE_CUTSCENE_C05S03,
      "The mistress was enormous now, as\n"
-     "big as the cottage itself. She had tied\n"
-     "her best napkin under her chins and\n"
-     "sat waiting with a spoon in each hand."},
+     "big as a haystack. She had tied her\n"
+     "best napkin under her chins and sat\n"
+     "waiting with a spoon in each hand."},
     {TEXTURE_CUTSCENE_C05S04,
      "\"One last feast, my Pip,\" she said\n"
      "softly. \"Bring me everything. I think I\n"
@@ -160,8 +162,9 @@ static constexpr CutsceneScene CUTSCENE_FINAL_SCENES[] = {
      "the mistress."},
     {TEXTURE_CUTSCENE_C06S05,
      "\"This was mine, long ago,\" she said. \"I\n"
-     "am the keeper of this field. I feed it,\n"
-     "and it feeds me.\""},
+     "am the queen of this pond and the\n"
+     "keeper of this field. I feed it, and it\n"
+     "feeds me.\""},
     {TEXTURE_CUTSCENE_C06S06,
      "\"When I lost my amulet, the field\n"
      "forgot me, and I forgot myself. I grew\n"
@@ -173,9 +176,9 @@ static constexpr CutsceneScene CUTSCENE_FINAL_SCENES[] = {
      "remembered me, and now I\n"
      "remember too.\""},
     {TEXTURE_CUTSCENE_C06S08,
-     "The amulet blazed. Green light poured\n"
-     "over the hills, and the purple sky\n"
-     "cracked like an eggshell."},
+     "The amulet blazed. Blue and golden\n"
+     "light poured over the hills, and the\n"
+     "purple sky cracked like an eggshell."},
     {TEXTURE_CUTSCENE_C06S09,
      "Dawn spilled out over Pondwick, gold\n"
      "and green and warm."},
@@ -186,8 +189,8 @@ static constexpr CutsceneScene CUTSCENE_FINAL_SCENES[] = {
      "the frogs began to sing."},
     {TEXTURE_CUTSCENE_C06S11,
      "The mistress was still big and round\n"
-     "and soft, but now she shone like a\n"
-     "harvest moon."},
+     "and soft, but now her crown shone like\n"
+     "a harvest moon."},
     {TEXTURE_CUTSCENE_C06S12,
      "\"Thank you, little one,\" she said, and\n"
      "hugged Pip close. \"As long as I keep\n"
