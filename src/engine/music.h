@@ -1,0 +1,25 @@
+#pragma once
+// Streamed background music: one piece plays at a time.
+
+#include "core/types.h"
+
+#include <SDL_mixer.h>
+
+namespace pondwick {
+
+struct Music {
+    Mix_Music* handle;
+    bool isInitialized;
+};
+
+// Loads an OGG piece; logs and returns false when it cannot be loaded.
+bool music_init(Music* music, const char* path);
+void music_free(Music* music);
+// Starts the piece, replacing whatever music plays; isLoop repeats it until replaced.
+void music_play(const Music* music, bool isLoop);
+void music_pause();
+void music_resume();
+void music_stop();
+bool music_is_playing_check();
+
+} // namespace pondwick

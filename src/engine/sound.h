@@ -1,0 +1,22 @@
+#pragma once
+// Short sound effects, decoded in memory, played on any free mixing channel.
+
+#include "core/types.h"
+
+#include <SDL_mixer.h>
+
+namespace pondwick {
+
+struct Sound {
+    Mix_Chunk* handle;
+    bool isInitialized;
+};
+
+// Loads an OGG effect; logs and returns false when it cannot be loaded.
+bool sound_init(Sound* sound, const char* path);
+void sound_free(Sound* sound);
+// Plays the effect once on the first free channel; unheard when every channel is busy.
+void sound_play(const Sound* sound);
+void sound_channel_stop(s32 channel);
+
+} // namespace pondwick

@@ -1,0 +1,121 @@
+#include "engine/texture.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace pondwick {
+
+// Bytes per pixel of every texture: red, green, blue, alpha.
+static constexpr s32 TEXTURE_PIXEL_BYTES = 4;
+
+// True when the surface's bytes are red, green, blue, alpha per pixel with rows packed.
+static bool _surface_rgba_packed_check(const SDL_Surface* surface)
+{
+    return surface->format->format == SDL_PIXELFORMAT_ABGR8888 && surface->pitch == surface->w * TEXTURE_PIXEL_BYTES;
+}
+
+void texture_init(Texture* texture, const ivec2* size, const void* pixels)
+{
+    glGenTextures(1, &texture->id);
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+
+    texture->width = (*size)[0];
+    texture->height = (*size)[1];
+
+    // Rows of odd widths are packed, not padded to four bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+
+    texture_parameter_set(GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    texture_parameter_set(GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture_parameter_set(GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    texture_parameter_set(GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    texture->isInitialized = true;
+
+    texture_unbind();
+}
+
+void texture_surface_init(Texture* texture, const SDL_Surface* surface)
+{
+    ivec2 size = {surface->w, surface->h};
+
+    if (_surface_rgba_packed_check(surface)) {
+        texture_init(texture, &size, surface->pixels);
+        return;
+    }
+
+    // Any other layout (palette, RGB, BGRA, padded rows) would be read wrongly or past its end.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!converted) {
+        texture_init(texture, &size, nullptr);
+        return;
+    }
+
+    if (converted->pitch == converted->w * TEXTURE_PIXEL_BYTES) {
+        texture_init(texture, &size, converted->pixels);
+    } else {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, converted->pitch / TEXTURE_PIXEL_BYTES);
+        texture_init(texture, &size, converted->pixels);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    }
+
+    SDL_FreeSurface(converted);
+}
+
+bool texture_from_path_init(Texture* texture, const char* path)
+{
+    *texture = {};
+
+    SDL_Surface* surface = IMG_Load(path);
+    if (!surface) {
+        printf("[ERROR] Unable to load image: %s | %s\n", path, SDL_GetError());
+        fflush(stdout);
+        return false;
+    }
+
+    printf("[INFO] Loaded image: %s\n", path);
+    fflush(stdout);
+
+    texture_surface_init(texture, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+void texture_bind(const Texture* texture)
+{
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+}
+
+void texture_unbind()
+{
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void texture_parameter_set(u32 parameter, s32 value)
+{
+    glTexParameteri(GL_TEXTURE_2D, parameter, value);
+}
+
+void texture_clear(const Texture* texture)
+{
+    texture_bind(texture);
+    glClearTexImage(texture->id, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    texture_unbind();
+}
+
+void texture_free(Texture* texture)
+{
+    glDeleteTextures(1, &texture->id);
+    *texture = {};
+}
+
+void surface_rgba_init(SDL_Surface** out, const ivec2* size)
+{
+    *out = SDL_CreateRGBSurface(0, (*size)[0], (*size)[1], 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+}
+
+} // namespace pondwick

@@ -1,0 +1,35 @@
+#pragma once
+// 2D textures: 8-bit RGBA, clamped, nearest filtering; made from memory, surfaces or image files.
+
+#include "core/types.h"
+
+struct SDL_Surface;
+
+namespace pondwick {
+
+struct Texture {
+    u32 id;             // GL texture name
+    s32 width;          // pixels
+    s32 height;         // pixels
+    bool isInitialized; // true once the GL texture exists
+};
+
+// Creates the texture with `size` pixels from tightly packed RGBA bytes (null: undefined content).
+void texture_init(Texture* texture, const ivec2* size, const void* pixels);
+// Creates the texture from a surface; a surface that is not packed 4-byte RGBA is converted first.
+void texture_surface_init(Texture* texture, const SDL_Surface* surface);
+// Loads an image file into the texture; logs and returns false when the file cannot be loaded.
+bool texture_from_path_init(Texture* texture, const char* path);
+void texture_bind(const Texture* texture);
+void texture_unbind();
+// Sets a parameter of the bound texture.
+void texture_parameter_set(u32 parameter, s32 value);
+// Sets every byte of level 0 to zero (transparent black).
+void texture_clear(const Texture* texture);
+// Deletes the GL texture and zeroes the record.
+void texture_free(Texture* texture);
+
+// Creates a zero-filled 32-bit surface whose bytes are red, green, blue, alpha; free with SDL_FreeSurface.
+void surface_rgba_init(SDL_Surface** out, const ivec2* size);
+
+} // namespace pondwick
