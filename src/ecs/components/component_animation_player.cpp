@@ -1,11 +1,117 @@
 #include "ecs/components/component_animation_player.h"
 
+#include "ecs/ecs.h"
+#include "ecs/components/component_physics.h"
+#include "ecs/components/component_player_control.h"
+#include "ecs/components/component_timer.h"
+#include "ecs/components/component_world_object.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+
 namespace pondwick {
 
+// The creature's atlas has one row of five frames per facing: idle, three run frames, lunge.
+static constexpr u32 ANIMATION_PLAYER_IDLE_LEFT_FRAME_INDICES[] = {0};
+static constexpr u32 ANIMATION_PLAYER_RUN_LEFT_FRAME_INDICES[] = {1, 2, 3};
+static constexpr u32 ANIMATION_PLAYER_LUNGE_LEFT_FRAME_INDICES[] = {4};
+static constexpr u32 ANIMATION_PLAYER_IDLE_RIGHT_FRAME_INDICES[] = {5};
+static constexpr u32 ANIMATION_PLAYER_RUN_RIGHT_FRAME_INDICES[] = {6, 7, 8};
+static constexpr u32 ANIMATION_PLAYER_LUNGE_RIGHT_FRAME_INDICES[] = {9};
+static constexpr u32 ANIMATION_PLAYER_IDLE_UP_FRAME_INDICES[] = {10};
+static constexpr u32 ANIMATION_PLAYER_RUN_UP_FRAME_INDICES[] = {11, 12, 13};
+static constexpr u32 ANIMATION_PLAYER_LUNGE_UP_FRAME_INDICES[] = {14};
+static constexpr u32 ANIMATION_PLAYER_IDLE_DOWN_FRAME_INDICES[] = {15};
+static constexpr u32 ANIMATION_PLAYER_RUN_DOWN_FRAME_INDICES[] = {16, 17, 18};
+static constexpr u32 ANIMATION_PLAYER_LUNGE_DOWN_FRAME_INDICES[] = {19};
+
+// Row = direction x 3 + state (left, right, up, down; idle, run, lunge).
+const Animation ANIMATION_PLAYER_STRUCTS[ANIMATION_PLAYER_STRUCT_COUNT] = {
+    {ANIMATION_PLAYER_IDLE_LEFT_FRAME_INDICES, 1, 0, true},
+    {ANIMATION_PLAYER_RUN_LEFT_FRAME_INDICES, 3, 20, true},
+    {ANIMATION_PLAYER_LUNGE_LEFT_FRAME_INDICES, 1, 0, true},
+    {ANIMATION_PLAYER_IDLE_RIGHT_FRAME_INDICES, 1, 0, true},
+    {ANIMATION_PLAYER_RUN_RIGHT_FRAME_INDICES, 3, 20, true},
+    {ANIMATION_PLAYER_LUNGE_RIGHT_FRAME_INDICES, 1, 0, true},
+    {ANIMATION_PLAYER_IDLE_UP_FRAME_INDICES, 1, 0, true},
+    {ANIMATION_PLAYER_RUN_UP_FRAME_INDICES, 3, 20, true},
+    {ANIMATION_PLAYER_LUNGE_UP_FRAME_INDICES, 1, 0, true},
+    {ANIMATION_PLAYER_IDLE_DOWN_FRAME_INDICES, 1, 0, true},
+    {ANIMATION_PLAYER_RUN_DOWN_FRAME_INDICES, 3, 20, true},
+    {ANIMATION_PLAYER_LUNGE_DOWN_FRAME_INDICES, 1, 0, true},
+};
+
+// Of each sound family only the first two variants are chosen.
+static void _component_animation_player_sound_play(Ecs* ecs, SoundType first)
+{
+    sound_play(&ecs->resources->sounds[first + random_s32_in_range(0, 2)]);
+}
+
+void component_animation_player_init(ComponentAnimationPlayer* animationPlayer, Ecs* ecs, s32 index)
+{
+    animationPlayer->index = -1;
+    animationPlayer->state = ANIMATION_PLAYER_STATE_IDLE;
+    if (index != -1)
+        _component_animation_player_set(animationPlayer, ecs, index);
+}
+
+// Ticks after the player control, whose isLunging is true only in the tick a lunge starts.
 void component_animation_player_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ComponentAnimationPlayer* animationPlayer = (ComponentAnimationPlayer*)component;
+    EntityID id = animationPlayer->component.id;
+
+    const ComponentWorldObject* worldObject = (const ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, id);
+    const ComponentPhysics* physics = (const ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, id);
+    const ComponentPlayerControl* playerControl = (const ComponentPlayerControl*)ecs_component_get(ecs, COMPONENT_PLAYER_CONTROL, id);
+    if (!worldObject || !physics || !playerControl)
+        return;
+
+    // The lunge pose is held for the whole hop.
+    if (worldObject->isAirborne && animationPlayer->state == ANIMATION_PLAYER_STATE_LUNGE)
+        return;
+
+    animationPlayer->state = ANIMATION_PLAYER_STATE_IDLE;
+
+    if (playerControl->isLunging) {
+        animationPlayer->state = ANIMATION_PLAYER_STATE_LUNGE;
+        _component_animation_player_sound_play(ecs, SOUND_LUNGE);
+    } else if (physics->isMoving) {
+        animationPlayer->state = ANIMATION_PLAYER_STATE_RUN;
+
+        // The run cycle follows the speed: the current frame is cut short, never lengthened.
+        const ComponentAnimation* animation = (const ComponentAnimation*)ecs_component_get(ecs, COMPONENT_ANIMATION, id);
+        ComponentTimer* timer = animation ? (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, animation->timerID) : nullptr;
+        if (timer && timer->value > ANIMATION_PLAYER_RUN_FRAME_LENGTH_MIN) {
+            f32 speed = component_physics_next_position_distance_get(physics);
+            s32 length = ANIMATION_PLAYER_RUN_FRAME_LENGTH_MAX - (s32)(speed / ANIMATION_PLAYER_RUN_SPEED_SCALE * (f32)ANIMATION_PLAYER_RUN_FRAME_LENGTH_MAX);
+            if (length < ANIMATION_PLAYER_RUN_FRAME_LENGTH_MIN)
+                length = ANIMATION_PLAYER_RUN_FRAME_LENGTH_MIN;
+            if (length < timer->value)
+                timer->value = length;
+        }
+    }
+
+    _component_animation_player_determine(animationPlayer, ecs);
+}
+
+void _component_animation_player_set(ComponentAnimationPlayer* animationPlayer, Ecs* ecs, s32 index)
+{
+    if (index == animationPlayer->index)
+        return;
+    animationPlayer->index = index;
+
+    ComponentAnimation* animation = (ComponentAnimation*)ecs_component_get(ecs, COMPONENT_ANIMATION, animationPlayer->component.id);
+    if (animation)
+        component_animation_set(animation, ecs, &ANIMATION_PLAYER_STRUCTS[index]);
+}
+
+void _component_animation_player_determine(ComponentAnimationPlayer* animationPlayer, Ecs* ecs)
+{
+    const ComponentWorldObject* worldObject = (const ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, animationPlayer->component.id);
+    if (!worldObject)
+        return;
+    s32 index = (s32)(worldObject->direction * ANIMATION_PLAYER_STATE_COUNT + animationPlayer->state);
+    _component_animation_player_set(animationPlayer, ecs, index);
 }
 
 } // namespace pondwick

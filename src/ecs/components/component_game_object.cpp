@@ -1,17 +1,36 @@
 #include "ecs/components/component_game_object.h"
 
+#include "ecs/ecs.h"
+#include "ecs/components/component_physics.h"
+
 namespace pondwick {
 
 void component_game_object_add(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ecs_components_add(ecs, COMPONENT_GAME_OBJECT_DEPENDENCIES, 2, component->id);
 }
 
+void component_game_object_init(ComponentGameObject* gameObject, Ecs* ecs, const Texture* texture, BufferType buffer, Origin origin, const vec2* size, const vec3* position)
+{
+    EntityID id = gameObject->component.id;
+    ComponentPhysics* physics = (ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, id);
+    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, id);
+
+    component_texture_quad_init(quad, ecs, texture, TEXTURE_QUAD_FLIP_NONE, origin, buffer, 0.0f, size,
+                                 &COMPONENT_TEXTURE_QUAD_SCALE_DEFAULT, &TEXTURE_QUAD_UV_MIN_DEFAULT,
+                                 &TEXTURE_QUAD_UV_MAX_DEFAULT, position, &OPAQUE);
+
+    for (u32 i = 0; i < 3; i++)
+        physics->position[i] = (*position)[i];
+}
+
+// The physics list ticks before this one, so the quad shows the body's position of this tick.
 void component_game_object_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    const ComponentPhysics* physics = (const ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, component->id);
+    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, component->id);
+    for (u32 i = 0; i < 3; i++)
+        quad->position[i] = physics->position[i];
 }
 
 } // namespace pondwick

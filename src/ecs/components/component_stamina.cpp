@@ -2,10 +2,21 @@
 
 namespace pondwick {
 
+void component_stamina_init(ComponentStamina* stamina, Ecs* ecs, f32 max, f32 regeneration)
+{
+    (void)ecs;
+    stamina->value = max;
+    stamina->max = max;
+    stamina->regeneration = regeneration;
+}
+
+// Spenders check the value before they subtract; pickups may push it past max until this tick.
 void component_stamina_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
     (void)ecs;
+    ComponentStamina* stamina = (ComponentStamina*)component;
+    f32 value = stamina->value + stamina->regeneration;
+    stamina->value = stamina->max < value ? stamina->max : value;
 }
 
 } // namespace pondwick

@@ -1,23 +1,173 @@
 #include "ecs/components/component_world_object.h"
 
+#include "ecs/ecs.h"
+#include "ecs/components/component_circle_collider.h"
+#include "ecs/components/component_game_object.h"
+#include "ecs/components/component_physics.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/entities/entity_sprite.h"
+#include "engine/resources.h"
+
+#include <cmath>
+
 namespace pondwick {
+
+static ComponentPhysics* _physics_get(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    return (ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, worldObject->component.id);
+}
+
+static ComponentTextureQuad* _quad_get(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    return (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, worldObject->component.id);
+}
 
 void component_world_object_add(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ecs_components_add(ecs, COMPONENT_WORLD_OBJECT_DEPENDENCIES, 2, component->id);
 }
 
 void component_world_object_delete(Component* component, Ecs* ecs)
 {
-    (void)component;
-    (void)ecs;
+    ComponentWorldObject* worldObject = (ComponentWorldObject*)component;
+    // shadowID 0 is a real entity id, so only an object that made a shadow deletes one.
+    if (worldObject->hasShadow)
+        ecs_entity_delete(ecs, worldObject->shadowID);
 }
 
+void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, const Texture* texture, const vec2* size, const vec3* position, f32 height, f32 radius, bool hasShadow)
+{
+    EntityID id = worldObject->component.id;
+
+    ComponentGameObject* gameObject = (ComponentGameObject*)ecs_component_get(ecs, COMPONENT_GAME_OBJECT, id);
+    component_game_object_init(gameObject, ecs, texture, BUFFER_WORLD, ORIGIN_CENTER, size, position);
+
+    ComponentCircleCollider* collider = (ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, id);
+    component_circle_collider_init(collider, position, radius);
+
+    component_physics_init(_physics_get(worldObject, ecs), ecs, position, &COMPONENT_WORLD_OBJECT_VELOCITY_MAX, COMPONENT_WORLD_OBJECT_FRICTION);
+
+    worldObject->hasShadow = hasShadow;
+    if (hasShadow) {
+        // The sprite goes into the quad list only; this record's list does not move.
+        worldObject->shadowID = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_SHADOW], BUFFER_WORLD, ORIGIN_CENTER, size, position);
+        _component_world_object_shadow_set(worldObject, ecs);
+    }
+
+    worldObject->hasGravity = true;
+    worldObject->height = height;
+
+    _component_world_object_height_offset_set(worldObject, ecs);
+    _component_world_object_circle_collider_set(worldObject, ecs);
+}
+
+// Physics and the game object's copy run before this tick, so a clamp or a new depth reaches the
+// sprite one tick later, while the height offset and the shadow show in this one.
 void component_world_object_tick(Component* component, Ecs* ecs)
 {
-    (void)component;
+    ComponentWorldObject* worldObject = (ComponentWorldObject*)component;
+    _component_world_object_depth_set(worldObject, ecs);
+    _component_world_object_shadow_set(worldObject, ecs);
+    _component_world_object_height_offset_set(worldObject, ecs);
+    _component_world_object_bounds_set(worldObject, ecs);
+    _component_world_object_direction_set(worldObject, ecs);
+    _component_world_object_circle_collider_set(worldObject, ecs);
+}
+
+// Lower on the screen is nearer: z runs from about 0.3 at the top of the field to about 0.19 at the
+// bottom, always in front of the plane objects (0.59 to 0.7).
+void _component_world_object_depth_set(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    ComponentPhysics* physics = _physics_get(worldObject, ecs);
+    const ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
+    f32 bottom = physics->position[1] + quad->size[1];
+    physics->position[2] = (0.2f - (bottom / 3200.0f) * 0.1f) + 0.1f;
+}
+
+// The shadow lies at the sprite's bottom edge, just behind it, as wide as the collider's radius,
+// and shrinks with height until it vanishes at 200.
+void _component_world_object_shadow_set(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    if (!worldObject->hasShadow)
+        return;
+
+    const ComponentPhysics* physics = _physics_get(worldObject, ecs);
+    const ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
+    const ComponentCircleCollider* collider = (const ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, worldObject->component.id);
+    f32 spriteHeight = quad->size[1];
+    f32 radius = collider->circle.radius;
+
+    ComponentTextureQuad* shadow = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, worldObject->shadowID);
+    if (!shadow)
+        return;
+
+    f32 scale = 1.0f - COMPONENT_WORLD_OBJECT_SHADOW_SHRINK * worldObject->height;
+    if (scale < 0.0f)
+        scale = 0.0f;
+
+    shadow->size[0] = radius;
+    shadow->size[1] = COMPONENT_WORLD_OBJECT_SHADOW_HEIGHT;
+    shadow->position[0] = physics->position[0];
+    shadow->position[1] = physics->position[1] + 0.5f * spriteHeight;
+    shadow->position[2] = physics->position[2] + 0.001f;
+    shadow->scale[0] = scale;
+    shadow->scale[1] = scale;
+}
+
+// Rising lifts the sprite through the quad's offset; the physics position stays on the ground.
+void _component_world_object_height_offset_set(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    if (worldObject->hasGravity)
+        worldObject->heightVelocity -= COMPONENT_WORLD_OBJECT_GRAVITY;
+
+    ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
+    f32 height = worldObject->heightVelocity + worldObject->height;
+    if (height <= 0.0f) {
+        worldObject->height = 0.0f;
+        worldObject->heightVelocity = 0.0f;
+        worldObject->isAirborne = false;
+        quad->offset[1] = -0.0f;
+    } else {
+        worldObject->height = height;
+        worldObject->isAirborne = true;
+        quad->offset[1] = -height;
+    }
+}
+
+void _component_world_object_bounds_set(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    ComponentPhysics* physics = _physics_get(worldObject, ecs);
+    physics->position[0] = glm_clamp(physics->position[0], COMPONENT_WORLD_OBJECT_BOUNDS_X_MIN, COMPONENT_WORLD_OBJECT_BOUNDS_X_MAX);
+    physics->position[1] = glm_clamp(physics->position[1], COMPONENT_WORLD_OBJECT_BOUNDS_Y_MIN, COMPONENT_WORLD_OBJECT_BOUNDS_Y_MAX);
+}
+
+// Quarters centred on the axes; an angle outside [0, 2pi) keeps the previous facing.
+void _component_world_object_direction_set(ComponentWorldObject* worldObject, Ecs* ecs)
+{
     (void)ecs;
+    const f64 angle = worldObject->angle;
+    const f64 pi = M_PI;
+
+    if (angle >= 0.0 && angle < pi / 4.0)
+        worldObject->direction = DIRECTION_RIGHT;
+    else if (angle >= 7.0 * pi / 4.0 && angle < 2.0 * pi)
+        worldObject->direction = DIRECTION_RIGHT;
+    else if (angle >= pi / 4.0 && angle < 3.0 * pi / 4.0)
+        worldObject->direction = DIRECTION_DOWN;
+    else if (angle >= 3.0 * pi / 4.0 && angle < 5.0 * pi / 4.0)
+        worldObject->direction = DIRECTION_LEFT;
+    else if (angle >= 5.0 * pi / 4.0 && angle < 7.0 * pi / 4.0)
+        worldObject->direction = DIRECTION_UP;
+}
+
+// The collider sits at the sprite's bottom edge: the feet.
+void _component_world_object_circle_collider_set(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    const ComponentPhysics* physics = _physics_get(worldObject, ecs);
+    const ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
+    ComponentCircleCollider* collider = (ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, worldObject->component.id);
+    collider->circle.position[0] = physics->position[0];
+    collider->circle.position[1] = physics->position[1] + 0.5f * quad->size[1];
 }
 
 } // namespace pondwick
