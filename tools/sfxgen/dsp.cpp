@@ -89,8 +89,9 @@ void Reverb::run(double in, double* outL, double* outR) {
         }
         out[ch] = acc;
     }
-    *outL = out[0];
-    *outR = out[1];
+    // Scaled so that a steady noise comes out at roughly its input level.
+    *outL = out[0] * 3.0;
+    *outR = out[1] * 3.0;
 }
 
 Mono pluck(Rng* rng, double hz, double seconds, double bright, double decay) {

@@ -8,6 +8,7 @@
 // so two runs give identical bytes.
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -64,6 +65,13 @@ static bool _run(const Job& job, const std::string& res, bool report) {
     _level(loudness_db(s, MUSIC_WINDOW), peak_of(s), job.music->loudness, MUSIC_PEAK_LIMIT_DB, &gain, report,
            job.music->name);
     scale(&s, gain);
+    if (getenv("SFXGEN_RAW")) {
+        FILE* f = fopen((res + "/" + job.music->name + ".raw").c_str(), "wb");
+        if (f) {
+            fwrite(s.l.data(), 4, s.l.size(), f);
+            fclose(f);
+        }
+    }
     return ogg_write(res + "/music/" + job.music->name + ".ogg", {&s.l, &s.r}, MUSIC_QUALITY);
 }
 
