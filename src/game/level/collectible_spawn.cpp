@@ -1,18 +1,258 @@
-// Placeholder bodies: the spawn waves are filled in separately.
 #include "game/level/collectible_spawn.h"
+
+#include "core/game.h"
+#include "ecs/components/component_collectible.h"
+#include "ecs/components/component_physics.h"
+#include "ecs/ecs.h"
+#include "ecs/ecs_entity.h"
+#include "ecs/entities/entity_collectible.h"
+#include "ecs/entities/entity_smoke.h"
+#include "engine/random.h"
+#include "engine/rectangle.h"
+#include "engine/resources.h"
+#include "engine/sound.h"
+#include "engine/vector.h"
+#include "game/level/level.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <numbers>
 
 namespace pondwick {
 
-void level_collectible_spawn_init(Level* level) { (void)level; }
-void level_collectible_spawn_tick(Level* level) { (void)level; }
-void _level_collectible_spawn_refresh_tick(Level* level) { (void)level; }
-u32 _level_collectible_spawn_food_count_get(Level* level) { (void)level; return 0; }
-void level_collectible_spawn_clear(Level* level) { (void)level; }
-void _level_collectibles_spawn(Level* level) { (void)level; }
-void _level_collectible_spawn(Game* game, CollectibleType collectibleType, const vec3* position) { (void)game; (void)collectibleType; (void)position; }
-void _level_collectible_spawn_individual_add(const CollectibleSpawn* row, Level* level, const vec3* anchor) { (void)row; (void)level; (void)anchor; }
-void _level_collectible_spawn_horizontal_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor) { (void)row; (void)level; (void)anchor; }
-void _level_collectible_spawn_vertical_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor) { (void)row; (void)level; (void)anchor; }
-void _level_collectible_spawn_circle_add(const CollectibleSpawn* row, Level* level, const vec3* anchor) { (void)row; (void)level; (void)anchor; }
+// Anchors are drawn in this part of the ground plane (world units; the plane spans 250 to 6175 by 250 to 3350).
+static constexpr f32 SPAWN_AREA_LEFT = 350.0f;
+static constexpr f32 SPAWN_AREA_RIGHT = 6100.0f;
+static constexpr f32 SPAWN_AREA_TOP = 350.0f;
+static constexpr f32 SPAWN_AREA_BOTTOM = 3000.0f;
+
+// Items of a line stand this far apart.
+static constexpr f32 SPAWN_LINE_SPACING = 128.0f;
+// A ring's items stand this far apart; its centre is kept inside these bounds so the ring stays on the field.
+static constexpr f32 SPAWN_CIRCLE_SIDE = 256.0f;
+static constexpr f32 SPAWN_CIRCLE_LEFT = 1118.0f;
+static constexpr f32 SPAWN_CIRCLE_RIGHT = 5332.0f;
+static constexpr f32 SPAWN_CIRCLE_TOP = 1118.0f;
+static constexpr f32 SPAWN_CIRCLE_BOTTOM = 2232.0f;
+// Smoke puffs of removed items stand just behind them.
+static constexpr f32 SPAWN_CLEAR_SMOKE_DEPTH = 0.01f;
+
+// The first rows are shared by all four tables: rings and lines of food, and stamina pickups.
+#define SPAWN_SHARED_ROWS                                                                                        \
+    {COLLECTIBLE_SPAWN_CIRCLE, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_circle_add, 10, 0.05f},          \
+        {COLLECTIBLE_SPAWN_VERTICAL_LINE, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_vertical_line_add, 5,  \
+         0.1f},                                                                                                  \
+        {COLLECTIBLE_SPAWN_HORIZONTAL_LINE, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_horizontal_line_add, \
+         5, 0.15f},                                                                                              \
+    {                                                                                                            \
+        COLLECTIBLE_SPAWN_STAMINA, COLLECTIBLE_TYPE_STAMINA, _level_collectible_spawn_individual_add, 1, 0.3f    \
+    }
+
+// A row is chosen when it is the first whose chance exceeds the draw; the last row's chance is 1.
+static constexpr CollectibleSpawn COLLECTIBLE_NO_POWER_SPAWNS[] = {
+    SPAWN_SHARED_ROWS,
+    {COLLECTIBLE_SPAWN_FOOD, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_individual_add, 1, 1.0f},
+};
+
+static constexpr CollectibleSpawn COLLECTIBLE_SPAWNS[] = {
+    SPAWN_SHARED_ROWS,
+    {COLLECTIBLE_SPAWN_POWER, COLLECTIBLE_TYPE_POWER, _level_collectible_spawn_individual_add, 1, 0.45f},
+    {COLLECTIBLE_SPAWN_FOOD, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_individual_add, 1, 1.0f},
+};
+
+static constexpr CollectibleSpawn COLLECTIBLE_ROTTEN_FOOD_NO_POWER_SPAWNS[] = {
+    SPAWN_SHARED_ROWS,
+    {COLLECTIBLE_SPAWN_ROTTEN_FOOD, COLLECTIBLE_TYPE_ROTTEN_FOOD, _level_collectible_spawn_individual_add, 1, 0.45f},
+    {COLLECTIBLE_SPAWN_FOOD, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_individual_add, 1, 1.0f},
+};
+
+static constexpr CollectibleSpawn COLLECTIBLE_ROTTEN_FOOD_SPAWNS[] = {
+    SPAWN_SHARED_ROWS,
+    {COLLECTIBLE_SPAWN_POWER, COLLECTIBLE_TYPE_POWER, _level_collectible_spawn_individual_add, 1, 0.45f},
+    {COLLECTIBLE_SPAWN_ROTTEN_FOOD, COLLECTIBLE_TYPE_ROTTEN_FOOD, _level_collectible_spawn_individual_add, 1, 0.6f},
+    {COLLECTIBLE_SPAWN_FOOD, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_individual_add, 1, 1.0f},
+};
+
+#undef SPAWN_SHARED_ROWS
+
+struct SpawnTable {
+    const CollectibleSpawn* rows;
+    u32 count;
+};
+
+// Indexed by [isPower][isRottenFood].
+static constexpr SpawnTable SPAWN_TABLES[2][2] = {
+    {{COLLECTIBLE_NO_POWER_SPAWNS, std::size(COLLECTIBLE_NO_POWER_SPAWNS)},
+     {COLLECTIBLE_ROTTEN_FOOD_NO_POWER_SPAWNS, std::size(COLLECTIBLE_ROTTEN_FOOD_NO_POWER_SPAWNS)}},
+    {{COLLECTIBLE_SPAWNS, std::size(COLLECTIBLE_SPAWNS)},
+     {COLLECTIBLE_ROTTEN_FOOD_SPAWNS, std::size(COLLECTIBLE_ROTTEN_FOOD_SPAWNS)}},
+};
+
+static const SpawnTable* _spawn_table_get(const Level* level)
+{
+    return &SPAWN_TABLES[level->settings.isPower ? 1 : 0][level->isRottenFood ? 1 : 0];
+}
+
+// The first row whose chance exceeds r. The generator can return exactly 1, which no chance
+// exceeds: that draw takes the last row instead of reading past the table.
+static u32 _spawn_row_choose(const SpawnTable* table, f32 r)
+{
+    for (u32 i = 0; i < table->count; i++) {
+        if (table->rows[i].chance > r)
+            return i;
+    }
+    return table->count - 1;
+}
+
+void level_collectible_spawn_init(Level* level)
+{
+    _level_collectibles_spawn(level);
+}
+
+void level_collectible_spawn_tick(Level* level)
+{
+    if (level->isStarted && !level->isFinished)
+        _level_collectible_spawn_refresh_tick(level);
+}
+
+void _level_collectible_spawn_refresh_tick(Level* level)
+{
+    if (_level_collectible_spawn_food_count_get(level) == 0)
+        _level_collectibles_spawn(level);
+}
+
+u32 _level_collectible_spawn_food_count_get(Level* level)
+{
+    Ecs* ecs = &level->game->ecs;
+    const Vector* components = &ecs->lists[COMPONENT_COLLECTIBLE].components;
+    u32 count = 0;
+    for (u32 i = 0; i < components->length; i++) {
+        const auto* collectible = static_cast<const ComponentCollectible*>(vector_get(components, static_cast<s32>(i)));
+        if (collectible->type == COLLECTIBLE_TYPE_FOOD)
+            count++;
+    }
+    return count;
+}
+
+void level_collectible_spawn_clear(Level* level)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+
+    while (ecs->lists[COMPONENT_COLLECTIBLE].components.length > 0) {
+        const EntityID id = ecs_component_from_index_get(ecs, COMPONENT_COLLECTIBLE, 0)->id;
+        const auto* physics = reinterpret_cast<const ComponentPhysics*>(ecs_component_get(ecs, COMPONENT_PHYSICS, id));
+        if (physics != nullptr) {
+            const vec3 position = {physics->position[0], physics->position[1],
+                                   physics->position[2] + SPAWN_CLEAR_SMOKE_DEPTH};
+            entity_smoke_add(ecs, &position);
+        }
+        ecs_entity_delete(ecs, id);
+    }
+
+    sound_play(&game->resources.sounds[SOUND_APPEAR]);
+}
+
+void _level_collectibles_spawn(Level* level)
+{
+    level_collectible_spawn_clear(level);
+
+    Vector chosen;
+    vector_init(&chosen, sizeof(u32));
+
+    // Each wave reseeds from its own counter value, so wave k of a level is always the same.
+    random_seed_set(static_cast<u32>(level->spawnSeed));
+
+    s32 total = 0;
+    while (total <= level->settings.spawnValue) {
+        const f32 r = random_f32();
+        const SpawnTable* table = _spawn_table_get(level);
+        const u32 row = _spawn_row_choose(table, r);
+        vector_push(&chosen, &row);
+        total += table->rows[row].count;
+    }
+
+    for (u32 i = 0; i < chosen.length; i++) {
+        const u32 row = *static_cast<const u32*>(vector_get(&chosen, static_cast<s32>(i)));
+
+        vec3 anchor = {0.0f, 0.0f, 0.0f};
+        vec2 point = {0.0f, 0.0f};
+        do {
+            anchor[0] = random_f32_in_range(SPAWN_AREA_LEFT, SPAWN_AREA_RIGHT);
+            anchor[1] = random_f32_in_range(SPAWN_AREA_TOP, SPAWN_AREA_BOTTOM);
+            point[0] = anchor[0];
+            point[1] = anchor[1];
+        } while (rectangle_has_point(&COLLECTIBLE_SPAWN_EXCLUSION_RECTANGLE, &point));
+
+        const SpawnTable* table = _spawn_table_get(level);
+        const CollectibleSpawn* spawn = &table->rows[std::min(row, table->count - 1)];
+        spawn->function(spawn, level, &anchor);
+    }
+
+    vector_free(&chosen);
+    sound_play(&level->game->resources.sounds[SOUND_APPEAR]);
+    level->spawnSeed += 1;
+}
+
+void _level_collectible_spawn(Game* game, CollectibleType collectibleType, const vec3* position)
+{
+    Ecs* ecs = &game->ecs;
+    switch (collectibleType) {
+    case COLLECTIBLE_TYPE_FOOD:
+        entity_collectible_food_add(ecs, position);
+        break;
+    case COLLECTIBLE_TYPE_STAMINA:
+        entity_collectible_stamina_add(ecs, position);
+        break;
+    case COLLECTIBLE_TYPE_POWER:
+        entity_collectible_power_add(ecs, position);
+        break;
+    case COLLECTIBLE_TYPE_ROTTEN_FOOD:
+        entity_collectible_rotten_food_add(ecs, position);
+        break;
+    default:
+        break;
+    }
+}
+
+void _level_collectible_spawn_individual_add(const CollectibleSpawn* row, Level* level, const vec3* anchor)
+{
+    _level_collectible_spawn(level->game, row->collectibleType, anchor);
+}
+
+void _level_collectible_spawn_horizontal_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor)
+{
+    const f32 c = static_cast<f32>(row->count) * SPAWN_LINE_SPACING;
+    const f32 x0 = std::max(SPAWN_AREA_LEFT + c, std::min(SPAWN_AREA_RIGHT - 2.0f * c, (*anchor)[0] - c));
+    for (s32 i = 1; i <= row->count; i++) {
+        const vec3 position = {x0 + SPAWN_LINE_SPACING * static_cast<f32>(i), (*anchor)[1], (*anchor)[2]};
+        _level_collectible_spawn(level->game, row->collectibleType, &position);
+    }
+}
+
+void _level_collectible_spawn_vertical_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor)
+{
+    const f32 c = static_cast<f32>(row->count) * SPAWN_LINE_SPACING;
+    const f32 y0 = std::max(SPAWN_AREA_TOP + c, std::min(SPAWN_AREA_BOTTOM - 2.0f * c, (*anchor)[1] - c));
+    for (s32 i = 1; i <= row->count; i++) {
+        const vec3 position = {(*anchor)[0], y0 + SPAWN_LINE_SPACING * static_cast<f32>(i), (*anchor)[2]};
+        _level_collectible_spawn(level->game, row->collectibleType, &position);
+    }
+}
+
+void _level_collectible_spawn_circle_add(const CollectibleSpawn* row, Level* level, const vec3* anchor)
+{
+    // A closed polygon: each item 256 from the previous one, turning by 2 pi / count each time.
+    vec3 position = {std::clamp((*anchor)[0], SPAWN_CIRCLE_LEFT, SPAWN_CIRCLE_RIGHT),
+                     std::clamp((*anchor)[1], SPAWN_CIRCLE_TOP, SPAWN_CIRCLE_BOTTOM), (*anchor)[2]};
+    for (s32 i = 0; i < row->count; i++) {
+        const f32 fraction = static_cast<f32>(i) / static_cast<f32>(row->count);
+        const f32 angle = static_cast<f32>(static_cast<f64>(fraction) * 2.0 * std::numbers::pi);
+        position[0] = static_cast<f32>(position[0] + SPAWN_CIRCLE_SIDE * std::cos(static_cast<f64>(angle)));
+        position[1] = static_cast<f32>(position[1] + SPAWN_CIRCLE_SIDE * std::sin(static_cast<f64>(angle)));
+        _level_collectible_spawn(level->game, row->collectibleType, &position);
+    }
+}
 
 } // namespace pondwick

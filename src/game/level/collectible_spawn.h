@@ -4,6 +4,8 @@
 #include "core/types.h"
 #include "ecs/components/component_collectible.h" // CollectibleType
 
+#include <SDL2/SDL_rect.h>
+
 namespace pondwick {
 
 struct Game;
@@ -18,6 +20,10 @@ enum CollectibleSpawnType : u32 {
     COLLECTIBLE_SPAWN_POWER,
     COLLECTIBLE_SPAWN_ROTTEN_FOOD
 };
+
+// The start area of the creature and the mistress, where no wave anchor and no trap is placed
+// (world units; left and top edges inside, right and bottom edges outside).
+inline constexpr SDL_FRect COLLECTIBLE_SPAWN_EXCLUSION_RECTANGLE = {2500.0f, 1400.0f, 1800.0f, 1400.0f};
 
 struct CollectibleSpawn;
 

@@ -1,23 +1,389 @@
-// Placeholder bodies: the events and powers are filled in separately.
 #include "game/level/event.h"
+
+#include "core/game.h"
+#include "ecs/components/component_collect.h"
+#include "ecs/components/component_color_change.h"
+#include "ecs/components/component_food.h"
+#include "ecs/components/component_physics.h"
+#include "ecs/components/component_power.h"
+#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_timer.h"
+#include "ecs/ecs.h"
+#include "ecs/ecs_entity.h"
+#include "ecs/entities/entity_smoke.h"
+#include "ecs/entities/entity_timer.h"
+#include "ecs/entities/entity_trap.h"
+#include "engine/control.h"
+#include "engine/random.h"
+#include "engine/rectangle.h"
+#include "engine/resources.h"
+#include "engine/sound.h"
+#include "game/level/collectible_spawn.h" // the start area that traps avoid
+#include "game/level/level.h"
+#include "game/level/text_queue.h"
+#include "game/level/ui.h"
 
 namespace pondwick {
 
-void level_event_init(Level* level) { (void)level; }
-void level_event_choose(Level* level) { (void)level; }
-void level_event_tick(Level* level) { (void)level; }
-void _level_event_set(Level* level) { (void)level; }
-void level_event_handle(Level* level) { (void)level; }
-void level_event_return(Level* level) { (void)level; }
-void _level_event_timer_init(Level* level) { (void)level; }
-void _level_event_power_tick(Level* level) { (void)level; }
-void _level_event_sticky_traps_set(Level* level) { (void)level; }
-void _level_event_sticky_traps_clear(Level* level) { (void)level; }
-void _level_event_power_player_color_change_init(Level* level) { (void)level; }
-void _level_event_foresight(Level* level) { (void)level; }
-void _level_event_cancel(Level* level) { (void)level; }
-void _level_event_extend(Level* level) { (void)level; }
-void _level_event_magnet(Level* level) { (void)level; }
-void _level_event_invigorate(Level* level) { (void)level; }
+// The creature's and the mistress's normal values, which the end of an event restores.
+static constexpr s32 EVENT_FOOD_CAPACITY_NORMAL = 25;
+static constexpr s32 EVENT_FOOD_CAPACITY_BUTTERFINGERS = 10;
+static constexpr s32 EVENT_FOOD_CAPACITY_ANCHOR_ARMS = 50;
+static constexpr f32 EVENT_STAMINA_MAX_NORMAL = 100.0f;
+static constexpr f32 EVENT_STAMINA_MAX_OUT_OF_BREATH = 50.0f;
+static constexpr f32 EVENT_STAMINA_VIM_AND_VIGOR = 99999.0f;
+static constexpr s32 EVENT_FOOD_INCREMENT_NORMAL = 1;
+static constexpr s32 EVENT_FOOD_INCREMENT_GLUTTONY = 2;
+
+// A sticky-trap event places 5 to 9 traps (the upper bound of the draw is exclusive).
+static constexpr s32 EVENT_TRAP_COUNT_MIN = 5;
+static constexpr s32 EVENT_TRAP_COUNT_MAX = 10;
+static constexpr f32 EVENT_TRAP_AREA_LEFT = 350.0f;
+static constexpr f32 EVENT_TRAP_AREA_RIGHT = 6300.0f;
+static constexpr f32 EVENT_TRAP_AREA_TOP = 350.0f;
+static constexpr f32 EVENT_TRAP_AREA_BOTTOM = 3000.0f;
+// The puff of a placed or removed trap stands just in front of it.
+static constexpr f32 EVENT_TRAP_SMOKE_DEPTH = -0.01f;
+
+// Every power costs this much of the creature's power and needs at least as much.
+static constexpr f32 EVENT_POWER_COST = 25.0f;
+static constexpr f32 EVENT_COLLECT_RADIUS_NORMAL = 250.0f;
+// The magnet's reach covers the whole field for one tick pass.
+static constexpr f32 EVENT_COLLECT_RADIUS_MAGNET = 3000.0f;
+static constexpr s32 EVENT_EXTEND_TICKS = 300;
+// A used power flashes the creature's cover colour, fading out.
+static constexpr vec4 EVENT_POWER_FLASH_COLOR = {0.6f, 1.0f, 0.8f, 0.0f};
+static constexpr u32 EVENT_POWER_FLASH_TICKS = 60;
+
+// The powers in the order they are tested each step; each has its key, its flag, its effect,
+// message and sound. Foresight's message depends on the coming event and is built by its effect.
+struct EventPower {
+    ControlType control;
+    bool LevelSettings::*isEnabled;
+    void (*effect)(Level* level);
+    const char* message; // null: the effect adds its own message
+    SoundType sound;
+};
+
+static void _event_foresight_effect(Level* level);
+static void _event_cancel_effect(Level* level);
+static void _event_extend_effect(Level* level);
+static void _event_magnet_effect(Level* level);
+static void _event_invigorate_effect(Level* level);
+
+static constexpr EventPower EVENT_POWERS[] = {
+    {CONTROL_POWER_THREE, &LevelSettings::isPowerForesight, _event_foresight_effect, nullptr, SOUND_FORESIGHT},
+    {CONTROL_POWER_FOUR, &LevelSettings::isPowerCancel, _event_cancel_effect, "Next event cancelled!", SOUND_CANCEL},
+    {CONTROL_POWER_TWO, &LevelSettings::isPowerExtend, _event_extend_effect, "The current event has been extended!",
+     SOUND_EXTEND},
+    {CONTROL_POWER_FIVE, &LevelSettings::isPowerMagnet, _event_magnet_effect, "Magnet activated!", SOUND_MAGNET},
+    {CONTROL_POWER_ONE, &LevelSettings::isPowerStamina, _event_invigorate_effect, "Stamina replenished!",
+     SOUND_INVIGORATE},
+};
+
+enum EventPowerIndex : u32 {
+    EVENT_POWER_FORESIGHT = 0,
+    EVENT_POWER_CANCEL,
+    EVENT_POWER_EXTEND,
+    EVENT_POWER_MAGNET,
+    EVENT_POWER_INVIGORATE
+};
+
+template <typename T> static T* _event_component_get(Level* level, ComponentType type, EntityID id)
+{
+    return reinterpret_cast<T*>(ecs_component_get(&level->game->ecs, type, id));
+}
+
+static void _event_sound_play(Level* level, SoundType sound)
+{
+    sound_play(&level->game->resources.sounds[sound]);
+}
+
+// An id outside the table counts as no event, so nothing is read past the texts.
+static LevelEvent _event_valid_get(u32 event)
+{
+    return event < LEVEL_EVENT_COUNT ? static_cast<LevelEvent>(event) : LEVEL_EVENT_NONE;
+}
+
+static void _event_foresight_effect(Level* level)
+{
+    level_text_queue_add(level, STRING_LEVEL_EVENT_FORESIGHTS[_event_valid_get(level->nextEvent)]);
+}
+
+static void _event_cancel_effect(Level* level)
+{
+    level->nextEvent = LEVEL_EVENT_NONE;
+}
+
+static void _event_extend_effect(Level* level)
+{
+    auto* timer = _event_component_get<ComponentTimer>(level, COMPONENT_TIMER, level->eventTimerID);
+    if (timer != nullptr)
+        timer->value += EVENT_EXTEND_TICKS;
+}
+
+static void _event_magnet_effect(Level* level)
+{
+    auto* collect = _event_component_get<ComponentCollect>(level, COMPONENT_COLLECT, level->playerID);
+    if (collect != nullptr)
+        collect->circle.radius = EVENT_COLLECT_RADIUS_MAGNET;
+    level->isMagnet = true;
+}
+
+static void _event_invigorate_effect(Level* level)
+{
+    auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, level->playerID);
+    if (stamina != nullptr)
+        stamina->value = stamina->max;
+}
+
+// Effect, message, sound and flash of one power, without its cost or test.
+static void _event_power_use(Level* level, const EventPower* power)
+{
+    power->effect(level);
+    if (power->message != nullptr)
+        level_text_queue_add(level, power->message);
+    _event_sound_play(level, power->sound);
+    _level_event_power_player_color_change_init(level);
+}
+
+// Puts a big puff at the entity's body, then removes the entity.
+static void _event_trap_remove(Level* level, EntityID id)
+{
+    Ecs* ecs = &level->game->ecs;
+    const auto* physics = _event_component_get<ComponentPhysics>(level, COMPONENT_PHYSICS, id);
+    if (physics != nullptr) {
+        const vec3 position = {physics->position[0], physics->position[1],
+                               physics->position[2] + EVENT_TRAP_SMOKE_DEPTH};
+        entity_smoke_big_add(ecs, &position);
+    }
+    ecs_entity_delete(ecs, id);
+}
+
+void level_event_init(Level* level)
+{
+    level->eventTimerID = entity_timer_add(&level->game->ecs, static_cast<u32>(level->settings.eventTime));
+    level_ui_event_timer_init(level);
+
+    // The end of the countdown starts the timer.
+    auto* timer = _event_component_get<ComponentTimer>(level, COMPONENT_TIMER, level->eventTimerID);
+    if (timer != nullptr)
+        timer->component.isDisabled = true;
+
+    level->eventSeed = level->settings.seed;
+    random_seed_set(static_cast<u32>(level->eventSeed));
+}
+
+void level_event_choose(Level* level)
+{
+    // The draw reaches 9 only on a generator output of exactly 1; that counts as no event.
+    level->nextEvent = _event_valid_get(static_cast<u32>(random_s32_in_range(0, LEVEL_EVENT_COUNT)));
+    level->eventSeed += 1;
+    random_seed_set(static_cast<u32>(level->eventSeed));
+}
+
+void level_event_tick(Level* level)
+{
+    const auto* timer = _event_component_get<ComponentTimer>(level, COMPONENT_TIMER, level->eventTimerID);
+    if (timer != nullptr && timer->isFinished)
+        _level_event_set(level);
+
+    _level_event_power_tick(level);
+}
+
+void _level_event_set(Level* level)
+{
+    level_event_return(level);
+
+    LevelEvent event = _event_valid_get(level->nextEvent);
+    // Levels without the amulet never have their power sapped.
+    if (event == LEVEL_EVENT_POWER_LEECH && !level->settings.isPower)
+        event = LEVEL_EVENT_NONE;
+    level->nextEvent = event;
+
+    level->event = event;
+    _event_sound_play(level, SOUND_EVENT);
+    level_text_queue_add(level, STRING_LEVEL_EVENTS[event]);
+
+    level_event_handle(level);
+    _level_event_timer_init(level);
+    level_event_choose(level);
+}
+
+void level_event_handle(Level* level)
+{
+    const EntityID player = level->playerID;
+    switch (level->event) {
+    case LEVEL_EVENT_ROTTEN_FOOD:
+        level->isRottenFood = true;
+        break;
+    case LEVEL_EVENT_STICKY_TRAPS:
+        _level_event_sticky_traps_set(level);
+        break;
+    case LEVEL_EVENT_BUTTERFINGERS:
+        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, player)) {
+            food->capacity = EVENT_FOOD_CAPACITY_BUTTERFINGERS;
+            if (food->count > EVENT_FOOD_CAPACITY_BUTTERFINGERS)
+                food->count = EVENT_FOOD_CAPACITY_BUTTERFINGERS;
+        }
+        break;
+    case LEVEL_EVENT_OUT_OF_BREATH:
+        if (auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, player))
+            stamina->max = EVENT_STAMINA_MAX_OUT_OF_BREATH;
+        break;
+    case LEVEL_EVENT_POWER_LEECH:
+        if (auto* power = _event_component_get<ComponentPower>(level, COMPONENT_POWER, player))
+            power->value = 0.0f;
+        break;
+    case LEVEL_EVENT_VIM_AND_VIGOR:
+        if (auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, player)) {
+            stamina->value = EVENT_STAMINA_VIM_AND_VIGOR;
+            stamina->max = EVENT_STAMINA_VIM_AND_VIGOR;
+        }
+        break;
+    case LEVEL_EVENT_GLUTTONY:
+        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, level->targetID))
+            food->increment = EVENT_FOOD_INCREMENT_GLUTTONY;
+        break;
+    case LEVEL_EVENT_ANCHOR_ARMS:
+        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, player))
+            food->capacity = EVENT_FOOD_CAPACITY_ANCHOR_ARMS;
+        break;
+    default:
+        break;
+    }
+}
+
+void level_event_return(Level* level)
+{
+    const EntityID player = level->playerID;
+    switch (level->event) {
+    case LEVEL_EVENT_ROTTEN_FOOD:
+        level->isRottenFood = false;
+        break;
+    case LEVEL_EVENT_STICKY_TRAPS:
+        _level_event_sticky_traps_clear(level);
+        break;
+    case LEVEL_EVENT_BUTTERFINGERS:
+    case LEVEL_EVENT_ANCHOR_ARMS:
+        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, player))
+            food->capacity = EVENT_FOOD_CAPACITY_NORMAL;
+        break;
+    case LEVEL_EVENT_OUT_OF_BREATH:
+        if (auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, player))
+            stamina->max = EVENT_STAMINA_MAX_NORMAL;
+        break;
+    case LEVEL_EVENT_VIM_AND_VIGOR:
+        if (auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, player)) {
+            stamina->value = EVENT_STAMINA_MAX_NORMAL;
+            stamina->max = EVENT_STAMINA_MAX_NORMAL;
+        }
+        break;
+    case LEVEL_EVENT_GLUTTONY:
+        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, level->targetID))
+            food->increment = EVENT_FOOD_INCREMENT_NORMAL;
+        break;
+    default:
+        break;
+    }
+}
+
+void _level_event_timer_init(Level* level)
+{
+    Ecs* ecs = &level->game->ecs;
+    ecs_entity_delete(ecs, level->eventTimerID);
+    level->eventTimerID = entity_timer_add(ecs, static_cast<u32>(level->settings.eventTime));
+    level_ui_event_timer_init(level);
+}
+
+void _level_event_power_tick(Level* level)
+{
+    // The magnet's reach lasts for exactly the one tick pass after its use.
+    if (level->isMagnet) {
+        auto* collect = _event_component_get<ComponentCollect>(level, COMPONENT_COLLECT, level->playerID);
+        if (collect != nullptr)
+            collect->circle.radius = EVENT_COLLECT_RADIUS_NORMAL;
+        level->isMagnet = false;
+    }
+
+    const Control* control = &level->game->control;
+    for (const EventPower& power : EVENT_POWERS) {
+        if (!(level->settings.*power.isEnabled) || !control_released(control, power.control))
+            continue;
+        // Fetched afresh for each power: a power's flash may add components.
+        auto* playerPower = _event_component_get<ComponentPower>(level, COMPONENT_POWER, level->playerID);
+        if (playerPower == nullptr || playerPower->value < EVENT_POWER_COST)
+            continue;
+        _event_power_use(level, &power);
+        playerPower = _event_component_get<ComponentPower>(level, COMPONENT_POWER, level->playerID);
+        if (playerPower != nullptr)
+            playerPower->value -= EVENT_POWER_COST;
+    }
+}
+
+void _level_event_sticky_traps_set(Level* level)
+{
+    Ecs* ecs = &level->game->ecs;
+    const s32 count = random_s32_in_range(EVENT_TRAP_COUNT_MIN, EVENT_TRAP_COUNT_MAX);
+    for (s32 i = 0; i < count; i++) {
+        vec2 point = {0.0f, 0.0f};
+        do {
+            point[0] = random_f32_in_range(EVENT_TRAP_AREA_LEFT, EVENT_TRAP_AREA_RIGHT);
+            point[1] = random_f32_in_range(EVENT_TRAP_AREA_TOP, EVENT_TRAP_AREA_BOTTOM);
+        } while (rectangle_has_point(&COLLECTIBLE_SPAWN_EXCLUSION_RECTANGLE, &point));
+
+        const vec3 position = {point[0], point[1], 0.0f};
+        const EntityID trap = entity_trap_add(ecs, &position);
+        const auto* physics = _event_component_get<ComponentPhysics>(level, COMPONENT_PHYSICS, trap);
+        if (physics != nullptr) {
+            const vec3 smoke = {physics->position[0], physics->position[1],
+                                physics->position[2] + EVENT_TRAP_SMOKE_DEPTH};
+            entity_smoke_big_add(ecs, &smoke);
+        }
+    }
+    _event_sound_play(level, SOUND_APPEAR);
+}
+
+void _level_event_sticky_traps_clear(Level* level)
+{
+    Ecs* ecs = &level->game->ecs;
+    // Traps are the only plane objects on the field.
+    while (ecs->lists[COMPONENT_PLANE_OBJECT].components.length > 0)
+        _event_trap_remove(level, ecs_component_from_index_get(ecs, COMPONENT_PLANE_OBJECT, 0)->id);
+    _event_sound_play(level, SOUND_APPEAR);
+}
+
+void _level_event_power_player_color_change_init(Level* level)
+{
+    auto* colorChange = _event_component_get<ComponentColorChange>(level, COMPONENT_COLOR_CHANGE, level->playerID);
+    if (colorChange != nullptr)
+        component_color_change_init(colorChange, &level->game->ecs, &EVENT_POWER_FLASH_COLOR, &TRANSPARENT,
+                                    EVENT_POWER_FLASH_TICKS, true, false);
+}
+
+void _level_event_foresight(Level* level)
+{
+    _event_power_use(level, &EVENT_POWERS[EVENT_POWER_FORESIGHT]);
+}
+
+void _level_event_cancel(Level* level)
+{
+    _event_power_use(level, &EVENT_POWERS[EVENT_POWER_CANCEL]);
+}
+
+void _level_event_extend(Level* level)
+{
+    _event_power_use(level, &EVENT_POWERS[EVENT_POWER_EXTEND]);
+}
+
+void _level_event_magnet(Level* level)
+{
+    _event_power_use(level, &EVENT_POWERS[EVENT_POWER_MAGNET]);
+}
+
+void _level_event_invigorate(Level* level)
+{
+    _event_power_use(level, &EVENT_POWERS[EVENT_POWER_INVIGORATE]);
+}
 
 } // namespace pondwick
