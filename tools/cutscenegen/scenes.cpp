@@ -1,0 +1,701 @@
+// One drawing function per story picture, in story order. Each shows what its narration says.
+#include "scenes.h"
+
+#include <cmath>
+
+namespace pondwick::cutscene {
+
+using namespace gfx;
+using namespace gfx::palette;
+
+static constexpr double PI = 3.14159265358979323846;
+
+static constexpr Rgba AMULET_GLOW = {0.45, 0.70, 1.00, 0.75};
+static constexpr Rgba WARM_GLOW = {1.00, 0.90, 0.55, 0.7};
+static constexpr Rgba POWER_GLOW = {0.45, 1.00, 0.55, 0.7};
+static constexpr Rgba SPARKLE = {1.00, 0.97, 0.80, 0.95};
+static constexpr Rgba HEART = {0.95, 0.42, 0.52, 1.0};
+
+// The usual backdrop: hills on the horizon and grass below.
+static void _land(cairo_t* cr, double horizon, uint64_t seed) {
+    hills_draw(cr, horizon, seed);
+    field_draw(cr, horizon, seed + 1);
+}
+
+// ---------------------------------------------------------------- cutscene one: the field and the hungry queen
+
+// The great field of Pondwick under a summer sky.
+static void c01s01(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 170, 11);
+    tree_draw(cr, 70, 250, 1.1, 0);
+    tree_draw(cr, 585, 240, 0.9, 2);
+    tree_draw(cr, 150, 215, 0.6, 1);
+    foliage_scatter(cr, 200, 350, 14, 13, 1.4);
+    butterfly_draw(cr, 300, 230, 1.4, PINK);
+    butterfly_draw(cr, 420, 200, 1.1, GOLD);
+}
+
+// The quiet pond at the field's edge, and Pip beside it.
+static void c01s02(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 160, 21);
+    pond_draw(cr, 430, 270, 170, 60, 5, 22);
+    tree_draw(cr, 600, 215, 1.0, 2);
+    foliage_draw(cr, 270, 245, 1.6, 5);
+    foliage_draw(cr, 590, 300, 1.6, 5);
+    creature_draw(cr, 180, 300, 2.0, Facing::DOWN, CreaturePose::IDLE);
+    heart_draw(p->light, 215, 205, 18, HEART);
+}
+
+// The frog queen, thin and hungry, beside her empty larder.
+static void c01s03(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 31);
+    pond_draw(cr, 330, 300, 260, 50, 4, 32);
+    mistress_draw(cr, 300, 290, 1.2, 0, MistressPose::IDLE_1);
+    basket_draw(cr, 470, 280, 1.4, 0);
+    creature_draw(cr, 140, 310, 1.5, Facing::RIGHT, CreaturePose::IDLE);
+    // A lone fly circles the empty basket.
+    cairo_new_path(cr);
+    cairo_arc(cr, 485, 215, 14, 0, 1.6 * PI);
+    stroke_only(cr, color_alpha(OUTLINE, 0.6), 1.5);
+    ellipse_path(cr, 499, 215, 3, 2);
+    fill_only(cr, OUTLINE);
+}
+
+// "Fetch all the food you can carry!": she points at the field, where buns spring up.
+static void c01s04(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 41);
+    mistress_draw(cr, 120, 300, 1.15, 0, MistressPose::POINT);
+    creature_draw(cr, 300, 310, 1.6, Facing::RIGHT, CreaturePose::RUN_2);
+    speed_lines_draw(cr, 240, 285, 40, 3, 10);
+    const double buns[6][2] = {{430, 230}, {500, 270}, {560, 220}, {470, 320}, {590, 300}, {400, 290}};
+    for (const auto& b : buns) {
+        soft_shadow(cr, b[0], b[1] + 18, 12, 4, 0.4);
+        pickup_draw(cr, b[0], b[1], 1.5, Pickup::FOOD);
+        sparkles_scatter(p->light, b[0], b[1] - 6, 18, 14, 2, 8, SPARKLE, (uint64_t)b[0]);
+    }
+}
+
+// ---------------------------------------------------------------- cutscene two: strange days
+
+// Day after day: Pip brings armfuls of buns, and the queen grows round and rosy.
+static void c02s01(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 51);
+    mistress_draw(cr, 230, 300, 1.15, 1, MistressPose::GULP);
+    creature_draw(cr, 430, 310, 1.6, Facing::LEFT, CreaturePose::IDLE);
+    basket_draw(cr, 540, 300, 1.2, 4);
+    for (int i = 0; i < 3; i++)
+        pickup_draw(cr, 420 + i * 16, 230 - (i % 2) * 10, 1.3, Pickup::FOOD);
+    heart_draw(p->light, 300, 140, 22, HEART);
+    heart_draw(p->light, 330, 115, 14, HEART);
+}
+
+// The field acts strangely: spoiled food and sticky patches.
+static void c02s02(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 61);
+    draw_trap(cr, 150, 300, 1.6);
+    draw_trap(cr, 470, 320, 1.3);
+    draw_trap(cr, 560, 230, 1.0);
+    const double rotten[4][2] = {{260, 220}, {380, 260}, {520, 280}, {110, 230}};
+    for (const auto& r : rotten) {
+        soft_shadow(cr, r[0], r[1] + 18, 12, 4, 0.4);
+        pickup_draw(cr, r[0], r[1], 1.5, Pickup::ROTTEN_FOOD);
+    }
+    creature_draw(cr, 330, 330, 1.5, Facing::DOWN, CreaturePose::IDLE);
+    drop_draw(cr, 372, 262, 8);
+    mark_draw(p, p->light, "?", 300, 245, 34, WHITE);
+}
+
+// Slow and heavy some days, tireless on others.
+static void c02s03(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 71);
+    // The left half: a grey, heavy morning.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 320, 360);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, 320, 360);
+    fill_only(cr, {0.35, 0.38, 0.45, 0.35});
+    creature_draw(cr, 160, 300, 1.6, Facing::DOWN, CreaturePose::IDLE);
+    drop_draw(cr, 200, 228, 8);
+    drop_draw(cr, 120, 236, 6);
+    cloud_draw(cr, 160, 70, 1.3, {0.75, 0.76, 0.80, 1});
+    cairo_restore(cr);
+    // The right half: a bright morning, running like the wind.
+    creature_draw(cr, 500, 300, 1.6, Facing::RIGHT, CreaturePose::LUNGE);
+    speed_lines_draw(cr, 430, 265, 70, 4, 10);
+    sparkles_scatter(p->light, 500, 230, 90, 50, 6, 12, SPARKLE, 73);
+    cairo_move_to(cr, 320, 0);
+    cairo_line_to(cr, 320, 360);
+    stroke_only(cr, OUTLINE, 4);
+}
+
+// "Something is stirring out there," says the queen, licking her fingers.
+static void c02s04(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 81);
+    cloud_draw(cr, 480, 60, 1.6, {0.55, 0.52, 0.62, 1});
+    cloud_draw(cr, 560, 90, 1.2, {0.50, 0.48, 0.58, 1});
+    mistress_draw(cr, 220, 300, 1.15, 1, MistressPose::BURP);
+    creature_draw(cr, 420, 310, 1.5, Facing::LEFT, CreaturePose::IDLE);
+    wind_draw(p->light, 480, 200, 90, color_alpha(WHITE, 0.8));
+    wind_draw(p->light, 520, 240, 70, color_alpha(WHITE, 0.6));
+}
+
+// Far out in the tall grass, something glints.
+static void c02s05(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 130, 91);
+    Random random = random_make(92);
+    for (int i = 0; i < 70; i++) {
+        double x = random_range(&random, -10, 650);
+        double base = 360 + random_range(&random, 0, 20);
+        double height = random_range(&random, 80, 170);
+        double lean = random_range(&random, -25, 25);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 6, base);
+        cairo_curve_to(cr, x - 3, base - height * 0.5, x + lean * 0.5, base - height * 0.8, x + lean, base - height);
+        cairo_curve_to(cr, x + lean * 0.4, base - height * 0.7, x + 4, base - height * 0.4, x + 6, base);
+        cairo_close_path(cr);
+        fill_outline(cr, i % 3 == 0 ? GRASS_DARK : (i % 3 == 1 ? GRASS : LEAF_LIGHT), 2);
+    }
+    glow_draw(p->light, 410, 205, 40, {1.0, 0.95, 0.6, 0.8});
+    sparkle_draw(p->light, 410, 205, 34, SPARKLE);
+    sparkle_draw(p->light, 426, 192, 12, SPARKLE);
+}
+
+// ---------------------------------------------------------------- cutscene three: the amulet wakes
+
+// At the end of the day Pip finds an old golden amulet in the grass.
+static void c03s01(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 101);
+    foliage_scatter(cr, 170, 250, 6, 102, 1.2);
+    creature_draw(cr, 230, 310, 1.8, Facing::RIGHT, CreaturePose::IDLE);
+    soft_shadow(cr, 400, 318, 30, 8, 0.45);
+    pickup_draw(cr, 400, 290, 2.6, Pickup::AMULET);
+    glow_draw(p->light, 400, 285, 70, color_alpha(WARM_GLOW, 0.55));
+    sparkles_scatter(p->light, 400, 280, 60, 40, 5, 12, SPARKLE, 103);
+    mark_draw(p, p->light, "!", 262, 200, 36, GOLD);
+}
+
+// The queen turns the amulet over in her webbed hands.
+static void c03s02(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 111);
+    pond_draw(cr, 470, 300, 200, 45, 4, 112);
+    mistress_draw(cr, 300, 310, 1.25, 2, MistressPose::IDLE_2);
+    pickup_draw(cr, 300, 195, 2.2, Pickup::AMULET);
+    glow_draw(p->light, 300, 195, 50, color_alpha(WARM_GLOW, 0.5));
+    creature_draw(cr, 130, 320, 1.4, Facing::RIGHT, CreaturePose::IDLE);
+    mark_draw(p, p->light, "?", 380, 120, 30, WHITE);
+}
+
+// That night the amulet wakes, and blue light drifts over the sleeping pond.
+static void c03s03(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 160, 121);
+    pond_draw(cr, 320, 280, 260, 60, 6, 122);
+    ellipse_path(cr, 320, 245, 40, 14);
+    fill_outline(cr, STONE, 3);
+    pickup_draw(cr, 320, 220, 2.4, Pickup::AMULET);
+    tree_draw(cr, 60, 230, 1.0, 2);
+    tree_draw(cr, 590, 220, 0.9, 0);
+    rays_draw(p->light, 320, 215, 20, 170, 12, color_alpha(AMULET_GLOW, 0.45), 0.1);
+    glow_draw(p->light, 320, 215, 110, AMULET_GLOW);
+    ellipse_path(p->light, 320, 285, 200, 30);
+    fill_only(p->light, {0.50, 0.75, 1.0, 0.18});
+    sparkles_scatter(p->light, 320, 240, 220, 80, 14, 10, {0.8, 0.9, 1.0, 0.9}, 123);
+}
+
+// Pip wears the amulet, and all its tiredness melts away.
+static void c03s04(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 131);
+    glow_draw(cr, 320, 260, 150, {1.0, 0.85, 0.55, 0.5});
+    creature_draw(cr, 320, 320, 2.8, Facing::DOWN, CreaturePose::LUNGE);
+    amulet_worn_draw(cr, 320, 320, 2.8);
+    glow_draw(p->light, 320, 256, 40, color_alpha(AMULET_GLOW, 0.6));
+    sparkles_scatter(p->light, 320, 300, 150, 40, 10, 14, SPARKLE, 133);
+    wind_draw(p->light, 150, 300, 60, color_alpha(WHITE, 0.8));
+    wind_draw(p->light, 440, 290, 60, color_alpha(WHITE, 0.8));
+}
+
+// "Press 1 and I will give you breath; bring me the green potions of the field."
+static void c03s05(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 141);
+    creature_draw(cr, 220, 320, 2.2, Facing::DOWN, CreaturePose::IDLE);
+    amulet_worn_draw(cr, 220, 320, 2.2);
+    const double potions[4][2] = {{420, 200}, {500, 250}, {560, 190}, {450, 300}};
+    for (const auto& q : potions) {
+        glow_draw(p->light, q[0], q[1], 34, color_alpha(POWER_GLOW, 0.5));
+        pickup_draw(cr, q[0], q[1], 1.7, Pickup::POWER);
+    }
+    // Green sparks stream from the potions to the amulet.
+    Random random = random_make(142);
+    for (int i = 0; i < 16; i++) {
+        double t = random_unit(&random);
+        double x = 470 + (220 - 470) * t + random_range(&random, -20, 20);
+        double y = 235 + (270 - 235) * t + random_range(&random, -25, 25);
+        sparkle_draw(p->light, x, y, random_range(&random, 6, 12), {0.6, 1.0, 0.65, 0.95});
+    }
+    glow_draw(p->light, 220, 270, 40, color_alpha(AMULET_GLOW, 0.6));
+    keycap_draw(p, cr, 90, 90, 56, "1");
+}
+
+// "I am so hungry lately": the queen, now quite big, sends Pip out again.
+static void c03s06(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 151);
+    mistress_draw(cr, 230, 320, 1.3, 2, MistressPose::POINT);
+    basket_draw(cr, 110, 320, 1.1, 0);
+    creature_draw(cr, 470, 320, 1.6, Facing::RIGHT, CreaturePose::RUN_1);
+    amulet_worn_draw(cr, 470, 320, 1.6);
+    speed_lines_draw(cr, 410, 295, 40, 3, 10);
+}
+
+// ---------------------------------------------------------------- cutscene four: the red sky
+
+// The sun comes up red; everything glows like embers.
+static void c04s01(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 175, 161);
+    pond_draw(cr, 430, 290, 150, 40, 4, 162);
+    tree_draw(cr, 90, 280, 1.1, 0);
+    tree_draw(cr, 570, 230, 0.8, 2);
+    foliage_scatter(cr, 200, 350, 8, 163, 1.3);
+    glow_draw(p->light, 320, 175, 260, {1.0, 0.35, 0.15, 0.25});
+}
+
+// On her lily throne, the queen only asks: breakfast?
+static void c04s02(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 171);
+    pond_draw(cr, 300, 300, 280, 50, 5, 172);
+    lily_throne_draw(cr, 280, 300, 130);
+    mistress_draw(cr, 280, 305, 1.25, 3, MistressPose::IDLE_1);
+    creature_draw(cr, 520, 320, 1.5, Facing::LEFT, CreaturePose::IDLE);
+    amulet_worn_draw(cr, 520, 320, 1.5);
+    pickup_draw(cr, 500, 240, 1.5, Pickup::FOOD);
+}
+
+// Key 3: Pip feels what the field will do next.
+static void c04s03(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 181);
+    creature_draw(cr, 200, 320, 2.3, Facing::DOWN, CreaturePose::IDLE);
+    amulet_worn_draw(cr, 200, 320, 2.3);
+    thought_draw(cr, 440, 130, 120, 80, 250, 220);
+    pickup_draw(cr, 400, 125, 1.8, Pickup::ROTTEN_FOOD);
+    draw_trap(cr, 480, 140, 0.9);
+    wind_draw(cr, 380, 175, 100, color_alpha(BLUE_DARK, 0.8));
+    glow_draw(p->light, 200, 266, 40, color_alpha(AMULET_GLOW, 0.6));
+    keycap_draw(p, cr, 70, 80, 52, "3");
+}
+
+// Key 4 chases a trouble away; key 2 makes a good spell last longer.
+static void c04s04(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 191);
+    creature_draw(cr, 320, 320, 2.2, Facing::DOWN, CreaturePose::LUNGE);
+    amulet_worn_draw(cr, 320, 320, 2.2);
+    glow_draw(p->light, 320, 270, 50, color_alpha(AMULET_GLOW, 0.6));
+    // Left: a storm cloud blown away.
+    cloud_draw(cr, 120, 150, 1.6, {0.45, 0.42, 0.50, 1});
+    wind_draw(cr, 200, 170, 70, color_alpha(WHITE, 0.9));
+    cairo_move_to(cr, 100, 175);
+    cairo_line_to(cr, 92, 195);
+    cairo_line_to(cr, 104, 195);
+    cairo_line_to(cr, 95, 218);
+    stroke_only(cr, GOLD, 4);
+    keycap_draw(p, cr, 60, 60, 48, "4");
+    // Right: an hourglass with the sand held back.
+    hourglass_draw(cr, 520, 170, 1.6);
+    sparkles_scatter(p->light, 520, 170, 50, 50, 5, 10, SPARKLE, 193);
+    keycap_draw(p, cr, 590, 60, 48, "2");
+}
+
+// Pip looks up at the red sky and wonders what they are all waiting for.
+static void c04s05(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 200, 201);
+    // The queen, far bigger now, dark against the sky behind the hills.
+    mistress_draw(cr, 470, 250, 1.3, 3, MistressPose::IDLE_1);
+    creature_draw(cr, 200, 340, 2.2, Facing::UP, CreaturePose::IDLE);
+    mark_draw(p, p->light, "?", 260, 190, 44, WHITE);
+    mark_draw(p, p->light, "?", 300, 160, 28, WHITE);
+}
+
+// "Feed me, Pip," she rumbles, and Pip runs out into the red field.
+static void c04s06(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 211);
+    mistress_draw(cr, 170, 320, 1.3, 3, MistressPose::POINT);
+    for (int i = 0; i < 3; i++) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 170, 230, 110 + i * 14, -0.35, 0.35);
+        stroke_only(cr, color_alpha(OUTLINE, 0.55), 3);
+    }
+    creature_draw(cr, 470, 320, 1.6, Facing::RIGHT, CreaturePose::RUN_3);
+    amulet_worn_draw(cr, 470, 320, 1.6);
+    speed_lines_draw(cr, 410, 295, 50, 3, 10);
+}
+
+// ---------------------------------------------------------------- cutscene five: the feast night
+
+// The longest night: the red fades into purple, and the stars come out.
+static void c05s01(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 200, 221);
+    pond_draw(cr, 330, 300, 200, 40, 5, 222);
+    tree_draw(cr, 80, 290, 1.0, 1);
+    tree_draw(cr, 580, 270, 0.9, 0);
+    sparkles_scatter(p->light, 330, 300, 180, 30, 8, 8, {0.9, 0.9, 1.0, 0.8}, 223);
+}
+
+// The amulet grows heavy and bright: tonight the field gives all it has.
+static void c05s02(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 220, 231);
+    rays_draw(p->light, 320, 160, 40, 220, 16, color_alpha(AMULET_GLOW, 0.5), 0);
+    glow_draw(p->light, 320, 160, 130, AMULET_GLOW);
+    pickup_draw(p->light, 320, 160, 5.0, Pickup::AMULET);
+    for (int i = 0; i < 8; i++) {
+        double a = 2 * PI * i / 8 + 0.2;
+        double x = 320 + std::cos(a) * 200;
+        double y = 170 + std::sin(a) * 110;
+        glow_draw(p->light, x, y, 26, color_alpha(WARM_GLOW, 0.5));
+        pickup_draw(p->light, x, y, 1.6, Pickup::FOOD);
+    }
+}
+
+// The queen, enormous now, waits with her napkin tied and a spoon in each hand.
+static void c05s03(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 241);
+    mistress_draw(cr, 320, 350, 1.35, 4, MistressPose::IDLE_1);
+    napkin_draw(cr, 320, 175, 1.2);
+    spoon_draw(cr, 170, 230, 1.5, -0.4);
+    spoon_draw(cr, 470, 230, 1.5, 0.4);
+}
+
+// "One last feast, my Pip": close to her, with Pip small at her feet.
+static void c05s04(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 251);
+    glow_draw(cr, 300, 200, 200, {1.0, 0.85, 0.6, 0.35});
+    mistress_draw(cr, 300, 420, 1.7, 4, MistressPose::IDLE_2);
+    creature_draw(cr, 520, 340, 1.5, Facing::LEFT, CreaturePose::IDLE);
+    amulet_worn_draw(cr, 520, 340, 1.5);
+    heart_draw(p->light, 480, 230, 18, HEART);
+}
+
+// The food rises from the dark grass like fireflies.
+static void c05s05(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 170, 261);
+    creature_draw(cr, 320, 330, 2.2, Facing::DOWN, CreaturePose::IDLE);
+    amulet_worn_draw(cr, 320, 330, 2.2);
+    glow_draw(p->light, 320, 280, 70, AMULET_GLOW);
+    Random random = random_make(262);
+    for (int i = 0; i < 16; i++) {
+        double x = random_range(&random, 30, 610);
+        double y = random_range(&random, 40, 250);
+        if (std::fabs(x - 320) < 70 && y > 180)
+            continue;
+        glow_draw(p->light, x, y, 22, {1.0, 0.92, 0.45, 0.55});
+        pickup_draw(p->light, x, y, random_range(&random, 0.9, 1.4), Pickup::FOOD);
+    }
+}
+
+// The feast begins!
+static void c05s06(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 271);
+    mistress_draw(cr, 150, 290, 1.1, 4, MistressPose::GULP);
+    creature_draw(cr, 400, 300, 2.0, Facing::RIGHT, CreaturePose::LUNGE);
+    amulet_worn_draw(cr, 400, 300, 2.0);
+    speed_lines_draw(cr, 320, 250, 60, 4, 12);
+    const double buns[7][2] = {{500, 180}, {560, 240}, {600, 160}, {470, 110}, {540, 320}, {300, 140}, {610, 300}};
+    for (const auto& b : buns) {
+        glow_draw(p->light, b[0], b[1], 24, color_alpha(WARM_GLOW, 0.5));
+        pickup_draw(p->light, b[0], b[1], 1.4, Pickup::FOOD);
+    }
+    glow_draw(p->light, 400, 250, 40, color_alpha(AMULET_GLOW, 0.6));
+}
+
+// ---------------------------------------------------------------- final cutscene: the keeper of the field
+
+// The last crumb is gone; the field lies still and empty under the stars.
+static void c06s01(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 190, 281);
+    tree_draw(cr, 520, 290, 1.0, 0);
+    ellipse_path(cr, 330, 300, 4, 3);
+    fill_outline(cr, BUN_LIGHT, 1.5);
+}
+
+// A long, happy sigh: "I have not been this full in a hundred years."
+static void c06s02(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 291);
+    mistress_draw(cr, 320, 350, 1.35, 4, MistressPose::BURP);
+    creature_draw(cr, 560, 330, 1.4, Facing::LEFT, CreaturePose::IDLE);
+    amulet_worn_draw(cr, 560, 330, 1.4);
+    heart_draw(p->light, 480, 120, 20, HEART);
+}
+
+// "A hundred years?" Pip tilts its head.
+static void c06s03(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 301);
+    cairo_save(cr);
+    cairo_translate(cr, 320, 330);
+    cairo_rotate(cr, -0.18);
+    creature_draw(cr, 0, 0, 3.6, Facing::DOWN, CreaturePose::IDLE);
+    amulet_worn_draw(cr, 0, 0, 3.6);
+    cairo_restore(cr);
+    mark_draw(p, p->light, "?", 470, 150, 64, WHITE);
+}
+
+// The amulet floats from Pip's neck, all by itself, up to the queen.
+static void c06s04(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 311);
+    mistress_draw(cr, 200, 350, 1.3, 4, MistressPose::IDLE_1);
+    creature_draw(cr, 520, 330, 1.6, Facing::UP, CreaturePose::IDLE);
+    for (int i = 0; i < 7; i++) {
+        double t = i / 7.0;
+        double x = 500 + (330 - 500) * t;
+        double y = 250 - std::sin(t * PI) * 80 + (130 - 250) * t;
+        ellipse_path(p->light, x, y, 3, 3);
+        fill_only(p->light, color_alpha(AMULET_GLOW, 0.9));
+    }
+    glow_draw(p->light, 330, 120, 60, AMULET_GLOW);
+    pickup_draw(p->light, 330, 120, 2.6, Pickup::AMULET);
+}
+
+// "I am the queen of this pond and the keeper of this field."
+static void c06s05(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 170, 321);
+    pond_draw(cr, 320, 330, 300, 40, 6, 322);
+    rays_draw(p->light, 320, 150, 60, 260, 14, color_alpha(AMULET_GLOW, 0.35), 0.2);
+    mistress_draw(cr, 320, 340, 1.35, 4, MistressPose::IDLE_2);
+    glow_draw(p->light, 320, 210, 60, AMULET_GLOW);
+    pickup_draw(p->light, 320, 210, 2.2, Pickup::AMULET);
+}
+
+// Long ago: without the amulet she grew thin, and the land grew sick and strange.
+static void c06s06(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 331);
+    draw_trap(cr, 480, 300, 1.4);
+    pickup_draw(cr, 560, 240, 1.5, Pickup::ROTTEN_FOOD);
+    pickup_draw(cr, 110, 260, 1.5, Pickup::ROTTEN_FOOD);
+    mistress_draw(cr, 300, 300, 1.2, 0, MistressPose::IDLE_1);
+    drop_draw(cr, 286, 206, 6);
+    // An old photograph's edge: a faded frame around the memory.
+    rounded_rect_path(cr, 8, 8, 624, 344, 14);
+    stroke_only(cr, color_alpha(WHITE, 0.9), 10);
+}
+
+// "You fed me, day after day": Pip running with food again and again.
+static void c06s07(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 341);
+    mistress_draw(cr, 540, 300, 1.0, 2, MistressPose::GULP);
+    for (int i = 0; i < 3; i++) {
+        double x = 100 + i * 140;
+        double y = 300 - i * 15;
+        creature_draw(cr, x, y, 1.2 + i * 0.1, Facing::RIGHT, (CreaturePose)(1 + i));
+        for (int k = 0; k < 2; k++)
+            pickup_draw(cr, x - 8 + k * 16, y - 80 - k * 6, 1.1, Pickup::FOOD);
+    }
+    heart_draw(p->light, 560, 140, 22, HEART);
+}
+
+// The amulet blazes; light pours over the hills and the purple sky cracks like an eggshell.
+static void c06s08(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 230, 351);
+    rays_draw(p->light, 320, 150, 30, 420, 20, {0.75, 0.88, 1.0, 0.55}, 0);
+    glow_draw(p->light, 320, 150, 160, {0.85, 0.92, 1.0, 0.9});
+    pickup_draw(p->light, 320, 150, 3.0, Pickup::AMULET);
+    // Cracks of golden dawn in the night sky.
+    const double cracks[4][4] = {{200, 20, -1, 0}, {460, 10, 1, 0}, {90, 110, -1, 1}, {560, 120, 1, 1}};
+    for (const auto& c : cracks) {
+        cairo_new_path(p->light);
+        cairo_move_to(p->light, 320 + (c[0] - 320) * 0.35, 150 + (c[1] - 150) * 0.35);
+        cairo_line_to(p->light, (c[0] + 320) / 2 + c[2] * 15, (c[1] + 150) / 2 - 10);
+        cairo_line_to(p->light, c[0], c[1]);
+        stroke_only(p->light, {1.0, 0.85, 0.45, 1}, 5);
+    }
+}
+
+// Dawn spills over Pondwick, gold and green and warm.
+static void c06s09(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 180, 361);
+    pond_draw(cr, 420, 290, 170, 40, 5, 362);
+    tree_draw(cr, 90, 270, 1.1, 0);
+    tree_draw(cr, 600, 230, 0.8, 2);
+    foliage_scatter(cr, 200, 350, 10, 363, 1.3);
+    rays_draw(p->light, 520, 60, 40, 420, 12, {1.0, 0.92, 0.60, 0.3}, 0.3);
+}
+
+// Flowers where the spoiled food was; lily pads where the sticky patches were; frogs singing.
+static void c06s10(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 371);
+    pond_draw(cr, 420, 280, 200, 60, 9, 372);
+    frog_draw(cr, 360, 270, 1.3);
+    frog_draw(cr, 480, 300, 1.1);
+    Random random = random_make(373);
+    for (int i = 0; i < 12; i++)
+        foliage_draw(cr, random_range(&random, 20, 220), random_range(&random, 190, 350), 1.8, 1);
+    mark_draw(p, p->light, "~", 420, 225, 30, WHITE);
+    butterfly_draw(cr, 140, 170, 1.4, PINK);
+}
+
+// Still big and round and soft, but now her crown shines like a harvest moon.
+static void c06s11(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 170, 381);
+    glow_draw(cr, 320, 120, 150, {1.0, 0.92, 0.55, 0.9});
+    ellipse_path(cr, 320, 120, 95, 95);
+    fill_stroke(cr, {1.0, 0.90, 0.55, 1}, GOLD_DARK, 3);
+    mistress_draw(cr, 320, 350, 1.3, 4, MistressPose::IDLE_1);
+    rays_draw(p->light, 320, 90, 30, 200, 12, {1.0, 0.9, 0.5, 0.4}, 0.1);
+    sparkles_scatter(p->light, 320, 100, 150, 60, 8, 12, SPARKLE, 383);
+}
+
+// "Thank you, little one": she hugs Pip close.
+static void c06s12(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 150, 391);
+    mistress_draw(cr, 300, 380, 1.55, 4, MistressPose::IDLE_2);
+    creature_draw(cr, 330, 330, 1.8, Facing::LEFT, CreaturePose::IDLE);
+    heart_draw(p->light, 420, 140, 28, HEART);
+    heart_draw(p->light, 460, 100, 18, HEART);
+    heart_draw(p->light, 200, 120, 20, HEART);
+}
+
+// Every day there is enough for both of them: side by side at sunset.
+static void c06s13(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 170, 401);
+    pond_draw(cr, 470, 300, 170, 40, 5, 402);
+    mistress_draw(cr, 220, 320, 1.0, 4, MistressPose::IDLE_1);
+    creature_draw(cr, 360, 325, 1.3, Facing::LEFT, CreaturePose::IDLE);
+    basket_draw(cr, 300, 330, 0.9, 4);
+    heart_draw(p->light, 300, 170, 16, HEART);
+}
+
+// ---------------------------------------------------------------- the endings
+
+// OK ending: a quiet morning on the hill, the two of them together.
+static void ending_ok(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 190, 501);
+    pond_draw(cr, 480, 290, 150, 35, 4, 502);
+    tree_draw(cr, 90, 280, 1.0, 0);
+    mistress_draw(cr, 260, 320, 0.9, 4, MistressPose::IDLE_1);
+    creature_draw(cr, 370, 320, 1.2, Facing::LEFT, CreaturePose::IDLE);
+}
+
+// Good ending: a picnic among the flowers, with butterflies and a basket of buns.
+static void ending_good(const Picture* p) {
+    cairo_t* cr = p->world;
+    _land(cr, 170, 511);
+    tree_draw(cr, 560, 270, 1.3, 0);
+    foliage_scatter(cr, 190, 350, 16, 512, 1.4);
+    blanket_draw(cr, 320, 300, 190, 40);
+    mistress_draw(cr, 240, 310, 1.0, 4, MistressPose::GULP);
+    creature_draw(cr, 420, 315, 1.5, Facing::DOWN, CreaturePose::IDLE);
+    basket_draw(cr, 330, 305, 1.1, 4);
+    butterfly_draw(cr, 130, 180, 1.5, PINK);
+    butterfly_draw(cr, 500, 140, 1.2, GOLD);
+    butterfly_draw(cr, 420, 200, 1.0, BLUE);
+    heart_draw(p->light, 330, 150, 22, HEART);
+}
+
+// Best ending: the whole field celebrates, with a rainbow, bunting, fireworks and confetti.
+static void ending_best(const Picture* p) {
+    cairo_t* cr = p->world;
+    rainbow_draw(cr, 320, 200, 300, 14);
+    _land(cr, 190, 521);
+    pond_draw(cr, 520, 310, 110, 30, 6, 522);
+    frog_draw(cr, 500, 300, 1.0);
+    frog_draw(cr, 560, 315, 0.9);
+    bunting_draw(cr, -10, 40, 650, 40, 50, 14, 523);
+    tree_draw(cr, 70, 270, 1.0, 0);
+    foliage_scatter(cr, 200, 350, 12, 524, 1.4);
+    mistress_draw(cr, 280, 330, 1.1, 4, MistressPose::BURP);
+    creature_draw(cr, 420, 330, 1.6, Facing::DOWN, CreaturePose::LUNGE);
+    firework_draw(p->light, 120, 110, 40, GOLD);
+    firework_draw(p->light, 520, 90, 46, PINK);
+    firework_draw(p->light, 400, 150, 30, BLUE);
+    confetti_draw(p->light, 90, 525);
+    glow_draw(p->light, 280, 125, 50, color_alpha(WARM_GLOW, 0.6));
+    heart_draw(p->light, 350, 190, 24, HEART);
+    heart_draw(p->light, 220, 170, 18, HEART);
+}
+
+// ---------------------------------------------------------------- the table
+
+const SceneInfo SCENES[] = {
+    {"c01s01", Mood::DAY, 170, 1, c01s01},
+    {"c01s02", Mood::DAY, 160, 1, c01s02},
+    {"c01s03", Mood::OVERCAST, 150, 1, c01s03},
+    {"c01s04", Mood::DAY, 150, 1, c01s04},
+    {"c02s01", Mood::DAY, 150, 1, c02s01},
+    {"c02s02", Mood::OVERCAST, 150, 1, c02s02},
+    {"c02s03", Mood::DAY, 150, 1, c02s03},
+    {"c02s04", Mood::OVERCAST, 150, 1, c02s04},
+    {"c02s05", Mood::DUSK, 130, 1, c02s05},
+    {"c03s01", Mood::DUSK, 150, 1, c03s01},
+    {"c03s02", Mood::DUSK, 150, 1, c03s02},
+    {"c03s03", Mood::NIGHT, 160, 1, c03s03},
+    {"c03s04", Mood::DAY, 150, 1, c03s04},
+    {"c03s05", Mood::DAY, 150, 1, c03s05},
+    {"c03s06", Mood::SUNSET, 150, 1, c03s06},
+    {"c04s01", Mood::RED, 175, 1, c04s01},
+    {"c04s02", Mood::RED, 150, 1, c04s02},
+    {"c04s03", Mood::RED, 150, 1, c04s03},
+    {"c04s04", Mood::RED, 150, 1, c04s04},
+    {"c04s05", Mood::RED, 200, 1, c04s05},
+    {"c04s06", Mood::RED, 150, 1, c04s06},
+    {"c05s01", Mood::VIOLET, 200, 1, c05s01},
+    {"c05s02", Mood::VIOLET, 220, 1, c05s02},
+    {"c05s03", Mood::VIOLET, 150, 1, c05s03},
+    {"c05s04", Mood::VIOLET, 150, 1, c05s04},
+    {"c05s05", Mood::VIOLET, 170, 1, c05s05},
+    {"c05s06", Mood::VIOLET, 150, 1, c05s06},
+    {"c06s01", Mood::VIOLET, 190, 1, c06s01},
+    {"c06s02", Mood::VIOLET, 150, 1, c06s02},
+    {"c06s03", Mood::VIOLET, 150, 1, c06s03},
+    {"c06s04", Mood::VIOLET, 150, 1, c06s04},
+    {"c06s05", Mood::VIOLET, 170, 1, c06s05},
+    {"c06s06", Mood::GREY, 150, 1, c06s06},
+    {"c06s07", Mood::DAY, 150, 1, c06s07},
+    {"c06s08", Mood::VIOLET, 230, 1, c06s08},
+    {"c06s09", Mood::DAWN, 180, 1, c06s09},
+    {"c06s10", Mood::DAY, 150, 1, c06s10},
+    {"c06s11", Mood::DAWN, 170, 1, c06s11},
+    {"c06s12", Mood::DAY, 150, 1, c06s12},
+    {"c06s13", Mood::SUNSET, 170, 1, c06s13},
+    {"ending", Mood::DAWN, 190, 2, ending_ok},
+    {"ending2", Mood::DAY, 170, 2, ending_good},
+    {"ending3", Mood::DAY, 190, 2, ending_best},
+};
+const int SCENE_COUNT = (int)(sizeof(SCENES) / sizeof(SCENES[0]));
+static_assert(sizeof(SCENES) / sizeof(SCENES[0]) == 43, "40 scenes and 3 endings");
+
+} // namespace pondwick::cutscene
