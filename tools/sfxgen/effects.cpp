@@ -350,7 +350,7 @@ static Mono _appear(Rng* rng) {
     Mono m;
     static constexpr double SCALE[] = {72, 74, 76, 79, 81, 84, 86, 88};
     for (int k = 0; k < 9; ++k) {
-        double at = k * 0.04 + rng->range(0, 0.015);
+        double at = k == 0 ? 0.0 : k * 0.04 + rng->range(0, 0.015);
         double note = SCALE[(k + rng->below(2)) % 8];
         Phase p;
         _add(&m, at, 0.08, [&, note](double t) {
@@ -429,7 +429,8 @@ static Mono _burp3(Rng* rng) { return _burp_family(rng, 0.28, 170, 140, 0.08, 0.
 static Mono _gurgle_family(Rng* rng, double dur, int bubbles, double lo, double hi, double rumble_hz) {
     Mono m;
     for (int k = 0; k < bubbles; ++k) {
-        double at = (dur - 0.1) * k / bubbles + rng->range(0, 0.04);
+        // The first bubble comes at once; the rest wander a little in time.
+        double at = k == 0 ? 0.0 : (dur - 0.1) * k / bubbles + rng->range(0, 0.04);
         double hz = rng->range(lo, hi) * (1.0 + 0.4 * k / bubbles);
         _bubble(&m, at, hz, rng->range(0.5, 0.9), rng->range(0.015, 0.035), rng->range(4.0, 9.0));
     }
@@ -513,6 +514,8 @@ static Mono _foresight(Rng* rng) {
 static Mono _invigorate(Rng* rng) {
     Mono m;
     _swish(&m, rng, 0.0, 0.3, 500, 5000, 1.2, 0.7, 0.22);
+    // A spark at the very start, so the power answers the key at once.
+    _bell(&m, 0.0, midi_hz(91), 0.25, 0.04, 2.0, 1.0);
     static constexpr double ARP[] = {72, 76, 79, 84};
     for (int k = 0; k < 4; ++k) {
         Phase p;
