@@ -52,15 +52,16 @@ static void c01s02(const Picture* p) {
 static void c01s03(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 150, 31);
-    pond_draw(cr, 330, 300, 260, 50, 4, 32);
-    mistress_draw(cr, 300, 290, 1.2, 0, MistressPose::IDLE_1);
-    basket_draw(cr, 470, 280, 1.4, 0);
-    creature_draw(cr, 140, 310, 1.5, Facing::RIGHT, CreaturePose::IDLE);
+    pond_draw(cr, 300, 300, 140, 42, 3, 32);
+    lily_throne_draw(cr, 300, 292, 70);
+    mistress_draw(cr, 300, 292, 1.2, 0, MistressPose::IDLE_1);
+    basket_draw(cr, 500, 290, 1.4, 0);
+    creature_draw(cr, 100, 320, 1.5, Facing::RIGHT, CreaturePose::IDLE);
     // A lone fly circles the empty basket.
     cairo_new_path(cr);
-    cairo_arc(cr, 485, 215, 14, 0, 1.6 * PI);
+    cairo_arc(cr, 515, 225, 14, 0, 1.6 * PI);
     stroke_only(cr, color_alpha(OUTLINE, 0.6), 1.5);
-    ellipse_path(cr, 499, 215, 3, 2);
+    ellipse_path(cr, 529, 225, 3, 2);
     fill_only(cr, OUTLINE);
 }
 
@@ -162,7 +163,7 @@ static void c02s05(const Picture* p) {
         cairo_curve_to(cr, x - 3, base - height * 0.5, x + lean * 0.5, base - height * 0.8, x + lean, base - height);
         cairo_curve_to(cr, x + lean * 0.4, base - height * 0.7, x + 4, base - height * 0.4, x + 6, base);
         cairo_close_path(cr);
-        fill_outline(cr, i % 3 == 0 ? GRASS_DARK : (i % 3 == 1 ? GRASS : LEAF_LIGHT), 2);
+        fill_stroke(cr, i % 3 == 0 ? GRASS : (i % 3 == 1 ? GRASS_LIGHT : LEAF_LIGHT), GRASS_DARK, 1.2);
     }
     glow_draw(p->light, 410, 205, 40, {1.0, 0.95, 0.6, 0.8});
     sparkle_draw(p->light, 410, 205, 34, SPARKLE);
