@@ -1,0 +1,373 @@
+// The renderer under a real GL context: buffer clearing, quad drawing with its colour rule, the
+// composite onto the window, depth order of sprites, and window-to-buffer mapping.
+
+#include "gl_test_context.h"
+
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_sprite.h"
+#include "engine/control.h"
+#include "engine/input.h"
+#include "engine/shader.h"
+#include "engine/texture_quad.h"
+#include "engine/vbo.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace pondwick::test {
+namespace {
+
+using Pixel = std::array<s32, 4>;
+
+void _pixel_expect_near(const Pixel& actual, const Pixel& expected, s32 tolerance, const char* what)
+{
+    for (u32 i = 0; i < 4; i++)
+        EXPECT_NEAR(actual[i], expected[i], tolerance) << what << ", channel " << i;
+}
+
+// A texture of `width` × `height` pixels from RGBA bytes, row 0 on top.
+Texture _texture_make(s32 width, s32 height, const u8* rgba)
+{
+    Texture texture{};
+    const ivec2 size = {width, height};
+    texture_init(&texture, &size, rgba);
+    return texture;
+}
+
+// Draws a texture over the whole coordinate rectangle of a render buffer, as a sprite does.
+void _buffer_fill(GlTestContext* gl, u32 buffer, const Texture* texture, const vec4* color, const vec4* cover)
+{
+    Renderer* renderer = &gl->renderer;
+    mat4 model;
+    mat4 view;
+    mat4 projection;
+    glm_mat4_identity(model);
+    camera_view_get(&renderer->cameras[buffer], &view);
+    camera_projection_get(&renderer->cameras[buffer], &projection);
+    vec2 size = {(f32)renderer->bufferSizes[buffer][0], (f32)renderer->bufferSizes[buffer][1]};
+
+    renderer_buffer_use(renderer, buffer);
+    texture_quad_draw(texture, renderer, &gl->resources->shaders[SHADER_TEXTURE_QUAD], &TEXTURE_QUAD_UV_MIN_DEFAULT,
+                      &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &view, &projection, &size, color, cover,
+                      TEXTURE_QUAD_FLIP_NONE);
+    renderer_buffer_unbind();
+}
+
+// Pixel of a render buffer's colour texture at window position (x, y) from the top. Rendered
+// textures store their bottom row first.
+Pixel _buffer_pixel(GlTestContext* gl, u32 buffer, s32 x, s32 y)
+{
+    const Texture* texture = &gl->renderer.textures[buffer];
+    std::vector<u8> pixels = gl_test_texture_read(texture);
+    size_t at = ((size_t)(texture->height - 1 - y) * texture->width + x) * 4;
+    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gl = gl_test_context_get();
+        ASSERT_TRUE(gl->isShaderLoaded) << "res/shader must hold the texture quad shader";
+        renderer_update(&gl->renderer);
+        for (u32 i = 0; i < BUFFER_COUNT; i++)
+            renderer_buffer_clear(&gl->renderer, i);
+    }
+
+    GlTestContext* gl = nullptr;
+};
+
+TEST(RendererFirstFrame, DrawsWithoutDepthTestAgainstUnclearedAttachments)
+{
+    gl_test_sdl_start();
+    Window window{};
+    const ivec2 windowSize = {1280, 720};
+    window_init(&window, "first frame", &windowSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    Renderer renderer{};
+    renderer_init(&renderer, &window, 1, BUFFER_SIZES);
+    renderer_update(&renderer);
+
+    // No composite has run yet: this is the first frame's draw pass.
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+
+    auto resources = std::make_unique<Resources>();
+    resource_shader_read();
+    ASSERT_TRUE(resource_shader_init(resources.get(), SHADER_TEXTURE_QUAD));
+
+    const u8 red[] = {255, 0, 0, 255};
+    Texture texture = _texture_make(1, 1, red);
+    renderer_buffer_clear(&renderer, BUFFER_WORLD);
+
+    mat4 model;
+    mat4 view;
+    mat4 projection;
+    glm_mat4_identity(model);
+    camera_view_get(&renderer.cameras[BUFFER_WORLD], &view);
+    camera_projection_get(&renderer.cameras[BUFFER_WORLD], &projection);
+    const vec2 size = {6400.0f, 3600.0f};
+    for (u32 i = 0; i < 2; i++) {
+        renderer_buffer_use(&renderer, BUFFER_WORLD);
+        texture_quad_draw(&texture, &renderer, &resources->shaders[SHADER_TEXTURE_QUAD], &TEXTURE_QUAD_UV_MIN_DEFAULT,
+                          &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &view, &projection, &size, &OPAQUE, &TRANSPARENT,
+                          TEXTURE_QUAD_FLIP_NONE);
+        renderer_buffer_unbind();
+    }
+
+    std::vector<u8> pixels = gl_test_texture_read(&renderer.textures[BUFFER_WORLD]);
+    size_t centre = ((size_t)360 * 1280 + 640) * 4;
+    EXPECT_EQ(pixels[centre], 255);
+    EXPECT_EQ(pixels[centre + 3], 255);
+
+    texture_free(&texture);
+    resource_shader_free(resources.get(), SHADER_TEXTURE_QUAD);
+    renderer_free(&renderer);
+    window_free(&window);
+}
+
+TEST_F(RendererTest, TextureClearZeroesEveryByte)
+{
+    std::vector<u8> full(3 * 2 * 4, 0xFF);
+    Texture texture = _texture_make(3, 2, full.data());
+    ASSERT_EQ(gl_test_texture_read(&texture), full);
+
+    texture_clear(&texture);
+    EXPECT_EQ(gl_test_texture_read(&texture), std::vector<u8>(3 * 2 * 4, 0));
+    texture_free(&texture);
+    EXPECT_FALSE(texture.isInitialized);
+    EXPECT_EQ(texture.id, 0u);
+}
+
+TEST_F(RendererTest, BufferClearMakesEveryPixelTransparentBlack)
+{
+    const u8 white[] = {255, 255, 255, 255};
+    Texture texture = _texture_make(1, 1, white);
+    _buffer_fill(gl, BUFFER_INTERFACE, &texture, &OPAQUE, &TRANSPARENT);
+    ASSERT_EQ(_buffer_pixel(gl, BUFFER_INTERFACE, 5, 5), (Pixel{255, 255, 255, 255}));
+
+    renderer_buffer_clear(&gl->renderer, BUFFER_INTERFACE);
+    std::vector<u8> pixels = gl_test_texture_read(&gl->renderer.textures[BUFFER_INTERFACE]);
+    EXPECT_EQ(pixels, std::vector<u8>(pixels.size(), 0));
+    texture_free(&texture);
+}
+
+TEST_F(RendererTest, CompositedPlayFieldBufferCoversTheWindowUpright)
+{
+    // Top-left red, top-right green, bottom-left blue, bottom-right white.
+    const u8 corners[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    Texture texture = _texture_make(2, 2, corners);
+    _buffer_fill(gl, BUFFER_WORLD, &texture, &OPAQUE, &TRANSPARENT);
+
+    GlTestTarget window;
+    window.bind();
+    buffer_draw(&gl->renderer, gl->resources.get(), BUFFER_WORLD, &gl->postprocessing[BUFFER_WORLD]);
+
+    struct Case {
+        s32 x, y;
+        Pixel expected;
+    };
+    const Case cases[] = {
+        {0, 0, {255, 0, 0, 255}},         {639, 359, {255, 0, 0, 255}},   {1279, 0, {0, 255, 0, 255}},
+        {640, 359, {0, 255, 0, 255}},     {0, 719, {0, 0, 255, 255}},     {639, 360, {0, 0, 255, 255}},
+        {1279, 719, {255, 255, 255, 255}}, {640, 360, {255, 255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "window pixel " << c.x << ", " << c.y);
+        EXPECT_EQ(window.pixel(c.x, c.y), c.expected);
+    }
+    texture_free(&texture);
+}
+
+TEST_F(RendererTest, CompositeOfAnEmptyBufferLeavesTheWindowUnchanged)
+{
+    GlTestTarget window;
+    glClearColor(10.0f / 255.0f, 20.0f / 255.0f, 30.0f / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    for (u32 i = 0; i < BUFFER_COUNT; i++)
+        buffer_draw(&gl->renderer, gl->resources.get(), i, &gl->postprocessing[i]);
+
+    EXPECT_EQ(window.pixel(0, 0), (Pixel{10, 20, 30, 255}));
+    EXPECT_EQ(window.pixel(700, 500), (Pixel{10, 20, 30, 255}));
+}
+
+TEST_F(RendererTest, PostprocessingColourMultipliesAndCoverAddsWhenCompositing)
+{
+    const u8 grey[] = {200, 100, 40, 255};
+    Texture texture = _texture_make(1, 1, grey);
+    _buffer_fill(gl, BUFFER_BACKGROUND, &texture, &OPAQUE, &TRANSPARENT);
+
+    Postprocessing postprocessing;
+    const vec4 color = {0.5f, 0.5f, 0.5f, 1.0f};
+    const vec4 cover = {-0.05f, 0.1f, 0.0f, 0.0f};
+    postprocessing_init(&postprocessing, &color, &cover);
+
+    GlTestTarget window;
+    window.bind();
+    buffer_draw(&gl->renderer, gl->resources.get(), BUFFER_BACKGROUND, &postprocessing);
+    // 200 / 2 - 0.05 × 255, 100 / 2 + 0.1 × 255, 40 / 2.
+    _pixel_expect_near(window.pixel(100, 100), {87, 75, 20, 255}, 1, "dimmed, cast");
+    texture_free(&texture);
+}
+
+TEST_F(RendererTest, ShaderMultipliesByColourAndAddsOnlyTheCoverRgb)
+{
+    const u8 texel[] = {200, 100, 50, 128};
+    Texture texture = _texture_make(1, 1, texel);
+
+    GlTestTarget target;
+    target.bind();
+    // Raw shader output, without blending over the target.
+    glDisable(GL_BLEND);
+
+    mat4 model;
+    mat4 view;
+    mat4 projection;
+    glm_mat4_identity(model);
+    camera_view_get(&gl->renderer.cameras[BUFFER_INTERFACE], &view);
+    camera_projection_get(&gl->renderer.cameras[BUFFER_INTERFACE], &projection);
+    const vec2 size = {1280.0f, 720.0f};
+    const vec4 color = {0.5f, 1.0f, 1.0f, 1.0f};
+    const vec4 cover = {0.1f, 0.2f, 0.0f, 0.7f};
+    texture_quad_draw(&texture, &gl->renderer, &gl->resources->shaders[SHADER_TEXTURE_QUAD],
+                      &TEXTURE_QUAD_UV_MIN_DEFAULT, &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &view, &projection, &size,
+                      &color, &cover, TEXTURE_QUAD_FLIP_NONE);
+    glEnable(GL_BLEND);
+
+    // Red 200 × 0.5 + 0.1 × 255; green 100 + 0.2 × 255; blue unchanged; alpha without the cover's.
+    _pixel_expect_near(target.pixel(640, 360), {126, 151, 50, 128}, 1, "shaded texel");
+
+    // The sprite defaults, colour (1, 1, 1, 1) and cover (0, 0, 0, 1), leave the texel unchanged.
+    glDisable(GL_BLEND);
+    const vec4 spriteCover = {0.0f, 0.0f, 0.0f, 1.0f};
+    texture_quad_draw(&texture, &gl->renderer, &gl->resources->shaders[SHADER_TEXTURE_QUAD],
+                      &TEXTURE_QUAD_UV_MIN_DEFAULT, &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &view, &projection, &size,
+                      &OPAQUE, &spriteCover, TEXTURE_QUAD_FLIP_NONE);
+    glEnable(GL_BLEND);
+    EXPECT_EQ(target.pixel(10, 10), (Pixel{200, 100, 50, 128}));
+    texture_free(&texture);
+}
+
+TEST_F(RendererTest, SpritesAreDrawnFarthestBackFirstWhateverTheirOrderOfCreation)
+{
+    const u8 red[] = {255, 0, 0, 255};
+    const u8 green[] = {0, 255, 0, 255};
+    Texture redTexture = _texture_make(1, 1, red);
+    Texture greenTexture = _texture_make(1, 1, green);
+
+    Input input{};
+    Control control{};
+    auto ecs = std::make_unique<Ecs>();
+
+    for (u32 order = 0; order < 2; order++) {
+        SCOPED_TRACE(testing::Message() << "creation order " << order);
+        ecs_init(ecs.get(), &gl->renderer, &control, &input, gl->resources.get(), gl->postprocessing);
+        const vec2 size = {1000.0f, 1000.0f};
+        const vec3 back = {3200.0f, 1800.0f, 0.5f};
+        const vec3 front = {3200.0f, 1800.0f, 0.1f};
+        if (order == 0) {
+            entity_sprite_add(ecs.get(), &greenTexture, BUFFER_WORLD, ORIGIN_CENTER, &size, &front);
+            entity_sprite_add(ecs.get(), &redTexture, BUFFER_WORLD, ORIGIN_CENTER, &size, &back);
+        } else {
+            entity_sprite_add(ecs.get(), &redTexture, BUFFER_WORLD, ORIGIN_CENTER, &size, &back);
+            entity_sprite_add(ecs.get(), &greenTexture, BUFFER_WORLD, ORIGIN_CENTER, &size, &front);
+        }
+
+        renderer_buffer_clear(&gl->renderer, BUFFER_WORLD);
+        ecs_draw(ecs.get());
+
+        // Centre (3200, 1800) of the play field is window pixel (640, 360); the quads span 200 pixels.
+        EXPECT_EQ(_buffer_pixel(gl, BUFFER_WORLD, 640, 360), (Pixel{0, 255, 0, 255}));
+        EXPECT_EQ(_buffer_pixel(gl, BUFFER_WORLD, 545, 360), (Pixel{0, 255, 0, 255}));
+        EXPECT_EQ(_buffer_pixel(gl, BUFFER_WORLD, 530, 360), (Pixel{0, 0, 0, 0}));
+        ecs_free(ecs.get());
+    }
+
+    texture_free(&redTexture);
+    texture_free(&greenTexture);
+}
+
+TEST_F(RendererTest, WindowPositionsMapIntoEachBuffersCoordinates)
+{
+    struct Case {
+        u32 buffer;
+        vec2 window;
+        vec2 expected;
+    };
+    const Case cases[] = {
+        {BUFFER_WORLD, {1280.0f, 720.0f}, {6400.0f, 3600.0f}},
+        {BUFFER_PLANE, {640.0f, 360.0f}, {3200.0f, 1800.0f}},
+        {BUFFER_INTERFACE, {640.0f, 360.0f}, {640.0f, 360.0f}},
+        {BUFFER_CURSOR, {0.0f, 0.0f}, {0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        vec2 out;
+        renderer_buffer_position_from_window_position(&gl->renderer, c.buffer, &c.window, &out);
+        EXPECT_FLOAT_EQ(out[0], c.expected[0]) << "buffer " << c.buffer;
+        EXPECT_FLOAT_EQ(out[1], c.expected[1]) << "buffer " << c.buffer;
+    }
+}
+
+TEST_F(RendererTest, BuffersAreWindowSizedAndKeepTheirCoordinateSizes)
+{
+    for (u32 i = 0; i < BUFFER_COUNT; i++) {
+        EXPECT_EQ(gl->renderer.textures[i].width, 1280);
+        EXPECT_EQ(gl->renderer.textures[i].height, 720);
+        EXPECT_EQ(gl->renderer.bufferSizes[i][0], BUFFER_SIZES[i][0]);
+        EXPECT_EQ(gl->renderer.bufferSizes[i][1], BUFFER_SIZES[i][1]);
+        EXPECT_EQ(gl->renderer.cameras[i].type, CAMERA_TYPE_ORTHOGRAPHIC);
+        fbo_bind(&gl->renderer.fbos[i]);
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), (GLenum)GL_FRAMEBUFFER_COMPLETE);
+        fbo_unbind();
+    }
+    EXPECT_EQ(gl->renderer.bufferSizes[BUFFER_WORLD][0], 6400);
+    EXPECT_EQ(gl->renderer.bufferSizes[BUFFER_INTERFACE][0], 1280);
+}
+
+TEST_F(RendererTest, BufferUsageFollowsTheDynamicFlag)
+{
+    for (bool isDynamic : {true, false}) {
+        VBO vbo{};
+        vbo_init(&vbo, GL_ARRAY_BUFFER, isDynamic);
+        vbo_bind(&vbo);
+        const f32 data[4] = {};
+        vbo_buffer(&vbo, sizeof(data), data);
+        s32 usage = 0;
+        glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_USAGE, &usage);
+        EXPECT_EQ(usage, isDynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+        vbo_free(&vbo);
+        EXPECT_EQ(vbo.id, 0u);
+    }
+}
+
+TEST_F(RendererTest, FailedShaderLogsTheDriverLogAndFreesNothing)
+{
+    testing::internal::CaptureStdout();
+    Shader shader{};
+    bool isLoaded = shader_init(&shader, "#version 330 core\nvoid main() { oops }\n", "#version 330 core\nvoid main() {}\n");
+    std::string log = testing::internal::GetCapturedStdout();
+
+    EXPECT_FALSE(isLoaded);
+    EXPECT_FALSE(shader.isInitialized);
+    EXPECT_EQ(shader.id, 0u);
+    EXPECT_EQ(log.rfind("[ERROR] Unable to compile shader: #", 0), 0u) << log;
+    shader_free(&shader);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+TEST_F(RendererTest, UnknownUniformNameChangesNothing)
+{
+    const Shader* shader = &gl->resources->shaders[SHADER_TEXTURE_QUAD];
+    shader_use(shader);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    testing::internal::CaptureStdout();
+    const vec4 value = {1.0f, 2.0f, 3.0f, 4.0f};
+    shader_uniform_vec4_set(shader, "u_missing", &value);
+    shader_uniform_f32_set(shader, "u_missing", 1.0f);
+    shader_uniform_bool_set(shader, "u_missing", true);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+} // namespace
+} // namespace pondwick::test

@@ -1,0 +1,356 @@
+// Loading of the catalogue's kinds: shader sources and their size limit, images in any pixel
+// layout, font glyphs, sounds and music, and the log lines of each.
+
+#include "gl_test_context.h"
+
+#include "engine/font.h"
+#include "engine/music.h"
+#include "engine/resource_font.h"
+#include "engine/resource_shader.h"
+#include "engine/resource_texture.h"
+#include "engine/sound.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace pondwick::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary working directory with its own res/ tree; the previous directory is restored after.
+class TempDir {
+public:
+    TempDir()
+    {
+        char pattern[] = "/tmp/pondwick_resources_XXXXXX";
+        path = mkdtemp(pattern);
+        previous = fs::current_path();
+        fs::create_directories(path / "res/shader");
+        fs::create_directories(path / "res/gfx");
+        fs::create_directories(path / "res/sound");
+    }
+    ~TempDir()
+    {
+        fs::current_path(previous);
+        fs::remove_all(path);
+    }
+    void enter() { fs::current_path(path); }
+    void write(const std::string& relative, const std::string& content)
+    {
+        std::ofstream(path / relative, std::ios::binary) << content;
+    }
+
+    fs::path path;
+    fs::path previous;
+};
+
+std::string _file_read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The game's vertex source padded with a trailing comment to exactly `size` bytes.
+std::string _source_padded(const std::string& source, size_t size)
+{
+    std::string padded = source + "//";
+    padded.append(size - padded.size() - 1, 'x');
+    padded += "\n";
+    return padded;
+}
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gl = gl_test_context_get();
+        resources = std::make_unique<Resources>();
+        vertexSource = _file_read("res/shader/texture_quad.vs");
+        fragmentSource = _file_read("res/shader/texture_quad.fs");
+        ASSERT_FALSE(vertexSource.empty()) << "run from the build directory";
+    }
+    void TearDown() override
+    {
+        resources_free(resources.get());
+        // Later tests read the real sources again.
+        resource_shader_read();
+    }
+
+    GlTestContext* gl = nullptr;
+    std::unique_ptr<Resources> resources;
+    std::string vertexSource;
+    std::string fragmentSource;
+};
+
+TEST_F(ResourcesTest, ShaderSourceOf2047BytesIsReadWholeAndCompiles)
+{
+    TempDir dir;
+    std::string source = _source_padded(vertexSource, 2047);
+    ASSERT_EQ(source.size(), 2047u);
+    dir.write("res/shader/texture_quad.vs", source);
+    dir.write("res/shader/texture_quad.fs", fragmentSource);
+    dir.enter();
+
+    resource_shader_read();
+    EXPECT_EQ(std::string(resource_shader_vertex_source_get(SHADER_TEXTURE_QUAD)), source);
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(resource_shader_init(resources.get(), SHADER_TEXTURE_QUAD));
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("[INFO] Initialized shader resource: res/shader/texture_quad.vs & res/shader/texture_quad.fs\n"),
+              std::string::npos)
+        << log;
+
+    testing::internal::CaptureStdout();
+    resource_shader_free(resources.get(), SHADER_TEXTURE_QUAD);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[INFO] Freed shader resource: res/shader/texture_quad.vs & res/shader/texture_quad.fs\n");
+}
+
+TEST_F(ResourcesTest, ShaderSourceOf2048BytesOrMoreFailsItsResource)
+{
+    for (size_t size : {(size_t)2048, (size_t)4000}) {
+        TempDir dir;
+        dir.write("res/shader/texture_quad.vs", vertexSource);
+        dir.write("res/shader/texture_quad.fs", _source_padded(fragmentSource, size));
+        dir.enter();
+        resource_shader_read();
+
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(resource_shader_init(resources.get(), SHADER_TEXTURE_QUAD));
+        std::string log = testing::internal::GetCapturedStdout();
+
+        EXPECT_NE(log.find("[ERROR] Shader source is longer than 2047 bytes: res/shader/texture_quad.fs\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find("[ERROR] Unable to initialize shader resource: res/shader/texture_quad.vs & "
+                           "res/shader/texture_quad.fs\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_FALSE(resources->shaders[SHADER_TEXTURE_QUAD].isInitialized);
+
+        // A failed resource is skipped silently when freeing.
+        testing::internal::CaptureStdout();
+        resource_shader_free(resources.get(), SHADER_TEXTURE_QUAD);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    }
+}
+
+TEST_F(ResourcesTest, MissingShaderFileLeavesItsSlotEmptyAndFails)
+{
+    TempDir dir;
+    dir.write("res/shader/texture_quad.fs", fragmentSource);
+    dir.enter();
+    resource_shader_read();
+    EXPECT_STREQ(resource_shader_vertex_source_get(SHADER_TEXTURE_QUAD), "");
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(resource_shader_init(resources.get(), SHADER_TEXTURE_QUAD));
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("[ERROR] Unable to compile shader: #"), std::string::npos) << log;
+}
+
+// Images whose pixels are not packed 4-byte RGBA are converted before upload; their texture then
+// holds the same colours, row 0 at the top.
+TEST_F(ResourcesTest, ImagesOfAnyPixelLayoutBecomePackedRgbaTextures)
+{
+    struct Layout {
+        const char* name;
+        u32 format;
+    };
+    const Layout layouts[] = {
+        {"rgb24.png", SDL_PIXELFORMAT_RGB24},
+        {"bgra.png", SDL_PIXELFORMAT_ARGB8888},
+        {"rgba.png", SDL_PIXELFORMAT_ABGR8888},
+    };
+    // 3 × 2 pixels: odd width, so a 3-byte layout pads its rows.
+    const u8 colours[6][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {10, 20, 30}, {40, 50, 60}, {70, 80, 90}};
+
+    TempDir dir;
+    dir.enter();
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, layout.format);
+        ASSERT_NE(surface, nullptr);
+        for (s32 y = 0; y < 2; y++)
+            for (s32 x = 0; x < 3; x++) {
+                const u8* c = colours[y * 3 + x];
+                SDL_Rect pixel = {x, y, 1, 1};
+                SDL_FillRect(surface, &pixel, SDL_MapRGBA(surface->format, c[0], c[1], c[2], 255));
+            }
+        std::string path = std::string("res/gfx/") + layout.name;
+        ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(surface);
+
+        // Loaded back, a 24-bit PNG is a padded RGB surface.
+        Texture texture{};
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(texture_from_path_init(&texture, path.c_str()));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "[INFO] Loaded image: " + path + "\n");
+        EXPECT_EQ(texture.width, 3);
+        EXPECT_EQ(texture.height, 2);
+
+        std::vector<u8> pixels = gl_test_texture_read(&texture);
+        for (u32 i = 0; i < 6; i++) {
+            EXPECT_EQ(pixels[i * 4 + 0], colours[i][0]) << "pixel " << i;
+            EXPECT_EQ(pixels[i * 4 + 1], colours[i][1]) << "pixel " << i;
+            EXPECT_EQ(pixels[i * 4 + 2], colours[i][2]) << "pixel " << i;
+            EXPECT_EQ(pixels[i * 4 + 3], 255) << "pixel " << i;
+        }
+        texture_free(&texture);
+    }
+}
+
+TEST_F(ResourcesTest, MissingImageLogsBothLinesAndLeavesTheRecordZeroed)
+{
+    TempDir dir;
+    dir.enter();
+
+    resources->textures[TEXTURE_TRAP].width = 99;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(resource_texture_init(resources.get(), TEXTURE_TRAP));
+    std::string log = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(log.rfind("[ERROR] Unable to load image: res/gfx/trap.png | ", 0), 0u) << log;
+    EXPECT_NE(log.find("\n[ERROR] Unable to initialize texture resource: res/gfx/trap.png\n"), std::string::npos)
+        << log;
+    EXPECT_EQ(resources->textures[TEXTURE_TRAP].width, 0);
+    EXPECT_FALSE(resources->textures[TEXTURE_TRAP].isInitialized);
+}
+
+TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
+{
+    testing::internal::CaptureStdout();
+    for (u32 id = 0; id < FONT_COUNT; id++)
+        ASSERT_TRUE(resource_font_init(resources.get(), id));
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("[INFO] Loaded font: res/font/default.ttf\n[INFO] Initialized font resource: res/font/default.ttf\n"),
+              std::string::npos);
+
+    for (u32 id = 0; id < FONT_COUNT; id++) {
+        const Font* font = &resources->fonts[id];
+        SCOPED_TRACE(testing::Message() << "font " << id);
+        EXPECT_EQ(font->pointSize, FONT_SIZES[id]);
+
+        for (char c : {'A', 'g', 'W', '1', '.'}) {
+            GlyphMetrics metrics;
+            font_glyph_metrics_init(font, &metrics, c);
+            EXPECT_GT(metrics.maxx - metrics.minx, 0) << c;
+            EXPECT_EQ(font->glyphs[(u8)c].width, metrics.maxx - metrics.minx) << c;
+            EXPECT_EQ(font->glyphs[(u8)c].width, font_glyph_width_get(font, c)) << c;
+            EXPECT_EQ(font->glyphs[(u8)c].height, font_height_get(font)) << c;
+            EXPECT_TRUE(font->glyphs[(u8)c].isInitialized) << c;
+        }
+
+        // The space has an empty box.
+        EXPECT_EQ(font->glyphs[(u8)' '].width, 0);
+        EXPECT_EQ(font->glyphs[(u8)' '].height, font_height_get(font));
+
+        // White glyph with its coverage in alpha, placed at the top-left corner.
+        std::vector<u8> pixels = gl_test_texture_read(&font->glyphs[(u8)'A']);
+        u32 covered = 0;
+        for (size_t i = 0; i < pixels.size(); i += 4)
+            covered += pixels[i + 3] == 255 && pixels[i] == 255 && pixels[i + 1] == 255 && pixels[i + 2] == 255;
+        EXPECT_GT(covered, 10u);
+    }
+
+    // Larger point sizes give taller glyphs; each font owns its own textures.
+    EXPECT_LT(resources->fonts[FONT_SMALL].glyphs[(u8)'A'].height, resources->fonts[FONT_DEFAULT].glyphs[(u8)'A'].height);
+    EXPECT_LT(resources->fonts[FONT_DEFAULT].glyphs[(u8)'A'].height, resources->fonts[FONT_LARGE].glyphs[(u8)'A'].height);
+    EXPECT_NE(resources->fonts[FONT_SMALL].glyphs[(u8)'A'].id, resources->fonts[FONT_DEFAULT].glyphs[(u8)'A'].id);
+    EXPECT_NE(resources->fonts[FONT_DEFAULT].glyphs[(u8)'A'].id, resources->fonts[FONT_LARGE].glyphs[(u8)'A'].id);
+
+    EXPECT_GT(font_line_skip_get(&resources->fonts[FONT_DEFAULT]), 0);
+    EXPECT_LE(font_glyph_kerning_get(&resources->fonts[FONT_DEFAULT], 'A', 'V'), 0);
+
+    testing::internal::CaptureStdout();
+    resource_font_free(resources.get(), FONT_SMALL);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[INFO] Freed font resource: res/font/default.ttf\n");
+    EXPECT_FALSE(resources->fonts[FONT_SMALL].isInitialized);
+}
+
+TEST_F(ResourcesTest, MissingFontFailsAndItsFreeDoesNothing)
+{
+    Font font{};
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(font_init(&font, "res/font/missing.ttf", 32));
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.rfind("[ERROR] Unable to load font: res/font/missing.ttf | ", 0), 0u) << log;
+
+    testing::internal::CaptureStdout();
+    font_free(&font);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(font.isInitialized);
+}
+
+// A mono 16-bit WAV of `frames` silent samples (SDL_mixer reads WAV as well as OGG).
+std::string _wav_silence(u32 frames)
+{
+    auto le32 = [](u32 v) { return std::string{(char)(v & 255), (char)((v >> 8) & 255), (char)((v >> 16) & 255), (char)(v >> 24)}; };
+    auto le16 = [](u16 v) { return std::string{(char)(v & 255), (char)(v >> 8)}; };
+    u32 bytes = frames * 2;
+    return "RIFF" + le32(36 + bytes) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(44100) + le32(88200) + le16(2) +
+           le16(16) + "data" + le32(bytes) + std::string(bytes, '\0');
+}
+
+TEST_F(ResourcesTest, SoundsPlayOnSeparateChannelsAndMusicReplacesMusic)
+{
+    TempDir dir;
+    dir.write("res/sound/long.wav", _wav_silence(44100 * 5));
+    dir.enter();
+
+    Sound sound{};
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(sound_init(&sound, "res/sound/long.wav"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[INFO] Loaded sound: res/sound/long.wav\n");
+
+    Mix_HaltChannel(-1);
+    sound_play(&sound);
+    sound_play(&sound);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    sound_channel_stop(-1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    sound_free(&sound);
+    EXPECT_FALSE(sound.isInitialized);
+
+    Music first{};
+    Music second{};
+    ASSERT_TRUE(music_init(&first, "res/sound/long.wav"));
+    ASSERT_TRUE(music_init(&second, "res/sound/long.wav"));
+    music_play(&first, false);
+    EXPECT_TRUE(music_is_playing_check());
+    music_play(&second, true);
+    EXPECT_TRUE(music_is_playing_check());
+    music_pause();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    music_resume();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    music_stop();
+    EXPECT_FALSE(music_is_playing_check());
+    music_free(&first);
+    music_free(&second);
+}
+
+TEST_F(ResourcesTest, MissingSoundAndMusicFailAndTheirFreesDoNothing)
+{
+    Sound sound{};
+    Music music{};
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(sound_init(&sound, "res/sound/missing.ogg"));
+    EXPECT_FALSE(music_init(&music, "res/music/missing.ogg"));
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.rfind("[ERROR] Unable to load sound: res/sound/missing.ogg | ", 0), 0u) << log;
+    EXPECT_NE(log.find("\n[ERROR] Unable to load music: res/music/missing.ogg | "), std::string::npos) << log;
+
+    testing::internal::CaptureStdout();
+    sound_free(&sound);
+    music_free(&music);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+} // namespace
+} // namespace pondwick::test
