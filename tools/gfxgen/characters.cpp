@@ -98,7 +98,7 @@ void creature_side(cairo_t* cr, CreaturePose pose) {
             earAngle = -0.9;
             break;
         case CreaturePose::LUNGE:
-            bob = -7;
+            bob = -3;
             stretch = 1.2;
             tilt = -0.18;
             earAngle = -1.35;
@@ -128,7 +128,7 @@ void creature_side(cairo_t* cr, CreaturePose pose) {
         limb(cr, -12, 12, legs.backFar, GROUND - bob - legs.liftBackFar, 7, FUR_DARK, LINE);
     }
     creature_tail(cr, -27 * stretch, 2, pose == CreaturePose::LUNGE ? 0.2 : -0.5);
-    creature_ear(cr, 10, -20, earAngle - 0.25, 10);
+    creature_ear(cr, 10, -19, earAngle - 0.25, 9);
 
     // Body with its cream belly.
     ellipse_path(cr, -4, 9, 23 * stretch, 15.5 / std::sqrt(stretch));
@@ -156,7 +156,7 @@ void creature_side(cairo_t* cr, CreaturePose pose) {
     fill_outline(cr, FUR, LINE);
     ellipse_path(cr, 24, 3, 8, 5.5);  // muzzle
     fill_only(cr, FUR_LIGHT);
-    creature_ear(cr, 17, -20, earAngle, 11);
+    creature_ear(cr, 17, -19, earAngle, 9.5);
     eye(cr, 22.5, -6, 3.6, 4.6);
     ellipse_path(cr, 19, 3, 3.5, 2.2);
     fill_only(cr, color_alpha(PINK, 0.8));
@@ -201,7 +201,7 @@ void creature_front(cairo_t* cr, CreaturePose pose, bool back) {
             earSpread = 0.5;
             break;
         case CreaturePose::LUNGE:
-            bob = -6;
+            bob = -3;
             squash = 1.12;
             liftL = 4;
             liftR = 4;
@@ -224,8 +224,8 @@ void creature_front(cairo_t* cr, CreaturePose pose, bool back) {
     ellipse_path(cr, 10, GROUND - bob - liftR - 2, 6, 4);
     fill_outline(cr, back ? FUR_DARK : FUR, LINE);
     // Ears behind the head.
-    creature_ear(cr, -12, -21, -earSpread, 10.5);
-    creature_ear(cr, 12, -21, earSpread, 10.5);
+    creature_ear(cr, -12, -20, -earSpread, 9.5);
+    creature_ear(cr, 12, -20, earSpread, 9.5);
     // Body.
     ellipse_path(cr, 0, 10, 21 * squash, 16 / squash);
     fill_outline(cr, FUR, LINE);
@@ -290,7 +290,7 @@ void creature_front(cairo_t* cr, CreaturePose pose, bool back) {
 
 // Size and girth per stage: she grows taller and much rounder.
 constexpr double MISTRESS_SIZE[5] = {0.56, 0.67, 0.78, 0.89, 1.0};
-constexpr double MISTRESS_GIRTH[5] = {0.92, 1.02, 1.12, 1.22, 1.30};
+constexpr double MISTRESS_GIRTH[5] = {0.92, 1.02, 1.12, 1.20, 1.27};
 
 void crown(cairo_t* cr, double x, double y, double w, int jewels) {
     const double h = w * 0.62;
@@ -340,9 +340,9 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
 
     // Cape behind her, flaring to the ground.
     cairo_move_to(cr, -headRx * 0.6, headCy + 30);
-    cairo_curve_to(cr, -bodyRx * 1.15, bodyCy - 20, -bodyRx * 1.2, -20, -bodyRx * 1.08, -4);
-    cairo_curve_to(cr, -bodyRx * 0.4, 6, bodyRx * 0.4, 6, bodyRx * 1.08, -4);
-    cairo_curve_to(cr, bodyRx * 1.2, -20, bodyRx * 1.15, bodyCy - 20, headRx * 0.6, headCy + 30);
+    cairo_curve_to(cr, -bodyRx * 1.1, bodyCy - 20, -bodyRx * 1.13, -20, -bodyRx * 1.05, -4);
+    cairo_curve_to(cr, -bodyRx * 0.4, 6, bodyRx * 0.4, 6, bodyRx * 1.05, -4);
+    cairo_curve_to(cr, bodyRx * 1.13, -20, bodyRx * 1.1, bodyCy - 20, headRx * 0.6, headCy + 30);
     cairo_close_path(cr);
     fill_outline(cr, CAPE, L);
 
@@ -385,13 +385,20 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
         limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * 0.42, bodyCy + 10, 17, FROG, L);
         ellipse_path(cr, -bodyRx * 0.4, bodyCy + 12, 12, 10);
         fill_outline(cr, FROG, L);
-        // The pointing arm reaches out and up to her right (screen right).
-        const double hx = bodyRx + 62;
-        const double hy = shoulderY - 56;
-        limb(cr, bodyRx * 0.78, shoulderY, hx - 8, hy + 8, 17, FROG, L);
-        ellipse_path(cr, hx - 6, hy + 6, 13, 11);
+        // The pointing arm reaches out and up to her left (screen right), kept inside the frame.
+        const double hx = bodyRx * 0.86 + 16;
+        const double hy = shoulderY - 50;
+        limb(cr, bodyRx * 0.74, shoulderY, hx - 6, hy + 8, 17, FROG, L);
+        limb(cr, hx, hy, hx + 14, hy - 12, 7, FROG, L * 0.8);  // the pointing finger
+        ellipse_path(cr, hx - 3, hy + 4, 13, 11);
         fill_outline(cr, FROG, L);
-        limb(cr, hx, hy, hx + 16, hy - 14, 7, FROG, L * 0.8);  // the pointing finger
+        // Motion marks beyond the finger.
+        for (int i = 0; i < 3; i++) {
+            const double a = -1.45 + i * 0.5;
+            cairo_move_to(cr, hx + 14 + std::cos(a) * 14, hy - 12 + std::sin(a) * 14);
+            cairo_line_to(cr, hx + 14 + std::cos(a) * 24, hy - 12 + std::sin(a) * 24);
+            stroke_only(cr, OUTLINE, 4);
+        }
     } else {
         const double reach = pose == MistressPose::GULP || pose == MistressPose::BURP ? 0.18 : 0.35;
         limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * reach, bodyCy + 12, 17, FROG, L);
@@ -461,11 +468,20 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
         }
     }
 
-    // Cheeks.
-    ellipse_path(cr, -headRx * 0.68, headCy + 10, 13, 8);
-    fill_only(cr, color_alpha(PINK, 0.85));
-    ellipse_path(cr, headRx * 0.68, headCy + 10, 13, 8);
-    fill_only(cr, color_alpha(PINK, 0.85));
+    // Cheeks; puffed out round when her mouth is full.
+    if (pose == MistressPose::GULP) {
+        for (int side = -1; side <= 1; side += 2) {
+            ellipse_path(cr, side * headRx * 0.86, headCy + 12, 24, 22);
+            fill_outline(cr, FROG, L);
+            ellipse_path(cr, side * headRx * 0.9, headCy + 14, 15, 11);
+            fill_only(cr, color_alpha(PINK, 0.9));
+        }
+    } else {
+        ellipse_path(cr, -headRx * 0.68, headCy + 10, 13, 8);
+        fill_only(cr, color_alpha(PINK, 0.85));
+        ellipse_path(cr, headRx * 0.68, headCy + 10, 13, 8);
+        fill_only(cr, color_alpha(PINK, 0.85));
+    }
     // Nostrils.
     ellipse_path(cr, -7, headCy - 6, 2.5, 2);
     fill_only(cr, OUTLINE);
@@ -487,10 +503,14 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
             fill_only(cr, PINK);
             break;
         case MistressPose::GULP:
-            // Lips pressed tight around a mouthful.
-            cairo_move_to(cr, -headRx * 0.45, headCy + 16);
-            cairo_curve_to(cr, -headRx * 0.2, headCy + 10, headRx * 0.2, headCy + 22, headRx * 0.45, headCy + 14);
-            stroke_only(cr, OUTLINE, 5);
+            // Mouth stretched round a whole bun, halfway down.
+            ellipse_path(cr, 0, headCy + 18, headRx * 0.5, 20);
+            fill_outline(cr, RED_DARK, L);
+            cairo_save(cr);
+            ellipse_path(cr, 0, headCy + 18, headRx * 0.5 - 2, 18);
+            cairo_clip(cr);
+            draw_pickup(cr, 0, headCy + 14, 2.2, Pickup::FOOD);
+            cairo_restore(cr);
             break;
         case MistressPose::BURP:
             ellipse_path(cr, 0, headCy + 16, headRx * 0.42, 18);
@@ -531,16 +551,32 @@ void mistress_crumbs(cairo_t* cr, double headCy) {
 
 // ---------------------------------------------------------------- pickups
 
+// The flask's glass body: round for stamina, conical for power, so the two differ by
+// shape too (a level's colour cast can make red and green hard to tell apart).
+void flask_path(cairo_t* cr, bool round, double inset) {
+    if (round) {
+        ellipse_path(cr, 0, 4, 11 - inset, 10.5 - inset);
+        return;
+    }
+    cairo_move_to(cr, -3.5 + inset * 0.5, -6 + inset);
+    cairo_line_to(cr, 3.5 - inset * 0.5, -6 + inset);
+    cairo_line_to(cr, 12.5 - inset, 12 - inset * 0.6);
+    cairo_curve_to(cr, 13 - inset, 14.5 - inset, 12 - inset, 15 - inset, 10 - inset, 15 - inset);
+    cairo_line_to(cr, -10 + inset, 15 - inset);
+    cairo_curve_to(cr, -12 + inset, 15 - inset, -13 + inset, 14.5 - inset, -12.5 + inset, 12 - inset * 0.6);
+    cairo_close_path(cr);
+}
+
 void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart) {
-    // Round flask with a cork, native 32 x 32.
+    // Flask with a cork, native 32 x 32.
     rounded_rect_path(cr, -3.5, -14, 7, 6, 1.5);
     fill_outline(cr, BARK, 1.6);
     rounded_rect_path(cr, -4.5, -10, 9, 6, 1.5);
     fill_outline(cr, color_mix(WHITE, WATER_LIGHT, 0.5), 1.6);
-    ellipse_path(cr, 0, 4, 11, 10.5);
+    flask_path(cr, heart, 0);
     fill_outline(cr, color_mix(WHITE, WATER_LIGHT, 0.5), 2);
     cairo_save(cr);
-    ellipse_path(cr, 0, 4, 9.6, 9.1);
+    flask_path(cr, heart, 1.4);
     cairo_clip(cr);
     cairo_rectangle(cr, -12, 0, 24, 16);
     fill_only(cr, liquid);
@@ -568,7 +604,11 @@ void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart) {
         cairo_close_path(cr);
         fill_only(cr, WHITE);
     }
-    ellipse_path(cr, -5.5, -0.5, 2, 3);
+    if (heart) {
+        ellipse_path(cr, -5.5, -0.5, 2, 3);
+    } else {
+        rotated_ellipse_path(cr, -5.5, 7, 1.6, 3.4, 0.45);
+    }
     fill_only(cr, color_alpha(WHITE, 0.85));
 }
 
@@ -628,11 +668,12 @@ void amulet(cairo_t* cr) {
     cairo_arc(cr, 0, 2, 16, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
-    // Chain loop.
-    ellipse_path(cr, 0, -8, 5, 5);
-    stroke_only(cr, OUTLINE, 3.6);
-    ellipse_path(cr, 0, -8, 5, 5);
-    stroke_only(cr, GOLD, 1.6);
+    // A necklace of gold beads hanging from the pendant.
+    for (int i = 0; i <= 8; i++) {
+        const double a = M_PI * (1.1 + 0.8 * i / 8.0);
+        ellipse_path(cr, std::cos(a) * 9, -1 + std::sin(a) * 10, 1.6, 1.6);
+    }
+    fill_stroke(cr, GOLD, OUTLINE, 1.2);
     // Pendant.
     ellipse_path(cr, 0, 4, 9, 10);
     fill_outline(cr, GOLD, 2);
@@ -679,6 +720,10 @@ void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facin
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
+    // The figure is built a little large; this fits it, ears and leap included, in its
+    // 96 x 64 frame with the feet 2 pixels above the bottom edge (where the shadow lies).
+    cairo_translate(cr, 0, 4);
+    cairo_scale(cr, 0.9, 0.9);
     cairo_new_path(cr);
     switch (facing) {
         case Facing::RIGHT:
@@ -931,8 +976,20 @@ void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint6
         const double py = y + random_range(&random, -0.05, 1.05) * h;
         const double r = random_range(&random, 20, 60) * detail;
         const bool light = random_unit(&random) < 0.5;
-        ellipse_path(cr, px, py, r, r * 0.6);
-        fill_only(cr, color_alpha(light ? GRASS_LIGHT : GRASS_DARK, 0.22));
+        const Rgba c = light ? GRASS_LIGHT : GRASS_DARK;
+        // Soft-edged, so the patches read as lighter and darker ground, not as shapes.
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_scale(cr, 1, 0.6);
+        cairo_pattern_t* patch = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+        cairo_pattern_add_color_stop_rgba(patch, 0, c.r, c.g, c.b, 0.28);
+        cairo_pattern_add_color_stop_rgba(patch, 0.6, c.r, c.g, c.b, 0.18);
+        cairo_pattern_add_color_stop_rgba(patch, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, patch);
+        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(patch);
+        cairo_restore(cr);
     }
     // Tufts: little fans of blades.
     const int tufts = static_cast<int>(w * h / (700.0 * detail * detail));

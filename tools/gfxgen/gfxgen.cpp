@@ -247,40 +247,48 @@ void draw_logo(Image* image, const Lettering* lettering) {
         stroke_only(cr, color_alpha(LEAF, 0.8), 3);
     }
 
-    lettering_select(cr, lettering, 118);
-    // The name in bold rounded letters with a warm two-tone fill.
+    // The name in bold rounded letters, sized to leave room for the pulsing, with a warm two-tone fill.
+    lettering_select(cr, lettering, 100);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, "Pondwick", &extents);
+    const double fit = 420 / extents.width;
+    lettering_select(cr, lettering, 100 * fit);
+    cairo_text_extents(cr, "Pondwick", &extents);
+    const double baseline = 168;
+    const double left = w / 2 - extents.x_advance / 2 + extents.x_bearing;
     cairo_new_path(cr);
-    text_path_centered(cr, "Pondwick", w / 2 + 4, 170 + 8);
+    text_path_centered(cr, "Pondwick", w / 2 + 4, baseline + 7);
     color_set(cr, color_alpha(OUTLINE, 0.55));
-    cairo_set_line_width(cr, 16);
+    cairo_set_line_width(cr, 14);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
-    text_path_centered(cr, "Pondwick", w / 2, 170);
+    text_path_centered(cr, "Pondwick", w / 2, baseline);
     color_set(cr, OUTLINE);
-    cairo_set_line_width(cr, 16);
+    cairo_set_line_width(cr, 14);
     cairo_stroke(cr);
-    text_path_centered(cr, "Pondwick", w / 2, 170);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 90, 0, 175);
+    text_path_centered(cr, "Pondwick", w / 2, baseline);
+    const double top = baseline + extents.y_bearing;
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, top, 0, baseline);
     cairo_pattern_add_color_stop_rgba(gradient, 0, 1.0, 0.93, 0.55, 1);
     cairo_pattern_add_color_stop_rgba(gradient, 0.55, GOLD.r, GOLD.g, GOLD.b, 1);
     cairo_pattern_add_color_stop_rgba(gradient, 1, 0.92, 0.55, 0.20, 1);
     cairo_set_source(cr, gradient);
     cairo_fill(cr);
     cairo_pattern_destroy(gradient);
-    // A glint on the letters' upper half.
+    // A glint on the letters' upper part.
     cairo_save(cr);
-    text_path_centered(cr, "Pondwick", w / 2, 170);
+    text_path_centered(cr, "Pondwick", w / 2, baseline);
     cairo_clip(cr);
-    cairo_rectangle(cr, 0, 96, w, 24);
+    cairo_rectangle(cr, 0, top + 6, w, 16);
     fill_only(cr, color_alpha(WHITE, 0.35));
     cairo_restore(cr);
 
-    // Crown above the "o".
+    // The queen's crown sits tilted on the capital P.
     cairo_save(cr);
-    cairo_translate(cr, w / 2 - 105, 62);
-    cairo_rotate(cr, -0.25);
-    const double cw = 52, ch = 32;
+    cairo_translate(cr, left + 26, top - 4);
+    cairo_rotate(cr, -0.3);
+    const double cw = 50, ch = 30;
     cairo_move_to(cr, -cw / 2, 0);
     cairo_line_to(cr, -cw / 2 - 4, -ch);
     cairo_line_to(cr, -cw / 4, -ch * 0.5);
@@ -290,16 +298,22 @@ void draw_logo(Image* image, const Lettering* lettering) {
     cairo_line_to(cr, cw / 2, 0);
     cairo_close_path(cr);
     fill_outline(cr, GOLD, 4);
-    ellipse_path(cr, 0, -6, 5, 5);
+    cairo_rectangle(cr, -cw / 2, -7, cw, 7);
+    fill_only(cr, GOLD_DARK);
+    ellipse_path(cr, 0, -ch * 1.15, 4, 4);
     fill_outline(cr, RED, 2);
+    ellipse_path(cr, 0, -4, 4.5, 3.5);
+    fill_outline(cr, BLUE, 1.6);
     cairo_restore(cr);
 
     // The subtitle ribbon.
     cairo_save(cr);
-    rounded_rect_path(cr, w / 2 - 120, 196, 240, 34, 17);
-    fill_outline(cr, CAPE, 4);
     lettering_select(cr, lettering, 22);
-    text_path_centered(cr, "a tale of a hungry queen", w / 2, 220);
+    cairo_text_extents(cr, "a tale of a hungry queen", &extents);
+    const double ribbon = extents.x_advance + 40;
+    rounded_rect_path(cr, w / 2 - ribbon / 2, 198, ribbon, 34, 17);
+    fill_outline(cr, CAPE, 4);
+    text_path_centered(cr, "a tale of a hungry queen", w / 2, 222);
     fill_only(cr, WHITE);
     cairo_restore(cr);
 }
@@ -666,8 +680,8 @@ void draw_smoke(Image* image) {
         const double t = k / (SMOKE_FRAMES - 1.0);
         const double cx = k * SMOKE_FRAME + SMOKE_FRAME / 2.0;
         const double cy = SMOKE_FRAME / 2.0 + 4 - t * 6;
-        const double radius = 20 + 36 * std::sqrt(t);
-        const double alpha = 1.0 - 0.85 * t * t;
+        const double radius = 22 + 34 * std::sqrt(t);
+        const double alpha = 1.0 - 0.85 * std::pow(t, 1.3);
         const double spread = 0.8 + 0.6 * t;
         cell_begin(cr, k * SMOKE_FRAME, 0, SMOKE_FRAME, SMOKE_FRAME);
         cairo_push_group(cr);
