@@ -46,6 +46,11 @@ bool game_steps_run(Game* game, GameStepFunction step)
 bool game_step(Game* game)
 {
     input_tick(&game->input);
+    return game_step_sampled(game);
+}
+
+bool game_step_sampled(Game* game)
+{
     control_tick(&game->control, &game->input);
     // The state machine may tear down the scene and build the next one before the pass.
     state_tick(&game->state);
@@ -64,6 +69,12 @@ bool game_step(Game* game)
 
 void game_draw(Game* game)
 {
+    game_frame_compose(game);
+    renderer_present(&game->renderer);
+}
+
+void game_frame_compose(Game* game)
+{
     renderer_update(&game->renderer);
     ecs_update(&game->ecs);
     renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);
@@ -74,7 +85,6 @@ void game_draw(Game* game)
     // Buffer 0 ends at the back, buffer 6 on top.
     for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++)
         buffer_draw(&game->renderer, &game->resources, buffer, &game->postprocessing[buffer]);
-    renderer_present(&game->renderer);
 }
 
 void game_loop(Game* game)

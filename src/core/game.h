@@ -48,8 +48,13 @@ bool game_steps_run(Game* game, GameStepFunction step);
 // returns false right there when the window's close request arrived in this step,
 // before the music toggle. Otherwise toggles the music on CONTROL_MUTE and returns true.
 bool game_step(Game* game);
-// Draws and presents one frame: update pass, clears, draw pass, composite of buffers 0 to 6.
+// The part of game_step after the input sample (controls onwards), for callers that
+// write the Input record themselves.
+bool game_step_sampled(Game* game);
+// Draws and presents one frame: game_frame_compose, then the buffer swap.
 void game_draw(Game* game);
+// One frame up to the swap: viewport, update pass, clears, draw pass, composite of buffers 0 to 6.
+void game_frame_compose(Game* game);
 // Frees everything in reverse order, logs and ends the process with status 0. Never returns.
 [[noreturn]] void _game_quit(Game* game);
 

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "support/game_fixture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <unistd.h>
+
+namespace pondwick {
+
+namespace {
+
+class GameTest : public GameFixture {};
+
+bool pulsateTicked = false;
+void pulsate_tick_mark(Component*, Ecs*)
+{
+    pulsateTicked = true;
+}
+
+} // namespace
+
+TEST_F(GameTest, StartsOnTheTitleWithEveryBufferResetAndMusicPlaying)
+{
+    Game* g = game_fixture_game();
+    EXPECT_EQ(g->state.type, STATE_TITLE);
+    EXPECT_NE(g->window.handle, nullptr);
+    EXPECT_EQ(g->ecs.input, &g->input);
+    EXPECT_EQ(g->ecs.control, &g->control);
+    EXPECT_EQ(g->ecs.renderer, &g->renderer);
+    EXPECT_EQ(g->ecs.resources, &g->resources);
+    EXPECT_EQ(g->ecs.postprocessing, g->postprocessing);
+    EXPECT_TRUE(g->ecs.isLog);
+    EXPECT_FALSE(g->isMusicPaused);
+    ivec2 size;
+    window_size_get(&g->window, &size);
+    EXPECT_EQ(size[0], 1280);
+    EXPECT_EQ(size[1], 720);
+}
+
+TEST_F(GameTest, HoldingMPausesOnceAndTheNextPressResumes)
+{
+    Game* g = game_fixture_game();
+    ASSERT_FALSE(g->isMusicPaused);
+    game_fixture_key_set(SDL_SCANCODE_M, true);
+    game_fixture_step(1);
+    EXPECT_TRUE(g->isMusicPaused);
+    game_fixture_step(5);
+    EXPECT_TRUE(g->isMusicPaused);
+    game_fixture_key_set(SDL_SCANCODE_M, false);
+    game_fixture_step(1);
+    EXPECT_TRUE(g->isMusicPaused);
+    game_fixture_key_tap(SDL_SCANCODE_M);
+    EXPECT_FALSE(g->isMusicPaused);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+}
+
+// The close request ends the step right after the registry tick: that step's M press
+// is never handled.
+TEST_F(GameTest, QuitStepStopsAfterTheRegistryTickWithoutMusicToggle)
+{
+    Game* g = game_fixture_game();
+    game_fixture_step(1);
+    bool paused = g->isMusicPaused;
+    Ecs* ecs = &g->ecs;
+    // A marker record whose tick (and nothing else) is ours for this test.
+    ComponentList saved = ecs->lists[COMPONENT_PULSATE];
+    ecs->lists[COMPONENT_PULSATE].tick = pulsate_tick_mark;
+    EntityID id = ecs_entity_add(ecs);
+    ecs->lists[COMPONENT_PULSATE].add = nullptr;
+    ecs->lists[COMPONENT_PULSATE].delete_ = nullptr;
+    ecs_component_add(ecs, COMPONENT_PULSATE, id);
+
+    pulsateTicked = false;
+    game_fixture_key_set(SDL_SCANCODE_M, true);
+    game_fixture_quit_request();
+    EXPECT_FALSE(game_fixture_step(1));
+    EXPECT_TRUE(pulsateTicked);
+    EXPECT_TRUE(control_pressed(&g->control, CONTROL_MUTE));
+    EXPECT_EQ(g->isMusicPaused, paused);
+
+    ecs_component_delete(ecs, COMPONENT_PULSATE, id);
+    ecs->lists[COMPONENT_PULSATE].add = saved.add;
+    ecs->lists[COMPONENT_PULSATE].delete_ = saved.delete_;
+    ecs->lists[COMPONENT_PULSATE].tick = saved.tick;
+    game_fixture_key_set(SDL_SCANCODE_M, false);
+    game_fixture_step(1);
+}
+
+TEST_F(GameTest, AFrameShowsSomethingOtherThanTheClearColour)
+{
+    game_fixture_step(2);
+    game_fixture_frame_draw();
+    u32 lit = 0;
+    for (s32 y = 0; y < 720; y += 40)
+        for (s32 x = 0; x < 1280; x += 40) {
+            u8 pixel[4];
+            game_fixture_pixel_get(x, y, pixel);
+            lit += pixel[0] + pixel[1] + pixel[2] > 0;
+        }
+    EXPECT_GT(lit, 0u);
+    game_fixture_present();
+}
+
+// Through the real loop: the close request arriving in SDL's queue ends the process
+// with status 0 in the first step, before any frame is drawn.
+TEST_F(GameTest, CloseRequestInTheLoopEndsTheProcessBeforeAnyDraw)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Game* g = game_fixture_game();
+            // Any draw now ends the process with status 3 instead of 0.
+            g->ecs.lists[COMPONENT_TEXTURE_QUAD].draw = [](Component*, Ecs*) { _exit(3); };
+            EntityID id = ecs_entity_add(&g->ecs);
+            ecs_component_add(&g->ecs, COMPONENT_TEXTURE_QUAD, id);
+            SDL_Event quit = {};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            g->tick.accumulator = 16;
+            for (;;)
+                game_loop(g);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace pondwick

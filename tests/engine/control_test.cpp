@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/control.h"
+#include "engine/input.h"
+
+#include <SDL2/SDL.h>
+
+#include <set>
+#include <utility>
+
+namespace pondwick {
+
+namespace {
+
+// The bindings written out again, independently of the game's table.
+const std::set<std::pair<u32, u32>> KEY_BINDINGS = {
+    {SDL_SCANCODE_UP, CONTROL_UP},       {SDL_SCANCODE_W, CONTROL_UP},
+    {SDL_SCANCODE_DOWN, CONTROL_DOWN},   {SDL_SCANCODE_S, CONTROL_DOWN},
+    {SDL_SCANCODE_LEFT, CONTROL_LEFT},   {SDL_SCANCODE_A, CONTROL_LEFT},
+    {SDL_SCANCODE_RIGHT, CONTROL_RIGHT}, {SDL_SCANCODE_D, CONTROL_RIGHT},
+    {SDL_SCANCODE_SPACE, CONTROL_SKIP},  {SDL_SCANCODE_1, CONTROL_POWER_ONE},
+    {SDL_SCANCODE_2, CONTROL_POWER_TWO}, {SDL_SCANCODE_3, CONTROL_POWER_THREE},
+    {SDL_SCANCODE_4, CONTROL_POWER_FOUR}, {SDL_SCANCODE_5, CONTROL_POWER_FIVE},
+    {SDL_SCANCODE_P, CONTROL_PAUSE},     {SDL_SCANCODE_R, CONTROL_RETRY},
+    {SDL_SCANCODE_ESCAPE, CONTROL_EXIT}, {SDL_SCANCODE_M, CONTROL_MUTE},
+};
+const std::set<std::pair<u32, u32>> BUTTON_BINDINGS = {
+    {SDL_BUTTON_LEFT, CONTROL_SELECT},
+    {SDL_BUTTON_RIGHT, CONTROL_LUNGE},
+    {SDL_BUTTON_MIDDLE, CONTROL_SKIP},
+};
+
+struct Edges {
+    bool pressed, held, released;
+    bool operator==(const Edges&) const = default;
+};
+
+Edges edges(const Control* control, ControlType type)
+{
+    return {control_pressed(control, type), control_held(control, type), control_released(control, type)};
+}
+
+} // namespace
+
+TEST(Control, EveryKeyAndButtonDrivesExactlyItsBoundControls)
+{
+    for (u32 key = 0; key < KEYBOARD_KEY_COUNT; key++) {
+        Input input = {};
+        input.keyboard.current[key] = true;
+        Control control = {};
+        control_tick(&control, &input);
+        for (u32 type = 0; type < CONTROL_COUNT; type++)
+            ASSERT_EQ(control.current[type], KEY_BINDINGS.count({key, type}) == 1) << "key " << key << " control " << type;
+    }
+    for (u32 button = 0; button < MOUSE_BUTTON_COUNT; button++) {
+        Input input = {};
+        input.mouse.current[button] = true;
+        Control control = {};
+        control_tick(&control, &input);
+        for (u32 type = 0; type < CONTROL_COUNT; type++)
+            ASSERT_EQ(control.current[type], BUTTON_BINDINGS.count({button, type}) == 1) << "button " << button << " control " << type;
+    }
+}
+
+TEST(Control, SecondBindingOfAControlNeitherPressesNorReleasesIt)
+{
+    // Up arrow down, then W too, then the arrow up while W stays, then W up.
+    struct Step {
+        bool arrow, w;
+        Edges up;
+    };
+    const Step steps[] = {
+        {true, false, {true, false, false}},
+        {true, true, {false, true, false}},
+        {false, true, {false, true, false}},
+        {false, false, {false, false, true}},
+        {false, false, {false, false, false}},
+    };
+    Input input = {};
+    Control control = {};
+    for (u32 i = 0; i < std::size(steps); i++) {
+        input.keyboard.current[SDL_SCANCODE_UP] = steps[i].arrow;
+        input.keyboard.current[SDL_SCANCODE_W] = steps[i].w;
+        control_tick(&control, &input);
+        EXPECT_EQ(edges(&control, CONTROL_UP), steps[i].up) << "step " << i + 1;
+    }
+}
+
+TEST(Control, SpaceAndMiddleButtonShareSkip)
+{
+    Input input = {};
+    Control control = {};
+    input.keyboard.current[SDL_SCANCODE_SPACE] = true;
+    input.mouse.current[SDL_BUTTON_MIDDLE] = true;
+    control_tick(&control, &input);
+    EXPECT_TRUE(control_pressed(&control, CONTROL_SKIP));
+    input.keyboard.current[SDL_SCANCODE_SPACE] = false;
+    control_tick(&control, &input);
+    EXPECT_FALSE(control_released(&control, CONTROL_SKIP));
+    input.mouse.current[SDL_BUTTON_MIDDLE] = false;
+    control_tick(&control, &input);
+    EXPECT_TRUE(control_released(&control, CONTROL_SKIP));
+}
+
+TEST(Control, HeldRightClickLungesOnlyInTheFirstStep)
+{
+    Input input = {};
+    Control control = {};
+    input.mouse.current[SDL_BUTTON_RIGHT] = true;
+    for (int step = 0; step < 10; step++) {
+        control_tick(&control, &input);
+        EXPECT_EQ(control_pressed(&control, CONTROL_LUNGE), step == 0) << step;
+        EXPECT_EQ(control_held(&control, CONTROL_LUNGE), step > 0) << step;
+    }
+}
+
+TEST(Control, NoneNeverReportsAnything)
+{
+    Input input = {};
+    for (bool& key : input.keyboard.current)
+        key = true;
+    for (bool& button : input.mouse.current)
+        button = true;
+    Control control = {};
+    for (int step = 0; step < 3; step++) {
+        control_tick(&control, &input);
+        EXPECT_EQ(edges(&control, CONTROL_NONE), (Edges{false, false, false}));
+        input = {};
+    }
+}
+
+TEST(Control, ClearDropsBothSamples)
+{
+    Input input = {};
+    input.keyboard.current[SDL_SCANCODE_M] = true;
+    Control control = {};
+    control_tick(&control, &input);
+    control_tick(&control, &input);
+    control_clear(&control);
+    for (u32 type = 0; type < CONTROL_COUNT; type++) {
+        EXPECT_FALSE(control.current[type]);
+        EXPECT_FALSE(control.previous[type]);
+    }
+}
+
+} // namespace pondwick

@@ -1,0 +1,168 @@
+#include "support/game_fixture.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace pondwick {
+
+namespace {
+
+// The input the next steps sample.
+struct FixtureInput {
+    bool keys[KEYBOARD_KEY_COUNT];
+    bool buttons[MOUSE_BUTTON_COUNT];
+    s32 position[2];
+    bool isQuitRequested;
+};
+
+FixtureInput fixtureInput;
+bool isStarting = false;
+bool isStarted = false;
+
+// game_init ends the process through the quit path when a resource is missing; a
+// test run must not pass silently in that case.
+void fixture_exit_check()
+{
+    if (isStarting) {
+        std::printf("[FIXTURE] game_init ended the process (missing res/ or failed start-up)\n");
+        std::fflush(stdout);
+        _exit(1);
+    }
+}
+
+// What input_tick would leave in the record, with the fixture's values as SDL's state.
+void fixture_input_write(Input* input)
+{
+    std::memcpy(input->keyboard.previous, input->keyboard.current, sizeof(input->keyboard.current));
+    std::memcpy(input->keyboard.current, fixtureInput.keys, sizeof(fixtureInput.keys));
+    std::memcpy(input->mouse.previous, input->mouse.current, sizeof(input->mouse.current));
+    std::memcpy(input->mouse.current, fixtureInput.buttons, sizeof(fixtureInput.buttons));
+    input->mouse.current[0] = false;
+    input->mouse.position[0] = fixtureInput.position[0];
+    input->mouse.position[1] = fixtureInput.position[1];
+    input->event.previous[EVENT_QUIT] = input->event.current[EVENT_QUIT];
+    input->event.current[EVENT_QUIT] = fixtureInput.isQuitRequested;
+    fixtureInput.isQuitRequested = false;
+    // Keep SDL's queue short; real events (including SIGTERM's quit) are not the test's input.
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+} // namespace
+
+bool game_fixture_start()
+{
+    if (isStarted)
+        return true;
+    std::atexit(fixture_exit_check);
+    isStarting = true;
+    game_init(&game);
+    isStarting = false;
+    isStarted = true;
+    std::memset(&fixtureInput, 0, sizeof(fixtureInput));
+    return true;
+}
+
+Game* game_fixture_game()
+{
+    return &game;
+}
+
+void game_fixture_key_set(u32 scancode, bool isDown)
+{
+    fixtureInput.keys[scancode] = isDown;
+}
+
+void game_fixture_mouse_button_set(u32 button, bool isDown)
+{
+    fixtureInput.buttons[button] = isDown;
+}
+
+void game_fixture_mouse_position_set(s32 x, s32 y)
+{
+    fixtureInput.position[0] = x;
+    fixtureInput.position[1] = y;
+}
+
+void game_fixture_quit_request()
+{
+    fixtureInput.isQuitRequested = true;
+}
+
+void game_fixture_input_release_all()
+{
+    std::memset(fixtureInput.keys, 0, sizeof(fixtureInput.keys));
+    std::memset(fixtureInput.buttons, 0, sizeof(fixtureInput.buttons));
+}
+
+bool game_fixture_step(u32 count)
+{
+    for (u32 i = 0; i < count; i++) {
+        fixture_input_write(&game.input);
+        if (!game_step_sampled(&game))
+            return false;
+    }
+    return true;
+}
+
+void game_fixture_key_tap(u32 scancode, u32 heldSteps)
+{
+    game_fixture_key_set(scancode, true);
+    game_fixture_step(heldSteps);
+    game_fixture_key_set(scancode, false);
+    game_fixture_step(1);
+}
+
+void game_fixture_click(u32 button, u32 heldSteps)
+{
+    game_fixture_mouse_button_set(button, true);
+    game_fixture_step(heldSteps);
+    game_fixture_mouse_button_set(button, false);
+    game_fixture_step(1);
+}
+
+void game_fixture_state_set(StateType type)
+{
+    _state_set(&game.state, type);
+}
+
+void game_fixture_frame_draw()
+{
+    game_frame_compose(&game);
+    glFinish();
+}
+
+void game_fixture_pixel_get(s32 x, s32 y, u8 out[4])
+{
+    ivec2 size;
+    window_size_get(&game.window, &size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // GL rows run bottom-up.
+    glReadPixels(x, size[1] - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, out);
+}
+
+void game_fixture_present()
+{
+    renderer_present(&game.renderer);
+}
+
+void GameFixture::SetUpTestSuite()
+{
+    game_fixture_start();
+}
+
+void GameFixture::SetUp()
+{
+    ASSERT_TRUE(game_fixture_start());
+    game_fixture_input_release_all();
+}
+
+} // namespace pondwick
