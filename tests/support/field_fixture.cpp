@@ -69,9 +69,13 @@ void FieldFixture::SetUp()
     Mix_HaltChannel(-1);
 }
 
+// The registry frees its lists without delete callbacks, which would leak the colliders' lists:
+// delete every entity first, through the callbacks.
 void FieldFixture::TearDown()
 {
     Mix_HaltChannel(-1);
+    for (EntityID id = 0; id < ecs.nextID; id++)
+        ecs_entity_delete(&ecs, id);
     DisplayEcsFixture::TearDown();
 }
 

@@ -14,6 +14,14 @@ namespace {
 
 class PhysicsTest : public EcsFixture {
 protected:
+    // Deleting through the callbacks frees the colliders' lists, which clearing the registry would not.
+    void TearDown() override
+    {
+        for (EntityID id = 0; id < ecs.nextID; id++)
+            ecs_entity_delete(&ecs, id);
+        EcsFixture::TearDown();
+    }
+
     EntityID world_object_add(f32 x, f32 y)
     {
         EntityID id = ecs_entity_add(&ecs);

@@ -16,6 +16,14 @@ namespace {
 
 class WorldObjectTest : public EcsFixture {
 protected:
+    // Deleting through the callbacks frees the colliders' lists, which clearing the registry would not.
+    void TearDown() override
+    {
+        for (EntityID id = 0; id < ecs.nextID; id++)
+            ecs_entity_delete(&ecs, id);
+        EcsFixture::TearDown();
+    }
+
     EntityID world_object_add(f32 x, f32 y, bool hasShadow = false, f32 spriteHeight = 256.0f)
     {
         EntityID id = ecs_entity_add(&ecs);
