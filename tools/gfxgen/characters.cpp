@@ -613,11 +613,11 @@ void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart) {
 }
 
 void bun(cairo_t* cr, Rgba dough, Rgba top, bool rotten) {
-    ellipse_path(cr, 0, 4, 13, 9);
-    fill_outline(cr, dough, 2);
-    ellipse_path(cr, 0, 1, 12, 8);
-    fill_outline(cr, top, 2);
     if (!rotten) {
+        ellipse_path(cr, 0, 4, 13, 9);
+        fill_outline(cr, dough, 2);
+        ellipse_path(cr, 0, 1, 12, 8);
+        fill_outline(cr, top, 2);
         // Icing with drips, and a cherry.
         cairo_move_to(cr, -9, -1);
         cairo_curve_to(cr, -6, -7, 6, -7, 9, -1);
@@ -633,29 +633,57 @@ void bun(cairo_t* cr, Rgba dough, Rgba top, bool rotten) {
         fill_outline(cr, RED, 1.6);
         ellipse_path(cr, -1.2, -7.2, 1.2, 1);
         fill_only(cr, WHITE);
-    } else {
-        // Mould spots, a bite missing, flies and stink lines.
-        ellipse_path(cr, -4, 1, 3, 2);
-        fill_only(cr, ROTTEN_DARK);
-        ellipse_path(cr, 5, 3, 2.4, 1.6);
-        fill_only(cr, ROTTEN_DARK);
-        ellipse_path(cr, 1, -3, 2, 1.4);
-        fill_only(cr, color_mix(ROTTEN_DARK, BARK, 0.5));
-        for (int i = -1; i <= 1; i++) {
-            cairo_move_to(cr, i * 6, -6);
-            cairo_curve_to(cr, i * 6 - 3, -9, i * 6 + 3, -11, i * 6, -14);
-            stroke_only(cr, color_mix(GRASS_DARK, ROTTEN_DARK, 0.3), 1.6);
-        }
-        const double flies[2][2] = {{-11, -10}, {11, -8}};
-        for (const auto& f : flies) {
-            ellipse_path(cr, f[0] - 1.5, f[1] - 2, 1.8, 1.2);
-            fill_only(cr, color_alpha(WHITE, 0.9));
-            ellipse_path(cr, f[0] + 1.5, f[1] - 2, 1.8, 1.2);
-            fill_only(cr, color_alpha(WHITE, 0.9));
-            ellipse_path(cr, f[0], f[1], 1.8, 1.6);
-            fill_only(cr, OUTLINE);
-        }
+        return;
     }
+    // The same bun gone bad: sagging, with a bite out of it, green mould, a shrivelled
+    // cherry, stink lines and a fly, so it reads as food you should not bring home.
+    cairo_push_group(cr);
+    ellipse_path(cr, 0, 5, 13.5, 8.5);
+    fill_outline(cr, dough, 2);
+    ellipse_path(cr, -0.5, 2.5, 12, 6.8);
+    fill_outline(cr, top, 2);
+    cairo_move_to(cr, -9, 1);
+    cairo_curve_to(cr, -6, -4, 6, -4, 9, 1);
+    cairo_curve_to(cr, 7, 6, 5, 2, 3, 7);
+    cairo_curve_to(cr, 1.5, 3, -2, 6, -4, 3.5);
+    cairo_curve_to(cr, -6, 6, -7.5, 3, -9, 1);
+    cairo_close_path(cr);
+    fill_outline(cr, {0.72, 0.76, 0.52, 1}, 1.4);
+    const double mould[4][3] = {{-5, 1, 2.6}, {4, 3.5, 2.2}, {-1, 6, 1.6}, {8, 6, 1.6}};
+    for (const auto& m : mould) {
+        ellipse_path(cr, m[0], m[1], m[2], m[2] * 0.75);
+    }
+    fill_only(cr, {0.45, 0.72, 0.20, 1});
+    // The bite: cut away, then its edge drawn again.
+    ellipse_path(cr, 12, -1, 5.5, 5);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_save(cr);
+    ellipse_path(cr, 0, 5, 13.5, 8.5);
+    cairo_clip(cr);
+    ellipse_path(cr, 12, -1, 5.5, 5);
+    stroke_only(cr, OUTLINE, 2);
+    cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    // Shrivelled brown cherry.
+    ellipse_path(cr, -1, -2.5, 3, 2.4);
+    fill_outline(cr, {0.45, 0.28, 0.20, 1}, 1.4);
+    for (int i = -1; i <= 1; i++) {
+        cairo_move_to(cr, i * 6 - 1, -6);
+        cairo_curve_to(cr, i * 6 - 4, -8.5, i * 6 + 2, -10.5, i * 6 - 1, -14);
+        stroke_only(cr, OUTLINE, 3.2);
+        cairo_move_to(cr, i * 6 - 1, -6);
+        cairo_curve_to(cr, i * 6 - 4, -8.5, i * 6 + 2, -10.5, i * 6 - 1, -14);
+        stroke_only(cr, {0.55, 0.85, 0.25, 1}, 1.6);
+    }
+    ellipse_path(cr, 10.5, -10.5, 2, 1.3);
+    fill_only(cr, color_alpha(WHITE, 0.95));
+    ellipse_path(cr, 13.5, -10.5, 2, 1.3);
+    fill_only(cr, color_alpha(WHITE, 0.95));
+    ellipse_path(cr, 12, -8.5, 1.9, 1.7);
+    fill_only(cr, OUTLINE);
 }
 
 void amulet(cairo_t* cr) {
@@ -782,7 +810,7 @@ void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup)
             amulet(cr);
             break;
         case Pickup::ROTTEN_FOOD:
-            bun(cr, ROTTEN_DARK, ROTTEN, true);
+            bun(cr, {0.50, 0.40, 0.26, 1}, {0.58, 0.55, 0.36, 1}, true);
             break;
     }
     cairo_restore(cr);

@@ -365,10 +365,10 @@ void draw_title_bg(Image* image) {
     // The pond with the queen on her lily pad and her little creature by the shore.
     pond(cr, 640, 415, 250, 48);
     lily_pad(cr, 470, 420, 26, 0.3);
-    lily_pad(cr, 800, 398, 20, 2.0);
-    lily_pad(cr, 720, 432, 16, 4.0);
-    lily_pad(cr, 880, 424, 36, 1.2);
-    draw_mistress(cr, 880, 362, 0.42, 2, MistressPose::IDLE_1);
+    lily_pad(cr, 560, 392, 18, 2.0);
+    lily_pad(cr, 690, 438, 16, 4.0);
+    lily_pad(cr, 790, 418, 40, 1.2);
+    draw_mistress(cr, 790, 356, 0.42, 2, MistressPose::IDLE_1);
     draw_creature(cr, 330, 430, 0.9, Facing::RIGHT, CreaturePose::IDLE);
     // Framing trees left and right.
     draw_tree(cr, 70, 330, 2.0, 0);
