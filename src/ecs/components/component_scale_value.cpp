@@ -18,8 +18,11 @@ static void _component_scale_value_size_set(ComponentScaleValue* scaleValue, Ecs
     if (!watched || !quad)
         return;
 
-    f32 fields[2];
-    std::memcpy(fields, (const u8*)watched + sizeof(Component), sizeof(fields));
+    // Never read past the watched record, whatever its type.
+    f32 fields[2] = {0.0f, 0.0f};
+    u64 available = COMPONENT_INFO[scaleValue->componentType].size - sizeof(Component);
+    u64 size = available < sizeof(fields) ? available : sizeof(fields);
+    std::memcpy(fields, (const u8*)watched + sizeof(Component), size);
 
     f32 share = fields[1] == 0.0f ? 0.0f : fields[0] / fields[1];
 

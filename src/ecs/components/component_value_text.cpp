@@ -12,8 +12,9 @@ namespace pondwick {
 // Placeholder for the empty text that init starts from; none of it is taken (length 0).
 static constexpr const char* STRING_EMPTY = "1";
 
-// Reads the watched record's value and maximum, the two s32 fields right after its header.
-// False (with the registry's missing-component line) when the entity has no such component.
+// Reads the watched record's value and maximum, the two s32 fields right after its header. A record
+// too short to hold a maximum (the threshold) reads a maximum of 0, never past its end. False (with
+// the registry's missing-component line) when the entity has no such component.
 static bool _component_value_text_read(Ecs* ecs, ComponentType componentType, EntityID valueID, s32* value, s32* max)
 {
     Component* watched = ecs_component_get(ecs, componentType, valueID);
@@ -21,8 +22,10 @@ static bool _component_value_text_read(Ecs* ecs, ComponentType componentType, En
     if (!watched)
         return false;
 
-    s32 fields[2];
-    std::memcpy(fields, (const u8*)watched + sizeof(Component), sizeof(fields));
+    s32 fields[2] = {0, 0};
+    u64 available = COMPONENT_INFO[componentType].size - sizeof(Component);
+    u64 size = available < sizeof(fields) ? available : sizeof(fields);
+    std::memcpy(fields, (const u8*)watched + sizeof(Component), size);
     *value = fields[0];
     *max = fields[1];
     return true;

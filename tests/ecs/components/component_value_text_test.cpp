@@ -1,0 +1,141 @@
+// Value texts: a number read from another component, formatted, rebuilt only when it changes.
+// Needs a display: run under xvfb-run from the build directory.
+
+#include "support/ecs_fixture.h"
+
+#include "ecs/components/component_food.h"
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_threshold.h"
+#include "ecs/components/component_timer.h"
+#include "ecs/components/component_value_text.h"
+#include "ecs/entities/entity_timer.h"
+#include "ecs/entities/entity_value_text.h"
+
+#include <string>
+
+namespace pondwick::test {
+namespace {
+
+constexpr vec3 POSITION = {20.0f, 30.0f, 0.2f};
+
+class ValueTextTest : public DisplayEcsFixture {
+protected:
+    std::string shown(EntityID id) { return std::string(get<ComponentText>(COMPONENT_TEXT, id)->string); }
+    EntityID first_glyph(EntityID id)
+    {
+        return *(EntityID*)vector_get(&get<ComponentText>(COMPONENT_TEXT, id)->glyphs, 0);
+    }
+    // A food count that nothing else changes.
+    EntityID food_add(s32 count, s32 capacity)
+    {
+        EntityID id = ecs_entity_add(&ecs);
+        auto* food = (ComponentFood*)ecs_component_add(&ecs, COMPONENT_FOOD, id);
+        food->count = count;
+        food->capacity = capacity;
+        food->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
+        return id;
+    }
+};
+
+TEST_F(ValueTextTest, FormatsEachKindOfValue)
+{
+    EntityID timerID = entity_timer_add(&ecs, 3600);
+    get<ComponentTimer>(COMPONENT_TIMER, timerID)->component.isDisabled = true;
+    EntityID foodID = food_add(3, 10);
+    EntityID thresholdID = ecs_entity_add(&ecs);
+    ((ComponentThreshold*)ecs_component_add(&ecs, COMPONENT_THRESHOLD, thresholdID))->value = 250;
+
+    struct Case {
+        ComponentType componentType;
+        ValueTextType type;
+        const char* format;
+        EntityID valueID;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {COMPONENT_TIMER, VALUE_TEXT_TYPE_TIME, "%i'%02i\"%02i", timerID, "1'00\"00"},
+        {COMPONENT_TIMER, VALUE_TEXT_TYPE_TIME, "Event: %i'%02i\"%02i", timerID, "Event: 1'00\"00"},
+        {COMPONENT_TIMER, VALUE_TEXT_TYPE_VALUE, "%i", timerID, "3600"},
+        {COMPONENT_FOOD, VALUE_TEXT_TYPE_VALUE_MAX, "%i/%i", foodID, "3/10"},
+        {COMPONENT_THRESHOLD, VALUE_TEXT_TYPE_VALUE, "%i", thresholdID, "250"},
+    };
+    for (const Case& c : cases) {
+        EntityID id = entity_value_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, &POSITION, c.componentType,
+                                            c.type, c.format, c.valueID);
+        EXPECT_EQ(shown(id), c.expected);
+        auto* text = get<ComponentText>(COMPONENT_TEXT, id);
+        EXPECT_EQ(text->length, (s32)std::string(c.expected).size());
+        EXPECT_EQ(text->wrapWidth, -1);
+        EXPECT_EQ(text->buffer, BUFFER_INTERFACE);
+        EXPECT_FLOAT_EQ(text->position[0], POSITION[0]);
+        ecs_entity_delete(&ecs, id);
+    }
+}
+
+TEST_F(ValueTextTest, RebuiltOnlyWhenTheValueChanges)
+{
+    EntityID foodID = food_add(3, 10);
+    EntityID id = entity_value_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, &POSITION, COMPONENT_FOOD,
+                                        VALUE_TEXT_TYPE_VALUE_MAX, "%i/%i", foodID);
+    EntityID glyph = first_glyph(id);
+    tick(5);
+    EXPECT_EQ(first_glyph(id), glyph) << "an unchanged value keeps its glyphs";
+
+    // The maximum alone does not show until the value changes.
+    get<ComponentFood>(COMPONENT_FOOD, foodID)->capacity = 12;
+    tick();
+    EXPECT_EQ(shown(id), "3/10");
+    EXPECT_EQ(first_glyph(id), glyph);
+
+    get<ComponentFood>(COMPONENT_FOOD, foodID)->count = 4;
+    tick();
+    EXPECT_EQ(shown(id), "4/12");
+    EXPECT_NE(first_glyph(id), glyph);
+    auto* valueText = get<ComponentValueText>(COMPONENT_VALUE_TEXT, id);
+    EXPECT_EQ(valueText->value, 4);
+    EXPECT_EQ(valueText->previousValue, 4);
+}
+
+TEST_F(ValueTextTest, RunningTimerRebuildsOnEveryChange)
+{
+    EntityID timerID = entity_timer_add(&ecs, 3);
+    EntityID id = entity_value_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, &POSITION, COMPONENT_TIMER,
+                                        VALUE_TEXT_TYPE_VALUE, "%i", timerID);
+    EXPECT_EQ(shown(id), "3");
+    // The timer list ticks first: the text shows this tick's value.
+    const char* expected[] = {"2", "1", "0", "0", "0"};
+    for (const char* e : expected) {
+        tick();
+        EXPECT_EQ(shown(id), e);
+    }
+}
+
+TEST_F(ValueTextTest, MissingWatchedComponentKeepsTheLastString)
+{
+    EntityID foodID = food_add(7, 9);
+    EntityID id = entity_value_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, &POSITION, COMPONENT_FOOD,
+                                        VALUE_TEXT_TYPE_VALUE, "%i", foodID);
+    ecs_entity_delete(&ecs, foodID);
+    testing::internal::CaptureStdout();
+    tick(2);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown(id), "7");
+    EXPECT_EQ(get<ComponentValueText>(COMPONENT_VALUE_TEXT, id)->value, 7);
+    const std::string line =
+        "[ERROR] ECS component get failed! Invalid entity ID! | Type: 15, ID: " + std::to_string(foodID) + "\n";
+    EXPECT_EQ(out, line + line);
+}
+
+TEST_F(ValueTextTest, DeletingTheValueTextDeletesItsGlyphs)
+{
+    EntityID foodID = food_add(12345, 0);
+    EntityID id = entity_value_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, &POSITION, COMPONENT_FOOD,
+                                        VALUE_TEXT_TYPE_VALUE, "%i", foodID);
+    EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 10u);
+    ecs_entity_delete(&ecs, id);
+    EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 0u);
+    EXPECT_EQ(count(COMPONENT_TEXT), 0u);
+}
+
+} // namespace
+} // namespace pondwick::test

@@ -1,0 +1,208 @@
+// Interface prefabs: cursor, level-select buttons and icons, logo, medal, meter and the text kinds.
+// Needs a display: run under xvfb-run from the build directory.
+
+#include "support/ecs_fixture.h"
+
+#include "ecs/components/component_atlas.h"
+#include "ecs/components/component_button.h"
+#include "ecs/components/component_color_change.h"
+#include "ecs/components/component_delete_on_timer.h"
+#include "ecs/components/component_dialogue.h"
+#include "ecs/components/component_physics.h"
+#include "ecs/components/component_pulsate.h"
+#include "ecs/components/component_scale_value.h"
+#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/entities/entity_cursor.h"
+#include "ecs/entities/entity_dialogue.h"
+#include "ecs/entities/entity_level_select_button.h"
+#include "ecs/entities/entity_logo.h"
+#include "ecs/entities/entity_medal.h"
+#include "ecs/entities/entity_meter.h"
+#include "ecs/entities/entity_text_disappearing.h"
+#include "ecs/entities/entity_text_queue_entry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace pondwick::test {
+namespace {
+
+class InterfaceTest : public DisplayEcsFixture {
+protected:
+    ComponentTextureQuad* quad(EntityID id) { return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id); }
+    void step(bool isSelectDown)
+    {
+        select_set(isSelectDown);
+        tick();
+    }
+    // The entity drawn with the given texture (the first such quad).
+    EntityID find_by_texture(TextureType texture)
+    {
+        Vector* list = &ecs.lists[COMPONENT_TEXTURE_QUAD].components;
+        for (u32 i = 0; i < list->length; i++) {
+            auto* q = (ComponentTextureQuad*)vector_get(list, (s32)i);
+            if (q->texture == &resources->textures[texture])
+                return q->component.id;
+        }
+        return 0xFFFFFFFFu;
+    }
+};
+
+constexpr vec3 BUTTON_POSITION = {200.0f, 300.0f, 0.5f};
+
+TEST_F(InterfaceTest, LockedLevelButtonStaysGreyAndNeverClicks)
+{
+    sounds_count_start();
+    EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, LEVEL_STATUS_LOCKED, 3);
+    EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
+    ASSERT_NE(iconID, 0xFFFFFFFFu);
+    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame, 3u);
+    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, iconID)->frame, 1u);
+
+    mouse_set(200, 300);
+    for (u32 s = 0; s < 6; s++) {
+        step(true);
+        EXPECT_FALSE(get<ComponentButton>(COMPONENT_BUTTON, id)->isClicked);
+        for (s32 k = 0; k < 3; k++) {
+            EXPECT_FLOAT_EQ(quad(id)->color[k], 0.5f);
+            EXPECT_FLOAT_EQ(quad(iconID)->color[k], 0.5f);
+        }
+    }
+    EXPECT_EQ(sounds_playing(), 0);
+}
+
+TEST_F(InterfaceTest, UnlockedIconDarkensWithItsButtonOnHover)
+{
+    EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, LEVEL_STATUS_SILVER, 0);
+    EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
+    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, iconID)->frame, 3u);
+    // Near the button's bottom-right corner, in front of it.
+    EXPECT_FLOAT_EQ(quad(iconID)->position[0], 248.0f);
+    EXPECT_FLOAT_EQ(quad(iconID)->position[1], 348.0f);
+    EXPECT_NEAR(quad(iconID)->position[2], 0.49f, 1e-6f);
+    EXPECT_FLOAT_EQ(quad(iconID)->size[0], 64.0f);
+
+    mouse_set(150, 250);
+    step(false);
+    EXPECT_FLOAT_EQ(quad(id)->color[0], 0.75f);
+    EXPECT_FLOAT_EQ(quad(iconID)->color[0], 0.75f);
+    step(true);
+    step(true);
+    EXPECT_TRUE(get<ComponentButton>(COMPONENT_BUTTON, id)->isClicked);
+    EXPECT_FLOAT_EQ(quad(iconID)->color[0], 0.5f);
+}
+
+TEST_F(InterfaceTest, CursorSitsAtTheMouseAndPulses)
+{
+    EntityID id = entity_cursor_add(&ecs);
+    EXPECT_EQ(quad(id)->buffer, BUFFER_CURSOR);
+    EXPECT_EQ(quad(id)->origin, ORIGIN_TOP_LEFT);
+    EXPECT_EQ(quad(id)->texture, &resources->textures[TEXTURE_CURSOR]);
+    mouse_set(321, 123);
+    f32 smallest = 2.0f, largest = 0.0f;
+    for (u32 s = 0; s < 40; s++) {
+        tick();
+        EXPECT_FLOAT_EQ(quad(id)->position[0], 321.0f);
+        EXPECT_FLOAT_EQ(quad(id)->position[1], 123.0f);
+        smallest = std::min(smallest, quad(id)->scale[0]);
+        largest = std::max(largest, quad(id)->scale[0]);
+    }
+    EXPECT_NEAR(smallest, 0.9f, 0.002f);
+    EXPECT_NEAR(largest, 1.1f, 0.002f);
+}
+
+TEST_F(InterfaceTest, LogoIsACentredPulsingSprite)
+{
+    const vec3 position = {640.0f, 200.0f, 0.5f};
+    EntityID id = entity_logo_add(&ecs, &position);
+    EXPECT_EQ(quad(id)->texture, &resources->textures[TEXTURE_LOGO]);
+    EXPECT_EQ(quad(id)->origin, ORIGIN_CENTER);
+    EXPECT_FLOAT_EQ(quad(id)->size[0], 500.0f);
+    EXPECT_FLOAT_EQ(get<ComponentPulsate>(COMPONENT_PULSATE, id)->timeScale, 20.0f);
+    tick();
+    EXPECT_NEAR(quad(id)->scale[0], 1.0 + 0.05 * std::cos(1.0 / 20.0), 1e-5);
+}
+
+TEST_F(InterfaceTest, MedalShowsItsFrame)
+{
+    const vec3 position = {100.0f, 100.0f, 0.2f};
+    EntityID id = entity_medal_add(&ecs, &position, 2);
+    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame, 2u);
+    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->size[1], 3);
+    EXPECT_EQ(quad(id)->texture, &resources->textures[TEXTURE_MEDALS]);
+    EXPECT_FLOAT_EQ(quad(id)->size[1], 32.0f);
+}
+
+TEST_F(InterfaceTest, MeterFillFollowsValueOverMaximumInsideItsFrame)
+{
+    EntityID holder = ecs_entity_add(&ecs);
+    auto* stamina = (ComponentStamina*)ecs_component_add(&ecs, COMPONENT_STAMINA, holder);
+    stamina->value = 100.0f;
+    stamina->max = 100.0f;
+    stamina->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
+
+    const vec3 position = {20.0f, 660.0f, 0.3f};
+    EntityID id = entity_meter_add(&ecs, TEXTURE_METER_STAMINA, &position, COMPONENT_STAMINA, holder);
+    EXPECT_FLOAT_EQ(quad(id)->size[0], 200.0f);
+    EXPECT_FLOAT_EQ(quad(id)->size[1], 32.0f);
+    EXPECT_FLOAT_EQ(quad(id)->position[0], 23.0f);
+    EXPECT_FLOAT_EQ(quad(id)->position[1], 663.0f);
+    EXPECT_NEAR(quad(id)->position[2], 0.301f, 1e-6f);
+    EXPECT_EQ(quad(id)->origin, ORIGIN_TOP_LEFT);
+
+    EntityID frameID = find_by_texture(TEXTURE_METER);
+    ASSERT_NE(frameID, 0xFFFFFFFFu);
+    EXPECT_FLOAT_EQ(quad(frameID)->size[0], 206.0f);
+    EXPECT_FLOAT_EQ(quad(frameID)->position[0], 20.0f);
+
+    get<ComponentStamina>(COMPONENT_STAMINA, holder)->value = 0.0f;
+    tick();
+    EXPECT_FLOAT_EQ(quad(id)->size[0], 0.0f);
+    EXPECT_FLOAT_EQ(quad(id)->size[1], 32.0f);
+}
+
+TEST_F(InterfaceTest, DisappearingTextFadesAndIsGoneAfterItsTimer)
+{
+    const vec3 position = {100.0f, 100.0f, 0.1f};
+    EntityID id = entity_text_disappearing_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "Gold!", &position, -1, 60);
+    EXPECT_EQ(get<ComponentText>(COMPONENT_TEXT, id)->length, 5);
+    tick(30);
+    EXPECT_NEAR(get<ComponentText>(COMPONENT_TEXT, id)->color[3], 0.5f, 1e-5f);
+    tick(30);
+    EXPECT_NEAR(get<ComponentText>(COMPONENT_TEXT, id)->color[3], 0.0f, 1e-6f);
+    EXPECT_TRUE(has(COMPONENT_TEXT, id));
+    tick();
+    EXPECT_FALSE(has(COMPONENT_TEXT, id));
+    EXPECT_FALSE(has(COMPONENT_COLOR_CHANGE, id));
+    EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 0u);
+    EXPECT_EQ(count(COMPONENT_DROP_SHADOW), 0u);
+    EXPECT_EQ(count(COMPONENT_TIMER), 0u);
+}
+
+TEST_F(InterfaceTest, QueueEntryIsDeletedAfterItsTicksWithoutFading)
+{
+    const vec3 position = {100.0f, 100.0f, 0.1f};
+    EntityID id = entity_text_queue_entry_add(&ecs, font(FONT_SMALL), BUFFER_INTERFACE, "Event!", &position, -1, 10);
+    tick(10);
+    EXPECT_FLOAT_EQ(get<ComponentText>(COMPONENT_TEXT, id)->color[3], 1.0f);
+    tick();
+    EXPECT_FALSE(has(COMPONENT_TEXT, id));
+    EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 0u);
+}
+
+TEST_F(InterfaceTest, DialoguePrefabStartsAtTheFirstCharacter)
+{
+    const vec3 position = {100.0f, 600.0f, 0.1f};
+    EntityID id = entity_dialogue_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "Once upon a time", &position, 1000, 2);
+    EXPECT_STREQ(get<ComponentText>(COMPONENT_TEXT, id)->string, "O");
+    EXPECT_EQ(get<ComponentText>(COMPONENT_TEXT, id)->wrapWidth, 1000);
+    EXPECT_EQ(get<ComponentDialogue>(COMPONENT_DIALOGUE, id)->length, 16u);
+    // Only the shown character has a glyph (and its shadow).
+    EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 2u);
+}
+
+} // namespace
+} // namespace pondwick::test
