@@ -20,77 +20,83 @@ namespace pondwick {
 // clear of the skip hint in the bottom-left corner.
 static constexpr CutsceneScene CUTSCENE_ONE_SCENES[] = {
     {TEXTURE_CUTSCENE_C01S01,
-     "Far away, where the hills roll soft and\n"
-     "green, lies the great field of Pondwick.\n"
-     "There the grass grows taller than a\n"
-     "hat, and the wind smells of clover."},
+     "Far away, where the hills roll\n"
+     "soft and green, lies the great\n"
+     "field of Pondwick. There the\n"
+     "grass grows taller than a hat."},
     {TEXTURE_CUTSCENE_C01S02,
      "At the edge of the field lies a quiet\n"
-     "pond, and beside it lives Pip, a small\n"
-     "round creature with big ears, quick\n"
-     "feet and a very big heart."},
+     "pond, and beside it lives Pip, a\n"
+     "small round creature with big ears,\n"
+     "quick feet and a very big heart."},
     {TEXTURE_CUTSCENE_C01S03,
      "Pip serves the queen of the pond, a\n"
      "gentle frog with a golden crown. She\n"
      "sings at dusk, but she is so thin! Her\n"
      "larder has been empty all winter."},
     {TEXTURE_CUTSCENE_C01S04,
-     "\"Pip, dear, the field is waking up! Fetch\n"
-     "all the food you can carry and bring it\n"
-     "home to me. Hurry, little one!\""},
+     "\"Pip, dear, the field is waking\n"
+     "up! Fetch all the food you\n"
+     "can carry and bring it home\n"
+     "to me. Hurry, little one!\""},
 };
 static constexpr CutsceneScene CUTSCENE_TWO_SCENES[] = {
     {TEXTURE_CUTSCENE_C02S01,
-     "Day after day Pip fetched and carried.\n"
-     "The mistress ate and ate, and her\n"
-     "cheeks grew round and rosy again."},
+     "Day after day Pip fetched\n"
+     "and carried. The mistress\n"
+     "ate and ate, and her cheeks\n"
+     "grew round and rosy again."},
     {TEXTURE_CUTSCENE_C02S02,
-     "But the field began to act strangely.\n"
-     "Good food spoiled in the sun and\n"
-     "turned a nasty brown, and sticky\n"
-     "patches bubbled up out of the ground."},
+     "But the field began to act\n"
+     "strangely. Good food spoiled\n"
+     "in the sun and turned a nasty\n"
+     "brown, and sticky patches\n"
+     "bubbled up out of the ground."},
     {TEXTURE_CUTSCENE_C02S03,
-     "Some mornings Pip felt heavy and\n"
-     "slow, and could only carry a little.\n"
-     "Other mornings it could run all day\n"
-     "long without stopping once for breath."},
+     "Some mornings Pip felt heavy\n"
+     "and slow, and could only carry\n"
+     "a little. Other mornings it\n"
+     "could run all day long without\n"
+     "stopping once for breath."},
     {TEXTURE_CUTSCENE_C02S04,
-     "\"Something is stirring out there,\" said\n"
-     "the mistress, licking her fingers. \"Keep\n"
-     "your eyes open, Pip. And bring more!\""},
+     "\"Something is stirring out\n"
+     "there,\" said the mistress, licking\n"
+     "her fingers. \"Keep your eyes\n"
+     "open, Pip. And bring more!\""},
     {TEXTURE_CUTSCENE_C02S05,
-     "Far out in the tall grass, something\n"
-     "glinted, then hid again."},
+     "Far out in the tall grass,\n"
+     "something glinted, then hid again."},
 };
 static constexpr CutsceneScene CUTSCENE_THREE_SCENES[] = {
     {TEXTURE_CUTSCENE_C03S01,
-     "When that strange day was over, Pip\n"
-     "found something lying in the grass: an\n"
-     "old golden amulet with a blue stone,\n"
-     "warm as a sleeping bird."},
+     "When that strange day was over,\n"
+     "Pip found something lying in the\n"
+     "grass: an old golden amulet with a\n"
+     "blue stone, warm as a sleeping bird."},
     {TEXTURE_CUTSCENE_C03S02,
      "Pip carried it home. The mistress\n"
-     "turned it over and over in her webbed\n"
-     "hands. \"How odd,\" she said. \"I feel as\n"
-     "if I have seen it before.\""},
+     "turned it over and over in her\n"
+     "webbed hands. \"How odd,\" she said.\n"
+     "\"I feel as if I have seen it before.\""},
     {TEXTURE_CUTSCENE_C03S03,
      "That night the amulet woke. It\n"
-     "hummed softly, and a blue light crept\n"
-     "out of its stone and drifted over the\n"
-     "sleeping pond."},
+     "hummed softly, and a blue\n"
+     "light crept out of its stone and\n"
+     "drifted over the sleeping pond."},
     {TEXTURE_CUTSCENE_C03S04,
-     "Pip hung it around its neck. At once a\n"
-     "warm breath ran down its legs, and all\n"
-     "its tiredness melted away."},
+     "Pip hung it around its neck. At once\n"
+     "a warm breath ran down its legs,\n"
+     "and all its tiredness melted away."},
     {TEXTURE_CUTSCENE_C03S05,
-     "Press 1, the amulet seemed to whisper,\n"
-     "and I will give you breath. But feed me\n"
-     "too: bring me the green potions that\n"
-     "sparkle in the field."},
+     "Press 1, the amulet seemed to\n"
+     "whisper, and I will give you breath.\n"
+     "But feed me too: bring me the green\n"
+     "potions that sparkle in the field."},
     {TEXTURE_CUTSCENE_C03S06,
-     "\"I am so hungry lately,\" sighed the\n"
-     "mistress, who was now quite big. \"Be a\n"
-     "dear, Pip. Bring me more, and more!\""},
+     "\"I am so hungry lately,\"\n"
+     "sighed the mistress, who was\n"
+     "now quite big. \"Be a dear, Pip.\n"
+     "Bring me more, and more!\""},
 };
 static constexpr CutsceneScene CUTSCENE_FOUR_SCENES[] = {
     {TEXTURE_CUTSCENE_C04S01,
@@ -98,38 +104,38 @@ static constexpr CutsceneScene CUTSCENE_FOUR_SCENES[] = {
      "The sky, the grass and the pond all\n"
      "glowed like embers in a dying fire."},
     {TEXTURE_CUTSCENE_C04S02,
-     "The mistress did not seem to notice.\n"
-     "She sat on her lily throne and patted\n"
-     "her round tummy. \"Is it breakfast time\n"
-     "yet, Pip?\""},
+     "The mistress did not seem to\n"
+     "notice. She sat on her lily throne\n"
+     "and patted her round tummy.\n"
+     "\"Is it breakfast time yet, Pip?\""},
     {TEXTURE_CUTSCENE_C04S03,
-     "The amulet pulsed, and its blue stone\n"
-     "shone brighter. With 3 Pip could feel\n"
-     "what the field would do next, as if a\n"
-     "cold wind whispered it."},
+     "The amulet pulsed, and its blue\n"
+     "stone shone brighter. With 3 Pip\n"
+     "could feel what the field would do\n"
+     "next, as if a cold wind whispered it."},
     {TEXTURE_CUTSCENE_C04S04,
-     "With 4 Pip could chase a trouble away\n"
-     "before it came. With 2 Pip could make\n"
-     "a good spell last a little longer."},
+     "With 4 Pip could chase a trouble\n"
+     "away before it came. With 2 Pip could\n"
+     "make a good spell last a little longer."},
     {TEXTURE_CUTSCENE_C04S05,
-     "Pip looked at the red sky, then at the\n"
-     "amulet, then at its mistress, who was\n"
-     "growing bigger every day. What were\n"
-     "they all waiting for?"},
+     "Pip looked at the red sky, then at\n"
+     "the amulet, then at its mistress,\n"
+     "who was growing bigger every day.\n"
+     "What were they all waiting for?"},
     {TEXTURE_CUTSCENE_C04S06,
-     "\"Feed me, Pip,\" she said, and her voice\n"
-     "rumbled deep like the hills. Pip ran out\n"
-     "into the red field."},
+     "\"Feed me, Pip,\" she said, and her\n"
+     "voice rumbled deep like the hills.\n"
+     "Pip ran out into the red field."},
 };
 static constexpr CutsceneScene CUTSCENE_FIVE_SCENES[] = {
     {TEXTURE_CUTSCENE_C05S01,
      "Then came the longest night of the\n"
-     "year. The red faded into a deep, quiet\n"
-     "purple, and the stars came out."},
+     "year. The red faded into a deep,\n"
+     "quiet purple, and the stars came out."},
     {TEXTURE_CUTSCENE_C05S02,
-     "The amulet grew heavy and bright.\n"
-     "Tonight, it told Pip, the field will give\n"
-     "all that it has left. All of it."},
+     "The amulet grew heavy and\n"
+     "bright. Tonight, it told Pip, the field\n"
+     "will give all that it has left. All of it."},
     {TEXTURE_CUTSCENE_C05S03,
      "The mistress was enormous now, as\n"
      "big as a haystack. She had tied her\n"
@@ -137,70 +143,71 @@ static constexpr CutsceneScene CUTSCENE_FIVE_SCENES[] = {
      "waiting with a spoon in each hand."},
     {TEXTURE_CUTSCENE_C05S04,
      "\"One last feast, my Pip,\" she said\n"
-     "softly. \"Bring me everything. I think I\n"
-     "finally remember why.\""},
+     "softly. \"Bring me everything. I\n"
+     "think I finally remember why.\""},
     {TEXTURE_CUTSCENE_C05S05,
      "Pip took a deep breath. The amulet\n"
-     "glowed. The food began to rise from\n"
-     "the dark grass like fireflies."},
+     "glowed. The food began to rise\n"
+     "from the dark grass like fireflies."},
     {TEXTURE_CUTSCENE_C05S06,
      "The feast begins!"},
 };
 static constexpr CutsceneScene CUTSCENE_FINAL_SCENES[] = {
     {TEXTURE_CUTSCENE_C06S01,
-     "The last crumb was gone. The field lay\n"
-     "still and empty under the stars."},
+     "The last crumb was gone. The field\n"
+     "lay still and empty under the stars."},
     {TEXTURE_CUTSCENE_C06S02,
-     "The mistress let out a long, happy\n"
-     "sigh. \"Oh, Pip. I have not been this full\n"
-     "in a hundred years.\""},
+     "The mistress let out a long,\n"
+     "happy sigh. \"Oh, Pip. I have not\n"
+     "been this full in a hundred years.\""},
     {TEXTURE_CUTSCENE_C06S03,
-     "\"A hundred years?\" Pip tilted its head."},
+     "\"A hundred years?\"\n"
+     "Pip tilted its head."},
     {TEXTURE_CUTSCENE_C06S04,
-     "Then the amulet slipped from Pip's\n"
-     "neck and floated, all by itself, up to\n"
-     "the mistress."},
+     "Then the amulet slipped from\n"
+     "Pip's neck and floated, all by\n"
+     "itself, up to the mistress."},
     {TEXTURE_CUTSCENE_C06S05,
-     "\"This was mine, long ago,\" she said. \"I\n"
-     "am the queen of this pond and the\n"
-     "keeper of this field. I feed it, and it\n"
-     "feeds me.\""},
+     "\"This was mine, long ago,\" she\n"
+     "said. \"I am the queen of this\n"
+     "pond and the keeper of this\n"
+     "field. I feed it, and it feeds me.\""},
     {TEXTURE_CUTSCENE_C06S06,
      "\"When I lost my amulet, the field\n"
-     "forgot me, and I forgot myself. I grew\n"
-     "thin and weak, and without me the\n"
-     "land grew sick and strange.\""},
+     "forgot me, and I forgot myself. I\n"
+     "grew thin and weak, and without\n"
+     "me the land grew sick and strange.\""},
     {TEXTURE_CUTSCENE_C06S07,
-     "\"But you fed me, day after day, and\n"
-     "you never gave up. So the amulet\n"
-     "remembered me, and now I\n"
-     "remember too.\""},
+     "\"But you fed me, day after\n"
+     "day, and you never gave up.\n"
+     "So the amulet remembered\n"
+     "me, and now I remember too.\""},
     {TEXTURE_CUTSCENE_C06S08,
      "The amulet blazed. Blue and golden\n"
      "light poured over the hills, and the\n"
      "purple sky cracked like an eggshell."},
     {TEXTURE_CUTSCENE_C06S09,
-     "Dawn spilled out over Pondwick, gold\n"
-     "and green and warm."},
+     "Dawn spilled out over Pondwick,\n"
+     "gold and green and warm."},
     {TEXTURE_CUTSCENE_C06S10,
      "Flowers opened where the spoiled\n"
      "food had been. The sticky patches\n"
-     "turned into lily pads on the pond, and\n"
-     "the frogs began to sing."},
+     "turned into lily pads on the pond,\n"
+     "and the frogs began to sing."},
     {TEXTURE_CUTSCENE_C06S11,
-     "The mistress was still big and round\n"
-     "and soft, but now her crown shone like\n"
-     "a harvest moon."},
+     "The mistress was still big and\n"
+     "round and soft, but now her\n"
+     "crown shone like a harvest moon."},
     {TEXTURE_CUTSCENE_C06S12,
      "\"Thank you, little one,\" she said, and\n"
      "hugged Pip close. \"As long as I keep\n"
      "this field, you will never go hungry.\""},
     {TEXTURE_CUTSCENE_C06S13,
-     "And so Pip and its mistress lived on at\n"
-     "the edge of the great field. Every day\n"
-     "the field sprang up with food, and\n"
-     "every day there was enough for both\n"
-     "of them."},
+     "And so Pip and its mistress lived\n"
+     "on at the edge of the great field.\n"
+     "Every day the field sprang up\n"
+     "with food, and every day there\n"
+     "was enough for both of them."},
 };
 
 template <u64 N>

@@ -1,0 +1,280 @@
+// The story's narrations and pictures: what the six cutscene tables hold, and that every
+// narration fits below its picture in the game's own font and line layout.
+
+#include "game/cutscene.h"
+#include "game/ending.h"
+
+#include "engine/resources.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace pondwick {
+namespace {
+
+constexpr s32 SCREEN_WIDTH = 1280;
+constexpr s32 SCREEN_HEIGHT = 720;
+constexpr s32 NARRATION_POINT_SIZE = 32; // the default font
+constexpr s32 TIP_POINT_SIZE = 24;       // the small font
+constexpr s32 END_POINT_SIZE = 48;       // the large font
+// Text glyphs cast a drop shadow this far below them (an eighth of the point size).
+constexpr s32 shadow_offset(s32 pointSize) { return pointSize / 8; }
+
+struct CutsceneCase {
+    const char* name;
+    const CutsceneInfo* info;
+    u64 count;
+    u32 firstTexture;
+};
+
+const CutsceneCase CUTSCENES[] = {
+    {"one", &CUTSCENE_ONE, 4, TEXTURE_CUTSCENE_C01S01},     {"two", &CUTSCENE_TWO, 5, TEXTURE_CUTSCENE_C02S01},
+    {"three", &CUTSCENE_THREE, 6, TEXTURE_CUTSCENE_C03S01}, {"four", &CUTSCENE_FOUR, 6, TEXTURE_CUTSCENE_C04S01},
+    {"five", &CUTSCENE_FIVE, 6, TEXTURE_CUTSCENE_C05S01},   {"final", &CUTSCENE_FINAL, 13, TEXTURE_CUTSCENE_C06S01},
+};
+
+TEST(CutsceneTable, EachCutsceneHasItsScenesWithItsOwnPicturesInOrder)
+{
+    for (const CutsceneCase& c : CUTSCENES) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.info->count, c.count);
+        ASSERT_NE(c.info->scenes, nullptr);
+        for (u64 i = 0; i < c.count; i++)
+            EXPECT_EQ(c.info->scenes[i].texture, c.firstTexture + i) << "scene " << i;
+    }
+    // Together the six cutscenes use every scene picture exactly once: c01s01 up to c06s13.
+    EXPECT_EQ(CUTSCENE_FINAL.scenes[12].texture, (u32)TEXTURE_CUTSCENE_C06S13);
+    EXPECT_EQ(TEXTURE_CUTSCENE_C06S13 - TEXTURE_CUTSCENE_C01S01 + 1, 40u);
+}
+
+TEST(CutsceneTable, PictureFilesFollowTheSceneNaming)
+{
+    for (u32 c = 0; c < 6; c++) {
+        for (u64 s = 0; s < CUTSCENES[c].count; s++) {
+            char expected[64];
+            std::snprintf(expected, sizeof(expected), "res/gfx/cutscene/c%02us%02u.png", c + 1, (u32)s + 1);
+            EXPECT_STREQ(TEXTURE_PATHS[CUTSCENES[c].info->scenes[s].texture], expected);
+        }
+    }
+}
+
+TEST(CutsceneTable, EndingPicturesAreTheThreeEndingTextures)
+{
+    EXPECT_EQ(ending_texture_get(0), (u32)TEXTURE_CUTSCENE_ENDING);
+    EXPECT_EQ(ending_texture_get(1), (u32)TEXTURE_CUTSCENE_ENDING2);
+    EXPECT_EQ(ending_texture_get(2), (u32)TEXTURE_CUTSCENE_ENDING3);
+}
+
+// ---------------------------------------------------------------- narration texts
+
+struct Scene {
+    std::string name;
+    const char* text;
+    bool isFirst;
+};
+
+std::vector<Scene> all_scenes()
+{
+    std::vector<Scene> scenes;
+    for (u32 c = 0; c < 6; c++)
+        for (u64 s = 0; s < CUTSCENES[c].info->count; s++) {
+            char name[16];
+            std::snprintf(name, sizeof(name), "c%02us%02u", c + 1, (u32)s + 1);
+            scenes.push_back({name, CUTSCENES[c].info->scenes[s].text, s == 0});
+        }
+    return scenes;
+}
+
+TEST(CutsceneText, FortyNarrationsOfPlainPrintableAscii)
+{
+    std::vector<Scene> scenes = all_scenes();
+    ASSERT_EQ(scenes.size(), 40u);
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        ASSERT_NE(scene.text, nullptr);
+        std::string text = scene.text;
+        EXPECT_GE(text.size(), 10u);
+        // The dialogue keeps at most 1023 characters; the story stays far shorter.
+        EXPECT_LE(text.size(), 310u);
+        for (char c : text)
+            EXPECT_TRUE(c == '\n' || (c >= 32 && c <= 126)) << "character code " << (int)(unsigned char)c;
+        // Breaks are single newlines between words: no blank lines, no break at either end,
+        // no space next to a break (it would show as an indent or a hanging gap).
+        EXPECT_EQ(text.find("\n\n"), std::string::npos);
+        EXPECT_NE(text.front(), '\n');
+        EXPECT_NE(text.back(), '\n');
+        EXPECT_EQ(text.find(" \n"), std::string::npos);
+        EXPECT_EQ(text.find("\n "), std::string::npos);
+        EXPECT_EQ(text.find("  "), std::string::npos);
+    }
+}
+
+TEST(CutsceneText, EveryNarrationIsItsOwn)
+{
+    std::vector<Scene> scenes = all_scenes();
+    for (size_t i = 0; i < scenes.size(); i++)
+        for (size_t j = i + 1; j < scenes.size(); j++)
+            EXPECT_STRNE(scenes[i].text, scenes[j].text) << scenes[i].name << " and " << scenes[j].name;
+}
+
+// The real font at the game's sizes, opened straight through SDL_ttf (no window needed).
+class FontFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        narration = TTF_OpenFont("res/font/default.ttf", NARRATION_POINT_SIZE);
+        tip = TTF_OpenFont("res/font/default.ttf", TIP_POINT_SIZE);
+        end = TTF_OpenFont("res/font/default.ttf", END_POINT_SIZE);
+        ASSERT_NE(narration, nullptr) << "run from the build directory: " << TTF_GetError();
+        ASSERT_NE(tip, nullptr);
+        ASSERT_NE(end, nullptr);
+    }
+    static void TearDownTestSuite()
+    {
+        for (TTF_Font* font : {narration, tip, end})
+            if (font)
+                TTF_CloseFont(font);
+        narration = tip = end = nullptr;
+        TTF_Quit();
+    }
+
+    static s32 size_text_width(TTF_Font* font, const std::string& text)
+    {
+        int w = 0;
+        int h = 0;
+        EXPECT_EQ(TTF_SizeText(font, text.c_str(), &w, &h), 0);
+        return w;
+    }
+
+    // Lays a text out the way the text component does: the pen moves by each glyph's advance
+    // plus the kerning towards the next character; a newline starts a new line, and so does a
+    // space once the line is already wider than the wrap width. Returns the lines without
+    // their breaking character, and the widest pen run in `penWidth`.
+    static std::vector<std::string> layout_lines(TTF_Font* font, const char* text, s32 wrapWidth, f32* penWidth)
+    {
+        std::vector<std::string> lines(1);
+        f32 lineWidth = 0;
+        *penWidth = 0;
+        for (size_t i = 0; text[i] != 0; i++) {
+            char c = text[i];
+            int minx, maxx, miny, maxy, advance;
+            TTF_GlyphMetrics(font, (Uint16)c, &minx, &maxx, &miny, &maxy, &advance);
+            f32 step = (f32)advance;
+            if (c == '\n' || (c == ' ' && wrapWidth != -1 && lineWidth > (f32)wrapWidth)) {
+                lines.emplace_back();
+                lineWidth = 0;
+                step = 0;
+            } else {
+                lines.back() += c;
+            }
+            step += (f32)TTF_GetFontKerningSizeGlyphs(font, (Uint16)c, (Uint16)text[i + 1]);
+            lineWidth += step;
+            if (lineWidth > *penWidth)
+                *penWidth = lineWidth;
+        }
+        return lines;
+    }
+
+    static inline TTF_Font* narration = nullptr;
+    static inline TTF_Font* tip = nullptr;
+    static inline TTF_Font* end = nullptr;
+};
+
+TEST_F(FontFixture, EveryNarrationLineStaysWithinTheWrapWidth)
+{
+    for (const Scene& scene : all_scenes()) {
+        SCOPED_TRACE(scene.name);
+        f32 penWidth = 0;
+        std::vector<std::string> lines =
+            layout_lines(narration, scene.text, CUTSCENE_DIALOGUE_WRAP_WIDTH, &penWidth);
+        // The hand-made breaks are the only ones: the automatic wrap never has to step in,
+        // because it would only break after a line had already run past the width.
+        size_t breaks = 0;
+        for (const char* c = scene.text; *c; c++)
+            breaks += *c == '\n';
+        EXPECT_EQ(lines.size(), breaks + 1);
+        EXPECT_LE(penWidth, (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH);
+        for (const std::string& line : lines) {
+            EXPECT_LE(size_text_width(narration, line), CUTSCENE_DIALOGUE_WRAP_WIDTH) << line;
+            EXPECT_FALSE(line.empty());
+        }
+    }
+}
+
+TEST_F(FontFixture, EveryNarrationFitsOnTheScreenBelowThePicture)
+{
+    const s32 lineSkip = TTF_FontLineSkip(narration);
+    const s32 height = TTF_FontHeight(narration);
+    const f32 pictureBottom = CUTSCENE_SPRITE_POSITION[1] + CUTSCENE_SPRITE_SIZE[1] / 2;
+    ASSERT_LE(pictureBottom, CUTSCENE_DIALOGUE_POSITION[1]);
+    for (const Scene& scene : all_scenes()) {
+        SCOPED_TRACE(scene.name);
+        f32 penWidth = 0;
+        std::vector<std::string> lines =
+            layout_lines(narration, scene.text, CUTSCENE_DIALOGUE_WRAP_WIDTH, &penWidth);
+        f32 bottom = CUTSCENE_DIALOGUE_POSITION[1] + (f32)(lineSkip * (s32)(lines.size() - 1) + height +
+                                                           shadow_offset(NARRATION_POINT_SIZE));
+        EXPECT_LE(bottom, (f32)SCREEN_HEIGHT) << lines.size() << " lines";
+        EXPECT_LE(CUTSCENE_DIALOGUE_POSITION[0] + penWidth, (f32)SCREEN_WIDTH);
+        // The skip hint fades in the bottom-left corner while the first scene types out;
+        // the first narration ends above it.
+        if (scene.isFirst)
+            EXPECT_LE(bottom, CUTSCENE_SKIP_TEXT_POSITION[1]) << lines.size() << " lines";
+    }
+}
+
+TEST_F(FontFixture, EndingTextsFitOnTheScreen)
+{
+    for (u32 i = 0; i < ENDING_COUNT; i++) {
+        SCOPED_TRACE(STRING_ENDING_TIP_TEXT[i]);
+        EXPECT_LE(ENDING_TIP_TEXT_POSITION[0] + (f32)size_text_width(tip, STRING_ENDING_TIP_TEXT[i]),
+                  (f32)SCREEN_WIDTH);
+        EXPECT_EQ(std::string(STRING_ENDING_TIP_TEXT[i]).find('\n'), std::string::npos);
+    }
+    EXPECT_LE(ENDING_TEXT_POSITION[1] + (f32)(TTF_FontHeight(end) + shadow_offset(END_POINT_SIZE)),
+              (f32)SCREEN_HEIGHT);
+}
+
+// ---------------------------------------------------------------- pictures
+
+// Reads width, height, bit depth and colour type from a PNG file's header chunk.
+bool png_header_read(const char* path, u32* width, u32* height, u8* depth, u8* colorType)
+{
+    FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return false;
+    unsigned char header[26];
+    size_t n = std::fread(header, 1, sizeof(header), file);
+    std::fclose(file);
+    if (n != sizeof(header) || header[1] != 'P' || header[2] != 'N' || header[3] != 'G')
+        return false;
+    *width = (u32)header[16] << 24 | (u32)header[17] << 16 | (u32)header[18] << 8 | header[19];
+    *height = (u32)header[20] << 24 | (u32)header[21] << 16 | (u32)header[22] << 8 | header[23];
+    *depth = header[24];
+    *colorType = header[25];
+    return true;
+}
+
+TEST(CutscenePictures, AllFortyThreeAreEightBitRgbaAtTheirSizes)
+{
+    for (u32 id = TEXTURE_CUTSCENE_C01S01; id <= TEXTURE_CUTSCENE_ENDING3; id++) {
+        SCOPED_TRACE(TEXTURE_PATHS[id]);
+        u32 width = 0, height = 0;
+        u8 depth = 0, colorType = 0;
+        ASSERT_TRUE(png_header_read(TEXTURE_PATHS[id], &width, &height, &depth, &colorType));
+        bool isEnding = id >= TEXTURE_CUTSCENE_ENDING;
+        EXPECT_EQ(width, isEnding ? 1280u : 640u);
+        EXPECT_EQ(height, isEnding ? 720u : 360u);
+        EXPECT_EQ(depth, 8);
+        EXPECT_EQ(colorType, 6); // RGBA
+    }
+}
+
+} // namespace
+} // namespace pondwick
