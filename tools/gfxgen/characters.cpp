@@ -821,38 +821,66 @@ void draw_trap(cairo_t* cr, double cx, double cy, double scale) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);
-    // An irregular puddle of honey lying flat on the grass.
-    const int N = 14;
-    const double radii[N] = {27, 24, 28, 29, 25, 27, 30, 26, 24, 28, 29, 25, 27, 26};
-    for (int i = 0; i <= N; i++) {
-        const double a0 = 2 * M_PI * (i % N) / N;
-        const double r0 = radii[i % N];
-        const double x = std::cos(a0) * r0;
-        const double y = std::sin(a0) * r0 * 0.8;
-        if (i == 0) {
-            cairo_move_to(cr, x, y);
-        } else {
-            const double am = 2 * M_PI * (i - 0.5) / N;
-            const double rm = (radii[(i - 1) % N] + r0) / 2 + 3;
-            cairo_curve_to(cr, std::cos(am) * rm, std::sin(am) * rm * 0.8, std::cos(am) * rm, std::sin(am) * rm * 0.8, x, y);
+    // A glossy splat of honey lying flat on the grass: wavy rim, splashed droplets,
+    // deep amber at the edge and bright in the middle, with a wet highlight.
+    const int N = 11;
+    const double radii[N] = {25, 21, 27, 23, 28, 22, 26, 24, 28, 21, 26};
+    auto splat = [&](double inset) {
+        for (int i = 0; i <= N; i++) {
+            const double a = 2 * M_PI * (i % N) / N;
+            const double r = radii[i % N] - inset;
+            const double x = std::cos(a) * r;
+            const double y = std::sin(a) * r * 0.72;
+            if (i == 0) {
+                cairo_move_to(cr, x, y);
+                continue;
+            }
+            // Bulge outwards between points: the rim reads as poured liquid.
+            const double a0 = 2 * M_PI * (i - 1) / N;
+            const double r0 = radii[(i - 1) % N] - inset;
+            const double k = 1.22;
+            cairo_curve_to(cr, std::cos(a0 + 0.25) * r0 * k, std::sin(a0 + 0.25) * r0 * 0.72 * k,
+                           std::cos(a - 0.25) * r * k, std::sin(a - 0.25) * r * 0.72 * k, x, y);
         }
+        cairo_close_path(cr);
+    };
+    const double drops[4][3] = {{-27, -12, 2.6}, {26, 13, 2.2}, {-20, 17, 1.8}, {22, -15, 1.8}};
+    for (const auto& d : drops) {
+        ellipse_path(cr, d[0], d[1], d[2] * 1.3, d[2]);
+        fill_stroke(cr, HONEY, OUTLINE, 1.6);
     }
-    cairo_close_path(cr);
-    fill_outline(cr, HONEY_DARK, 2.6);
-    ellipse_path(cr, -1, -2, 21, 15);
-    fill_only(cr, HONEY);
-    ellipse_path(cr, -8, -8, 8, 4);
-    fill_only(cr, color_alpha(WHITE, 0.65));
-    ellipse_path(cr, 10, 8, 4, 2);
-    fill_only(cr, color_alpha(WHITE, 0.5));
-    // Bubbles and a drowned leaf tell it is sticky.
-    const double bubbles[4][3] = {{9, -6, 3}, {-12, 8, 2.4}, {3, 11, 1.8}, {15, 2, 1.6}};
+    splat(0);
+    fill_outline(cr, HONEY_DARK, 2.4);
+    cairo_pattern_t* gradient = cairo_pattern_create_radial(-3, -3, 2, 0, 0, 24);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, 1.0, 0.86, 0.40, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0.55, HONEY.r, HONEY.g, HONEY.b, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, HONEY_DARK.r, HONEY_DARK.g, HONEY_DARK.b, 1);
+    splat(4);
+    cairo_set_source(cr, gradient);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gradient);
+    // Wet highlights.
+    cairo_new_sub_path(cr);
+    cairo_save(cr);
+    cairo_scale(cr, 1, 0.6);
+    cairo_arc(cr, 0, 0, 15, M_PI * 1.05, M_PI * 1.45);
+    cairo_restore(cr);
+    stroke_only(cr, color_alpha(WHITE, 0.85), 3);
+    ellipse_path(cr, 9, -7, 2.2, 1.4);
+    fill_only(cr, color_alpha(WHITE, 0.8));
+    ellipse_path(cr, 12, 7, 3.5, 1.6);
+    fill_only(cr, color_alpha(WHITE, 0.45));
+    // A couple of bubbles and a leaf stuck fast in it.
+    const double bubbles[3][3] = {{-10, 6, 2.4}, {5, 9, 1.8}, {16, -1, 1.5}};
     for (const auto& b : bubbles) {
         ellipse_path(cr, b[0], b[1], b[2], b[2]);
-        fill_stroke(cr, color_mix(HONEY, WHITE, 0.45), HONEY_DARK, 1.2);
+        fill_stroke(cr, color_mix(HONEY, WHITE, 0.5), HONEY_DARK, 1.1);
     }
-    rotated_ellipse_path(cr, -3, 4, 6, 3, 0.5);
-    fill_stroke(cr, color_alpha(LEAF, 0.8), HONEY_DARK, 1.2);
+    rotated_ellipse_path(cr, 2, 0, 6, 2.6, -0.5);
+    fill_stroke(cr, color_mix(LEAF, HONEY, 0.35), color_mix(OUTLINE, HONEY_DARK, 0.4), 1.2);
+    cairo_move_to(cr, -3, 3);
+    cairo_line_to(cr, 7, -3);
+    stroke_only(cr, color_alpha(LEAF_DARK, 0.8), 0.8);
     cairo_restore(cr);
 }
 
