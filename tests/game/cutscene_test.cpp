@@ -4,13 +4,23 @@
 #include "game/cutscene.h"
 #include "game/ending.h"
 
+#include "support/game_fixture.h"
+
+#include "ecs/components/component_dialogue.h"
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+#include "engine/music.h"
 #include "engine/resources.h"
+#include "engine/vector.h"
+#include "game/state.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -224,8 +234,9 @@ TEST_F(FontFixture, EveryNarrationFitsOnTheScreenBelowThePicture)
         EXPECT_LE(CUTSCENE_DIALOGUE_POSITION[0] + penWidth, (f32)SCREEN_WIDTH);
         // The skip hint fades in the bottom-left corner while the first scene types out;
         // the first narration ends above it.
-        if (scene.isFirst)
+        if (scene.isFirst) {
             EXPECT_LE(bottom, CUTSCENE_SKIP_TEXT_POSITION[1]) << lines.size() << " lines";
+        }
     }
 }
 
@@ -274,6 +285,185 @@ TEST(CutscenePictures, AllFortyThreeAreEightBitRgbaAtTheirSizes)
         EXPECT_EQ(depth, 8);
         EXPECT_EQ(colorType, 6); // RGBA
     }
+}
+
+
+// ---------------------------------------------------------------- cutscenes in the running game
+
+class CutsceneFlow : public GameFixture {
+protected:
+    Game* g() { return game_fixture_game(); }
+    State* state() { return &g()->state; }
+    Ecs* ecs() { return &g()->ecs; }
+    Cutscene* cutscene() { return &state()->cutscene; }
+
+    template <typename T>
+    T* get(ComponentType type, EntityID id)
+    {
+        return reinterpret_cast<T*>(ecs_component_get(ecs(), type, id));
+    }
+
+    // The start-up progress and the title screen, as after game_init.
+    void fresh_start()
+    {
+        state_free(state());
+        state_init(state(), g(), STATE_TITLE);
+    }
+
+    const Texture* picture() { return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, cutscene()->spriteID)->texture; }
+    const Texture* texture(u32 id) { return &g()->resources.textures[id]; }
+    ComponentDialogue* dialogue() { return get<ComponentDialogue>(COMPONENT_DIALOGUE, cutscene()->dialogueID); }
+    std::string shown_text()
+    {
+        const auto* text = get<ComponentText>(COMPONENT_TEXT, cutscene()->dialogueID);
+        return std::string(text->string, (size_t)text->length);
+    }
+
+    // Steps until the narration is fully shown; a 310-character text types out in under 1000 steps.
+    void narration_wait()
+    {
+        for (u32 i = 0; i < 2000 && !dialogue()->isFinished; i++)
+            game_fixture_step(1);
+        ASSERT_TRUE(dialogue()->isFinished);
+    }
+
+    // Whether a text entity currently shows exactly `string`.
+    bool text_shown_check(const char* string)
+    {
+        const Vector* list = &ecs()->lists[COMPONENT_TEXT].components;
+        for (u32 i = 0; i < list->length; i++) {
+            const auto* text = static_cast<const ComponentText*>(vector_get(list, (s32)i));
+            if (std::string(text->string, (size_t)text->length) == string)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(CutsceneFlow, ClickingLevelOneOnTheTitlePlaysCutsceneOneFromItsFirstScene)
+{
+    fresh_start();
+    game_fixture_mouse_position_set(256, 500); // level 1's button
+    game_fixture_step(1);
+    game_fixture_click(SDL_BUTTON_LEFT);
+    ASSERT_EQ(state()->type, STATE_CUTSCENE_ONE);
+    EXPECT_EQ(cutscene()->scene, 0u);
+    EXPECT_EQ(picture(), texture(TEXTURE_CUTSCENE_C01S01));
+    EXPECT_TRUE(text_shown_check(CUTSCENE_SKIP_TEXT));
+    EXPECT_TRUE(music_is_playing_check());
+    // The narration types itself out: the first characters only, at first.
+    EXPECT_LT(shown_text().size(), 10u);
+    EXPECT_EQ(std::string(CUTSCENE_ONE.scenes[0].text).rfind(shown_text(), 0), 0u);
+}
+
+TEST_F(CutsceneFlow, ClicksOnCompletedNarrationsShowTheScenesInOrderThenStartLevelOne)
+{
+    game_fixture_state_set(STATE_CUTSCENE_ONE);
+    for (u32 scene = 0; scene < CUTSCENE_ONE.count; scene++) {
+        SCOPED_TRACE(scene);
+        ASSERT_EQ(state()->type, STATE_CUTSCENE_ONE);
+        EXPECT_EQ(cutscene()->scene, scene);
+        EXPECT_EQ(picture(), texture(TEXTURE_CUTSCENE_C01S01 + scene));
+        narration_wait();
+        EXPECT_EQ(shown_text(), CUTSCENE_ONE.scenes[scene].text);
+        game_fixture_click(SDL_BUTTON_LEFT);
+    }
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+}
+
+TEST_F(CutsceneFlow, AClickWhileTypingCompletesTheNarrationAndOnlyTheNextClickChangesThePicture)
+{
+    game_fixture_state_set(STATE_CUTSCENE_TWO);
+    game_fixture_step(12);
+    const std::string full = CUTSCENE_TWO.scenes[0].text;
+    ASSERT_LT(shown_text().size(), full.size());
+
+    game_fixture_click(SDL_BUTTON_LEFT);
+    game_fixture_step(3); // the rest shows at the next reveal step
+    EXPECT_TRUE(dialogue()->isFinished);
+    EXPECT_EQ(shown_text(), full);
+    EXPECT_EQ(cutscene()->scene, 0u);
+    EXPECT_EQ(picture(), texture(TEXTURE_CUTSCENE_C02S01));
+
+    game_fixture_click(SDL_BUTTON_LEFT);
+    EXPECT_EQ(cutscene()->scene, 1u);
+    EXPECT_EQ(picture(), texture(TEXTURE_CUTSCENE_C02S02));
+    // The click that changed the scene does not also complete the new narration.
+    game_fixture_step(1);
+    EXPECT_FALSE(dialogue()->isFinished);
+    EXPECT_LT(shown_text().size(), std::string(CUTSCENE_TWO.scenes[1].text).size());
+}
+
+TEST_F(CutsceneFlow, SpaceOnAnySceneSkipsToTheLevelOfTheSameNumber)
+{
+    const struct {
+        StateType cutscene;
+        StateType level;
+        u32 clicks; // scenes to move on before skipping
+    } cases[] = {
+        {STATE_CUTSCENE_ONE, STATE_LEVEL_ONE, 0},     {STATE_CUTSCENE_TWO, STATE_LEVEL_TWO, 1},
+        {STATE_CUTSCENE_THREE, STATE_LEVEL_THREE, 5}, {STATE_CUTSCENE_FOUR, STATE_LEVEL_FOUR, 2},
+        {STATE_CUTSCENE_FIVE, STATE_LEVEL_FIVE, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cutscene);
+        game_fixture_state_set(c.cutscene);
+        for (u32 i = 0; i < c.clicks; i++) {
+            narration_wait();
+            game_fixture_click(SDL_BUTTON_LEFT);
+        }
+        ASSERT_EQ(state()->type, c.cutscene);
+        ASSERT_EQ(cutscene()->scene, c.clicks);
+        game_fixture_key_tap(SDL_SCANCODE_SPACE);
+        EXPECT_EQ(state()->type, c.level);
+    }
+}
+
+TEST_F(CutsceneFlow, TheMiddleButtonSkipsToo)
+{
+    game_fixture_state_set(STATE_CUTSCENE_THREE);
+    game_fixture_step(5);
+    game_fixture_click(SDL_BUTTON_MIDDLE);
+    EXPECT_EQ(state()->type, STATE_LEVEL_THREE);
+}
+
+TEST_F(CutsceneFlow, TheSkipHintFadesAndVanishesAfterThreeHundredTicks)
+{
+    game_fixture_state_set(STATE_CUTSCENE_FOUR);
+    EXPECT_TRUE(text_shown_check(CUTSCENE_SKIP_TEXT));
+    game_fixture_step(CUTSCENE_SKIP_TEXT_TICKS - 10);
+    EXPECT_TRUE(text_shown_check(CUTSCENE_SKIP_TEXT));
+    game_fixture_step(20);
+    EXPECT_FALSE(text_shown_check(CUTSCENE_SKIP_TEXT));
+    EXPECT_EQ(state()->type, STATE_CUTSCENE_FOUR);
+}
+
+TEST_F(CutsceneFlow, TheFinalCutsceneHasThirteenScenesAndLeadsToTheEndingOfTheMedals)
+{
+    LevelData saved[LEVEL_COUNT];
+    std::memcpy(saved, state()->levelData, sizeof(saved));
+    for (u32 i = 0; i < LEVEL_COUNT; i++)
+        state()->levelData[i].status = i == 4 ? LEVEL_STATUS_SILVER : LEVEL_STATUS_GOLD; // 19: good
+
+    game_fixture_state_set(STATE_CUTSCENE_FINAL);
+    for (u32 scene = 0; scene < 13; scene++) {
+        SCOPED_TRACE(scene);
+        ASSERT_EQ(state()->type, STATE_CUTSCENE_FINAL);
+        EXPECT_EQ(picture(), texture(TEXTURE_CUTSCENE_C06S01 + scene));
+        narration_wait();
+        game_fixture_click(SDL_BUTTON_LEFT);
+    }
+    EXPECT_EQ(state()->type, STATE_ENDING_GOOD);
+
+    // Skipping the final cutscene chooses the same way.
+    for (u32 i = 0; i < LEVEL_COUNT; i++)
+        state()->levelData[i].status = LEVEL_STATUS_GOLD;
+    game_fixture_state_set(STATE_CUTSCENE_FINAL);
+    game_fixture_key_tap(SDL_SCANCODE_SPACE);
+    EXPECT_EQ(state()->type, STATE_ENDING_BEST);
+
+    std::memcpy(state()->levelData, saved, sizeof(saved));
+    game_fixture_state_set(STATE_TITLE);
 }
 
 } // namespace
