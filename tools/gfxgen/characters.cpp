@@ -56,7 +56,7 @@ struct LegPose {
 };
 
 void creature_ear(cairo_t* cr, double x, double y, double angle, double len) {
-    rotated_ellipse_path(cr, x, y, len * 0.5, len, angle);
+    rotated_ellipse_path(cr, x, y, len * 0.58, len, angle);
     fill_outline(cr, FUR, LINE);
     rotated_ellipse_path(cr, x + std::sin(angle) * len * 0.1, y + len * 0.12, len * 0.26, len * 0.62, angle);
     fill_only(cr, PINK);
@@ -70,8 +70,15 @@ void creature_tail(cairo_t* cr, double x, double y, double angle) {
 }
 
 // Facing right; the left facing mirrors this.
+// A short, chunky leg ending in a round paw that points forward (+x).
+void creature_leg(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba fill) {
+    limb(cr, x0, y0, x1, y1 - 1.5, width, fill, LINE);
+    ellipse_path(cr, x1 + 1.5, y1 - 1, width * 0.62, width * 0.42);
+    fill_outline(cr, fill, LINE);
+}
+
 void creature_side(cairo_t* cr, CreaturePose pose) {
-    const double GROUND = 27;
+    const double GROUND = 26;
     double bob = 0;
     double stretch = 1;
     double tilt = 0;
@@ -124,8 +131,8 @@ void creature_side(cairo_t* cr, CreaturePose pose) {
         limb(cr, 6, 12, 27, 12, 6, FUR_DARK, LINE);
         limb(cr, -16, 12, -36, 16, 6, FUR_DARK, LINE);
     } else {
-        limb(cr, 6, 12, legs.frontFar, GROUND - bob - legs.liftFrontFar, 6, FUR_DARK, LINE);
-        limb(cr, -12, 12, legs.backFar, GROUND - bob - legs.liftBackFar, 7, FUR_DARK, LINE);
+        creature_leg(cr, 6, 12, legs.frontFar, GROUND - bob - legs.liftFrontFar, 7, FUR_DARK);
+        creature_leg(cr, -12, 12, legs.backFar, GROUND - bob - legs.liftBackFar, 8, FUR_DARK);
     }
     creature_tail(cr, -27 * stretch, 2, pose == CreaturePose::LUNGE ? 0.2 : -0.5);
     creature_ear(cr, 10, -19, earAngle - 0.25, 9);
@@ -147,8 +154,8 @@ void creature_side(cairo_t* cr, CreaturePose pose) {
         limb(cr, 10, 14, 33, 16, 6.5, FUR, LINE);
         limb(cr, -20, 14, -40, 22, 7, FUR, LINE);
     } else {
-        limb(cr, 10, 14, legs.frontNear, GROUND - bob - legs.liftFrontNear, 6.5, FUR, LINE);
-        limb(cr, -16, 14, legs.backNear, GROUND - bob - legs.liftBackNear, 7.5, FUR, LINE);
+        creature_leg(cr, 10, 14, legs.frontNear, GROUND - bob - legs.liftFrontNear, 7.5, FUR);
+        creature_leg(cr, -16, 14, legs.backNear, GROUND - bob - legs.liftBackNear, 8.5, FUR);
     }
 
     // Head.
@@ -174,7 +181,7 @@ void creature_side(cairo_t* cr, CreaturePose pose) {
 }
 
 void creature_front(cairo_t* cr, CreaturePose pose, bool back) {
-    const double GROUND = 27;
+    const double GROUND = 26;
     double bob = 0;
     double liftL = 0, liftR = 0;
     double armL = 0, armR = 0;  // arm swing, positive raises
@@ -750,7 +757,7 @@ void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facin
     cairo_scale(cr, scale, scale);
     // The figure is built a little large; this fits it, ears and leap included, in its
     // 96 x 64 frame with the feet 2 pixels above the bottom edge (where the shadow lies).
-    cairo_translate(cr, 0, 4);
+    cairo_translate(cr, 0, 1.5);
     cairo_scale(cr, 0.9, 0.9);
     cairo_new_path(cr);
     switch (facing) {

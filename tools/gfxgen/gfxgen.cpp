@@ -12,6 +12,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -367,15 +368,18 @@ void draw_title_bg(Image* image) {
     lily_pad(cr, 470, 420, 26, 0.3);
     lily_pad(cr, 560, 392, 18, 2.0);
     lily_pad(cr, 690, 438, 16, 4.0);
-    lily_pad(cr, 790, 418, 40, 1.2);
-    draw_mistress(cr, 790, 356, 0.42, 2, MistressPose::IDLE_1);
-    draw_creature(cr, 330, 430, 0.9, Facing::RIGHT, CreaturePose::IDLE);
+    lily_pad(cr, 850, 420, 40, 1.2);
+    draw_mistress(cr, 850, 358, 0.42, 2, MistressPose::IDLE_1);
+    // The creature waits on the shore, left of the level buttons.
+    draw_creature(cr, 128, 466, 1.0, Facing::RIGHT, CreaturePose::IDLE);
     // Framing trees left and right.
     draw_tree(cr, 70, 330, 2.0, 0);
     draw_tree(cr, 1210, 330, 2.1, 2);
     draw_tree(cr, 1080, 390, 1.3, 1);
-    for (int i = 0; i < 8; i++) {
-        draw_foliage(cr, 30 + i * 170 + (i % 2) * 40, 700 - (i % 3) * 14, 2.0, i % 6);
+    // Plants along the bottom edge, clear of the credits in the bottom-left corner.
+    const int plants[4] = {3, 0, 5, 1};
+    for (int i = 0; i < 4; i++) {
+        draw_foliage(cr, 720 + i * 170 + (i % 2) * 30, 702 - (i % 2) * 10, 2.0, plants[i]);
     }
 }
 
@@ -617,6 +621,9 @@ void draw_game_bg(Image* image) {
 void draw_game_plane(Image* image) {
     cairo_t* cr = image->cr;
     draw_grass_field(cr, 0, 0, PLANE_W, PLANE_H, 0x9A55, 1.0);
+    // A shade deeper than the title's meadow: the warm casts of later levels add light.
+    cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
+    fill_only(cr, color_alpha(GRASS_DARK, 0.18));
     // A slightly darker rim so the field's edge reads against the hedge.
     cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
     stroke_only(cr, color_alpha(GRASS_DARK, 0.8), 6);
@@ -845,6 +852,74 @@ void sheet_level_scene(cairo_t* cr, cairo_surface_t* const* surfaces, double ox,
     cairo_surface_destroy(world);
 }
 
+// Interface text as the game draws it: white glyphs over a black copy moved down by an eighth of the size.
+void screen_text(cairo_t* cr, const Lettering* lettering, const char* text, double x, double y, double size) {
+    lettering_select(cr, lettering, size);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr, &font);
+    double lineY = y + font.ascent;
+    const char* line = text;
+    while (*line) {
+        const char* end = strchr(line, '\n');
+        const std::string part = end ? std::string(line, end) : std::string(line);
+        cairo_move_to(cr, x, lineY + std::trunc(size * 0.125));
+        cairo_text_path(cr, part.c_str());
+        fill_only(cr, {0, 0, 0, 1});
+        cairo_move_to(cr, x, lineY);
+        cairo_text_path(cr, part.c_str());
+        fill_only(cr, {1, 1, 1, 1});
+        lineY += font.height;
+        line = end ? end + 1 : line + part.size();
+    }
+}
+
+// Full-size screens with their interface text, to judge readability: the title, then
+// the level frame under each level's cast (the text itself is never cast).
+bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering, const std::string& path) {
+    Image screens = image_create(SCREEN_W, SCREEN_H * (1 + LEVEL_COUNT));
+    cairo_t* cr = screens.cr;
+    blit(cr, find(surfaces, "titleBG"), 0, 0, SCREEN_W, SCREEN_H, 0, 0, SCREEN_W, SCREEN_H);
+    blit(cr, find(surfaces, "logo"), 0, 0, 500, 250, 640 - 250, 200 - 125, 500, 250);
+    screen_text(cr, lettering, "Select level...", 570, 400, 32);
+    screen_text(cr, lettering, "A game about a creature and its hungry queen.\nPress M to mute.", 25, 650, 24);
+    for (int i = 0; i < LEVEL_COUNT; i++) {
+        blit(cr, find(surfaces, "levelSelectButtons"), i * 128.0, 0, 128, 128, 256 + 192 * i - 64, 500 - 64, 128, 128);
+        blit(cr, find(surfaces, "levelSelectIcons"), std::min(i, 4) * 32.0, 0, 32, 32, 256 + 192 * i + 48 - 32, 500 + 48 - 32, 64, 64);
+        screen_text(cr, lettering, i == 0 ? "Time: 1'23\"50\nScore: 412" : "Time: -'--\"--\nScore: ---", 190 + 192 * i, 590, 24);
+    }
+    const double covers[LEVEL_COUNT][3] = {{-0.05, -0.05, -0.05}, {-0.1, -0.1, -0.05}, {0.15, 0.05, 0}, {0.3, 0.15, 0}, {-0.25, -0.5, -0.1}};
+    const double one[3] = {1, 1, 1};
+    for (int level = 0; level < LEVEL_COUNT; level++) {
+        const double oy = SCREEN_H * (level + 1.0);
+        cairo_surface_t* layer = surface_create(SCREEN_W, SCREEN_H);
+        cairo_t* l = cairo_create(layer);
+        blit(l, find(surfaces, "gameBG"), 0, 0, SCREEN_W, SCREEN_H, 0, 0, SCREEN_W, SCREEN_H);
+        blit(l, find(surfaces, "gamePlane"), 0, 0, PLANE_W, PLANE_H, PLANE_X, PLANE_Y, PLANE_W, PLANE_H);
+        blit(l, find(surfaces, "target"), 0, level * 256.0, 256, 256, 655 - 102, 325 - 102, 205, 205);
+        blit(l, find(surfaces, "player"), 0, 64 * 3.0, 96, 64, 655 - 38, 480 - 25, 77, 51);
+        cairo_destroy(l);
+        cast_apply(layer, one, covers[level]);
+        cairo_set_source_surface(cr, layer, 0, oy);
+        cairo_paint(cr);
+        cairo_surface_destroy(layer);
+        screen_text(cr, lettering, "12/25", 32, oy + 32, 32);
+        screen_text(cr, lettering, "1'59\"83", 600, oy + 32, 32);
+        screen_text(cr, lettering, "Event: 0'12\"00", 575, oy + 64, 24);
+        screen_text(cr, lettering, "164", 1200, oy + 32, 32);
+        screen_text(cr, lettering, "200", 1200, oy + 64, 24);
+        blit(cr, find(surfaces, "medals"), 0, 0, 32, 32, 1175 - 16, oy + 75 - 16, 32, 32);
+        blit(cr, find(surfaces, "meterPower"), 0, 0, 200, 32, 1053, oy + 633, 90, 32);
+        blit(cr, find(surfaces, "meter"), 0, 0, 206, 38, 1050, oy + 630, 206, 38);
+        blit(cr, find(surfaces, "meterStamina"), 0, 0, 200, 32, 1053, oy + 678, 160, 32);
+        blit(cr, find(surfaces, "meter"), 0, 0, 206, 38, 1050, oy + 675, 206, 38);
+        screen_text(cr, lettering, "Bronze medal reached!", 420, oy + 560, 32);
+        blit(cr, find(surfaces, "cursor"), 0, 0, 32, 32, 700, oy + 400, 32, 32);
+    }
+    const bool ok = png_write(screens.surface, path.c_str());
+    image_free(&screens);
+    return ok;
+}
+
 bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, const char* path) {
     const int W = 2700, H = 2600;
     Image sheet = image_create(W, H);
@@ -913,8 +988,12 @@ bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, c
     blit(cr, find(surfaces, "gameBG"), 0, 0, 1280, 720, 1330, 1720, 640, 360);
     blit(cr, find(surfaces, "gamePlane"), 0, 0, 1185, 620, 1330 + 25, 1720 + 25, 592.5, 310);
     label("title and level frame at half size", 1330, 1334);
-    const bool ok = png_write(sheet.surface, path);
+    bool ok = png_write(sheet.surface, path);
     image_free(&sheet);
+    std::string screensPath = path;
+    const size_t dot = screensPath.rfind(".png");
+    screensPath = (dot == std::string::npos ? screensPath : screensPath.substr(0, dot)) + "-screens.png";
+    ok = ok && screens_write(surfaces, lettering, screensPath);
     return ok;
 }
 
