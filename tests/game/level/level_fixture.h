@@ -1,0 +1,114 @@
+#pragma once
+// Helpers for level tests: the real game (GameFixture) switched into a level state.
+
+#include "support/game_fixture.h"
+
+#include "ecs/components/component_text.h"
+#include "ecs/ecs.h"
+#include "engine/vector.h"
+#include "game/level/pause.h"
+#include "game/state.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace pondwick {
+
+class LevelFixture : public GameFixture {
+protected:
+    void TearDown() override
+    {
+        // Leave the registry running for the next test, whatever this one did.
+        if (state()->type >= STATE_LEVEL_ONE && state()->type <= STATE_LEVEL_FIVE) {
+            level_unpause(level());
+            level()->isPaused = false;
+        }
+        game_fixture_input_release_all();
+        game_fixture_state_set(STATE_TITLE);
+    }
+
+    Game* g() { return game_fixture_game(); }
+    State* state() { return &g()->state; }
+    Level* level() { return &g()->state.level; }
+    Ecs* ecs() { return &g()->ecs; }
+
+    template <typename T>
+    T* get(ComponentType type, EntityID id)
+    {
+        return reinterpret_cast<T*>(ecs_component_get(ecs(), type, id));
+    }
+
+    // Whether the entity has the component, without the registry's error line.
+    bool has(ComponentType type, EntityID id)
+    {
+        ecs()->isLog = false;
+        const bool result = ecs_component_get(ecs(), type, id) != nullptr;
+        ecs()->isLog = true;
+        return result;
+    }
+
+    // Builds the level state at once (no cutscene) with the start-up progress.
+    void level_start(StateType type)
+    {
+        for (u32 i = 0; i < LEVEL_COUNT; i++)
+            state()->levelData[i] = {i == 0 ? LEVEL_STATUS_UNLOCKED : LEVEL_STATUS_LOCKED, -1, -1};
+        game_fixture_state_set(type);
+    }
+
+    // SPACE for one step (play begins in that step), then one step with it released.
+    void countdown_skip()
+    {
+        game_fixture_key_set(SDL_SCANCODE_SPACE, true);
+        game_fixture_step(1);
+        game_fixture_key_set(SDL_SCANCODE_SPACE, false);
+        game_fixture_step(1);
+    }
+
+    // P for one step.
+    void pause_press()
+    {
+        game_fixture_key_set(SDL_SCANCODE_P, true);
+        game_fixture_step(1);
+        game_fixture_key_set(SDL_SCANCODE_P, false);
+        game_fixture_step(1);
+    }
+
+    std::string text_string(EntityID id)
+    {
+        const auto* text = get<ComponentText>(COMPONENT_TEXT, id);
+        if (text == nullptr)
+            return "<no text>";
+        return std::string(text->string, static_cast<size_t>(text->length));
+    }
+
+    EntityID queue_id(u32 index)
+    {
+        return *static_cast<EntityID*>(vector_get(&level()->textQueue, static_cast<s32>(index)));
+    }
+
+    // The message queue's lines, oldest first.
+    std::vector<std::string> queue_strings()
+    {
+        std::vector<std::string> strings;
+        for (u32 i = 0; i < level()->textQueue.length; i++)
+            strings.push_back(text_string(queue_id(i)));
+        return strings;
+    }
+
+    // Every text on screen with exactly this string.
+    u32 text_count(const std::string& string)
+    {
+        u32 count = 0;
+        const Vector* list = &ecs()->lists[COMPONENT_TEXT].components;
+        for (u32 i = 0; i < list->length; i++) {
+            const auto* text = static_cast<const ComponentText*>(vector_get(list, static_cast<s32>(i)));
+            if (std::string(text->string, static_cast<size_t>(text->length)) == string)
+                count++;
+        }
+        return count;
+    }
+};
+
+} // namespace pondwick

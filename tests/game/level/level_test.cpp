@@ -1,0 +1,218 @@
+// A level from start to result: starting values, time up, the close, recording and leaving.
+
+#include "level_fixture.h"
+
+#include "ecs/components/component_atlas.h"
+#include "ecs/components/component_collectible.h"
+#include "ecs/components/component_food.h"
+#include "ecs/components/component_stage.h"
+#include "ecs/components/component_timer.h"
+
+namespace pondwick {
+namespace {
+
+class LevelTest : public LevelFixture {
+protected:
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        // The window's centre: the creature wanders towards the middle of the field, away from the amulet.
+        game_fixture_mouse_position_set(640, 360);
+    }
+
+    ComponentFood* player_food() { return get<ComponentFood>(COMPONENT_FOOD, level()->playerID); }
+    ComponentFood* target_food() { return get<ComponentFood>(COMPONENT_FOOD, level()->targetID); }
+    ComponentTimer* clock() { return get<ComponentTimer>(COMPONENT_TIMER, level()->timerID); }
+    s32 stage() { return get<ComponentStage>(COMPONENT_STAGE, level()->targetID)->value; }
+
+    // Ids of every collectible of one type.
+    std::vector<EntityID> collectibles(CollectibleType type)
+    {
+        std::vector<EntityID> ids;
+        const Vector* list = &ecs()->lists[COMPONENT_COLLECTIBLE].components;
+        for (u32 i = 0; i < list->length; i++) {
+            const auto* collectible = static_cast<const ComponentCollectible*>(vector_get(list, static_cast<s32>(i)));
+            if (collectible->type == type)
+                ids.push_back(collectible->component.id);
+        }
+        return ids;
+    }
+
+    // Runs the clock out: the tick pass finishes the timer, and the next step closes play.
+    void time_up()
+    {
+        clock()->value = 0;
+        game_fixture_step(2);
+        ASSERT_TRUE(level()->isFinished);
+    }
+};
+
+TEST_F(LevelTest, LevelOneStartsEmptyHandedWithTheFullClockAndTheBronzeGoal)
+{
+    level_start(STATE_LEVEL_ONE);
+    EXPECT_EQ(text_string(level()->foodTextID), "0/25");
+    EXPECT_EQ(text_string(level()->scoreTextID), "0");
+    EXPECT_EQ(text_string(level()->timerTextID), "2'00\"00");
+    EXPECT_EQ(text_string(level()->thresholdTextID), "200");
+    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, level()->medalID)->frame, 0u);
+    EXPECT_EQ(level()->nextMedal, MEDAL_BRONZE);
+    EXPECT_EQ(stage(), 0);
+    // Level 1 has neither the amulet's power nor events.
+    EXPECT_EQ(level()->powerMeterID, 0u);
+    EXPECT_EQ(level()->eventTimerTextID, 0u);
+    EXPECT_EQ(level()->backgroundID, 0u);
+}
+
+TEST_F(LevelTest, LaterLevelsShowTheirMetersAndEventClock)
+{
+    level_start(STATE_LEVEL_TWO);
+    EXPECT_EQ(level()->powerMeterID, 0u);
+    EXPECT_NE(level()->eventTimerTextID, 0u);
+    EXPECT_EQ(text_string(level()->eventTimerTextID), "Event: 0'30\"00");
+    EXPECT_EQ(text_string(level()->timerTextID), "3'00\"00");
+
+    level_start(STATE_LEVEL_THREE);
+    EXPECT_NE(level()->powerMeterID, 0u);
+    EXPECT_EQ(stage(), 2);
+}
+
+TEST_F(LevelTest, TimeUpDropsTheLoadRecordsTheScoreGrowsTheMistressAndShowsTheResult)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    target_food()->count = 260;
+    game_fixture_step(1);
+    ASSERT_EQ(level()->medal, MEDAL_SILVER);
+    // A medal time of 5010 ticks reads 1'23"50.
+    level()->medalTime = 5010;
+    player_food()->count = 10;
+
+    time_up();
+    EXPECT_EQ(player_food()->count, 0);
+    EXPECT_EQ(level()->score, 260);
+    EXPECT_TRUE(level()->isPassed);
+    EXPECT_EQ(stage(), 1);
+    EXPECT_EQ(queue_strings(), (std::vector<std::string>{
+                                   "Level complete! | Medal: Silver | Medal time: 1'23\"50 | Score: 260"}));
+    EXPECT_TRUE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
+    EXPECT_EQ(text_count("FINISH!"), 1u);
+}
+
+TEST_F(LevelTest, TimeUpBelowBronzeFailsAndLeavesTheMistressAsSheWas)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    target_food()->count = 199;
+    time_up();
+    EXPECT_FALSE(level()->isPassed);
+    EXPECT_EQ(level()->medal, MEDAL_NONE);
+    EXPECT_EQ(stage(), 0);
+    EXPECT_EQ(queue_strings(),
+              (std::vector<std::string>{"Level failed... | Medal: None | Medal time: -'--\"-- | Score: 199"}));
+}
+
+TEST_F(LevelTest, TheMistressNeverGrowsPastTheLastStage)
+{
+    level_start(STATE_LEVEL_FIVE);
+    countdown_skip();
+    ASSERT_EQ(stage(), 4);
+    target_food()->count = 1250;
+    game_fixture_step(1);
+    time_up();
+    EXPECT_TRUE(level()->isPassed);
+    EXPECT_EQ(stage(), 4);
+}
+
+TEST_F(LevelTest, AfterTheClosingDelayTheResultIsRecordedAndTheTitleOpens)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    target_food()->count = 210;
+    game_fixture_step(1);
+    const s32 medalTime = level()->medalTime;
+    EXPECT_GT(medalTime, 0);
+    time_up();
+
+    game_fixture_step(598);
+    ASSERT_EQ(state()->type, STATE_LEVEL_ONE);
+    EXPECT_FALSE(level()->isDone);
+    game_fixture_step(5);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+    EXPECT_EQ(state()->levelData[0].status, LEVEL_STATUS_BRONZE);
+    EXPECT_EQ(state()->levelData[0].time, medalTime);
+    EXPECT_EQ(state()->levelData[0].score, 210);
+    EXPECT_EQ(state()->levelData[1].status, LEVEL_STATUS_UNLOCKED);
+}
+
+TEST_F(LevelTest, PassingLevelFiveLeadsToTheFinalCutscene)
+{
+    level_start(STATE_LEVEL_FIVE);
+    countdown_skip();
+    target_food()->count = 800;
+    game_fixture_step(1);
+    time_up();
+    game_fixture_step(610);
+    EXPECT_EQ(state()->type, STATE_CUTSCENE_FINAL);
+    EXPECT_EQ(state()->levelData[4].status, LEVEL_STATUS_BRONZE);
+}
+
+TEST_F(LevelTest, LevelTwoWaitsForTheAmuletWithoutLimit)
+{
+    level_start(STATE_LEVEL_TWO);
+    countdown_skip();
+    target_food()->count = 50;
+    time_up();
+    ASSERT_TRUE(level()->isAmuletSpawned);
+    const std::vector<EntityID> amulets = collectibles(COLLECTIBLE_TYPE_AMULET);
+    ASSERT_EQ(amulets.size(), 1u);
+    EXPECT_EQ(amulets[0], level()->amuletID);
+    EXPECT_EQ(ecs()->lists[COMPONENT_COLLECTIBLE].components.length, 1u);
+
+    game_fixture_step(1500);
+    EXPECT_EQ(state()->type, STATE_LEVEL_TWO);
+    EXPECT_FALSE(level()->isDone);
+
+    // The creature picks it up: the collectible is gone, and the level ends in the next step.
+    ecs_entity_delete(ecs(), level()->amuletID);
+    game_fixture_step(1);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+    EXPECT_EQ(state()->levelData[1].score, 50);
+    EXPECT_EQ(state()->levelData[1].time, 0);
+}
+
+TEST_F(LevelTest, TakingTheLastFoodBringsANewWaveInTheNextStep)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    game_fixture_step(1);
+    const u64 seed = level()->spawnSeed;
+    ASSERT_FALSE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
+
+    for (EntityID id : collectibles(COLLECTIBLE_TYPE_FOOD))
+        ecs_entity_delete(ecs(), id);
+    ASSERT_TRUE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
+
+    game_fixture_step(1);
+    EXPECT_FALSE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
+    EXPECT_EQ(level()->spawnSeed, seed + 1);
+}
+
+TEST_F(LevelTest, TheClockTurnsRedForTheLastTenSeconds)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    const f32* color = get<ComponentText>(COMPONENT_TEXT, level()->timerTextID)->color;
+    EXPECT_FLOAT_EQ(color[1], 1.0f);
+    clock()->value = 602;
+    game_fixture_step(2);
+    color = get<ComponentText>(COMPONENT_TEXT, level()->timerTextID)->color;
+    EXPECT_FLOAT_EQ(color[1], 1.0f);
+    game_fixture_step(1);
+    color = get<ComponentText>(COMPONENT_TEXT, level()->timerTextID)->color;
+    EXPECT_FLOAT_EQ(color[0], 1.0f);
+    EXPECT_FLOAT_EQ(color[1], 0.0f);
+    EXPECT_FLOAT_EQ(color[2], 0.0f);
+}
+
+} // namespace
+} // namespace pondwick

@@ -1,0 +1,141 @@
+// Pausing a level: texts, frozen registry, dimmed field, and retry or exit through the state machine.
+
+#include "level_fixture.h"
+
+#include "ecs/components/component_timer.h"
+#include "engine/renderer.h"
+
+namespace pondwick {
+namespace {
+
+class PauseTest : public LevelFixture {
+protected:
+    // Red, green, blue and alpha of a buffer's composite colour.
+    std::vector<f32> buffer_color(u32 buffer)
+    {
+        const f32* color = g()->postprocessing[buffer].color;
+        return {color[0], color[1], color[2], color[3]};
+    }
+
+    void key_release_step(u32 scancode)
+    {
+        game_fixture_key_set(scancode, true);
+        game_fixture_step(1);
+        game_fixture_key_set(scancode, false);
+        game_fixture_step(1);
+    }
+};
+
+TEST_F(PauseTest, PauseFreezesTheRegistryDimsTheFieldAndShowsItsTexts)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    game_fixture_step(10);
+    pause_press();
+
+    ASSERT_TRUE(level()->isPaused);
+    EXPECT_TRUE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
+    EXPECT_TRUE(ecs()->isFunctionDisabled[ECS_FUNCTION_UPDATE]);
+    EXPECT_EQ(text_count("PAUSED"), 1u);
+    EXPECT_EQ(text_count("R - Retry | ESC - Title Screen"), 1u);
+    for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_WORLD_TOP; buffer++)
+        EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.5f, 0.5f, 0.5f, 1.0f})) << "buffer " << buffer;
+    EXPECT_EQ(buffer_color(BUFFER_INTERFACE), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
+
+    const s32 clock = get<ComponentTimer>(COMPONENT_TIMER, level()->timerID)->value;
+    game_fixture_step(50);
+    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, level()->timerID)->value, clock);
+}
+
+TEST_F(PauseTest, PausingTwiceLeavesNoTextAndFullColour)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    pause_press();
+    pause_press();
+
+    EXPECT_FALSE(level()->isPaused);
+    EXPECT_FALSE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
+    EXPECT_FALSE(ecs()->isFunctionDisabled[ECS_FUNCTION_UPDATE]);
+    EXPECT_EQ(text_count("PAUSED"), 0u);
+    EXPECT_EQ(text_count("R - Retry | ESC - Title Screen"), 0u);
+    for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_WORLD_TOP; buffer++)
+        EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f})) << "buffer " << buffer;
+}
+
+TEST_F(PauseTest, TheDuskLevelKeepsItsWorldTintAcrossAPause)
+{
+    level_start(STATE_LEVEL_FOUR);
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.35f, 0.2f, 0.2f, 1.0f}));
+    pause_press();
+    // Dimmed like the other buffers: half the tint, not black.
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.175f, 0.1f, 0.1f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_PLANE), (std::vector<f32>{0.5f, 0.5f, 0.5f, 1.0f}));
+    pause_press();
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.35f, 0.2f, 0.2f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_PLANE), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(PauseTest, RetryRebuildsTheLevelWithoutCutsceneAndKeepsTheProgress)
+{
+    level_start(STATE_LEVEL_ONE);
+    state()->levelData[0] = {LEVEL_STATUS_SILVER, 4000, 260};
+    countdown_skip();
+    game_fixture_step(30);
+    pause_press();
+    key_release_step(SDL_SCANCODE_R);
+
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+    EXPECT_FALSE(level()->isPaused);
+    EXPECT_FALSE(level()->isStarted);
+    EXPECT_EQ(level()->countdownStep, 0u);
+    EXPECT_FALSE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
+    EXPECT_EQ(text_count("PAUSED"), 0u);
+    EXPECT_EQ(state()->levelData[0].status, LEVEL_STATUS_SILVER);
+    EXPECT_EQ(state()->levelData[0].time, 4000);
+    EXPECT_EQ(state()->levelData[0].score, 260);
+}
+
+TEST_F(PauseTest, EscapeLeavesForTheTitleWithTheRegistryRunning)
+{
+    level_start(STATE_LEVEL_FOUR);
+    countdown_skip();
+    pause_press();
+    key_release_step(SDL_SCANCODE_ESCAPE);
+
+    EXPECT_EQ(state()->type, STATE_TITLE);
+    EXPECT_FALSE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
+    EXPECT_FALSE(ecs()->isFunctionDisabled[ECS_FUNCTION_UPDATE]);
+    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++)
+        EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f})) << "buffer " << buffer;
+    EXPECT_EQ(state()->levelData[3].score, -1);
+}
+
+TEST_F(PauseTest, RetryAndEscapeInTheSameStepEndOnTheTitle)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    pause_press();
+    game_fixture_key_set(SDL_SCANCODE_R, true);
+    game_fixture_key_set(SDL_SCANCODE_ESCAPE, true);
+    game_fixture_step(1);
+    game_fixture_key_set(SDL_SCANCODE_R, false);
+    game_fixture_key_set(SDL_SCANCODE_ESCAPE, false);
+    game_fixture_step(1);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+    EXPECT_FALSE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
+}
+
+TEST_F(PauseTest, RetryAndEscapeDoNothingWhileNotPaused)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    game_fixture_step(20);
+    key_release_step(SDL_SCANCODE_ESCAPE);
+    key_release_step(SDL_SCANCODE_R);
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+    EXPECT_TRUE(level()->isStarted);
+}
+
+} // namespace
+} // namespace pondwick

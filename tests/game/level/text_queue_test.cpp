@@ -1,0 +1,73 @@
+// The message queue: stacking positions, expiry, moving down, clearing.
+
+#include "level_fixture.h"
+
+#include "game/level/text_queue.h"
+
+namespace pondwick {
+namespace {
+
+class TextQueueTest : public LevelFixture {
+protected:
+    f32 line_y(u32 index)
+    {
+        return get<ComponentText>(COMPONENT_TEXT, queue_id(index))->position[1];
+    }
+};
+
+TEST_F(TextQueueTest, LinesStackUpwardFromTheBottomLine)
+{
+    level_start(STATE_LEVEL_ONE);
+    // The countdown's two hints are already showing.
+    ASSERT_EQ(level()->textQueue.length, 2u);
+    level_text_queue_add(level(), "third");
+    level_text_queue_add(level(), "fourth");
+    level_text_queue_add(level(), "fifth");
+
+    const f32 expected[] = {675.0f, 651.0f, 627.0f, 603.0f, 579.0f};
+    ASSERT_EQ(level()->textQueue.length, 5u);
+    for (u32 i = 0; i < 5; i++) {
+        EXPECT_FLOAT_EQ(line_y(i), expected[i]) << "line " << i;
+        EXPECT_FLOAT_EQ(get<ComponentText>(COMPONENT_TEXT, queue_id(i))->position[0], 25.0f);
+    }
+}
+
+TEST_F(TextQueueTest, LinesMoveDownInTheStepTheOldestExpires)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    // The three tutorial lines, then one newer line a little later.
+    ASSERT_EQ(level()->textQueue.length, 3u);
+    game_fixture_step(100);
+    level_text_queue_add(level(), "newer");
+    EXPECT_FLOAT_EQ(line_y(3), 603.0f);
+
+    // The tutorial lines last 900 ticks. In every step the newer line stands one line above each
+    // older line still queued, so it moves down in the very step an older one is dropped.
+    u32 steps = 0;
+    while (level()->textQueue.length > 1 && steps < 1000) {
+        game_fixture_step(1);
+        steps++;
+        const u32 newest = level()->textQueue.length - 1;
+        ASSERT_EQ(text_string(queue_id(newest)), "newer");
+        EXPECT_FLOAT_EQ(line_y(newest), 675.0f - 24.0f * static_cast<f32>(newest)) << "step " << steps;
+    }
+    ASSERT_EQ(level()->textQueue.length, 1u);
+    EXPECT_FLOAT_EQ(line_y(0), 675.0f);
+    // They were created 101 steps before the newer line, so it stands alone about 800 steps later.
+    EXPECT_GE(steps, 795u);
+    EXPECT_LE(steps, 805u);
+}
+
+TEST_F(TextQueueTest, ClearDeletesEveryLine)
+{
+    level_start(STATE_LEVEL_ONE);
+    const EntityID first = queue_id(0);
+    level_text_queue_clear(level());
+    EXPECT_EQ(level()->textQueue.length, 0u);
+    EXPECT_FALSE(has(COMPONENT_TEXT, first));
+    EXPECT_EQ(text_count("Need a break? Press P to pause."), 0u);
+}
+
+} // namespace
+} // namespace pondwick
