@@ -118,14 +118,21 @@ inline double smooth(double u) {
 struct Svf {
     double ic1 = 0, ic2 = 0;
     double low = 0, band = 0, high = 0;
+    // Coefficients of the last cutoff and resonance; recomputed only when
+    // they change, which most voices never do.
+    double lastHz = -1, lastQ = -1, k = 0, a1 = 0, a2 = 0, a3 = 0;
     void run(double x, double hz, double q) {
         if (hz > RATE * 0.45) hz = RATE * 0.45;
         if (hz < 5) hz = 5;
-        double g = std::tan(PI * hz / RATE);
-        double k = 1.0 / q;
-        double a1 = 1.0 / (1.0 + g * (g + k));
-        double a2 = g * a1;
-        double a3 = g * a2;
+        if (hz != lastHz || q != lastQ) {
+            double g = std::tan(PI * hz / RATE);
+            k = 1.0 / q;
+            a1 = 1.0 / (1.0 + g * (g + k));
+            a2 = g * a1;
+            a3 = g * a2;
+            lastHz = hz;
+            lastQ = q;
+        }
         double v3 = x - ic2;
         double v1 = a1 * ic1 + a2 * v3;
         double v2 = ic2 + a2 * ic1 + a3 * v3;

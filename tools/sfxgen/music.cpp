@@ -242,6 +242,10 @@ static Mono _string(Rng* rng, double pitch, double seconds, double vel, double b
     double hz = midi_hz(pitch);
     double decay = std::pow(0.001, 1.0 / (hz * ring));
     Mono m = pluck(rng, hz, seconds + 0.08, bright, decay);
+    // A soft body: strings ring warm rather than wiry.
+    Svf body;
+    double tone = 2500 + 4000 * bright;
+    for (float& v : m) v = (float)body.lp(v, tone, 0.6);
     int n = (int)m.size(), fade = samples_of(0.08);
     for (int i = 0; i < fade && i < n; ++i) m[n - 1 - i] = (float)(m[n - 1 - i] * smooth((double)i / fade));
     scale(&m, vel);
@@ -388,7 +392,7 @@ static Mono _timpani(double pitch, double vel) {
 
 // ---------------------------------------------------------------- parts
 
-enum Instrument { FLUTE, WHISTLE, REED, HARP, GLOCK, BRASS, PAD };
+enum Instrument { FLUTE, WHISTLE, REED, HARP, PLUCK, GLOCK, BRASS, PAD };
 
 struct Part {
     Instrument inst;
@@ -407,6 +411,7 @@ static void _play(Mix* mx, const std::vector<Note>& notes, const Part& part) {
             case WHISTLE: v = _flute(&mx->rng, n.pitch, sec * 0.85, vel, 1.0); break;
             case REED: v = _reed(&mx->rng, n.pitch, sec * 0.95, vel); break;
             case HARP: v = _string(&mx->rng, n.pitch, sec + 1.5, vel, 0.5, 2.5); break;
+            case PLUCK: v = _string(&mx->rng, n.pitch, sec + 0.2, vel, 0.8, 0.5); break;
             case GLOCK: v = _glock(n.pitch, vel); break;
             case BRASS: v = _brass(n.pitch, sec * 0.92, vel); break;
             case PAD: v = _pad(n.pitch, sec, vel, 1400); break;
@@ -645,11 +650,15 @@ static Stereo _wind() {
         double u = t / seconds;
         double g = 0.55 + 0.25 * std::sin(TAU * (2 * u) + phase) + 0.15 * std::sin(TAU * (5 * u) + 1.7 + phase) +
                    0.08 * std::sin(TAU * (11 * u) + 0.4 + 2 * phase);
-        return std::max(0.05, g);
+        return std::max(0.15, g);
     };
     for (int ch = 0; ch < 2; ++ch) {
-        Mono white(n);
-        for (float& v : white) v = (float)rng.bi();
+        // Separate noise for each layer, so the layers never cancel.
+        Mono white[3];
+        for (Mono& w : white) {
+            w.resize(n);
+            for (float& v : w) v = (float)rng.bi();
+        }
         Mono& dst = ch ? out.r : out.l;
         double phase = ch * 0.6;
         Svf body, hiss, whistle;
@@ -660,11 +669,12 @@ static Stereo _wind() {
             for (int i = 0; i < n; ++i) {
                 double t = (double)i / RATE;
                 double g = gust(t, phase);
-                double x = white[i];
-                double low = body.lp(pink.lp(x, 900), 250 + 500 * g, 0.8) * 2.2;
-                double high = hiss.bp(x, 1800 + 2200 * g, 1.2) * 0.18 * g;
-                double wh = whistle.bp(x, 700 + 450 * gust(t, phase + 2.0), 25.0) * 0.5 * g * g;
-                if (lap == 1) dst[i] = (float)((low * (0.4 + 0.6 * g) + high + wh));
+                double low = body.lp(pink.lp(white[0][i], 900), 250 + 500 * g, 0.8) * 2.2;
+                double high = hiss.bp(white[1][i], 1800 + 2200 * g, 1.2) * 0.16 * g;
+                // The grass whistles faintly, only at the peaks of the gusts.
+                double peak = std::max(0.0, gust(t, phase + 2.0) - 0.7) / 0.3;
+                double wh = whistle.bp(white[2][i], 650 + 500 * gust(t, phase + 4.0), 30.0) * 0.6 * peak * peak;
+                if (lap == 1) dst[i] = (float)(low * (0.4 + 0.6 * g) + high + wh);
             }
     }
     return out;
@@ -742,7 +752,7 @@ static Stereo _game() {
                 // Doubled an octave below by a plucked string for bite.
                 std::vector<Note> dbl;
                 _melody(&dbl, s.melody, beat, 0.55, -12);
-                _play(&mx, dbl, {HARP, 0.2, 0.2, 0.25});
+                _play(&mx, dbl, {PLUCK, 0.22, 0.2, 0.25});
             }
         }
         if (index == 0) {
@@ -781,10 +791,10 @@ static Stereo _victory() {
 // effects so that pickups and medals read clearly over it; the wind is a
 // quiet bed.
 const MusicDef MUSICS[] = {
-    {"title", _title, -19, false},
+    {"title", _title, -20, false},
     {"cutscene", _cutscene, -21, true},
     {"wind", _wind, -24, true},
-    {"game", _game, -19, true},
+    {"game", _game, -20, true},
     {"victory", _victory, -18, false},
 };
 const int MUSIC_COUNT = (int)(sizeof(MUSICS) / sizeof(MUSICS[0]));
