@@ -416,6 +416,11 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
         fill_outline(cr, FROG, L);
     }
 
+    // Breathing: on the second idle frame her throat swells a little, as a frog's does.
+    if (pose == MistressPose::IDLE_2) {
+        ellipse_path(cr, 0, headCy + 50, headRx * 0.42, 15);
+        fill_outline(cr, FROG_BELLY, L);
+    }
     // Gulp: an enormous throat sac swells under her chin.
     if (pose == MistressPose::GULP) {
         ellipse_path(cr, 0, headCy + 40, headRx * 0.78, 40);
