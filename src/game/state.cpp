@@ -115,6 +115,9 @@ void state_init(State* state, Game* game, StateType type)
 
 void state_free(State* state)
 {
+    // A state machine that never started (start-up failed before state_init) owns nothing.
+    if (!state->game)
+        return;
     _state_scene_free(state);
     ecs_clear(&state->game->ecs);
 }
