@@ -2,6 +2,10 @@
 
 #include "game/state.h"
 
+#include "support/game_fixture.h"
+
+#include <SDL2/SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -127,6 +131,86 @@ TEST(StateEnding, ChosenByTheSumOfTheStatuses)
             sum += c.statuses[i];
         }
         EXPECT_EQ(_state_ending_type_get(data, LEVEL_COUNT), c.ending) << "status sum " << sum;
+    }
+}
+
+// The transitions that run through state_tick in the real game.
+class StateFlowTest : public GameFixture {
+protected:
+    State* state() { return &game_fixture_game()->state; }
+
+    void statuses_set(LevelStatus status)
+    {
+        for (u32 i = 0; i < LEVEL_COUNT; i++)
+            state()->levelData[i] = {status, 1000, 500};
+    }
+
+    void key_tap(u32 scancode)
+    {
+        game_fixture_key_set(scancode, true);
+        game_fixture_step(1);
+        game_fixture_key_set(scancode, false);
+        game_fixture_step(1);
+    }
+};
+
+TEST_F(StateFlowTest, FinishingTheFinalCutsceneOpensTheEndingOfTheStatusSum)
+{
+    struct Case {
+        LevelStatus status;
+        StateType ending;
+    };
+    const Case cases[] = {
+        {LEVEL_STATUS_GOLD, STATE_ENDING_BEST},
+        {LEVEL_STATUS_SILVER, STATE_ENDING_GOOD},
+        {LEVEL_STATUS_BRONZE, STATE_ENDING_OK},
+    };
+    for (const Case& c : cases) {
+        statuses_set(c.status);
+        game_fixture_state_set(STATE_CUTSCENE_FINAL);
+        key_tap(SDL_SCANCODE_SPACE);
+        EXPECT_EQ(state()->type, c.ending) << "status " << c.status;
+    }
+    game_fixture_state_set(STATE_TITLE);
+}
+
+TEST_F(StateFlowTest, AnEndingReturnsToTheTitleWithTheProgressUnchanged)
+{
+    statuses_set(LEVEL_STATUS_SILVER);
+    game_fixture_state_set(STATE_ENDING_GOOD);
+    game_fixture_click(SDL_BUTTON_LEFT, 1);
+    game_fixture_step(1);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+    for (u32 i = 0; i < LEVEL_COUNT; i++)
+        EXPECT_EQ(state()->levelData[i].status, LEVEL_STATUS_SILVER);
+    EXPECT_EQ(state()->title.levelData[2].status, LEVEL_STATUS_SILVER);
+}
+
+TEST_F(StateFlowTest, ACutsceneLeadsToTheLevelOfTheSameNumber)
+{
+    const StateType cutscenes[] = {STATE_CUTSCENE_ONE, STATE_CUTSCENE_TWO, STATE_CUTSCENE_THREE, STATE_CUTSCENE_FOUR,
+                                   STATE_CUTSCENE_FIVE};
+    for (u32 i = 0; i < LEVEL_COUNT; i++) {
+        game_fixture_state_set(cutscenes[i]);
+        key_tap(SDL_SCANCODE_SPACE);
+        EXPECT_EQ(state()->type, STATE_LEVEL_ONE + i);
+        EXPECT_EQ(state()->level.index, i);
+        EXPECT_EQ(state()->level.settings.bronze, LEVEL_SETTINGS[i].bronze);
+    }
+    game_fixture_state_set(STATE_TITLE);
+}
+
+TEST_F(StateFlowTest, EveryStateChangeResetsTheBufferColours)
+{
+    game_fixture_state_set(STATE_LEVEL_FOUR);
+    ASSERT_FLOAT_EQ(game_fixture_game()->postprocessing[BUFFER_WORLD].color[0], 0.35f);
+    game_fixture_state_set(STATE_TITLE);
+    for (u32 i = 0; i < BUFFER_COUNT; i++) {
+        const Postprocessing* record = &game_fixture_game()->postprocessing[i];
+        for (u32 c = 0; c < 4; c++) {
+            EXPECT_FLOAT_EQ(record->color[c], 1.0f) << "buffer " << i;
+            EXPECT_FLOAT_EQ(record->colorCover[c], 0.0f) << "buffer " << i;
+        }
     }
 }
 
