@@ -86,6 +86,9 @@ void font_glyph_texture_init(const Font* font, Texture* texture, char c)
     // A code the font cannot render yields no surface; its texture then stays transparent.
     SDL_Surface* glyph = TTF_RenderGlyph_Blended(font->handle, (Uint16)(unsigned char)c, FONT_GLYPH_COLOR);
     if (glyph && surface) {
+        // Copied, not blended: blending onto the transparent surface would darken the edges
+        // (red, green and blue times coverage) instead of keeping them white.
+        SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(glyph, nullptr, surface, nullptr);
     }
     if (glyph)

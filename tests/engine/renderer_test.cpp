@@ -286,6 +286,22 @@ TEST_F(RendererTest, SpritesAreDrawnFarthestBackFirstWhateverTheirOrderOfCreatio
     texture_free(&greenTexture);
 }
 
+TEST_F(RendererTest, QuadNotYetInitialisedDrawsNothing)
+{
+    Input input{};
+    Control control{};
+    auto ecs = std::make_unique<Ecs>();
+    ecs_init(ecs.get(), &gl->renderer, &control, &input, gl->resources.get(), gl->postprocessing);
+
+    ecs_component_add(ecs.get(), COMPONENT_TEXTURE_QUAD, ecs_entity_add(ecs.get()));
+    renderer_buffer_clear(&gl->renderer, BUFFER_BACKGROUND);
+    ecs_draw(ecs.get());
+
+    std::vector<u8> pixels = gl_test_texture_read(&gl->renderer.textures[BUFFER_BACKGROUND]);
+    EXPECT_EQ(pixels, std::vector<u8>(pixels.size(), 0));
+    ecs_free(ecs.get());
+}
+
 TEST_F(RendererTest, WindowPositionsMapIntoEachBuffersCoordinates)
 {
     struct Case {

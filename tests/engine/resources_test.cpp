@@ -251,11 +251,19 @@ TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
         EXPECT_EQ(font->glyphs[(u8)' '].height, font_height_get(font));
 
         // White glyph with its coverage in alpha, placed at the top-left corner.
+        // Edge pixels keep their colour too: only the alpha carries the coverage.
         std::vector<u8> pixels = gl_test_texture_read(&font->glyphs[(u8)'A']);
         u32 covered = 0;
-        for (size_t i = 0; i < pixels.size(); i += 4)
-            covered += pixels[i + 3] == 255 && pixels[i] == 255 && pixels[i + 1] == 255 && pixels[i + 2] == 255;
+        u32 partial = 0;
+        u32 darkened = 0;
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            covered += pixels[i + 3] == 255;
+            partial += pixels[i + 3] > 0 && pixels[i + 3] < 255;
+            darkened += pixels[i + 3] > 0 && (pixels[i] != 255 || pixels[i + 1] != 255 || pixels[i + 2] != 255);
+        }
         EXPECT_GT(covered, 10u);
+        EXPECT_GT(partial, 0u);
+        EXPECT_EQ(darkened, 0u);
     }
 
     // Larger point sizes give taller glyphs; each font owns its own textures.

@@ -51,6 +51,10 @@ void component_texture_quad_draw(Component* component, Ecs* ecs)
     ComponentTextureQuad* quad = (ComponentTextureQuad*)component;
     Renderer* renderer = ecs->renderer;
 
+    // A quad whose creator has not initialised it yet has nothing to show.
+    if (!quad->texture)
+        return;
+
     mat4 model;
     component_texture_quad_model_get(quad, &model);
 
