@@ -65,9 +65,14 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon) {
         glow_draw(cr, 520, horizon * 0.35, 90, {1.0, 0.95, 0.70, 0.6});
         ellipse_path(cr, 520, horizon * 0.35, 26, 26);
         fill_stroke(cr, {1.0, 0.90, 0.45, 1}, {0.95, 0.70, 0.25, 1}, 3);
-        for (int i = 0; i < 3; i++)
-            cloud_draw(cr, random_range(&random, 40, 600), random_range(&random, 20, horizon * 0.6),
-                       random_range(&random, 0.7, 1.2), WHITE);
+        for (int i = 0; i < 3; i++) {
+            double x = random_range(&random, 40, 600);
+            double y = random_range(&random, 20, horizon * 0.6);
+            // The endings print their tip in the top-left corner; keep white clouds from behind it.
+            if (x < 380 && y < 60)
+                y += 45;
+            cloud_draw(cr, x, y, random_range(&random, 0.7, 1.2), WHITE);
+        }
         break;
     case Mood::OVERCAST:
     case Mood::GREY:

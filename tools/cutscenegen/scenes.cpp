@@ -638,7 +638,8 @@ static void ending_best(const Picture* p) {
     bunting_draw(cr, -10, 40, 650, 40, 50, 14, 523);
     tree_draw(cr, 70, 270, 1.0, 0);
     foliage_scatter(cr, 200, 350, 12, 524, 1.4);
-    mistress_draw(cr, 280, 330, 1.1, 4, MistressPose::BURP);
+    mistress_draw(cr, 280, 330, 1.1, 4, MistressPose::IDLE_2);
+    sparkles_scatter(p->light, 280, 150, 120, 60, 8, 12, SPARKLE, 526);
     creature_draw(cr, 420, 330, 1.6, Facing::DOWN, CreaturePose::LUNGE);
     firework_draw(p->light, 120, 110, 40, GOLD);
     firework_draw(p->light, 520, 90, 46, PINK);

@@ -1,0 +1,168 @@
+// The three endings in the running game: picture, "THE END", the tip, and the click back to the title.
+
+#include "game/ending.h"
+
+#include "support/game_fixture.h"
+
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+#include "engine/music.h"
+#include "engine/resources.h"
+#include "engine/vector.h"
+#include "game/state.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace pondwick {
+namespace {
+
+class EndingFlow : public GameFixture {
+protected:
+    Game* g() { return game_fixture_game(); }
+    State* state() { return &g()->state; }
+    Ecs* ecs() { return &g()->ecs; }
+    Ending* ending() { return &state()->ending; }
+
+    template <typename T>
+    T* get(ComponentType type, EntityID id)
+    {
+        return reinterpret_cast<T*>(ecs_component_get(ecs(), type, id));
+    }
+
+    std::string text_of(EntityID id)
+    {
+        const auto* text = get<ComponentText>(COMPONENT_TEXT, id);
+        return text ? std::string(text->string, (size_t)text->length) : std::string("<no text>");
+    }
+
+    // Saves the last drawn frame as a PNG when PONDWICK_SCREENSHOT_DIR names a directory,
+    // so the endings can be looked at without playing through five levels.
+    void screenshot_save(const char* name)
+    {
+        const char* directory = std::getenv("PONDWICK_SCREENSHOT_DIR");
+        if (!directory)
+            return;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ABGR8888);
+        ASSERT_NE(surface, nullptr);
+        std::string pixels(1280 * 720 * 4, '\0');
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (int y = 0; y < 720; y++) // GL rows run bottom-up
+            std::memcpy((u8*)surface->pixels + (size_t)y * surface->pitch, pixels.data() + (size_t)(719 - y) * 1280 * 4,
+                        1280 * 4);
+        std::string path = std::string(directory) + "/" + name + ".png";
+        EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+    }
+};
+
+TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
+{
+    const struct {
+        StateType type;
+        u32 texture;
+        const char* tip;
+    } cases[] = {
+        {STATE_ENDING_OK, TEXTURE_CUTSCENE_ENDING, "OK ending! Earn better medals to get a better ending!"},
+        {STATE_ENDING_GOOD, TEXTURE_CUTSCENE_ENDING2, "Good ending! Earn better medals to get a better ending!"},
+        {STATE_ENDING_BEST, TEXTURE_CUTSCENE_ENDING3, "Best ending! Congratulations!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        game_fixture_state_set(c.type);
+        ASSERT_EQ(state()->type, c.type);
+        EXPECT_FALSE(ending()->isFinished);
+
+        const auto* background = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, ending()->backgroundID);
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->texture, &g()->resources.textures[c.texture]);
+        EXPECT_EQ(background->buffer, BUFFER_BACKGROUND);
+        EXPECT_EQ(background->origin, ORIGIN_TOP_LEFT);
+        EXPECT_FLOAT_EQ(background->size[0], 1280.0f);
+        EXPECT_FLOAT_EQ(background->size[1], 720.0f);
+
+        EXPECT_EQ(text_of(ending()->endTextID), "THE END");
+        EXPECT_EQ(text_of(ending()->tipTextID), c.tip);
+        const auto* end = get<ComponentText>(COMPONENT_TEXT, ending()->endTextID);
+        const auto* tip = get<ComponentText>(COMPONENT_TEXT, ending()->tipTextID);
+        EXPECT_EQ(end->font, &g()->resources.fonts[FONT_LARGE]);
+        EXPECT_EQ(tip->font, &g()->resources.fonts[FONT_SMALL]);
+        EXPECT_FLOAT_EQ(end->position[1], 650.0f);
+        EXPECT_FLOAT_EQ(tip->position[1], 25.0f);
+        EXPECT_TRUE(music_is_playing_check());
+    }
+}
+
+TEST_F(EndingFlow, ThePictureFillsTheWindow)
+{
+    const struct {
+        StateType type;
+        const char* path;
+        const char* name;
+    } cases[] = {
+        {STATE_ENDING_OK, "res/gfx/cutscene/ending.png", "ending_ok"},
+        {STATE_ENDING_GOOD, "res/gfx/cutscene/ending2.png", "ending_good"},
+        {STATE_ENDING_BEST, "res/gfx/cutscene/ending3.png", "ending_best"},
+    };
+    // Points clear of the texts (top-left tip, bottom-left "THE END") and of the cursor.
+    const int points[][2] = {{640, 360}, {1100, 200}, {900, 600}, {300, 300}};
+    game_fixture_mouse_position_set(1270, 710);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        SDL_Surface* loaded = IMG_Load(c.path);
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(picture, nullptr);
+
+        game_fixture_state_set(c.type);
+        game_fixture_step(2);
+        game_fixture_frame_draw();
+        for (const auto& p : points) {
+            u8 shown[4];
+            game_fixture_pixel_get(p[0], p[1], shown);
+            const u8* expected = (const u8*)picture->pixels + (size_t)p[1] * picture->pitch + (size_t)p[0] * 4;
+            for (int k = 0; k < 3; k++)
+                EXPECT_NEAR(shown[k], expected[k], 3) << "pixel (" << p[0] << ", " << p[1] << ") channel " << k;
+        }
+        screenshot_save(c.name);
+        SDL_FreeSurface(picture);
+    }
+}
+
+TEST_F(EndingFlow, OnlyAClickLeavesAndTheTitleKeepsTheProgress)
+{
+    LevelData saved[LEVEL_COUNT];
+    std::memcpy(saved, state()->levelData, sizeof(saved));
+    const LevelData progress[LEVEL_COUNT] = {
+        {LEVEL_STATUS_GOLD, 3000, 310}, {LEVEL_STATUS_GOLD, 5000, 520},   {LEVEL_STATUS_SILVER, 6000, 470},
+        {LEVEL_STATUS_BRONZE, 9000, 410}, {LEVEL_STATUS_GOLD, 15000, 1300},
+    };
+    std::memcpy(state()->levelData, progress, sizeof(progress));
+
+    game_fixture_state_set(STATE_ENDING_GOOD);
+    // No time limit, and SPACE or a right click do not leave an ending.
+    game_fixture_step(600);
+    game_fixture_key_tap(SDL_SCANCODE_SPACE);
+    game_fixture_click(SDL_BUTTON_RIGHT);
+    EXPECT_EQ(state()->type, STATE_ENDING_GOOD);
+
+    game_fixture_click(SDL_BUTTON_LEFT);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+    EXPECT_EQ(std::memcmp(state()->levelData, progress, sizeof(progress)), 0);
+
+    std::memcpy(state()->levelData, saved, sizeof(saved));
+    game_fixture_state_set(STATE_TITLE);
+}
+
+} // namespace
+} // namespace pondwick
