@@ -94,17 +94,6 @@ static const SpawnTable* _spawn_table_get(const Level* level)
     return &SPAWN_TABLES[level->settings.isPower ? 1 : 0][level->isRottenFood ? 1 : 0];
 }
 
-// The first row whose chance exceeds r. The generator can return exactly 1, which no chance
-// exceeds: that draw takes the last row instead of reading past the table.
-static u32 _spawn_row_choose(const SpawnTable* table, f32 r)
-{
-    for (u32 i = 0; i < table->count; i++) {
-        if (table->rows[i].chance > r)
-            return i;
-    }
-    return table->count - 1;
-}
-
 void level_collectible_spawn_init(Level* level)
 {
     _level_collectibles_spawn(level);
@@ -154,6 +143,18 @@ void level_collectible_spawn_clear(Level* level)
     sound_play(&game->resources.sounds[SOUND_APPEAR]);
 }
 
+u32 _level_collectible_spawn_row_choose(const Level* level, f32 r)
+{
+    // The generator can return exactly 1, which no chance exceeds: that draw takes the last
+    // row instead of reading past the table.
+    const SpawnTable* table = _spawn_table_get(level);
+    for (u32 i = 0; i < table->count; i++) {
+        if (table->rows[i].chance > r)
+            return i;
+    }
+    return table->count - 1;
+}
+
 void _level_collectibles_spawn(Level* level)
 {
     level_collectible_spawn_clear(level);
@@ -166,11 +167,9 @@ void _level_collectibles_spawn(Level* level)
 
     s32 total = 0;
     while (total <= level->settings.spawnValue) {
-        const f32 r = random_f32();
-        const SpawnTable* table = _spawn_table_get(level);
-        const u32 row = _spawn_row_choose(table, r);
+        const u32 row = _level_collectible_spawn_row_choose(level, random_f32());
         vector_push(&chosen, &row);
-        total += table->rows[row].count;
+        total += _spawn_table_get(level)->rows[row].count;
     }
 
     for (u32 i = 0; i < chosen.length; i++) {

@@ -49,6 +49,9 @@ void _level_collectible_spawn_refresh_tick(Level* level);
 u32 _level_collectible_spawn_food_count_get(Level* level);
 // Removes every collectible with a puff of smoke.
 void level_collectible_spawn_clear(Level* level);
+// The row of the level's current table that a draw r in [0, 1] chooses: the first whose chance
+// exceeds r; a draw of exactly 1 takes the last row.
+u32 _level_collectible_spawn_row_choose(const Level* level, f32 r);
 // One whole wave.
 void _level_collectibles_spawn(Level* level);
 // Creates one collectible of `collectibleType`; unknown types create nothing.
