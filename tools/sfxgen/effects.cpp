@@ -428,11 +428,14 @@ static Mono _burp3(Rng* rng) { return _burp_family(rng, 0.28, 170, 140, 0.08, 0.
 // Gurgle: a belly rumble with a run of bubbles.
 static Mono _gurgle_family(Rng* rng, double dur, int bubbles, double lo, double hi, double rumble_hz) {
     Mono m;
-    for (int k = 0; k < bubbles; ++k) {
-        // The first bubble comes at once; the rest wander a little in time.
-        double at = k == 0 ? 0.0 : (dur - 0.1) * k / bubbles + rng->range(0, 0.04);
-        double hz = rng->range(lo, hi) * (1.0 + 0.4 * k / bubbles);
-        _bubble(&m, at, hz, rng->range(0.5, 0.9), rng->range(0.015, 0.035), rng->range(4.0, 9.0));
+    // Bubbles come in irregular clusters, rising a little in pitch as the
+    // gurgle goes on; each one "bloops" upwards as it closes.
+    double at = 0.0;
+    for (int k = 0; k < bubbles * 2 && at < dur - 0.08; ++k) {
+        double hz = rng->range(lo, hi) * (1.0 + 0.4 * at / dur);
+        _bubble(&m, at, hz, rng->range(0.5, 0.9), rng->range(0.015, 0.035), rng->range(10.0, 30.0));
+        double mean_gap = (dur - 0.1) / bubbles;
+        at += rng->uni() < 0.35 ? rng->range(0.015, 0.035) : rng->range(0.6, 1.8) * mean_gap;
     }
     Svf f;
     Phase p;
