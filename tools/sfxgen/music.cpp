@@ -625,7 +625,7 @@ static Stereo _cutscene() {
     _melody(&mel, CUT_MELODY, 48, 0.7, -12);
     _play(&mx, mel, {REED, 0.4, 0.15, 0.5});
     // A few bell notes drift over the second round.
-    static constexpr const char* BELLS = "r:6 e6:3 r:9 c6:3 r:6 a5:3 r:9 e6:3 r:6 b5:3";
+    static constexpr const char* BELLS = "r:6 e6:3 r:9 c6:3 r:6 a5:3 r:9 e6:3 r:3 b5:3";
     mel.clear();
     _melody(&mel, BELLS, 48, 0.35);
     _play(&mx, mel, {GLOCK, 0.2, 0.4, 0.7});
@@ -792,9 +792,9 @@ static Stereo _victory() {
 // quiet bed.
 const MusicDef MUSICS[] = {
     {"title", _title, -20, false},
-    {"cutscene", _cutscene, -21, true},
+    {"cutscene", _cutscene, -22, true},
     {"wind", _wind, -24, true},
-    {"game", _game, -20, true},
+    {"game", _game, -21, true},
     {"victory", _victory, -18, false},
 };
 const int MUSIC_COUNT = (int)(sizeof(MUSICS) / sizeof(MUSICS[0]));
