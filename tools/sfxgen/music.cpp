@@ -259,13 +259,19 @@ static Mono _pad(double pitch, double seconds, double vel, double cutoff) {
     double rel = 0.8;
     Mono m(samples_of(seconds + rel));
     Phase p[3];
-    static constexpr double DETUNE[3] = {-0.07, 0.0, 0.06};
+    static constexpr double DETUNE[3] = {-0.07, 0.0, 0.06};  // semitones
+    double base[3], voice_hz[3];
+    for (int k = 0; k < 3; ++k) base[k] = hz * std::pow(2.0, DETUNE[k] / 12.0);
     Svf f;
     for (size_t i = 0; i < m.size(); ++i) {
         double t = (double)i / RATE;
+        // A slow, different pitch drift on each voice keeps the chorus
+        // alive; it moves so slowly that updating it every 64 samples is plenty.
+        if ((i & 63) == 0)
+            for (int k = 0; k < 3; ++k) voice_hz[k] = base[k] * (1.0 + 0.002 * std::sin(TAU * (0.3 + k * 0.17) * t + k));
         double v = 0;
         for (int k = 0; k < 3; ++k) {
-            double dt = p[k].step(hz * std::pow(2.0, DETUNE[k] / 12.0) * (1.0 + 0.002 * std::sin(TAU * (0.3 + k * 0.17) * t + k)));
+            double dt = p[k].step(voice_hz[k]);
             v += osc_saw(p[k].p, dt);
         }
         double e = env_adsr(t, 0.35, 0.5, 0.85, rel, seconds);
