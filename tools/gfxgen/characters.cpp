@@ -69,6 +69,20 @@ void creature_tail(cairo_t* cr, double x, double y, double angle) {
     fill_only(cr, FUR_LIGHT);
 }
 
+// The little two-leaf sprout on the creature's crown, its mark as a creature of the pond.
+void creature_sprout(cairo_t* cr, double x, double y, double lean) {
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + lean * 0.5, y - 3, x + lean, y - 5, x + lean, y - 7);
+    stroke_only(cr, OUTLINE, 3.4);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + lean * 0.5, y - 3, x + lean, y - 5, x + lean, y - 7);
+    stroke_only(cr, LEAF_DARK, 1.4);
+    rotated_ellipse_path(cr, x + lean - 3.2, y - 8, 3.6, 2, 0.5);
+    fill_outline(cr, LEAF_LIGHT, 1.3);
+    rotated_ellipse_path(cr, x + lean + 3.2, y - 8.5, 3.6, 2, -0.5);
+    fill_outline(cr, LEAF, 1.3);
+}
+
 // Facing right; the left facing mirrors this.
 // A short, chunky leg ending in a round paw that points forward (+x).
 void creature_leg(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba fill) {
@@ -164,6 +178,7 @@ void creature_side(cairo_t* cr, CreaturePose pose) {
     ellipse_path(cr, 24, 3, 8, 5.5);  // muzzle
     fill_only(cr, FUR_LIGHT);
     creature_ear(cr, 17, -19, earAngle, 9.5);
+    creature_sprout(cr, 23, -16.5, pose == CreaturePose::LUNGE ? -5 : (pose == CreaturePose::IDLE ? 0.5 : -2));
     eye(cr, 22.5, -6, 3.6, 4.6);
     ellipse_path(cr, 19, 3, 3.5, 2.2);
     fill_only(cr, color_alpha(PINK, 0.8));
@@ -259,6 +274,7 @@ void creature_front(cairo_t* cr, CreaturePose pose, bool back) {
         creature_tail(cr, 0, 20, -M_PI / 2 + 0.2 * (liftL - liftR) / 6);
     }
     // Head.
+    creature_sprout(cr, 0, -20, pose == CreaturePose::RUN_1 ? 1.5 : (pose == CreaturePose::RUN_3 ? -1.5 : 0));
     ellipse_path(cr, 0, -7, 18, 15);
     fill_outline(cr, FUR, LINE);
     if (back) {

@@ -5,7 +5,8 @@
 //
 // The cast:
 // - the creature (the player): a small round, fluffy, honey-coloured critter with
-//   big ears, a cream belly, a stubby tail and large dark eyes;
+//   big ears, a two-leaf sprout on its crown, a cream belly, a fluffy tail and large
+//   dark eyes;
 // - the mistress: a plump green frog queen with a golden crown, rosy cheeks and a
 //   pink cape; she grows rounder and larger over five stages;
 // - pickups: food is a sweet bun with a cherry, stamina a red potion, power a green

@@ -921,7 +921,7 @@ bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering,
 }
 
 bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, const char* path) {
-    const int W = 2700, H = 2600;
+    const int W = 2700, H = 2050;
     Image sheet = image_create(W, H);
     cairo_t* cr = sheet.cr;
     cairo_rectangle(cr, 0, 0, W, H);
