@@ -41,7 +41,7 @@ static Rgba _mood_cast(Mood mood) {
     case Mood::DUSK: return {0.92, 0.78, 0.74, 1};
     case Mood::NIGHT: return {0.42, 0.48, 0.72, 1};
     case Mood::RED: return {1.00, 0.56, 0.46, 1};
-    case Mood::VIOLET: return {0.52, 0.42, 0.74, 1};
+    case Mood::VIOLET: return {0.64, 0.54, 0.84, 1};
     case Mood::DAWN: return {1.00, 0.94, 0.82, 1};
     case Mood::SUNSET: return {1.00, 0.84, 0.72, 1};
     case Mood::GREY: return {0.78, 0.78, 0.76, 1};
@@ -90,8 +90,8 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon) {
                        random_range(&random, 0.8, 1.3), {0.98, 0.80, 0.75, 1});
         break;
     case Mood::RED:
-        glow_draw(cr, 320, horizon, 220, {1.0, 0.40, 0.15, 0.7});
-        ellipse_path(cr, 320, horizon - 4, 48, 48);
+        glow_draw(cr, 320, horizon - 70, 220, {1.0, 0.40, 0.15, 0.7});
+        ellipse_path(cr, 320, horizon - 70, 44, 44);
         fill_stroke(cr, {0.95, 0.25, 0.15, 1}, RED_DARK, 3);
         for (int i = 0; i < 4; i++)
             cloud_draw(cr, random_range(&random, 0, 640), random_range(&random, 15, horizon * 0.55),

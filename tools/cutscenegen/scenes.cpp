@@ -440,6 +440,15 @@ static void c06s01(const Picture* p) {
     tree_draw(cr, 520, 290, 1.0, 0);
     ellipse_path(cr, 330, 300, 4, 3);
     fill_outline(cr, BUN_LIGHT, 1.5);
+    // Only fireflies move over the empty field now.
+    Random random = random_make(282);
+    for (int i = 0; i < 12; i++) {
+        double x = random_range(&random, 20, 620);
+        double y = random_range(&random, 200, 340);
+        glow_draw(p->light, x, y, 10, {1.0, 0.95, 0.5, 0.6});
+        ellipse_path(p->light, x, y, 1.8, 1.8);
+        fill_only(p->light, {1.0, 1.0, 0.8, 1});
+    }
 }
 
 // A long, happy sigh: "I have not been this full in a hundred years."
@@ -487,7 +496,8 @@ static void c06s05(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 170, 321);
     pond_draw(cr, 320, 330, 300, 40, 6, 322);
-    rays_draw(p->light, 320, 150, 60, 260, 14, color_alpha(AMULET_GLOW, 0.35), 0.2);
+    // The rays stand behind her, so she stays clear in front of them.
+    rays_draw(cr, 320, 150, 60, 260, 14, {0.75, 0.88, 1.0, 0.6}, 0.2);
     mistress_draw(cr, 320, 340, 1.35, 4, MistressPose::IDLE_2);
     glow_draw(p->light, 320, 210, 60, AMULET_GLOW);
     pickup_draw(p->light, 320, 210, 2.2, Pickup::AMULET);
