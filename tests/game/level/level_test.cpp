@@ -8,6 +8,8 @@
 #include "ecs/components/component_stage.h"
 #include "ecs/components/component_timer.h"
 
+#include <SDL_mixer.h>
+
 namespace pondwick {
 namespace {
 
@@ -212,6 +214,27 @@ TEST_F(LevelTest, TheClockTurnsRedForTheLastTenSeconds)
     EXPECT_FLOAT_EQ(color[0], 1.0f);
     EXPECT_FLOAT_EQ(color[1], 0.0f);
     EXPECT_FLOAT_EQ(color[2], 0.0f);
+}
+
+TEST_F(LevelTest, ALowTimeTickSoundsOnceEvenWhenAPauseHoldsTheClockOnIt)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    clock()->value = 542;
+    game_fixture_step(2);
+    ASSERT_EQ(clock()->value, 540);
+    // The step that pauses still sees 540 for the first time and ticks.
+    game_fixture_key_set(SDL_SCANCODE_P, true);
+    game_fixture_step(1);
+    game_fixture_key_set(SDL_SCANCODE_P, false);
+    ASSERT_TRUE(level()->isPaused);
+    EXPECT_GT(Mix_Playing(-1), 0);
+    Mix_HaltChannel(-1);
+
+    // The clock stands on 540 while paused: no more ticks.
+    game_fixture_step(40);
+    EXPECT_EQ(clock()->value, 540);
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 } // namespace
