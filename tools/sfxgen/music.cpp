@@ -311,6 +311,7 @@ static Mono _glock(double pitch, double vel) {
         double idx = 1.2 * std::exp(-t / 0.08);
         m[i] = (float)(std::sin(TAU * c.p + idx * osc_sine(mod.p)) * env_perc(t, 0.001, 0.35) * vel);
     }
+    fade_edges(&m, 0.0, 0.03);  // the decay is cut short; close it softly
     return m;
 }
 
@@ -344,6 +345,7 @@ static Mono _kick(double vel) {
         p.step(48 + 110 * std::exp(-t / 0.03));
         m[i] = (float)(osc_sine(p.p) * env_perc(t, 0.001, 0.12) * vel);
     }
+    fade_edges(&m, 0.0, 0.03);  // the decay is cut short; close it softly
     return m;
 }
 
@@ -358,6 +360,7 @@ static Mono _snare(Rng* rng, double vel) {
         double rattle = f.bp(rng->bi(), 2200, 0.6) * env_perc(t, 0.001, 0.07);
         m[i] = (float)((tone + rattle) * vel);
     }
+    fade_edges(&m, 0.0, 0.03);  // the decay is cut short; close it softly
     return m;
 }
 
@@ -393,6 +396,7 @@ static Mono _timpani(double pitch, double vel) {
         b.step(hz * 1.5);
         m[i] = (float)((osc_sine(a.p) + 0.35 * osc_sine(b.p) * std::exp(-t / 0.2)) * env_perc(t, 0.002, 0.4) * vel);
     }
+    fade_edges(&m, 0.0, 0.03);  // the decay is cut short; close it softly
     return m;
 }
 
