@@ -579,11 +579,13 @@ static void c06s10(const Picture* p) {
 static void c06s11(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 170, 381);
+    // The morning sun hides behind a cloud: the only light in this picture is hers.
+    cloud_draw(cr, 525, 62, 1.7, WHITE);
+    rays_draw(cr, 320, 120, 30, 260, 12, {1.0, 0.92, 0.55, 0.6}, 0.1);
     glow_draw(cr, 320, 120, 150, {1.0, 0.92, 0.55, 0.9});
     ellipse_path(cr, 320, 120, 95, 95);
     fill_stroke(cr, {1.0, 0.90, 0.55, 1}, GOLD_DARK, 3);
     mistress_draw(cr, 320, 350, 1.3, 4, MistressPose::IDLE_1);
-    rays_draw(p->light, 320, 90, 30, 200, 12, {1.0, 0.9, 0.5, 0.4}, 0.1);
     sparkles_scatter(p->light, 320, 100, 150, 60, 8, 12, SPARKLE, 383);
 }
 
