@@ -352,6 +352,7 @@ void draw_title_bg(Image* image) {
     cairo_set_source(cr, meadow);
     cairo_rectangle(cr, 0, 440, w, h - 440);
     cairo_fill(cr);
+    cairo_pattern_destroy(meadow);
     Random random = random_make(0x715E);
     for (int i = 0; i < 500; i++) {
         const double y = random_range(&random, 440, h);
