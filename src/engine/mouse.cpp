@@ -1,9 +1,6 @@
 #include "engine/mouse.h"
 
-#if __has_include("engine/renderer.h")
 #include "engine/renderer.h"
-#define PONDWICK_HAS_RENDERER 1
-#endif
 
 #include <SDL2/SDL.h>
 
@@ -45,14 +42,7 @@ bool mouse_release(const Mouse* mouse, u32 button)
 void mouse_buffer_position_get(const Mouse* mouse, u32 buffer, const Renderer* renderer, vec2* out)
 {
     vec2 windowPosition = {static_cast<f32>(mouse->position[0]), static_cast<f32>(mouse->position[1])};
-#ifdef PONDWICK_HAS_RENDERER
     renderer_buffer_position_from_window_position(renderer, buffer, &windowPosition, out);
-#else
-    (void)buffer;
-    (void)renderer;
-    (*out)[0] = windowPosition[0];
-    (*out)[1] = windowPosition[1];
-#endif
 }
 
 f32 mouse_angle_from_buffer_position_get(const Mouse* mouse, u32 buffer, const Renderer* renderer, const vec2* origin)

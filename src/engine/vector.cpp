@@ -66,7 +66,10 @@ void vector_insert(Vector* vector, const void* element, s32 index)
     // Move the tail up one place, last element first.
     for (s64 k = static_cast<s64>(count) - 1; k >= index; k--)
         std::memcpy(_vector_bytes(vector, k + 1), _vector_bytes(vector, k), vector->elementSize);
-    std::memcpy(_vector_bytes(vector, index), element, vector->elementSize);
+    if (element)
+        std::memcpy(_vector_bytes(vector, index), element, vector->elementSize);
+    else
+        std::memset(_vector_bytes(vector, index), 0, vector->elementSize);
 }
 
 void vector_remove(Vector* vector, s32 index)

@@ -27,7 +27,7 @@ void vector_clear(Vector* vector);
 void* vector_push(Vector* vector, const void* element);
 // Drops the last element; the vector must not be empty.
 void vector_pop(Vector* vector);
-// Inserts a copy of element at index (0 <= index <= length).
+// Inserts a copy of element (zero bytes when null) at index (0 <= index <= length).
 void vector_insert(Vector* vector, const void* element, s32 index);
 // Removes the element at index (0 <= index < length); later elements move down.
 void vector_remove(Vector* vector, s32 index);

@@ -1,9 +1,6 @@
 #include "engine/window.h"
 
-#if __has_include("engine/renderer.h")
 #include "engine/renderer.h"
-#define PONDWICK_HAS_RENDERER 1
-#endif
 
 #include <cstring>
 
@@ -48,11 +45,7 @@ void window_ivec4_get(const Window* window, ivec4* out)
 void fullscreen_set(Window* window, Renderer* renderer)
 {
     SDL_SetWindowSize(window->handle, window->size[0], window->size[1]);
-#ifdef PONDWICK_HAS_RENDERER
     renderer_update(renderer);
-#else
-    (void)renderer;
-#endif
     SDL_SetWindowFullscreen(window->handle, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -60,11 +53,7 @@ void fullscreen_exit(Window* window, Renderer* renderer)
 {
     SDL_SetWindowFullscreen(window->handle, 0);
     SDL_SetWindowSize(window->handle, window->size[0], window->size[1]);
-#ifdef PONDWICK_HAS_RENDERER
     renderer_update(renderer);
-#else
-    (void)renderer;
-#endif
 }
 
 } // namespace pondwick

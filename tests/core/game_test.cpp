@@ -103,6 +103,41 @@ TEST_F(GameTest, AFrameShowsSomethingOtherThanTheClearColour)
     game_fixture_present();
 }
 
+TEST_F(GameTest, MousePositionMapsIntoBufferCoordinatesAndAngles)
+{
+    Game* g = game_fixture_game();
+    game_fixture_mouse_position_set(640, 360);
+    game_fixture_step(1);
+    ASSERT_EQ(g->input.mouse.position[0], 640);
+    vec2 interface;
+    mouse_buffer_position_get(&g->input.mouse, BUFFER_INTERFACE, &g->renderer, &interface);
+    EXPECT_FLOAT_EQ(interface[0], 640.0f);
+    EXPECT_FLOAT_EQ(interface[1], 360.0f);
+    vec2 world;
+    mouse_buffer_position_get(&g->input.mouse, BUFFER_WORLD, &g->renderer, &world);
+    EXPECT_FLOAT_EQ(world[0], 3200.0f); // a play-field unit is a fifth of a pixel
+    EXPECT_FLOAT_EQ(world[1], 1800.0f);
+
+    struct Case {
+        f32 dx, dy; // origin relative to the cursor
+        f32 angle;
+    };
+    const f32 pi = 3.14159265358979f;
+    const Case cases[] = {
+        {0.0f, -100.0f, pi / 2.0f},       // cursor straight below
+        {0.0f, 100.0f, 3.0f * pi / 2.0f}, // straight above
+        {100.0f, 0.0f, pi},               // to the left
+        {-100.0f, 0.0f, 0.0f},            // to the right
+    };
+    for (const Case& c : cases) {
+        vec2 origin = {world[0] + c.dx, world[1] + c.dy};
+        f32 angle = mouse_angle_from_buffer_position_get(&g->input.mouse, BUFFER_WORLD, &g->renderer, &origin);
+        EXPECT_NEAR(angle, c.angle, 1e-5f) << c.dx << ", " << c.dy;
+        EXPECT_GE(angle, 0.0f);
+        EXPECT_LT(angle, 2.0f * pi);
+    }
+}
+
 // Through the real loop: the close request arriving in SDL's queue ends the process
 // with status 0 in the first step, before any frame is drawn.
 TEST_F(GameTest, CloseRequestInTheLoopEndsTheProcessBeforeAnyDraw)

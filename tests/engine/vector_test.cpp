@@ -130,8 +130,9 @@ TEST(Vector, RemoveFromDataRemovesEveryEqualElementIncludingNeighbours)
         CharVector v(c.start);
         vector_remove_from_data(&v.vector, &c.value);
         EXPECT_EQ(v.str(), c.expected) << c.start << " without " << c.value;
-        if (v.vector.length == 0)
+        if (v.vector.length == 0) {
             EXPECT_EQ(v.vector.elements, nullptr);
+        }
     }
 }
 
