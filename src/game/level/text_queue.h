@@ -7,7 +7,7 @@ struct Level;
 
 // Starts an empty queue.
 void level_text_queue_init(Level* level);
-// Adds a line at the bottom of the stack's newest end and restacks.
+// Adds a line above the others (the newest stands highest) and restacks.
 void level_text_queue_add(Level* level, const char* text);
 // Drops expired lines and stacks the rest upward from the bottom line, oldest lowest.
 void level_text_queue_set(Level* level);
