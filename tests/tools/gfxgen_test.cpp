@@ -209,6 +209,18 @@ TEST(GfxImages, EveryShownFrameHasAPictureWithClearSurroundings) {
     }
 }
 
+TEST(GfxImages, SingleSpritesHaveClearEdges) {
+    // Drawn over other pictures (and the logo pulses in size): a visible edge pixel
+    // would show as a hard rectangle around them.
+    for (const char* name : {"trap", "shadow", "logo", "cursor"}) {
+        SCOPED_TRACE(name);
+        const Pixels image = image_get(name);
+        const Frame f = frame_measure(image, 0, 0, image.width, image.height);
+        EXPECT_EQ(f.borderVisible, 0);
+        EXPECT_GT(f.visible, image.width * image.height / 20);
+    }
+}
+
 TEST(GfxImages, FeetRestOnTheFrameBottomWhereTheShadowLies) {
     // The game centres each shadow on the bottom edge of the sprite's quad.
     const Pixels player = image_get("player");

@@ -849,6 +849,7 @@ void draw_trap(cairo_t* cr, double cx, double cy, double scale) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);
+    cairo_scale(cr, 0.9, 0.9);  // keeps the bulging rim and droplets inside the 64 x 64 frame
     // A glossy splat of honey lying flat on the grass: wavy rim, splashed droplets,
     // deep amber at the edge and bright in the middle, with a wet highlight.
     const int N = 11;
