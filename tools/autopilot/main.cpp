@@ -1,0 +1,74 @@
+// Plays the real game with the autopilot and prints the playtest report.
+//
+//   autopilot [--levels 1,2,3,4,5] [--screenshots DIR] [--every STEPS] [--report FILE] [--require-bronze]
+//
+// Run it from the build directory (it reads res/) with a display (xvfb-run) and
+// SDL_AUDIODRIVER=dummy. With --require-bronze it exits 1 when a level ends without a medal.
+
+#include "autopilot.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace pondwick;
+
+int main(int argc, char** argv)
+{
+    std::vector<u32> levels = {1, 2, 3, 4, 5};
+    AutopilotOptions options = {"", 400};
+    std::string reportPath;
+    bool isBronzeRequired = false;
+
+    for (int i = 1; i < argc; i++) {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--levels" && hasValue) {
+            levels.clear();
+            for (const char* p = argv[++i]; *p != '\0'; p++) {
+                if (*p >= '1' && *p <= '5')
+                    levels.push_back(static_cast<u32>(*p - '0'));
+            }
+        } else if (argument == "--screenshots" && hasValue) {
+            options.screenshotDir = argv[++i];
+        } else if (argument == "--every" && hasValue) {
+            options.everySteps = static_cast<u32>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (argument == "--report" && hasValue) {
+            reportPath = argv[++i];
+        } else if (argument == "--require-bronze") {
+            isBronzeRequired = true;
+        } else {
+            std::fprintf(stderr, "usage: autopilot [--levels 12345] [--screenshots DIR] [--every STEPS] "
+                                 "[--report FILE] [--require-bronze]\n");
+            return 2;
+        }
+    }
+
+    if (!autopilot_start())
+        return 1;
+
+    std::string report = "Playtest (autopilot):\n";
+    bool isEveryLevelPassed = true;
+    for (u32 level : levels) {
+        const AutopilotResult result = autopilot_level_play(level, &options);
+        const std::string line = autopilot_result_format(&result);
+        report += line + "\n";
+        std::printf("[PLAYTEST] %s\n", line.c_str());
+        std::fflush(stdout);
+        if (!result.isPlayed || result.medal == 0)
+            isEveryLevelPassed = false;
+    }
+
+    if (!reportPath.empty()) {
+        FILE* file = std::fopen(reportPath.c_str(), "w");
+        if (file != nullptr) {
+            std::fputs(report.c_str(), file);
+            std::fclose(file);
+        }
+    }
+    // Leave without the game's quit path: the fixture owns the game record.
+    std::fflush(stdout);
+    std::_Exit(isBronzeRequired && !isEveryLevelPassed ? 1 : 0);
+}
