@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Headless demonstration: runs the game from the build directory under Xvfb with
-# SDL's dummy audio driver, saves a screenshot of the title screen once a frame is
-# on screen, then asks the game to quit with SIGTERM (SDL turns it into the same
-# quit request as the window's close button). Exits 0 when the game shut down cleanly.
+# Headless demonstration for machines without a display, under Xvfb with SDL's dummy
+# audio driver:
+#  1. the real game starts, a screenshot of its title screen is saved once a frame is
+#     on screen, and SIGTERM asks it to quit (SDL turns it into the window's close request);
+#  2. the autopilot plays level 1 from the title through its cutscene to the result,
+#     saving a screenshot every 400 steps (6 seconds of game time).
+# Exits 0 when both ended cleanly.
 set -uo pipefail
 BUILD_DIR=${1:-build}
 cd "$(dirname "$0")/.."
@@ -10,8 +13,9 @@ BUILD_ABS=$(cd "$BUILD_DIR" && pwd)
 SHOTS="$BUILD_ABS/screenshots"
 SHOT="$SHOTS/title.png"
 LOG="$BUILD_ABS/run.log"
+AUTOPILOT_LOG="$BUILD_ABS/autopilot.log"
 mkdir -p "$SHOTS"
-rm -f "$SHOT"
+rm -f "$SHOTS"/*.png
 
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -33,13 +37,22 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
 status=$?
 sleep 0.2 # let tee finish writing the log
 
-if [ -f "$SHOT" ]; then
-  echo "Screenshot saved to $SHOT"
-else
-  echo "No screenshot was taken"
+if [ $status -ne 0 ] || ! grep -q '^\[INFO\] Game exited$' "$LOG"; then
+  echo "The game did not shut down cleanly (status $status); log: $LOG"
+  exit 1
 fi
-if [ $status -eq 0 ] && grep -q '^\[INFO\] Game exited$' "$LOG"; then
-  exit 0
+echo "Title screenshot saved to $SHOT"
+
+echo "The autopilot plays level 1..."
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+  cd "$1" && ./autopilot --levels 1 --screenshots "$2" --every 400 --report "$1/playtest.txt"
+' _ "$BUILD_ABS" "$SHOTS" > "$AUTOPILOT_LOG" 2>&1
+status=$?
+grep '^\[PLAYTEST\]' "$AUTOPILOT_LOG"
+count=$(ls "$SHOTS"/level1_*.png 2>/dev/null | wc -l)
+echo "Saved $count screenshots of level 1 to $SHOTS/ (log: $AUTOPILOT_LOG)"
+if [ $status -ne 0 ] || ! grep -q '^\[INFO\] Game exited$' "$AUTOPILOT_LOG"; then
+  echo "The autopilot did not end cleanly (status $status)"
+  exit 1
 fi
-echo "The game did not shut down cleanly (status $status); log: $LOG"
-exit 1
+exit 0

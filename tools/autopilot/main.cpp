@@ -7,6 +7,8 @@
 
 #include "autopilot.h"
 
+#include "core/game.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,7 +70,9 @@ int main(int argc, char** argv)
             std::fclose(file);
         }
     }
-    // Leave without the game's quit path: the fixture owns the game record.
     std::fflush(stdout);
-    std::_Exit(isBronzeRequired && !isEveryLevelPassed ? 1 : 0);
+    if (isBronzeRequired && !isEveryLevelPassed)
+        std::_Exit(1);
+    // The game's own quit path frees everything and ends the process with status 0.
+    _game_quit(&game);
 }
