@@ -65,6 +65,8 @@ static bool _run(const Job& job, const std::string& res, bool report) {
     _level(loudness_db(s, MUSIC_WINDOW), peak_of(s), job.music->loudness, MUSIC_PEAK_LIMIT_DB, &gain, report,
            job.music->name);
     scale(&s, gain);
+    // For inspecting a mix before encoding: SFXGEN_RAW=1 also writes the left
+    // channel as raw 32-bit floats beside the music folder.
     if (getenv("SFXGEN_RAW")) {
         FILE* f = fopen((res + "/" + job.music->name + ".raw").c_str(), "wb");
         if (f) {
