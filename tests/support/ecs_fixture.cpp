@@ -21,8 +21,12 @@ void EcsFixture::SetUp()
     ecs_init(&ecs, &renderer, &control, &input, resources.get(), postprocessing);
 }
 
+// Clearing or freeing the registry runs no delete callback, so a text alive at that moment would
+// leave its glyph list allocated; deleting every entity first keeps the test runs leak-free.
 void EcsFixture::TearDown()
 {
+    for (EntityID id = 0; id < ecs.nextID; id++)
+        ecs_entity_delete(&ecs, id);
     ecs_free(&ecs);
 }
 

@@ -24,7 +24,8 @@ void component_atlas_tick(Component* component, Ecs* ecs)
     ComponentAtlas* atlas = (ComponentAtlas*)component;
     ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, component->id);
 
-    if (!quad || !quad->texture)
+    // A quad without a loaded picture has no cells to pick from.
+    if (!quad || !quad->texture || quad->texture->width <= 0 || quad->texture->height <= 0)
         return;
 
     component_atlas_uv_get(atlas, quad->texture, &quad->uvMin, &quad->uvMax);

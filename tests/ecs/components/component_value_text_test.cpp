@@ -104,10 +104,17 @@ TEST_F(ValueTextTest, RunningTimerRebuildsOnEveryChange)
     EXPECT_EQ(shown(id), "3");
     // The timer list ticks first: the text shows this tick's value.
     const char* expected[] = {"2", "1", "0", "0", "0"};
-    for (const char* e : expected) {
+    EntityID glyphs[5];
+    for (u32 i = 0; i < 5; i++) {
         tick();
-        EXPECT_EQ(shown(id), e);
+        EXPECT_EQ(shown(id), expected[i]);
+        glyphs[i] = first_glyph(id);
     }
+    EXPECT_NE(glyphs[1], glyphs[0]);
+    EXPECT_NE(glyphs[2], glyphs[1]);
+    // A finished timer stays at 0: no more rebuilds.
+    EXPECT_EQ(glyphs[3], glyphs[2]);
+    EXPECT_EQ(glyphs[4], glyphs[2]);
 }
 
 TEST_F(ValueTextTest, MissingWatchedComponentKeepsTheLastString)
