@@ -140,17 +140,23 @@ void component_text_string_set(ComponentText* text, Ecs* ecs, const char* string
 {
     _component_text_glyphs_delete(text, ecs);
 
-    // A refused string leaves an empty text rather than a length without glyphs.
-    text->length = 0;
-    std::memset(text->string, 0, sizeof(text->string));
-
-    if (length > COMPONENT_TEXT_STRING_MAX || length <= 0 || !string || !text->font)
-        return;
+    // Taken aside first: the caller may pass the text's own characters.
+    char characters[COMPONENT_TEXT_STRING_MAX] = {};
+    s32 count = 0;
+    bool isAccepted = length > 0 && length <= COMPONENT_TEXT_STRING_MAX && string && text->font;
 
     // Never read past the caller's terminating zero, whatever length it passed.
-    s32 count = (s32)strnlen(string, (size_t)length);
-    std::memcpy(text->string, string, (size_t)count);
+    if (isAccepted) {
+        count = (s32)strnlen(string, (size_t)length);
+        std::memcpy(characters, string, (size_t)count);
+    }
+
+    // A refused string leaves an empty text rather than a length without glyphs.
+    std::memcpy(text->string, characters, sizeof(text->string));
     text->length = count;
+
+    if (count == 0)
+        return;
 
     _component_text_glyphs_create(text, ecs);
 }

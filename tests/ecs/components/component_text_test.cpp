@@ -220,6 +220,17 @@ TEST_F(TextTest, StringLongerThanCapacityLeavesAnEmptyText)
     tick();
 }
 
+TEST_F(TextTest, SettingTheTextsOwnCharactersRebuildsTheSameString)
+{
+    EntityID id = entity_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "again", &ORIGIN_POSITION, -1);
+    EntityID before = glyph(id, 0);
+    component_text_string_set(text(id), &ecs, text(id)->string, text(id)->length);
+    EXPECT_STREQ(text(id)->string, "again");
+    EXPECT_EQ(text(id)->glyphs.length, 5u);
+    EXPECT_NE(glyph(id, 0), before) << "every change makes new glyph entities";
+    EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 10u);
+}
+
 TEST_F(TextTest, DeletingTheTextDeletesGlyphsAndShadows)
 {
     EntityID id = entity_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "bye now", &ORIGIN_POSITION, -1);
