@@ -51,11 +51,17 @@ void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, co
 // Tick callback: depth, shadow, height, bounds, direction, collider, in that order.
 void component_world_object_tick(Component* component, Ecs* ecs);
 
+// Physics z from how low the sprite reaches: lower is nearer.
 void _component_world_object_depth_set(ComponentWorldObject* worldObject, Ecs* ecs);
+// The shadow sprite at the feet, as wide as the collider's radius, shrinking with height.
 void _component_world_object_shadow_set(ComponentWorldObject* worldObject, Ecs* ecs);
+// Gravity, landing, and the sprite's lift through the quad's offset.
 void _component_world_object_height_offset_set(ComponentWorldObject* worldObject, Ecs* ecs);
+// Keeps the physics position on the field.
 void _component_world_object_bounds_set(ComponentWorldObject* worldObject, Ecs* ecs);
+// Facing from the angle; an angle outside [0, 2pi) keeps the old facing.
 void _component_world_object_direction_set(ComponentWorldObject* worldObject, Ecs* ecs);
+// The collider's centre at the sprite's bottom edge.
 void _component_world_object_circle_collider_set(ComponentWorldObject* worldObject, Ecs* ecs);
 
 } // namespace pondwick
