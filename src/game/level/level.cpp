@@ -83,12 +83,12 @@ static ComponentFood* _level_food_get(Ecs* ecs, EntityID id)
 // The last ticks of play: red clock, and a tick sound each time the clock reaches a whole
 // displayed second. `previousTimeLeft` keeps the sound to the step in which the value is new,
 // so a pause (which freezes the clock on such a value) does not repeat it every step.
-static void _level_low_time_tick(Level* level, const ComponentTimer* timer, s32 previousTimeLeft)
+static void _level_low_time_tick(Level* level, s32 timeLeft, s32 previousTimeLeft)
 {
     Game* game = level->game;
-    if (timer->value > LEVEL_LOW_TIME_TICKS || !level->isStarted)
+    if (timeLeft > LEVEL_LOW_TIME_TICKS || !level->isStarted)
         return;
-    if (timer->value % LEVEL_LOW_TIME_SOUND_INTERVAL == 0 && timer->value != previousTimeLeft)
+    if (timeLeft % LEVEL_LOW_TIME_SOUND_INTERVAL == 0 && timeLeft != previousTimeLeft)
         sound_play(&game->resources.sounds[SOUND_LOW_TIMER_TICK]);
     auto* text = reinterpret_cast<ComponentText*>(ecs_component_get(&game->ecs, COMPONENT_TEXT, level->timerTextID));
     if (text != nullptr)
@@ -248,8 +248,12 @@ void level_tick(Level* level)
 
     level_ui_tick(level);
 
+    // The interface may have queued a message, whose new timer moves the timer records.
+    timer = _level_timer_get(ecs, level->timerID);
+    if (timer == nullptr)
+        return;
     if (!timer->isFinished) {
-        _level_low_time_tick(level, timer, previousTimeLeft);
+        _level_low_time_tick(level, level->timeLeft, previousTimeLeft);
         return;
     }
 
