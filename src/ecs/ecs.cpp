@@ -55,6 +55,7 @@ void ecs_draw(Ecs* ecs)
 {
     // Farthest back (largest z) first; sorted even while drawing is switched off.
     vector_sort(&ecs->lists[COMPONENT_TEXTURE_QUAD].components, component_texture_quad_sort);
+    ecs_component_list_lookup_invalidate(&ecs->lists[COMPONENT_TEXTURE_QUAD]);
     _ecs_pass(ecs, ECS_FUNCTION_DRAW);
 }
 

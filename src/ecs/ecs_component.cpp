@@ -125,6 +125,7 @@ Component* ecs_component_add(Ecs* ecs, ComponentType type, EntityID id)
     ComponentList* list = &ecs->lists[type];
     component = static_cast<Component*>(vector_push(&list->components, nullptr));
     component->id = id;
+    ecs_component_list_lookup_push(list);
     if (list->add) {
         s32 index = static_cast<s32>(list->components.length) - 1;
         void* storage = list->components.elements;
@@ -154,6 +155,7 @@ void ecs_component_delete(Ecs* ecs, ComponentType type, EntityID id)
         if (list->delete_)
             list->delete_(component, ecs);
         vector_remove(&list->components, i);
+        ecs_component_list_lookup_remove(list, i, id);
     }
 }
 
