@@ -79,6 +79,10 @@ struct ComponentInfo {
     EcsFunction draw;
     ComponentType type;
     u64 size;
+    // Releases heap storage the record owns (never other entities). The registry calls it
+    // when it empties its lists without running delete callbacks, so nothing leaks at a
+    // scene change or at shut-down. Null for records that own nothing.
+    EcsFunction release;
 };
 
 // One entry per component type, indexed by ComponentType.

@@ -66,6 +66,7 @@ void ecs_component_list_init(ComponentList* list, Ecs* ecs, ComponentInfo info)
     list->tick = info.tick;
     list->update = info.update;
     list->draw = info.draw;
+    list->release = info.release;
     list->type = info.type;
     vector_init(&list->components, info.size);
     vector_init(&list->lookup, sizeof(ComponentListEntry));
@@ -167,8 +168,17 @@ void ecs_component_list_lookup_invalidate(ComponentList* list)
     list->isLookupValid = false;
 }
 
+static void _ecs_component_list_release(ComponentList* list)
+{
+    if (list->release == nullptr)
+        return;
+    for (u32 i = 0; i < list->components.length; i++)
+        list->release(_ecs_component_list_record_get(list, i), list->ecs);
+}
+
 void ecs_component_list_clear(ComponentList* list)
 {
+    _ecs_component_list_release(list);
     vector_clear(&list->components);
     vector_clear(&list->lookup);
     list->isLookupValid = true;
@@ -176,6 +186,7 @@ void ecs_component_list_clear(ComponentList* list)
 
 void ecs_component_list_free(ComponentList* list)
 {
+    _ecs_component_list_release(list);
     vector_free(&list->components);
     vector_free(&list->lookup);
     std::memset(list, 0, sizeof(*list));

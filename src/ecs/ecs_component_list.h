@@ -19,6 +19,7 @@ struct ComponentList {
     EcsFunction tick;
     EcsFunction update;
     EcsFunction draw;
+    EcsFunction release; // frees storage a record owns when the list is emptied without deletes
     ComponentType type;
     Vector components; // records in order of creation; element size = the type's record size
     // Lookup aid for long lists: ComponentListEntry per record, sorted by id. The registry
@@ -40,9 +41,9 @@ void ecs_component_list_lookup_push(ComponentList* list);
 void ecs_component_list_lookup_remove(ComponentList* list, s32 index, EntityID id);
 // Marks the lookup stale after `components` was reordered (the depth sort of the quads).
 void ecs_component_list_lookup_invalidate(ComponentList* list);
-// Empties the list and releases its storage.
+// Empties the list and releases its storage, and what each record owns (no delete callback runs).
 void ecs_component_list_clear(ComponentList* list);
-// Frees the storage and zeroes the whole list record.
+// Frees the storage and what each record owns, and zeroes the whole list record.
 void ecs_component_list_free(ComponentList* list);
 
 } // namespace pondwick

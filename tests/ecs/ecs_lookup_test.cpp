@@ -69,3 +69,47 @@ TEST(EcsLookup, LongListLookupsMatchAScanThroughAddsRemovalsAndReordering)
 }
 
 } // namespace pondwick
+
+namespace pondwick {
+
+namespace {
+
+u32 releaseCount = 0;
+u32 deleteCount = 0;
+
+void count_release(Component*, Ecs*) { releaseCount++; }
+void count_delete(Component*, Ecs*) { deleteCount++; }
+
+} // namespace
+
+// Emptying the registry runs no delete callback, but every record may still release the
+// storage it owns (a text's glyph list, a collider's collision list), so nothing leaks.
+TEST(EcsRelease, ClearAndFreeReleaseEveryRecordWithoutDeleting)
+{
+    static Ecs ecs;
+    std::memset(&ecs, 0, sizeof(ecs));
+    ecs_init(&ecs, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_NE(ecs.lists[COMPONENT_TEXT].release, nullptr);
+    EXPECT_NE(ecs.lists[COMPONENT_CIRCLE_COLLIDER].release, nullptr);
+
+    ComponentList* list = &ecs.lists[COMPONENT_SOLID];
+    list->release = count_release;
+    list->delete_ = count_delete;
+    for (u32 i = 0; i < 5; i++)
+        ecs_component_add(&ecs, COMPONENT_SOLID, ecs_entity_add(&ecs));
+
+    releaseCount = deleteCount = 0;
+    ecs_clear(&ecs);
+    EXPECT_EQ(releaseCount, 5u);
+    EXPECT_EQ(deleteCount, 0u);
+    EXPECT_EQ(list->components.length, 0u);
+
+    for (u32 i = 0; i < 3; i++)
+        ecs_component_add(&ecs, COMPONENT_SOLID, ecs_entity_add(&ecs));
+    releaseCount = 0;
+    ecs_free(&ecs);
+    EXPECT_EQ(releaseCount, 3u);
+    EXPECT_EQ(deleteCount, 0u);
+}
+
+} // namespace pondwick

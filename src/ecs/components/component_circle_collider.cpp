@@ -60,4 +60,10 @@ bool component_circle_collider_collide_check(const ComponentCircleCollider* coll
     return false;
 }
 
+void component_circle_collider_release(Component* component, Ecs* ecs)
+{
+    (void)ecs;
+    vector_free(&reinterpret_cast<ComponentCircleCollider*>(component)->collisions);
+}
+
 } // namespace pondwick

@@ -27,4 +27,7 @@ void _component_circle_collider_collisions_tick(ComponentCircleCollider* collide
 // True when id is in this tick's list.
 bool component_circle_collider_collide_check(const ComponentCircleCollider* collider, Ecs* ecs, EntityID id);
 
+// Release callback: frees the collisions list when the registry empties without deleting.
+void component_circle_collider_release(Component* component, Ecs* ecs);
+
 } // namespace pondwick

@@ -202,4 +202,10 @@ void component_text_delete(Component* component, Ecs* ecs)
     text->length = 0;
 }
 
+void component_text_release(Component* component, Ecs* ecs)
+{
+    (void)ecs;
+    vector_free(&reinterpret_cast<ComponentText*>(component)->glyphs);
+}
+
 } // namespace pondwick

@@ -43,4 +43,7 @@ void component_text_tick(Component* component, Ecs* ecs);
 // Delete callback: deletes every glyph entity (and so its shadow) and frees the glyph list.
 void component_text_delete(Component* component, Ecs* ecs);
 
+// Release callback: frees the glyphs list when the registry empties without deleting.
+void component_text_release(Component* component, Ecs* ecs);
+
 } // namespace pondwick
