@@ -8,3 +8,27 @@ export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 cd "$BUILD_DIR"
 xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 </dev/null
+
+# Second pass: the tests, the soak (100 000 steps) and the autopilot on all five levels, built with
+# AddressSanitizer (leak check included) and UndefinedBehaviorSanitizer in "$BUILD_DIR-asan". The
+# asset generators are not rebuilt there: its res/ is a link to the normal build's, and the two
+# generator tests are left out. -O1 keeps the sanitizer build and its runs quick enough for CI.
+cd ..
+ASAN_DIR="${BUILD_DIR}-asan"
+mkdir -p "$ASAN_DIR"
+if [ -d "$ASAN_DIR/res" ] && [ ! -L "$ASAN_DIR/res" ]; then rm -rf "$ASAN_DIR/res"; fi
+ln -sfn "$(cd "$BUILD_DIR" && pwd)/res" "$ASAN_DIR/res"
+cmake -S . -B "$ASAN_DIR" -DPONDWICK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
+mapfile -t ASAN_TESTS < <(find tests -name '*_test.cpp' -printf '%f\n' | sed 's/\.cpp$//' | grep -vx -e gfxgen_test -e sfxgen_test | sort)
+cmake --build "$ASAN_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target pondwick autopilot soak "${ASAN_TESTS[@]}"
+# Leaks inside system libraries are suppressed (each entry explained in the file). Mesa's DRI driver
+# is kept loaded to the end (preloaded), so what it keeps is named, not "<unknown module>"; the
+# sanitizer's link-order check would refuse the preload.
+export LSAN_OPTIONS="suppressions=$(pwd)/tools/sanitizers/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+DRI_DRIVER=$(find /usr/lib -name swrast_dri.so -print -quit 2>/dev/null || true)
+[ -n "$DRI_DRIVER" ] && export LD_PRELOAD="$DRI_DRIVER"
+cd "$ASAN_DIR"
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 -E '^(gfxgen_test|sfxgen_test)_NOT_BUILT$|^(Gfxgen|Sfxgen|GfxGen|SfxGen)' </dev/null
+xvfb-run -a -s "-screen 0 1280x720x24" ./autopilot --levels 12345 --require-bronze </dev/null | grep -E '^\[PLAYTEST\]'
