@@ -35,7 +35,7 @@ VALGRIND=(valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite 
 # Error blocks (from the line naming the error to the end of its stack) that touch the game's code.
 game_errors() {
     awk '
-        /^==[0-9]+== [A-Z].*(Invalid|uninitialised|Conditional jump|Mismatched|overlap|definitely lost|Syscall param|Argument)/ {
+        /^==[0-9]+== ([A-Z]|[0-9,]+ bytes in ).*(Invalid|uninitialised|Conditional jump|Mismatched|overlap|definitely lost|Syscall param|Argument)/ {
             if (block != "" && game) print block "\n"
             block = $0; game = 0; inblock = 1; next
         }
