@@ -1,6 +1,6 @@
 // Soaks the real game with seeded random input and prints the figures.
 //
-//   soak [--steps N] [--seed S] [--draw-every K] [--no-autopilot] [--verbose]
+//   soak [--steps N] [--seed S] [--draw-every K] [--watchdog SECONDS] [--no-autopilot] [--verbose]
 //
 // Run it from the build directory (it reads res/) with a display (xvfb-run) and
 // SDL_AUDIODRIVER=dummy. Exits 0 through the game's own quit path when nothing crashed,
@@ -29,12 +29,14 @@ int main(int argc, char** argv)
             options.seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--draw-every") == 0 && hasValue) {
             options.drawEvery = static_cast<u32>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--watchdog") == 0 && hasValue) {
+            options.watchdog = static_cast<u32>(std::strtoul(argv[++i], nullptr, 10));
         } else if (std::strcmp(argv[i], "--no-autopilot") == 0) {
             options.isAutopilot = false;
         } else if (std::strcmp(argv[i], "--verbose") == 0) {
             options.isVerbose = true;
         } else {
-            std::fprintf(stderr, "usage: soak [--steps N] [--seed S] [--draw-every K] [--no-autopilot] [--verbose]\n");
+            std::fprintf(stderr, "usage: soak [--steps N] [--seed S] [--draw-every K] [--watchdog SECONDS] [--no-autopilot] [--verbose]\n");
             return 2;
         }
     }

@@ -54,8 +54,7 @@ constexpr bool _key_is_level_leaving(u32 key)
 
 // First visits of a scene type that set its reference figures; later visits are compared to them.
 constexpr u64 WARM_ENTRIES = 3;
-// The watchdog: a step, or a frame, that takes longer than this ends the soak as hung.
-constexpr u32 WATCHDOG_SECONDS = 120;
+// The watchdog is armed again every this many steps.
 constexpr u64 WATCHDOG_STEPS = 1000;
 
 const char* const STATE_NAMES[STATE_COUNT] = {
@@ -371,7 +370,7 @@ void _step(Soak* soak)
         soak->report->frames++;
     }
     if (steps % WATCHDOG_STEPS == 0)
-        alarm(WATCHDOG_SECONDS);
+        alarm(soak->options->watchdog);
     if (steps % 50000 == 0) {
         std::printf("[SOAK] %llu steps: %s, %llu entities, heap %llu bytes\n", static_cast<unsigned long long>(steps),
                     STATE_NAMES[game->state.type], static_cast<unsigned long long>(soak_entity_count_get()),
@@ -459,7 +458,7 @@ bool soak_run(const SoakOptions* options, SoakReport* report)
         return false;
 
     signal(SIGALRM, _watchdog_fired);
-    alarm(WATCHDOG_SECONDS);
+    alarm(options->watchdog);
 
     actor = {};
     actor.rng = options->seed;

@@ -18,6 +18,7 @@ struct SoakOptions {
     u32 entitySlack;  // entities a later visit may hold above its first visits at entry
     bool isAutopilot; // let the autopilot play a level now and then (passes levels for real)
     bool isVerbose;   // one line per scene entry
+    u32 watchdog;     // seconds 1000 steps may take before the soak counts as hung (0: no watchdog)
 };
 
 // What a soak saw.
@@ -37,7 +38,7 @@ struct SoakReport {
     std::string problems; // one line per finding
 };
 
-inline constexpr SoakOptions SOAK_DEFAULT_OPTIONS = {500000, 1, 2000, 1u << 20, 300, true, false};
+inline constexpr SoakOptions SOAK_DEFAULT_OPTIONS = {500000, 1, 2000, 1u << 20, 300, true, false, 120};
 
 // Starts the game if needed and soaks it. Returns false when the game could not start.
 bool soak_run(const SoakOptions* options, SoakReport* report);

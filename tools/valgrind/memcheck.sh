@@ -79,7 +79,7 @@ fi
 [ "$status" -eq 0 ] && [ "$(tail -n 1 "$OUT/game.log")" = "[INFO] Game exited" ] || failures=$((failures + 1))
 
 # 2. The soak, a few hundred steps.
-(cd "$BUILD_DIR" && exec "${VALGRIND[@]}" --log-file="$OUT/soak.vg" ./soak --steps "$STEPS" --no-autopilot --draw-every 50) \
+(cd "$BUILD_DIR" && exec "${VALGRIND[@]}" --log-file="$OUT/soak.vg" ./soak --steps "$STEPS" --no-autopilot --draw-every 50 --watchdog 0) \
     >"$OUT/soak.log" 2>&1
 status=$?
 echo "2. soak --steps $STEPS: exit status $status, last line: $(tail -n 1 "$OUT/soak.log")"
