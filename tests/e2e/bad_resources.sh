@@ -331,6 +331,29 @@ run_layout_case() {
 
 echo "bad_resources.sh: $GAME with $RES"
 
+# A sanitizer build starts several times slower: it runs one case of each kind of fault
+# (every kind of file, every layout) rather than all of them, to stay inside the test's time limit.
+if grep -q '^PONDWICK_SANITIZE:BOOL=ON' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null; then
+    run_case texture gfx/player.png truncated fail
+    run_case texture gfx/player.png noise fail
+    for variant in rgb palette grey greyalpha deep; do
+        run_case texture gfx/player.png "$variant" load
+    done
+    run_case sound sound/blip.ogg header fail
+    run_case sound sound/blip.ogg truncated either
+    run_case music music/title.ogg png fail
+    run_case music music/title.ogg truncated either
+    run_case font font/default.ttf truncated either
+    run_case font font/default.ttf noise fail
+    run_case shader shader/texture_quad.fs long fail
+    run_case shader shader/texture_quad.vs truncated fail
+    echo "--- bad resource cases (sanitizer build: one of each kind)"
+    printf '%s' "$SUMMARY"
+    [ "$failures" -eq 0 ] || { echo "bad_resources.sh: $failures failure(s)"; exit 1; }
+    echo "bad_resources.sh: all cases passed"
+    exit 0
+fi
+
 # Reference pictures of the title's corner: the original and a grey title picture, the grey one
 # made from an RGBA PNG (which the game loads without conversion).
 mkdir -p "$WORK/case"
