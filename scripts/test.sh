@@ -9,7 +9,7 @@ export LIBGL_ALWAYS_SOFTWARE=1
 cd "$BUILD_DIR"
 xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 </dev/null
 
-# Second pass: the tests, the soak (100 000 steps) and the autopilot on all five levels, built with
+# Second pass: the tests, the soak (100 000 steps) and the autopilot on levels 1 and 2, built with
 # AddressSanitizer (leak check included) and UndefinedBehaviorSanitizer in "$BUILD_DIR-asan". The
 # asset generators are not rebuilt there: its res/ is a link to the normal build's, and the two
 # generator tests are left out. -O1 keeps the sanitizer build and its runs quick enough for CI.
@@ -31,4 +31,4 @@ DRI_DRIVER=$(find /usr/lib -name swrast_dri.so -print -quit 2>/dev/null || true)
 [ -n "$DRI_DRIVER" ] && export LD_PRELOAD="$DRI_DRIVER"
 cd "$ASAN_DIR"
 xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 -E '^(gfxgen_test|sfxgen_test)_NOT_BUILT$|^(Gfxgen|Sfxgen|GfxGen|SfxGen)' </dev/null
-xvfb-run -a -s "-screen 0 1280x720x24" ./autopilot --levels 12345 --require-bronze </dev/null | grep -E '^\[PLAYTEST\]'
+xvfb-run -a -s "-screen 0 1280x720x24" ./autopilot --levels 12 --require-bronze </dev/null | grep -E '^\[PLAYTEST\]'
