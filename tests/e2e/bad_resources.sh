@@ -16,7 +16,10 @@ GAME="$BUILD_DIR/pondwick"
 # The real directory: a sanitizer build links its res/ to the normal build's.
 RES=$(cd "$BUILD_DIR/res" 2>/dev/null && pwd -P) || { echo "missing $BUILD_DIR/res"; exit 1; }
 
-if [ -z "${DISPLAY:-}" ]; then
+# Screenshots read the whole screen and input goes to whatever is under the pointer, so
+# this test always takes a display of its own (other tests open windows on the shared one).
+if [ -z "${PONDWICK_E2E_DISPLAY:-}" ]; then
+    export PONDWICK_E2E_DISPLAY=1
     exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"

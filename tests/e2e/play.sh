@@ -7,7 +7,10 @@
 set -uo pipefail
 BUILD_DIR=$(cd "${1:-.}" && pwd)
 
-if [ -z "${DISPLAY:-}" ]; then
+# Screenshots read the whole screen and input goes to whatever is under the pointer, so
+# this test always takes a display of its own (other tests open windows on the shared one).
+if [ -z "${PONDWICK_E2E_DISPLAY:-}" ]; then
+  export PONDWICK_E2E_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
 fi
 export SDL_AUDIODRIVER=dummy
@@ -73,9 +76,10 @@ is_level() {
   [ "$(warm_pixels 610 440 90 70)" -gt 20 ]
 }
 
+# Mean brightness (0 to 765) of a wide stretch of the field right of the mistress: pickups
+# and messages cover only a little of it, and a pause halves it.
 grass_brightness() {
-  read -r r g b <<< "$(pixel 640 620)"
-  echo $((r + g + b))
+  convert "$WORK/shot.png" -crop 300x250+850+150 +repage -format "%[fx:int(mean*765)]" info:
 }
 
 # The game samples the keyboard once per step before reading the step's events, so a
