@@ -8,7 +8,10 @@ set -u
 
 BUILD_DIR=$(cd "${1:-.}" && pwd)
 GAME="$BUILD_DIR/pondwick"
-RES="$BUILD_DIR/res"
+# The physical directory: a sanitizer build links its res/ to the normal build's, and the
+# test tree below must be links to files, never a link to the real directory (removing
+# trap.png from it would then remove the real file).
+RES=$(cd "$BUILD_DIR/res" 2>/dev/null && pwd -P) || { echo "missing $BUILD_DIR/res"; exit 1; }
 
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
@@ -105,6 +108,7 @@ fi
 # 2. res/gfx/trap.png missing: a tree of links to every file but that one.
 mkdir -p "$WORK/notrap"
 cp -rs "$RES" "$WORK/notrap/res"
+[ -d "$WORK/notrap/res" ] && [ ! -L "$WORK/notrap/res" ] || fail "the test tree is not a tree of links"
 rm -f "$WORK/notrap/res/gfx/trap.png"
 [ ! -e "$WORK/notrap/res/gfx/trap.png" ] || fail "could not remove trap.png from the test tree"
 status=$(run_game "$WORK/notrap" "$WORK/notrap.log" "")
