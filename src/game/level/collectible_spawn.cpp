@@ -220,24 +220,27 @@ void _level_collectible_spawn_individual_add(const CollectibleSpawn* row, Level*
     _level_collectible_spawn(level->game, row->collectibleType, anchor);
 }
 
-void _level_collectible_spawn_horizontal_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor)
+// A line of the row's items along one axis (0: x, 1: y), 128 apart, ending at the anchor
+// unless the line must be moved to stay inside [low + c, high - 2c] for its start.
+static void _spawn_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor, u32 axis, f32 low, f32 high)
 {
     const f32 c = static_cast<f32>(row->count) * SPAWN_LINE_SPACING;
-    const f32 x0 = std::max(SPAWN_AREA_LEFT + c, std::min(SPAWN_AREA_RIGHT - 2.0f * c, (*anchor)[0] - c));
+    const f32 start = std::max(low + c, std::min(high - 2.0f * c, (*anchor)[axis] - c));
     for (s32 i = 1; i <= row->count; i++) {
-        const vec3 position = {x0 + SPAWN_LINE_SPACING * static_cast<f32>(i), (*anchor)[1], (*anchor)[2]};
+        vec3 position = {(*anchor)[0], (*anchor)[1], (*anchor)[2]};
+        position[axis] = start + SPAWN_LINE_SPACING * static_cast<f32>(i);
         _level_collectible_spawn(level->game, row->collectibleType, &position);
     }
 }
 
+void _level_collectible_spawn_horizontal_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor)
+{
+    _spawn_line_add(row, level, anchor, 0, SPAWN_AREA_LEFT, SPAWN_AREA_RIGHT);
+}
+
 void _level_collectible_spawn_vertical_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor)
 {
-    const f32 c = static_cast<f32>(row->count) * SPAWN_LINE_SPACING;
-    const f32 y0 = std::max(SPAWN_AREA_TOP + c, std::min(SPAWN_AREA_BOTTOM - 2.0f * c, (*anchor)[1] - c));
-    for (s32 i = 1; i <= row->count; i++) {
-        const vec3 position = {(*anchor)[0], y0 + SPAWN_LINE_SPACING * static_cast<f32>(i), (*anchor)[2]};
-        _level_collectible_spawn(level->game, row->collectibleType, &position);
-    }
+    _spawn_line_add(row, level, anchor, 1, SPAWN_AREA_TOP, SPAWN_AREA_BOTTOM);
 }
 
 void _level_collectible_spawn_circle_add(const CollectibleSpawn* row, Level* level, const vec3* anchor)

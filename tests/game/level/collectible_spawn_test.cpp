@@ -144,6 +144,24 @@ TEST_F(CollectibleSpawnTest, LinesAreClampedIntoTheField)
     }
 }
 
+TEST_F(CollectibleSpawnTest, VerticalLinesAreClampedIntoTheField)
+{
+    game_fixture_state_set(STATE_LEVEL_ONE);
+    collectibles_of_type_remove(COLLECTIBLE_TYPE_FOOD);
+    collectibles_of_type_remove(COLLECTIBLE_TYPE_STAMINA);
+
+    const CollectibleSpawn row = {COLLECTIBLE_SPAWN_VERTICAL_LINE, COLLECTIBLE_TYPE_FOOD,
+                                  _level_collectible_spawn_vertical_line_add, 5, 0.1f};
+    const vec3 anchor = {2000.0f, 2900.0f, 0.0f}; // moved up: the line starts at 3000 - 1280
+    _level_collectible_spawn_vertical_line_add(&row, level_get(), &anchor);
+    const std::vector<Item> items = collectibles_get();
+    ASSERT_EQ(items.size(), 5u);
+    for (u32 i = 0; i < 5; i++) {
+        EXPECT_FLOAT_EQ(std::get<1>(items[i]), 2000.0f);
+        EXPECT_FLOAT_EQ(std::get<2>(items[i]), 1720.0f + 128.0f * f32(i + 1));
+    }
+}
+
 TEST_F(CollectibleSpawnTest, RingIsAClosedPolygonWithSidesOf256)
 {
     game_fixture_state_set(STATE_LEVEL_ONE);
