@@ -6,10 +6,19 @@ namespace pondwick {
 
 u64 tick_update(Tick* tick)
 {
+    const u64 now = tick->clock ? tick->clock() : SDL_GetTicks64();
+    if (!tick->isStarted) {
+        tick->isStarted = true;
+        tick->current = now;
+    }
     tick->previous = tick->current;
-    tick->current = SDL_GetTicks64();
+    tick->current = now;
     tick->delta = tick->current - tick->previous;
-    tick->accumulator += tick->delta;
+    // Compared before adding, so a clock that jumps by anything cannot wrap the sum.
+    if (tick->delta >= TICK_CATCH_UP_MS || tick->accumulator + tick->delta > TICK_CATCH_UP_MS)
+        tick->accumulator = TICK_CATCH_UP_MS;
+    else
+        tick->accumulator += tick->delta;
     return tick->delta;
 }
 

@@ -37,7 +37,7 @@ TEST(GameLoop, StepsRunWhileMoreThanOneStepIsPending)
         {30, 1, 15},
         {31, 2, 1},
         {45, 2, 15},
-        {2000, 133, 5}, // a two-second start-up is caught up in the first pass
+        {2000, 133, 5}, // the run itself has no bound: the clock reading bounds what is owed
     };
     for (const Case& c : cases) {
         loopGame.tick.accumulator = c.accumulator;
@@ -60,22 +60,115 @@ TEST(GameLoop, AStepThatEndsTheGameStopsTheRunAtOnce)
     stopAtStep = 0;
 }
 
-TEST(Tick, UpdateAccumulatesClockDeltas)
+namespace {
+
+// A clock the test moves by hand.
+u64 fakeNow = 0;
+u64 fake_clock()
+{
+    return fakeNow;
+}
+
+// One pass of the loop without the frame: read the clock, run the steps it owes.
+u32 pass_run(Game* g)
+{
+    tick_update(&g->tick);
+    stepCount = 0;
+    stopAtStep = 0;
+    game_steps_run(g, counting_step);
+    return stepCount;
+}
+
+void fake_loop_start(Game* g, u64 now)
+{
+    g->tick = {};
+    g->tick.clock = fake_clock;
+    fakeNow = now;
+}
+
+} // namespace
+
+TEST(Tick, StartUpIsNotCaughtUp)
+{
+    // However long start-up took, the first pass runs no step: the first frame comes first.
+    for (u64 startUp : {0ull, 16ull, 2000ull, 60000ull}) {
+        fake_loop_start(&loopGame, startUp);
+        EXPECT_EQ(pass_run(&loopGame), 0u) << startUp;
+        EXPECT_EQ(loopGame.tick.delta, 0u);
+        EXPECT_EQ(loopGame.tick.accumulator, 0u);
+        // From there on the clock counts.
+        fakeNow += 16;
+        EXPECT_EQ(pass_run(&loopGame), 1u) << startUp;
+        EXPECT_EQ(loopGame.tick.accumulator, 1u);
+    }
+}
+
+TEST(Tick, AJumpOfTheClockAdvancesAtMostTheCatchUpBound)
+{
+    const u32 boundSteps = (TICK_CATCH_UP_MS - 1) / TICK_STEP_MS; // 16 steps
+    struct Case {
+        u64 jump;
+        u32 steps;
+    };
+    const Case cases[] = {
+        {220, 15},
+        {235, 16},      // the longest pause kept whole with 15 ms already pending
+        {236, 16},      // from here on the rest is dropped
+        {20000, 16},    // a 20 s freeze
+        {60000, 16},    // a minute with the lid closed
+        {86400000, 16}, // a day
+    };
+    for (const Case& c : cases) {
+        fake_loop_start(&loopGame, 1000);
+        pass_run(&loopGame);
+        fakeNow += 15; // 15 ms pending, no step yet
+        EXPECT_EQ(pass_run(&loopGame), 0u);
+        fakeNow += c.jump;
+        u32 steps = pass_run(&loopGame);
+        EXPECT_EQ(steps, c.steps) << c.jump;
+        EXPECT_LE(steps, boundSteps) << c.jump;
+        EXPECT_EQ(loopGame.tick.accumulator, 10u) << c.jump;
+        // The game goes on in real time after the jump.
+        fakeNow += 150;
+        EXPECT_EQ(pass_run(&loopGame), 10u) << c.jump;
+    }
+}
+
+TEST(Tick, OrdinaryFramesKeepRealTime)
+{
+    // Frames of 10 to 200 ms, seeded: every 15 ms of clock time is one step, none lost.
+    u32 seed = 20;
+    for (u32 round = 0; round < 3; round++) {
+        fake_loop_start(&loopGame, 5000);
+        pass_run(&loopGame);
+        u64 elapsed = 0;
+        u64 steps = 0;
+        for (u32 frame = 0; frame < 5000; frame++) {
+            seed = seed * 1664525u + 1013904223u;
+            const u64 length = 10 + (seed >> 8) % 191;
+            fakeNow += length;
+            elapsed += length;
+            steps += pass_run(&loopGame);
+            ASSERT_EQ(steps * TICK_STEP_MS + loopGame.tick.accumulator, elapsed) << "frame " << frame;
+        }
+        EXPECT_LE(loopGame.tick.accumulator, TICK_STEP_MS);
+    }
+}
+
+TEST(Tick, ReadsSdlsClockByDefault)
 {
     ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
     Tick tick = {};
-    u64 first = tick_update(&tick);
-    EXPECT_EQ(tick.previous, 0u);
-    EXPECT_EQ(first, tick.current); // the first delta is the whole clock reading
-    EXPECT_EQ(tick.accumulator, first);
+    EXPECT_EQ(tick_update(&tick), 0u);
+    EXPECT_EQ(tick.previous, tick.current);
     SDL_Delay(20);
-    u64 before = tick.current;
-    u64 second = tick_update(&tick);
+    const u64 before = tick.current;
+    const u64 second = tick_update(&tick);
     EXPECT_EQ(tick.previous, before);
     EXPECT_EQ(second, tick.current - before);
     EXPECT_GE(second, 20u);
     EXPECT_EQ(tick.delta, second);
-    EXPECT_EQ(tick.accumulator, first + second);
+    EXPECT_EQ(tick.accumulator, second);
     SDL_Quit();
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/game_fixture.h"
 
+#include "ecs/components/component_timer.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -12,6 +14,13 @@ namespace pondwick {
 namespace {
 
 class GameTest : public GameFixture {};
+
+// A clock the loop test moves by hand.
+u64 fakeNow = 0;
+u64 fake_clock()
+{
+    return fakeNow;
+}
 
 bool pulsateTicked = false;
 void pulsate_tick_mark(Component*, Ecs*)
@@ -136,6 +145,48 @@ TEST_F(GameTest, MousePositionMapsIntoBufferCoordinatesAndAngles)
         EXPECT_GE(angle, 0.0f);
         EXPECT_LT(angle, 2.0f * pi);
     }
+}
+
+// Through the real loop with a clock that jumps: a slow start-up runs no step before the
+// first frame, a minute's freeze advances only the catch-up bound, and ordinary frames
+// keep real time. A timer in the registry counts the steps that ran.
+TEST_F(GameTest, TheLoopDoesNotReplayTimeItDidNotRun)
+{
+    Game* g = game_fixture_game();
+    game_fixture_state_set(STATE_TITLE);
+    const u32 START = 1000000;
+    const EntityID id = ecs_entity_add(&g->ecs);
+    ecs_component_add(&g->ecs, COMPONENT_TIMER, id);
+    component_timer_init((ComponentTimer*)ecs_component_get(&g->ecs, COMPONENT_TIMER, id), &g->ecs, START);
+    auto steps_get = [&]() {
+        return START - (u32)((const ComponentTimer*)ecs_component_get(&g->ecs, COMPONENT_TIMER, id))->value;
+    };
+    const Tick saved = g->tick;
+    g->tick = {};
+    g->tick.clock = fake_clock;
+
+    fakeNow = 4000; // four seconds of start-up
+    game_loop(g);
+    EXPECT_EQ(steps_get(), 0u);
+
+    fakeNow += 60000;
+    game_loop(g);
+    const u32 boundSteps = (TICK_CATCH_UP_MS - 1) / TICK_STEP_MS;
+    EXPECT_EQ(steps_get(), boundSteps);
+
+    // 10 ms were left over from the bound; every further 15 ms is one step.
+    u64 elapsed = 10;
+    for (u64 frame : {10, 200, 45, 120, 16}) {
+        fakeNow += frame;
+        elapsed += frame;
+        game_loop(g);
+        EXPECT_EQ(steps_get(), boundSteps + (elapsed - g->tick.accumulator) / TICK_STEP_MS) << frame;
+        EXPECT_LE(g->tick.accumulator, TICK_STEP_MS);
+    }
+    EXPECT_EQ(steps_get(), boundSteps + (elapsed - 1) / TICK_STEP_MS);
+
+    ecs_entity_delete(&g->ecs, id);
+    g->tick = saved;
 }
 
 // Through the real loop: the close request arriving in SDL's queue ends the process
