@@ -223,13 +223,41 @@ void foliage_draw(cairo_t* cr, double x, double footY, double scale, int variant
     draw_foliage(cr, x, footY - 14 * scale, scale, variant);
 }
 
-void foliage_scatter(cairo_t* cr, double top, double bottom, int count, uint64_t seed, double scale) {
+static bool _box_overlap_check(const Box* a, const Box* b) {
+    return a->x0 < b->x1 && b->x0 < a->x1 && a->y0 < b->y1 && b->y0 < a->y1;
+}
+
+Box tree_box(double x, double footY, double scale) {
+    // A tree's crown is about 100 wide and its top 128 above its foot, at scale 1.
+    return {x - 52 * scale, footY - 128 * scale, x + 52 * scale, footY + 6 * scale};
+}
+
+void foliage_scatter(cairo_t* cr, double top, double bottom, int count, uint64_t seed, double scale, const Box* clear,
+                     int clearCount) {
     Random random = random_make(seed);
+    Box placed[64];
+    int placedCount = 0;
     for (int i = 0; i < count; i++) {
-        double y = top + (bottom - top) * (i + random_unit(&random)) / count;
-        double x = random_range(&random, 10, WIDTH - 10);
-        int variant = (int)random_range(&random, 0, 6);
-        foliage_draw(cr, x, y, scale * (0.7 + 0.6 * (y - top) / (bottom - top + 1)), variant % 6);
+        // A few tries per plant to find ground that is free of the picture's trees, cast and
+        // water, of the plants already set and far enough from the frame that no plant is cut
+        // by it; a plant that finds none is left out. The draws stay the same for the same seed.
+        for (int attempt = 0; attempt < 8; attempt++) {
+            double y = top + (bottom - top) * (i + random_unit(&random)) / count;
+            double s = scale * (0.7 + 0.6 * (y - top) / (bottom - top + 1));
+            double x = random_range(&random, 20 * s, WIDTH - 20 * s);
+            int variant = (int)random_range(&random, 0, 6);
+            Box plant = {x - 17 * s, y - 30 * s, x + 17 * s, y + 2 * s};
+            bool isFree = plant.y1 < HEIGHT;
+            for (int k = 0; k < clearCount && isFree; k++)
+                isFree = !_box_overlap_check(&plant, &clear[k]);
+            for (int k = 0; k < placedCount && isFree; k++)
+                isFree = !_box_overlap_check(&plant, &placed[k]);
+            if (isFree && placedCount < 64) {
+                placed[placedCount++] = plant;
+                foliage_draw(cr, x, y, s, variant % 6);
+                break;
+            }
+        }
     }
 }
 
@@ -250,11 +278,12 @@ void pickup_draw(cairo_t* cr, double x, double y, double scale, Pickup pickup) {
 }
 
 void amulet_worn_draw(cairo_t* cr, double x, double footY, double scale) {
-    double y = footY - 24 * scale;
+    // The pendant hangs on Pip's chest, on the cream heart, its cord round the neck under the chin.
+    double y = footY - 17 * scale;
     cairo_new_path(cr);
-    cairo_arc(cr, x, y - 12 * scale, 11 * scale, 0.15 * PI, 0.85 * PI);
+    cairo_arc(cr, x, y - 10 * scale, 9 * scale, 0.2 * PI, 0.8 * PI);
     stroke_only(cr, GOLD_DARK, 1.6 * scale);
-    draw_pickup(cr, x, y + 1 * scale, 0.42 * scale, Pickup::AMULET);
+    draw_pickup(cr, x, y + 1 * scale, 0.4 * scale, Pickup::AMULET);
 }
 
 // ---------------------------------------------------------------- effects
@@ -524,37 +553,6 @@ void lily_throne_draw(cairo_t* cr, double x, double y, double rx) {
     stroke_only(cr, LEAF_DARK, 1.5);
 }
 
-void bunting_draw(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags, uint64_t seed) {
-    const Rgba colors[5] = {RED, GOLD, BLUE, GREEN, PINK};
-    Random random = random_make(seed);
-    int offset = (int)random_range(&random, 0, 5);
-    auto point = [&](double t, double* x, double* y) {
-        *x = x0 + (x1 - x0) * t;
-        *y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
-    };
-    cairo_new_path(cr);
-    for (int i = 0; i <= 40; i++) {
-        double x, y;
-        point(i / 40.0, &x, &y);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    stroke_only(cr, OUTLINE, 2);
-    for (int i = 0; i < flags; i++) {
-        double ax, ay, bx, by;
-        point((i + 0.1) / flags, &ax, &ay);
-        point((i + 0.9) / flags, &bx, &by);
-        cairo_new_path(cr);
-        cairo_move_to(cr, ax, ay);
-        cairo_line_to(cr, bx, by);
-        cairo_line_to(cr, (ax + bx) / 2, (ay + by) / 2 + 20);
-        cairo_close_path(cr);
-        fill_outline(cr, colors[(i + offset) % 5], 2);
-    }
-}
-
 void rainbow_draw(cairo_t* cr, double cx, double cy, double radius, double band) {
     const Rgba colors[6] = {{0.93, 0.33, 0.33, 0.85}, {0.98, 0.62, 0.28, 0.85}, {0.99, 0.88, 0.35, 0.85},
                             {0.45, 0.80, 0.40, 0.85}, {0.35, 0.60, 0.92, 0.85}, {0.62, 0.45, 0.85, 0.85}};
@@ -562,34 +560,6 @@ void rainbow_draw(cairo_t* cr, double cx, double cy, double radius, double band)
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, radius - band * (i + 0.5), PI, 2 * PI);
         stroke_only(cr, colors[i], band + 0.5);
-    }
-}
-
-void confetti_draw(cairo_t* cr, int count, uint64_t seed) {
-    const Rgba colors[6] = {RED, GOLD, BLUE, GREEN, PINK, WHITE};
-    Random random = random_make(seed);
-    for (int i = 0; i < count; i++) {
-        double x = random_range(&random, 0, WIDTH);
-        double y = random_range(&random, 0, HEIGHT * 0.8);
-        double a = random_range(&random, 0, PI);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, a);
-        cairo_rectangle(cr, -3, -1.5, 6, 3);
-        cairo_restore(cr);
-        fill_only(cr, colors[i % 6]);
-    }
-}
-
-void firework_draw(cairo_t* cr, double x, double y, double radius, Rgba color) {
-    glow_draw(cr, x, y, radius * 0.8, color_alpha(color, 0.35));
-    for (int i = 0; i < 14; i++) {
-        double a = 2 * PI * i / 14;
-        cairo_move_to(cr, x + std::cos(a) * radius * 0.3, y + std::sin(a) * radius * 0.3);
-        cairo_line_to(cr, x + std::cos(a) * radius, y + std::sin(a) * radius);
-        stroke_only(cr, color, 2.5);
-        ellipse_path(cr, x + std::cos(a) * radius * 1.1, y + std::sin(a) * radius * 1.1, 2, 2);
-        fill_only(cr, WHITE);
     }
 }
 

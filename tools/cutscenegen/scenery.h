@@ -42,8 +42,16 @@ void pond_draw(cairo_t* cr, double cx, double cy, double rx, double ry, int lili
 // Trees, foliage and tufts standing on the ground; (x, footY) is where they meet it.
 void tree_draw(cairo_t* cr, double x, double footY, double scale, int variant);
 void foliage_draw(cairo_t* cr, double x, double footY, double scale, int variant);
-// A row of scattered foliage along the ground band [top, bottom].
-void foliage_scatter(cairo_t* cr, double top, double bottom, int count, uint64_t seed, double scale);
+// A rectangle of the picture (left, top, right, bottom) that scattered plants keep clear of.
+struct Box {
+    double x0, y0, x1, y1;
+};
+// The box a tree drawn by tree_draw covers.
+Box tree_box(double x, double footY, double scale);
+// A row of scattered foliage along the ground band [top, bottom], clear of the `clearCount`
+// boxes of `clear` (trees, the cast, water) and of the frame's edges.
+void foliage_scatter(cairo_t* cr, double top, double bottom, int count, uint64_t seed, double scale, const Box* clear,
+                     int clearCount);
 
 // The cast, placed by where their feet touch the ground, with a soft shadow.
 void creature_draw(cairo_t* cr, double x, double footY, double scale, gfx::Facing facing, gfx::CreaturePose pose);
@@ -77,10 +85,7 @@ void spoon_draw(cairo_t* cr, double x, double y, double scale, double angle);
 void cloud_draw(cairo_t* cr, double x, double y, double scale, Rgba color);
 void hourglass_draw(cairo_t* cr, double x, double y, double scale);
 void lily_throne_draw(cairo_t* cr, double x, double y, double rx);
-void bunting_draw(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags, uint64_t seed);
 void rainbow_draw(cairo_t* cr, double cx, double cy, double radius, double band);
-void confetti_draw(cairo_t* cr, int count, uint64_t seed);
-void firework_draw(cairo_t* cr, double x, double y, double radius, Rgba color);
 void blanket_draw(cairo_t* cr, double cx, double cy, double rx, double ry);
 void frog_draw(cairo_t* cr, double x, double y, double scale); // a little plain pond frog
 void butterfly_draw(cairo_t* cr, double x, double y, double scale, Rgba color);

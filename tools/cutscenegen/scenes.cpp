@@ -31,7 +31,8 @@ static void c01s01(const Picture* p) {
     tree_draw(cr, 70, 250, 1.1, 0);
     tree_draw(cr, 585, 240, 0.9, 2);
     tree_draw(cr, 150, 215, 0.6, 1);
-    foliage_scatter(cr, 200, 350, 14, 13, 1.4);
+    const Box clear[] = {tree_box(70, 250, 1.1), tree_box(585, 240, 0.9), tree_box(150, 215, 0.6), {270, 200, 450, 250}};
+    foliage_scatter(cr, 200, 350, 14, 13, 1.4, clear, 4);
     butterfly_draw(cr, 300, 230, 1.4, PINK);
     butterfly_draw(cr, 420, 200, 1.1, GOLD);
 }
@@ -41,7 +42,7 @@ static void c01s02(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 160, 21);
     pond_draw(cr, 430, 270, 170, 60, 5, 22);
-    tree_draw(cr, 600, 215, 1.0, 2);
+    tree_draw(cr, 585, 215, 1.0, 2);
     foliage_draw(cr, 270, 245, 1.6, 5);
     foliage_draw(cr, 590, 300, 1.6, 5);
     creature_draw(cr, 180, 300, 2.0, Facing::DOWN, CreaturePose::IDLE);
@@ -176,7 +177,8 @@ static void c02s05(const Picture* p) {
 static void c03s01(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 150, 101);
-    foliage_scatter(cr, 170, 250, 6, 102, 1.2);
+    const Box clear[] = {{150, 180, 460, 330}};
+    foliage_scatter(cr, 170, 250, 6, 102, 1.2, clear, 1);
     creature_draw(cr, 230, 310, 1.8, Facing::RIGHT, CreaturePose::IDLE);
     soft_shadow(cr, 400, 318, 30, 8, 0.45);
     pickup_draw(cr, 400, 290, 2.6, Pickup::AMULET);
@@ -270,7 +272,8 @@ static void c04s01(const Picture* p) {
     pond_draw(cr, 430, 290, 150, 40, 4, 162);
     tree_draw(cr, 90, 280, 1.1, 0);
     tree_draw(cr, 570, 230, 0.8, 2);
-    foliage_scatter(cr, 200, 350, 8, 163, 1.3);
+    const Box clear[] = {tree_box(90, 280, 1.1), tree_box(570, 230, 0.8), {270, 240, 590, 340}};
+    foliage_scatter(cr, 200, 350, 8, 163, 1.3, clear, 3);
     glow_draw(p->light, 320, 175, 260, {1.0, 0.35, 0.15, 0.25});
 }
 
@@ -326,11 +329,11 @@ static void c04s04(const Picture* p) {
 static void c04s05(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 200, 201);
-    // The queen, far bigger now, dark against the sky behind the hills.
-    mistress_draw(cr, 470, 250, 1.3, 3, MistressPose::IDLE_1);
+    // The queen, far bigger now, waits a little way off, her crown against the red sky.
+    mistress_draw(cr, 470, 262, 0.95, 3, MistressPose::IDLE_1);
     creature_draw(cr, 200, 340, 2.2, Facing::UP, CreaturePose::IDLE);
-    mark_draw(p, p->light, "?", 260, 190, 44, WHITE);
-    mark_draw(p, p->light, "?", 300, 160, 28, WHITE);
+    mark_draw(p, p->light, "?", 150, 200, 44, WHITE);
+    mark_draw(p, p->light, "?", 112, 168, 28, WHITE);
 }
 
 // "Feed me, Pip," she rumbles, and Pip runs out into the red field.
@@ -557,7 +560,8 @@ static void c06s09(const Picture* p) {
     pond_draw(cr, 420, 290, 170, 40, 5, 362);
     tree_draw(cr, 90, 270, 1.1, 0);
     tree_draw(cr, 600, 230, 0.8, 2);
-    foliage_scatter(cr, 200, 350, 10, 363, 1.3);
+    const Box clear[] = {tree_box(90, 270, 1.1), tree_box(600, 230, 0.8), {240, 240, 600, 340}};
+    foliage_scatter(cr, 200, 350, 10, 363, 1.3, clear, 3);
     rays_draw(p->light, 520, 60, 40, 420, 12, {1.0, 0.92, 0.60, 0.3}, 0.3);
 }
 
@@ -568,9 +572,10 @@ static void c06s10(const Picture* p) {
     pond_draw(cr, 420, 280, 200, 60, 9, 372);
     frog_draw(cr, 360, 270, 1.3);
     frog_draw(cr, 480, 300, 1.1);
-    Random random = random_make(373);
-    for (int i = 0; i < 12; i++)
-        foliage_draw(cr, random_range(&random, 20, 220), random_range(&random, 190, 350), 1.8, 1);
+    // A bed of flowers where the spoiled food lay, each clump on its own patch of ground.
+    const double flowers[8][2] = {{50, 205}, {130, 195}, {205, 215}, {80, 255}, {165, 265}, {45, 315}, {125, 330}, {215, 320}};
+    for (const auto& f : flowers)
+        foliage_draw(cr, f[0], f[1], 1.6 + (f[1] - 195) / 300.0, 1);
     mark_draw(p, p->light, "~", 420, 225, 30, WHITE);
     butterfly_draw(cr, 140, 170, 1.4, PINK);
 }
@@ -604,11 +609,11 @@ static void c06s12(const Picture* p) {
 static void c06s13(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 170, 401);
-    pond_draw(cr, 470, 300, 170, 40, 5, 402);
-    mistress_draw(cr, 220, 320, 1.0, 4, MistressPose::IDLE_1);
-    creature_draw(cr, 360, 325, 1.3, Facing::LEFT, CreaturePose::IDLE);
-    basket_draw(cr, 300, 330, 0.9, 4);
-    heart_draw(p->light, 300, 170, 16, HEART);
+    pond_draw(cr, 535, 300, 95, 34, 4, 402);
+    mistress_draw(cr, 170, 320, 1.0, 4, MistressPose::IDLE_1);
+    basket_draw(cr, 302, 330, 0.9, 4);
+    creature_draw(cr, 385, 328, 1.3, Facing::LEFT, CreaturePose::IDLE);
+    heart_draw(p->light, 285, 160, 16, HEART);
 }
 
 // ---------------------------------------------------------------- the endings
@@ -617,10 +622,10 @@ static void c06s13(const Picture* p) {
 static void ending_ok(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 190, 501);
-    pond_draw(cr, 480, 290, 150, 35, 4, 502);
-    tree_draw(cr, 90, 280, 1.0, 0);
-    mistress_draw(cr, 260, 320, 0.9, 4, MistressPose::IDLE_1);
-    creature_draw(cr, 370, 320, 1.2, Facing::LEFT, CreaturePose::IDLE);
+    pond_draw(cr, 535, 290, 95, 32, 4, 502);
+    tree_draw(cr, 80, 280, 1.0, 0);
+    mistress_draw(cr, 255, 320, 0.9, 4, MistressPose::IDLE_1);
+    creature_draw(cr, 385, 322, 1.3, Facing::LEFT, CreaturePose::IDLE);
 }
 
 // Good ending: a picnic among the flowers, with butterflies and a basket of buns.
@@ -628,7 +633,8 @@ static void ending_good(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 170, 511);
     tree_draw(cr, 560, 270, 1.3, 0);
-    foliage_scatter(cr, 190, 350, 16, 512, 1.4);
+    const Box clear[] = {tree_box(560, 270, 1.3), {120, 100, 470, 345}};
+    foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 2);
     blanket_draw(cr, 320, 300, 190, 40);
     mistress_draw(cr, 240, 310, 1.0, 4, MistressPose::GULP);
     creature_draw(cr, 420, 315, 1.5, Facing::DOWN, CreaturePose::IDLE);
@@ -639,27 +645,21 @@ static void ending_good(const Picture* p) {
     heart_draw(p->light, 330, 150, 22, HEART);
 }
 
-// Best ending: the whole field celebrates, with a rainbow, bunting, fireworks and confetti.
+// Best ending: one picture with one focus. The two of them stand together under a rainbow
+// that frames them; the rest of the field stays quiet so the eye goes to them.
 static void ending_best(const Picture* p) {
     cairo_t* cr = p->world;
-    rainbow_draw(cr, 320, 200, 300, 14);
+    rainbow_draw(cr, 320, 235, 215, 12);
     _land(cr, 190, 521);
-    pond_draw(cr, 520, 310, 110, 30, 6, 522);
-    frog_draw(cr, 500, 300, 1.0);
-    frog_draw(cr, 560, 315, 0.9);
-    bunting_draw(cr, -10, 40, 650, 40, 50, 14, 523);
-    tree_draw(cr, 70, 270, 1.0, 0);
-    foliage_scatter(cr, 200, 350, 12, 524, 1.4);
-    mistress_draw(cr, 280, 330, 1.1, 4, MistressPose::IDLE_2);
-    sparkles_scatter(p->light, 280, 150, 120, 60, 8, 12, SPARKLE, 526);
-    creature_draw(cr, 420, 330, 1.6, Facing::DOWN, CreaturePose::LUNGE);
-    firework_draw(p->light, 120, 110, 40, GOLD);
-    firework_draw(p->light, 520, 90, 46, PINK);
-    firework_draw(p->light, 400, 150, 30, BLUE);
-    confetti_draw(p->light, 90, 525);
-    glow_draw(p->light, 280, 125, 50, color_alpha(WARM_GLOW, 0.6));
-    heart_draw(p->light, 350, 190, 24, HEART);
-    heart_draw(p->light, 220, 170, 18, HEART);
+    tree_draw(cr, 60, 265, 0.9, 0);
+    tree_draw(cr, 590, 255, 0.8, 2);
+    const Box clear[] = {tree_box(60, 265, 0.9), tree_box(590, 255, 0.8), {150, 150, 500, 350}};
+    foliage_scatter(cr, 215, 350, 8, 524, 1.3, clear, 3);
+    mistress_draw(cr, 265, 332, 1.05, 4, MistressPose::IDLE_2);
+    creature_draw(cr, 405, 332, 1.6, Facing::DOWN, CreaturePose::LUNGE);
+    glow_draw(p->light, 320, 215, 170, color_alpha(WARM_GLOW, 0.35));
+    sparkles_scatter(p->light, 330, 140, 150, 50, 7, 11, SPARKLE, 526);
+    heart_draw(p->light, 335, 118, 22, HEART);
 }
 
 // ---------------------------------------------------------------- the table

@@ -41,35 +41,83 @@ void eye(cairo_t* cr, double x, double y, double rx, double ry) {
     fill_only(cr, WHITE);
 }
 
-// A closed, happy eye: an upward arc.
-void eye_closed(cairo_t* cr, double x, double y, double r, double line) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y + r * 0.4, r, M_PI * 1.15, M_PI * 1.85);
-    stroke_only(cr, OUTLINE, line);
-}
-
 // ---------------------------------------------------------------- the creature
 
-struct LegPose {
-    double frontFar, frontNear, backFar, backNear;  // foot x offsets
-    double liftFrontFar, liftFrontNear, liftBackFar, liftBackNear;  // foot lifts (up is positive)
+// Pip's model sheet. Every view (side, front, back) and every picture that shows Pip
+// is built from these measures and the part functions below, so the sprite sheet, the
+// title and the story pictures all show one animal: a round honey-coloured critter
+// with a big head, tall rounded ears with dark tips, a two-leaf sprout between them, a
+// cream muzzle and a cream heart on its chest, a darker saddle down its back and a
+// bushy tail with a cream tip. Units are the sprite's native pixels before the fit of
+// draw_creature; the ground is at y = 26.
+struct CreatureModel {
+    double headRx, headRy;       // the head is a little wider than tall
+    double bodyRx, bodyRy;       // a round body, smaller than twice the head
+    double earLength, earWidth;  // tall ears with rounded tips
+    double earTip;               // share of the ear's length that is dark at the tip
+    double eyeRx, eyeRy;
+    double tailRx, tailRy;       // the bushy plume
+    double footRx, footRy;
+    double ground;
 };
+constexpr CreatureModel PIP = {16, 14.5, 16.5, 13.5, 14, 10, 0.34, 3.4, 4.4, 7.5, 11.5, 6, 4, 26};
 
-void creature_ear(cairo_t* cr, double x, double y, double angle, double len) {
-    rotated_ellipse_path(cr, x, y, len * 0.58, len, angle);
-    fill_outline(cr, FUR, LINE);
-    rotated_ellipse_path(cr, x + std::sin(angle) * len * 0.1, y + len * 0.12, len * 0.26, len * 0.62, angle);
-    fill_only(cr, PINK);
+constexpr Rgba EAR_TIP = {0.36, 0.20, 0.11, 1.0};  // the dark ear tips, Pip's mark from every side
+
+// One ear standing from its base (x, y), leaning by `angle` (0 is straight up, positive
+// leans towards +x). `inner` shows the pink inside (seen from the front or the near side).
+void creature_ear(cairo_t* cr, double x, double y, double angle, double scale, bool inner, Rgba fur) {
+    const double len = PIP.earLength * scale;
+    const double w = PIP.earWidth * scale;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    auto ear_path = [&](double inset) {
+        cairo_move_to(cr, -w / 2 + inset, 2);
+        cairo_curve_to(cr, -w / 2 + inset, -len * 0.6, -w * 0.46 + inset * 0.8, -len + inset, 0, -len + inset);
+        cairo_curve_to(cr, w * 0.46 - inset * 0.8, -len + inset, w / 2 - inset, -len * 0.6, w / 2 - inset, 2);
+        cairo_close_path(cr);
+    };
+    ear_path(0);
+    fill_outline(cr, fur, LINE);
+    if (inner) {
+        ear_path(w * 0.24);
+        fill_only(cr, PINK);
+    }
+    cairo_save(cr);
+    ear_path(LINE * 0.45);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -w, -len - 2, 2 * w, len * PIP.earTip + 2);
+    fill_only(cr, EAR_TIP);
+    cairo_restore(cr);
+    cairo_restore(cr);
 }
 
+// The bushy tail standing from its root (x, y), leaning by `angle` like the ears.
 void creature_tail(cairo_t* cr, double x, double y, double angle) {
-    rotated_ellipse_path(cr, x, y, 10, 7, angle);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    auto plume = [&](double inset) {
+        cairo_move_to(cr, -3 + inset * 0.3, 2);
+        cairo_curve_to(cr, -PIP.tailRx - 2 + inset, -4, -PIP.tailRx + inset, -PIP.tailRy * 1.5 + inset, 0, -PIP.tailRy * 1.7 + inset);
+        cairo_curve_to(cr, PIP.tailRx - inset, -PIP.tailRy * 1.5 + inset, PIP.tailRx + 2 - inset, -4, 3 - inset * 0.3, 2);
+        cairo_close_path(cr);
+    };
+    plume(0);
     fill_outline(cr, FUR, LINE);
-    rotated_ellipse_path(cr, x - std::cos(angle) * 4, y - std::sin(angle) * 4, 5, 4, angle);
+    cairo_save(cr);
+    plume(LINE * 0.45);
+    cairo_clip(cr);
+    ellipse_path(cr, 0, -PIP.tailRy * 1.55, PIP.tailRx * 1.1, PIP.tailRy * 0.55);
     fill_only(cr, FUR_LIGHT);
+    ellipse_path(cr, PIP.tailRx * 0.5, -PIP.tailRy * 0.6, PIP.tailRx * 0.35, PIP.tailRy * 0.7);
+    fill_only(cr, color_alpha(FUR_DARK, 0.35));
+    cairo_restore(cr);
+    cairo_restore(cr);
 }
 
-// The little two-leaf sprout on the creature's crown, its mark as a creature of the pond.
+// The little two-leaf sprout on the crown.
 void creature_sprout(cairo_t* cr, double x, double y, double lean) {
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + lean * 0.5, y - 3, x + lean, y - 5, x + lean, y - 7);
@@ -83,237 +131,234 @@ void creature_sprout(cairo_t* cr, double x, double y, double lean) {
     fill_outline(cr, LEAF, 1.3);
 }
 
-// Facing right; the left facing mirrors this.
-// A short, chunky leg ending in a round paw that points forward (+x).
-void creature_leg(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba fill) {
-    limb(cr, x0, y0, x1, y1 - 1.5, width, fill, LINE);
-    ellipse_path(cr, x1 + 1.5, y1 - 1, width * 0.62, width * 0.42);
-    fill_outline(cr, fill, LINE);
+// A round paw on the ground (or lifted by `lift`).
+void creature_foot(cairo_t* cr, double x, double lift, Rgba fur) {
+    ellipse_path(cr, x, PIP.ground - PIP.footRy * 0.5 - lift, PIP.footRx, PIP.footRy);
+    fill_outline(cr, fur, LINE);
 }
 
-void creature_side(cairo_t* cr, CreaturePose pose) {
-    const double GROUND = 26;
-    double bob = 0;
-    double stretch = 1;
-    double tilt = 0;
-    double earAngle = -0.35;
-    LegPose legs = {10, 14, -14, -10, 0, 0, 0, 0};
-    bool mouthOpen = false;
-    switch (pose) {
-        case CreaturePose::IDLE:
-            break;
-        case CreaturePose::RUN_1:  // reach: legs spread wide
-            bob = -3;
-            legs = {18, 24, -22, -26, 3, 5, 2, 4};
-            earAngle = -0.75;
-            break;
-        case CreaturePose::RUN_2:  // gather: legs bunched under the body
-            bob = 1;
-            stretch = 0.94;
-            legs = {2, 6, -6, -2, 2, 0, 0, 3};
-            earAngle = -0.55;
-            break;
-        case CreaturePose::RUN_3:  // push off: front legs back, hind legs forward
-            bob = -2;
-            legs = {8, 2, -2, -8, 6, 0, 0, 6};
-            earAngle = -0.9;
-            break;
-        case CreaturePose::LUNGE:
-            bob = -3;
-            stretch = 1.2;
-            tilt = -0.18;
-            earAngle = -1.35;
-            mouthOpen = true;
-            break;
-    }
+// The cream heart on the chest, centred on (x, y), `w` wide.
+void creature_chest_heart(cairo_t* cr, double x, double y, double w) {
+    const double h = w * 0.9;
+    cairo_move_to(cr, x, y + h * 0.55);
+    cairo_curve_to(cr, x - w * 0.7, y + h * 0.05, x - w * 0.55, y - h * 0.6, x - w * 0.22, y - h * 0.5);
+    cairo_curve_to(cr, x - w * 0.08, y - h * 0.45, x, y - h * 0.3, x, y - h * 0.2);
+    cairo_curve_to(cr, x, y - h * 0.3, x + w * 0.08, y - h * 0.45, x + w * 0.22, y - h * 0.5);
+    cairo_curve_to(cr, x + w * 0.55, y - h * 0.6, x + w * 0.7, y + h * 0.05, x, y + h * 0.55);
+    cairo_close_path(cr);
+    fill_only(cr, FUR_LIGHT);
+}
 
+// Pose numbers shared by the views.
+struct CreatureMotion {
+    double bob;          // body lift, up is negative
+    double stretch;      // body length factor (side view) or width factor (front view)
+    double earLean;      // extra lean of the ears: back in the side view, outwards from the front
+    double lift[4];      // side view foot lifts: far front, near front, far back, near back
+    double reach[4];     // side view foot x offsets, in the same order
+    bool isLunge;
+};
+
+CreatureMotion creature_motion(CreaturePose pose) {
+    switch (pose) {
+        case CreaturePose::RUN_1:
+            return {-3, 1.04, 0.35, {3, 5, 2, 4}, {5, 7, -6, -8}, false};
+        case CreaturePose::RUN_2:
+            return {1, 0.96, 0.2, {1, 0, 0, 2}, {1, 3, -3, -1}, false};
+        case CreaturePose::RUN_3:
+            return {-2, 1.02, 0.45, {5, 0, 0, 5}, {4, -1, -1, -5}, false};
+        case CreaturePose::LUNGE:
+            return {-3, 1.16, 0.9, {0, 0, 0, 0}, {0, 0, 0, 0}, true};
+        case CreaturePose::IDLE:
+        default:
+            return {0, 1, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, false};
+    }
+}
+
+// The face seen from the front: eyes, muzzle, nose, cheeks and mouth around the head centre.
+void creature_face_front(cairo_t* cr, double hx, double hy, bool isLunge) {
+    ellipse_path(cr, hx, hy + 7, 8, 5.5);
+    fill_only(cr, FUR_LIGHT);
+    eye(cr, hx - 6.5, hy - 1.5, PIP.eyeRx, PIP.eyeRy);
+    eye(cr, hx + 6.5, hy - 1.5, PIP.eyeRx, PIP.eyeRy);
+    ellipse_path(cr, hx - 11.5, hy + 6, 3.4, 2.2);
+    fill_only(cr, color_alpha(PINK, 0.8));
+    ellipse_path(cr, hx + 11.5, hy + 6, 3.4, 2.2);
+    fill_only(cr, color_alpha(PINK, 0.8));
+    ellipse_path(cr, hx, hy + 4.5, 2.6, 2.0);
+    fill_only(cr, OUTLINE);
+    if (isLunge) {
+        ellipse_path(cr, hx, hy + 9.5, 3.2, 2.6);
+        fill_outline(cr, RED_DARK, 1.4);
+    } else {
+        cairo_move_to(cr, hx - 3, hy + 8.5);
+        cairo_curve_to(cr, hx - 1.5, hy + 10.2, hx + 1.5, hy + 10.2, hx + 3, hy + 8.5);
+        stroke_only(cr, OUTLINE, 1.4);
+    }
+}
+
+// Facing right; the left facing mirrors this.
+void creature_side(cairo_t* cr, CreaturePose pose) {
+    const CreatureMotion m = creature_motion(pose);
+    const double bodyX = -5, bodyY = 12;
+    const double headX = 9, headY = -6;
     cairo_save(cr);
-    if (pose == CreaturePose::LUNGE) {
+    if (m.isLunge) {
         // Speed lines trail behind the leap.
         for (int i = 0; i < 3; i++) {
-            const double y = -6 + i * 9.0;
-            cairo_move_to(cr, -44 + i * 2, y + 4);
-            cairo_line_to(cr, -34 + i * 2, y + 2);
+            const double y = -4 + i * 9.0;
+            cairo_move_to(cr, -46 + i * 2, y + 4);
+            cairo_line_to(cr, -36 + i * 2, y + 2);
             stroke_only(cr, color_alpha(WHITE, 0.9), 2.4);
         }
     }
-    cairo_translate(cr, 0, bob);
-    cairo_rotate(cr, tilt);
-
-    // Far side (darker) legs first.
-    if (pose == CreaturePose::LUNGE) {
-        limb(cr, 6, 12, 27, 12, 6, FUR_DARK, LINE);
-        limb(cr, -16, 12, -36, 16, 6, FUR_DARK, LINE);
-    } else {
-        creature_leg(cr, 6, 12, legs.frontFar, GROUND - bob - legs.liftFrontFar, 7, FUR_DARK);
-        creature_leg(cr, -12, 12, legs.backFar, GROUND - bob - legs.liftBackFar, 8, FUR_DARK);
+    cairo_translate(cr, 0, m.bob);
+    if (m.isLunge) {
+        cairo_rotate(cr, -0.16);
     }
-    creature_tail(cr, -27 * stretch, 2, pose == CreaturePose::LUNGE ? 0.2 : -0.5);
-    creature_ear(cr, 10, -19, earAngle - 0.25, 9);
+    const double groundY = PIP.ground - m.bob;
+    // Far legs and ear first, a shade darker.
+    if (m.isLunge) {
+        limb(cr, bodyX + 10, bodyY + 4, bodyX + 25, bodyY + 4, 6, FUR_DARK, LINE);
+        limb(cr, bodyX - 12, bodyY + 5, bodyX - 26, bodyY + 8, 6.5, FUR_DARK, LINE);
+    } else {
+        limb(cr, bodyX + 9, bodyY, bodyX + 9 + m.reach[0], groundY - 4 - m.lift[0], 7, FUR_DARK, LINE);
+        ellipse_path(cr, bodyX + 10.5 + m.reach[0], groundY - 2 - m.lift[0], PIP.footRx, PIP.footRy);
+        fill_outline(cr, FUR_DARK, LINE);
+        limb(cr, bodyX - 9, bodyY, bodyX - 9 + m.reach[2], groundY - 4 - m.lift[2], 8, FUR_DARK, LINE);
+        ellipse_path(cr, bodyX - 7.5 + m.reach[2], groundY - 2 - m.lift[2], PIP.footRx, PIP.footRy);
+        fill_outline(cr, FUR_DARK, LINE);
+    }
+    creature_tail(cr, bodyX - PIP.bodyRx * m.stretch + 3, bodyY - 2, m.isLunge ? -1.25 : -0.55 - m.earLean * 0.3);
+    creature_ear(cr, headX - 5, headY - 12, -0.5 - m.earLean, 0.95, false, FUR_DARK);
 
-    // Body with its cream belly.
-    ellipse_path(cr, -4, 9, 23 * stretch, 15.5 / std::sqrt(stretch));
+    // Body: round, with a cream belly and the darker saddle along the back.
+    ellipse_path(cr, bodyX, bodyY, PIP.bodyRx * m.stretch, PIP.bodyRy);
     fill_outline(cr, FUR, LINE);
     cairo_save(cr);
-    ellipse_path(cr, -4, 9, 23 * stretch - 1, 15.5 / std::sqrt(stretch) - 1);
+    ellipse_path(cr, bodyX, bodyY, PIP.bodyRx * m.stretch - 1, PIP.bodyRy - 1);
     cairo_clip(cr);
-    ellipse_path(cr, -1, 20, 17 * stretch, 8);
+    ellipse_path(cr, bodyX + 4, bodyY + 11, 14 * m.stretch, 7);
     fill_only(cr, FUR_LIGHT);
-    ellipse_path(cr, -10, 1, 9, 4);
-    fill_only(cr, color_alpha(WHITE, 0.35));
+    ellipse_path(cr, bodyX - 4, bodyY - 12, 15 * m.stretch, 6);
+    fill_only(cr, color_alpha(FUR_DARK, 0.55));
+    ellipse_path(cr, bodyX - 8, bodyY - 3, 6, 3);
+    fill_only(cr, color_alpha(WHITE, 0.3));
     cairo_restore(cr);
 
     // Near legs.
-    if (pose == CreaturePose::LUNGE) {
-        limb(cr, 10, 14, 33, 16, 6.5, FUR, LINE);
-        limb(cr, -20, 14, -40, 22, 7, FUR, LINE);
+    if (m.isLunge) {
+        limb(cr, bodyX + 12, bodyY + 6, bodyX + 29, bodyY + 7, 6.5, FUR, LINE);
+        limb(cr, bodyX - 12, bodyY + 7, bodyX - 28, bodyY + 11, 7, FUR, LINE);
     } else {
-        creature_leg(cr, 10, 14, legs.frontNear, GROUND - bob - legs.liftFrontNear, 7.5, FUR);
-        creature_leg(cr, -16, 14, legs.backNear, GROUND - bob - legs.liftBackNear, 8.5, FUR);
+        limb(cr, bodyX + 12, bodyY + 3, bodyX + 12 + m.reach[1], groundY - 4 - m.lift[1], 7.5, FUR, LINE);
+        ellipse_path(cr, bodyX + 13.5 + m.reach[1], groundY - 2 - m.lift[1], PIP.footRx, PIP.footRy);
+        fill_outline(cr, FUR, LINE);
+        limb(cr, bodyX - 12, bodyY + 3, bodyX - 12 + m.reach[3], groundY - 4 - m.lift[3], 8.5, FUR, LINE);
+        ellipse_path(cr, bodyX - 10.5 + m.reach[3], groundY - 2 - m.lift[3], PIP.footRx, PIP.footRy);
+        fill_outline(cr, FUR, LINE);
     }
 
-    // Head.
-    ellipse_path(cr, 17, -4, 15.5, 14);
+    // Head in profile: the same size as from the front, a short round snout.
+    ellipse_path(cr, headX, headY, PIP.headRx - 0.5, PIP.headRy);
     fill_outline(cr, FUR, LINE);
-    ellipse_path(cr, 24, 3, 8, 5.5);  // muzzle
+    ellipse_path(cr, headX + 11, headY + 6.5, 6, 5.2);
+    fill_outline(cr, FUR, LINE);
+    cairo_save(cr);
+    ellipse_path(cr, headX, headY, PIP.headRx - 1.5, PIP.headRy - 1);
+    ellipse_path(cr, headX + 11, headY + 6.5, 5, 4.2);
+    cairo_clip(cr);
+    ellipse_path(cr, headX + 10, headY + 8, 8, 5.5);
     fill_only(cr, FUR_LIGHT);
-    creature_ear(cr, 17, -19, earAngle, 9.5);
-    creature_sprout(cr, 23, -16.5, pose == CreaturePose::LUNGE ? -5 : (pose == CreaturePose::IDLE ? 0.5 : -2));
-    eye(cr, 22.5, -6, 3.6, 4.6);
-    ellipse_path(cr, 19, 3, 3.5, 2.2);
-    fill_only(cr, color_alpha(PINK, 0.8));
-    ellipse_path(cr, 31.5, -0.5, 2.6, 2.1);
+    cairo_restore(cr);
+    ellipse_path(cr, headX + 16.2, headY + 4, 2.4, 2.0);
     fill_only(cr, OUTLINE);
-    if (mouthOpen) {
-        ellipse_path(cr, 27, 5.5, 3.2, 2.6);
+    creature_ear(cr, headX - 1, headY - 12.5, -0.3 - m.earLean, 1.0, true, FUR);
+    creature_sprout(cr, headX + 3, headY - 14, m.isLunge ? -5 : (pose == CreaturePose::IDLE ? 0.5 : -2));
+    eye(cr, headX + 6, headY - 2, PIP.eyeRx, PIP.eyeRy);
+    ellipse_path(cr, headX + 3, headY + 7, 3.5, 2.2);
+    fill_only(cr, color_alpha(PINK, 0.8));
+    if (m.isLunge) {
+        ellipse_path(cr, headX + 12, headY + 10.5, 3.0, 2.5);
         fill_outline(cr, RED_DARK, 1.4);
     } else {
-        cairo_move_to(cr, 25, 5);
-        cairo_curve_to(cr, 26.5, 6.8, 28.5, 6.8, 30, 5);
+        cairo_move_to(cr, headX + 10, headY + 9.5);
+        cairo_curve_to(cr, headX + 11.5, headY + 11, headX + 13, headY + 11, headX + 14.5, headY + 9.5);
         stroke_only(cr, OUTLINE, 1.4);
     }
     cairo_restore(cr);
 }
 
+// Seen from the front (facing down) or from behind (facing up): the same silhouette.
 void creature_front(cairo_t* cr, CreaturePose pose, bool back) {
-    const double GROUND = 26;
-    double bob = 0;
-    double liftL = 0, liftR = 0;
-    double armL = 0, armR = 0;  // arm swing, positive raises
-    double squash = 1;
-    double earSpread = 0.35;
-    switch (pose) {
-        case CreaturePose::IDLE:
-            break;
-        case CreaturePose::RUN_1:
-            bob = -2;
-            liftL = 6;
-            armR = 5;
-            earSpread = 0.5;
-            break;
-        case CreaturePose::RUN_2:
-            bob = 1;
-            squash = 1.06;
-            earSpread = 0.45;
-            break;
-        case CreaturePose::RUN_3:
-            bob = -2;
-            liftR = 6;
-            armL = 5;
-            earSpread = 0.5;
-            break;
-        case CreaturePose::LUNGE:
-            bob = -3;
-            squash = 1.12;
-            liftL = 4;
-            liftR = 4;
-            armL = 16;
-            armR = 16;
-            earSpread = 0.95;
-            break;
-    }
+    const CreatureMotion m = creature_motion(pose);
+    const double headY = -7, bodyY = 12;
+    // Seen from the front the feet take turns: the left one lifts in the first run frame,
+    // the right one in the third; both leave the ground in a leap.
+    const double liftL = pose == CreaturePose::RUN_1 ? 6 : (m.isLunge ? 4 : 0);
+    const double liftR = pose == CreaturePose::RUN_3 ? 6 : (m.isLunge ? 4 : 0);
     cairo_save(cr);
-    cairo_translate(cr, 0, bob);
-
-    if (back) {
-        // Seen from behind the tail is in front of the body, drawn later.
-    } else {
-        creature_tail(cr, 20, 12, -0.9);
-    }
-    // Feet.
-    ellipse_path(cr, -10, GROUND - bob - liftL - 2, 6, 4);
-    fill_outline(cr, back ? FUR_DARK : FUR, LINE);
-    ellipse_path(cr, 10, GROUND - bob - liftR - 2, 6, 4);
-    fill_outline(cr, back ? FUR_DARK : FUR, LINE);
-    // Ears behind the head.
-    creature_ear(cr, -12, -20, -earSpread, 9.5);
-    creature_ear(cr, 12, -20, earSpread, 9.5);
-    // Body.
-    ellipse_path(cr, 0, 10, 21 * squash, 16 / squash);
-    fill_outline(cr, FUR, LINE);
+    cairo_translate(cr, 0, m.bob);
     if (!back) {
-        cairo_save(cr);
-        ellipse_path(cr, 0, 10, 21 * squash - 1, 16 / squash - 1);
-        cairo_clip(cr);
-        ellipse_path(cr, 0, 16, 12 * squash, 10);
-        fill_only(cr, FUR_LIGHT);
-        cairo_restore(cr);
+        creature_tail(cr, 13, bodyY + 4, 0.55 + m.earLean * 0.2);
     }
-    // Arms.
-    if (pose == CreaturePose::LUNGE) {
-        limb(cr, -15, 6, -28, -2, 6, FUR, LINE);
-        limb(cr, 15, 6, 28, -2, 6, FUR, LINE);
-    } else if (!back) {
-        limb(cr, -10, 12, -11, 19 - armL, 6, FUR, LINE);
-        limb(cr, 10, 12, 11, 19 - armR, 6, FUR, LINE);
+    creature_foot(cr, -8.5, liftL + m.bob, back ? FUR_DARK : FUR);
+    creature_foot(cr, 8.5, liftR + m.bob, back ? FUR_DARK : FUR);
+    // Ears stand behind the head.
+    const double spread = 0.28 + m.earLean * 0.45;
+    creature_ear(cr, -8.5, headY - 10, -spread, 1.0, !back, FUR);
+    creature_ear(cr, 8.5, headY - 10, spread, 1.0, !back, FUR);
+    // Body.
+    ellipse_path(cr, 0, bodyY, PIP.bodyRx * m.stretch, PIP.bodyRy / m.stretch);
+    fill_outline(cr, FUR, LINE);
+    cairo_save(cr);
+    ellipse_path(cr, 0, bodyY, PIP.bodyRx * m.stretch - 1, PIP.bodyRy / m.stretch - 1);
+    cairo_clip(cr);
+    if (back) {
+        ellipse_path(cr, 0, bodyY - 4, 6.5, 14);
+        fill_only(cr, color_alpha(FUR_DARK, 0.55));
     } else {
-        limb(cr, -17, 8, -19, 15 - armL, 6, FUR, LINE);
-        limb(cr, 17, 8, 19, 15 - armR, 6, FUR, LINE);
+        creature_chest_heart(cr, 0, bodyY + 4, 15);
+    }
+    cairo_restore(cr);
+    // Arms: little paws on the belly, or flung up in a leap.
+    if (m.isLunge) {
+        limb(cr, -13, bodyY - 5, -25, bodyY - 15, 6, FUR, LINE);
+        limb(cr, 13, bodyY - 5, 25, bodyY - 15, 6, FUR, LINE);
+    } else if (!back) {
+        limb(cr, -10, bodyY - 2, -10.5, bodyY + 6 - liftR * 0.8, 6, FUR, LINE);
+        limb(cr, 10, bodyY - 2, 10.5, bodyY + 6 - liftL * 0.8, 6, FUR, LINE);
+    } else {
+        limb(cr, -15.5, bodyY - 4, -17, bodyY + 3 - liftR * 0.8, 6, FUR, LINE);
+        limb(cr, 15.5, bodyY - 4, 17, bodyY + 3 - liftL * 0.8, 6, FUR, LINE);
     }
     if (back) {
-        creature_tail(cr, 0, 20, -M_PI / 2 + 0.2 * (liftL - liftR) / 6);
+        creature_tail(cr, 0, bodyY + 9, 0.18 * (liftL - liftR) / 5);
     }
     // Head.
-    creature_sprout(cr, 0, -20, pose == CreaturePose::RUN_1 ? 1.5 : (pose == CreaturePose::RUN_3 ? -1.5 : 0));
-    ellipse_path(cr, 0, -7, 18, 15);
+    creature_sprout(cr, 0, headY - 13.5, pose == CreaturePose::RUN_1 ? 1.5 : (pose == CreaturePose::RUN_3 ? -1.5 : 0));
+    ellipse_path(cr, 0, headY, PIP.headRx, PIP.headRy);
     fill_outline(cr, FUR, LINE);
     if (back) {
-        // A darker stripe of fur down the back of the head.
-        ellipse_path(cr, 0, -9, 6, 9);
-        fill_only(cr, color_alpha(FUR_DARK, 0.45));
+        // The saddle starts as a darker stripe on the back of the head.
+        cairo_save(cr);
+        ellipse_path(cr, 0, headY, PIP.headRx - 1, PIP.headRy - 1);
+        cairo_clip(cr);
+        ellipse_path(cr, 0, headY + 4, 6, 12);
+        fill_only(cr, color_alpha(FUR_DARK, 0.55));
+        cairo_restore(cr);
     } else {
-        ellipse_path(cr, 0, 0, 8, 5.5);
-        fill_only(cr, FUR_LIGHT);
-        if (pose == CreaturePose::LUNGE) {
-            eye_closed(cr, -7, -8, 3.8, 1.8);
-            eye_closed(cr, 7, -8, 3.8, 1.8);
-        } else {
-            eye(cr, -7, -8, 3.4, 4.4);
-            eye(cr, 7, -8, 3.4, 4.4);
-        }
-        ellipse_path(cr, -12, 0, 3.4, 2.2);
-        fill_only(cr, color_alpha(PINK, 0.8));
-        ellipse_path(cr, 12, 0, 3.4, 2.2);
-        fill_only(cr, color_alpha(PINK, 0.8));
-        ellipse_path(cr, 0, -2, 2.6, 2.0);
-        fill_only(cr, OUTLINE);
-        if (pose == CreaturePose::LUNGE) {
-            ellipse_path(cr, 0, 3.5, 3.4, 2.8);
-            fill_outline(cr, RED_DARK, 1.4);
-        } else {
-            cairo_move_to(cr, -3, 2.5);
-            cairo_curve_to(cr, -1.5, 4.2, 1.5, 4.2, 3, 2.5);
-            stroke_only(cr, OUTLINE, 1.4);
-        }
+        creature_face_front(cr, 0, headY, m.isLunge);
     }
     cairo_restore(cr);
 }
 
 // ---------------------------------------------------------------- the mistress
 
-// Size and girth per stage: she grows taller and much rounder.
-constexpr double MISTRESS_SIZE[5] = {0.56, 0.67, 0.78, 0.89, 1.0};
-constexpr double MISTRESS_GIRTH[5] = {0.92, 1.02, 1.12, 1.20, 1.27};
+// Size and girth per stage: she starts thin and hungry after a long winter, a narrow
+// body under a head too big for it, and grows taller and much rounder with every stage.
+constexpr double MISTRESS_SIZE[5] = {0.60, 0.68, 0.78, 0.89, 1.0};
+constexpr double MISTRESS_GIRTH[5] = {0.50, 0.78, 1.0, 1.15, 1.27};
 
 void crown(cairo_t* cr, double x, double y, double w, int jewels) {
     const double h = w * 0.62;
@@ -402,16 +447,18 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
     ellipse_path(cr, 0, headCy + 47, 9, 9);
     fill_outline(cr, GOLD, L * 0.8);
 
-    // Arms: resting on the belly, one pointing, or both hugging a full belly.
+    // Arms: resting on the belly, one pointing, or both hugging a full belly; thin
+    // arms while she is thin.
     const double shoulderY = bodyCy - bodyRy * 0.45;
+    const double arm = 17 * std::fmin(1.0, 0.4 + 0.6 * g);
     if (pose == MistressPose::POINT) {
-        limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * 0.42, bodyCy + 10, 17, FROG, L);
+        limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * 0.42, bodyCy + 10, arm, FROG, L);
         ellipse_path(cr, -bodyRx * 0.4, bodyCy + 12, 12, 10);
         fill_outline(cr, FROG, L);
         // The pointing arm reaches out and up to her left (screen right), kept inside the frame.
         const double hx = bodyRx * 0.86 + 16;
         const double hy = shoulderY - 50;
-        limb(cr, bodyRx * 0.74, shoulderY, hx - 6, hy + 8, 17, FROG, L);
+        limb(cr, bodyRx * 0.74, shoulderY, hx - 6, hy + 8, arm, FROG, L);
         limb(cr, hx, hy, hx + 14, hy - 12, 7, FROG, L * 0.8);  // the pointing finger
         ellipse_path(cr, hx - 3, hy + 4, 13, 11);
         fill_outline(cr, FROG, L);
@@ -424,8 +471,8 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
         }
     } else {
         const double reach = pose == MistressPose::GULP || pose == MistressPose::BURP ? 0.18 : 0.35;
-        limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * reach, bodyCy + 12, 17, FROG, L);
-        limb(cr, bodyRx * 0.8, shoulderY, bodyRx * reach, bodyCy + 12, 17, FROG, L);
+        limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * reach, bodyCy + 12, arm, FROG, L);
+        limb(cr, bodyRx * 0.8, shoulderY, bodyRx * reach, bodyCy + 12, arm, FROG, L);
         ellipse_path(cr, -bodyRx * reach, bodyCy + 14, 12, 10);
         fill_outline(cr, FROG, L);
         ellipse_path(cr, bodyRx * reach, bodyCy + 14, 12, 10);

@@ -358,11 +358,15 @@ void draw_title_bg(Image* image) {
         const double y = random_range(&random, 440, h);
         const double x = random_range(&random, 0, w);
         const double s = 0.6 + (y - 440) / 280.0 * 1.2;
+        const bool isLight = random_unit(&random) < 0.5;
+        if (y > 636 && x < 1100) {
+            continue;  // the credits' strip
+        }
         for (int b = -1; b <= 1; b++) {
             cairo_move_to(cr, x + b * 2 * s, y);
             cairo_line_to(cr, x + b * 4 * s, y - (6 - std::abs(b) * 2) * s);
         }
-        stroke_only(cr, color_alpha(random_unit(&random) < 0.5 ? GRASS_LIGHT : GRASS_DARK, 0.6), 1.4 * s);
+        stroke_only(cr, color_alpha(isLight ? GRASS_LIGHT : GRASS_DARK, 0.6), 1.4 * s);
     }
     // The pond with the queen on her lily pad and her little creature by the shore.
     pond(cr, 640, 415, 250, 48);
@@ -371,17 +375,26 @@ void draw_title_bg(Image* image) {
     lily_pad(cr, 690, 438, 16, 4.0);
     lily_pad(cr, 850, 420, 40, 1.2);
     draw_mistress(cr, 850, 358, 0.42, 2, MistressPose::IDLE_1);
-    // The creature waits on the shore, left of the level buttons.
-    draw_creature(cr, 128, 466, 1.0, Facing::RIGHT, CreaturePose::IDLE);
+    // The creature waits on the shore, left of the level buttons, large enough to know again
+    // in the story pictures and on the field.
+    draw_creature(cr, 112, 455, 1.35, Facing::RIGHT, CreaturePose::IDLE);
     // Framing trees left and right.
     draw_tree(cr, 70, 330, 2.0, 0);
     draw_tree(cr, 1210, 330, 2.1, 2);
     draw_tree(cr, 1080, 390, 1.3, 1);
-    // Plants along the bottom edge, clear of the credits in the bottom-left corner.
-    const int plants[4] = {3, 0, 5, 1};
-    for (int i = 0; i < 4; i++) {
-        draw_foliage(cr, 720 + i * 170 + (i % 2) * 30, 702 - (i % 2) * 10, 2.0, plants[i]);
-    }
+    // The two credit lines run along the bottom from the left edge to about x = 1080: that
+    // strip stays calm, a soft shade with nothing standing in it, and the plants keep to the
+    // bottom-right corner beyond it.
+    cairo_pattern_t* strip = cairo_pattern_create_linear(0, 628, 0, 720);
+    cairo_pattern_add_color_stop_rgba(strip, 0, OUTLINE.r, OUTLINE.g, OUTLINE.b, 0);
+    cairo_pattern_add_color_stop_rgba(strip, 0.35, OUTLINE.r, OUTLINE.g, OUTLINE.b, 0.32);
+    cairo_pattern_add_color_stop_rgba(strip, 1, OUTLINE.r, OUTLINE.g, OUTLINE.b, 0.42);
+    cairo_set_source(cr, strip);
+    cairo_rectangle(cr, 0, 628, w, h - 628);
+    cairo_fill(cr);
+    cairo_pattern_destroy(strip);
+    draw_foliage(cr, 1150, 700, 2.0, 0);
+    draw_foliage(cr, 1235, 690, 2.0, 1);
 }
 
 // The mood of each level's picture: sky top, sky bottom, ground tint.
@@ -882,7 +895,7 @@ bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering,
     blit(cr, find(surfaces, "titleBG"), 0, 0, SCREEN_W, SCREEN_H, 0, 0, SCREEN_W, SCREEN_H);
     blit(cr, find(surfaces, "logo"), 0, 0, 500, 250, 640 - 250, 200 - 125, 500, 250);
     screen_text(cr, lettering, "Select level...", 570, 400, 32);
-    screen_text(cr, lettering, "A game about a creature and its hungry queen.\nPress M to mute.", 25, 650, 24);
+    screen_text(cr, lettering, "Pondwick - a small game about a hungry mistress and her faithful helper.\nFont: Quicksand Bold (SIL Open Font License). Pictures, sounds and music made in code.", 25, 650, 24);
     for (int i = 0; i < LEVEL_COUNT; i++) {
         blit(cr, find(surfaces, "levelSelectButtons"), i * 128.0, 0, 128, 128, 256 + 192 * i - 64, 500 - 64, 128, 128);
         blit(cr, find(surfaces, "levelSelectIcons"), std::min(i, 4) * 32.0, 0, 32, 32, 256 + 192 * i + 48 - 32, 500 + 48 - 32, 64, 64);
