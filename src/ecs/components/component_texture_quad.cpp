@@ -79,8 +79,16 @@ int component_texture_quad_sort(const void* a, const void* b)
     const ComponentTextureQuad* first = (const ComponentTextureQuad*)a;
     const ComponentTextureQuad* second = (const ComponentTextureQuad*)b;
 
-    // Farthest back (largest z) first; equal depths have no defined order.
-    return first->position[2] > second->position[2] ? -1 : 1;
+    // Farthest back (largest z) first. Equal depths keep the order in which their entities were
+    // made (ids only grow within a scene), so an unchanged scene draws the same frame every time
+    // instead of swapping overlapping sprites of one depth from frame to frame.
+    if (first->position[2] > second->position[2])
+        return -1;
+    if (first->position[2] < second->position[2])
+        return 1;
+    if (first->component.id != second->component.id)
+        return first->component.id < second->component.id ? -1 : 1;
+    return 0;
 }
 
 void component_texture_quad_model_get(const ComponentTextureQuad* quad, mat4* out)

@@ -44,7 +44,8 @@ void component_texture_quad_init(ComponentTextureQuad* quad, Ecs* ecs, const Tex
                                  const vec2* uvMin, const vec2* uvMax, const vec3* position, const vec4* color);
 // Draw callback: draws the quad into its render buffer with that buffer's camera.
 void component_texture_quad_draw(Component* component, Ecs* ecs);
-// Depth-sort comparator over two records: -1 when a's position z is larger (a is drawn first), else 1.
+// Depth-sort comparator over two records: -1 when a is drawn first (its position z is larger, or
+// the depths are equal and its entity is older), 1 when b is, 0 only for the same entity.
 int component_texture_quad_sort(const void* a, const void* b);
 // Model matrix: placed at position + offset, turned about the origin point.
 void component_texture_quad_model_get(const ComponentTextureQuad* quad, mat4* out);

@@ -162,16 +162,19 @@ TEST(ComponentTextureQuad, InitResetsOffsetAndCoverColourAndCopiesTheRest)
     EXPECT_FLOAT_EQ(drawn[1], 8.0f);
 }
 
-TEST(ComponentTextureQuad, SortPutsTheFarthestBackFirstAndNeverReportsEquality)
+TEST(ComponentTextureQuad, SortPutsTheFarthestBackFirstAndEqualDepthsInEntityOrder)
 {
     ComponentTextureQuad back{};
     ComponentTextureQuad front{};
     back.position[2] = 0.5f;
     front.position[2] = 0.1f;
+    // The newer entity is farther back: depth decides before age.
+    back.component.id = 9;
+    front.component.id = 2;
 
     EXPECT_EQ(component_texture_quad_sort(&back, &front), -1);
     EXPECT_EQ(component_texture_quad_sort(&front, &back), 1);
-    EXPECT_EQ(component_texture_quad_sort(&back, &back), 1);
+    EXPECT_EQ(component_texture_quad_sort(&back, &back), 0);
 
     // Offsets do not take part in the order.
     front.offset[2] = 5.0f;
@@ -185,6 +188,31 @@ TEST(ComponentTextureQuad, SortPutsTheFarthestBackFirstAndNeverReportsEquality)
     const f32 sorted[5] = {0.9f, 0.5f, 0.3f, 0.1f, -0.2f};
     for (u32 i = 0; i < 5; i++)
         EXPECT_FLOAT_EQ(quads[i].position[2], sorted[i]);
+}
+
+TEST(ComponentTextureQuad, EqualDepthsKeepEntityOrderWhateverTheListOrder)
+{
+    // Three quads share a depth between two others. Sorting any arrangement, and sorting the
+    // result again (as every frame does), gives the same order: older entities first.
+    const struct {
+        EntityID id;
+        f32 depth;
+    } records[5] = {{7, 0.2f}, {3, 0.5f}, {12, 0.2f}, {5, 0.9f}, {1, 0.2f}};
+    const EntityID expected[5] = {5, 3, 1, 7, 12};
+
+    const u32 arrangements[][5] = {{0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {2, 0, 4, 1, 3}, {1, 4, 0, 3, 2}};
+    for (const auto& arrangement : arrangements) {
+        ComponentTextureQuad quads[5]{};
+        for (u32 i = 0; i < 5; i++) {
+            quads[i].component.id = records[arrangement[i]].id;
+            quads[i].position[2] = records[arrangement[i]].depth;
+        }
+        for (u32 pass = 0; pass < 2; pass++) {
+            qsort(quads, 5, sizeof(ComponentTextureQuad), component_texture_quad_sort);
+            for (u32 i = 0; i < 5; i++)
+                EXPECT_EQ(quads[i].component.id, expected[i]) << "pass " << pass << ", position " << i;
+        }
+    }
 }
 
 TEST(EntitySprite, SpriteIsAWholeUnturnedOpaqueQuad)
