@@ -7,11 +7,9 @@
 // time against the 16.7 ms of a 60 Hz display, and the peak resident memory.
 
 #include "support/game_fixture.h"
+#include "support/scene_fixture.h"
 
 #include "ecs/ecs.h"
-#include "ecs/components/component_timer.h"
-#include "game/level/event.h"
-#include "game/level/text_queue.h"
 #include "game/state.h"
 
 #include <benchmark/benchmark.h>
@@ -35,24 +33,6 @@ u64 entity_count_get(const Ecs* ecs)
     return count;
 }
 
-// Level 5 in play, with its first wave, a set of sticky traps and a stack of messages.
-void busiest_scene_build()
-{
-    Game* game = game_fixture_game();
-    game_fixture_input_release_all();
-    game_fixture_state_set(STATE_LEVEL_FIVE);
-    game_fixture_key_tap(SDL_SCANCODE_SPACE);
-    Level* level = &game->state.level;
-    level->nextEvent = LEVEL_EVENT_STICKY_TRAPS;
-    auto* timer = reinterpret_cast<ComponentTimer*>(ecs_component_get(&game->ecs, COMPONENT_TIMER, level->eventTimerID));
-    if (timer != nullptr)
-        timer->value = 0;
-    game_fixture_step(2);
-    for (int i = 0; i < 4; i++)
-        level_text_queue_add(level, "Event: Gluttony | Giving food to your mistress will double its value!");
-    game_fixture_mouse_position_set(200, 150);
-}
-
 // The creature runs back and forth across the field, so bodies move and collide.
 void input_move(u64 iteration)
 {
@@ -64,7 +44,7 @@ void input_move(u64 iteration)
 
 void BM_LevelFiveStep(benchmark::State& state)
 {
-    busiest_scene_build();
+    scene_fixture_busiest_build();
     u64 i = 0;
     for (auto _ : state) {
         input_move(i++);
@@ -77,7 +57,7 @@ BENCHMARK(BM_LevelFiveStep)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelFiveTickPass(benchmark::State& state)
 {
-    busiest_scene_build();
+    scene_fixture_busiest_build();
     Ecs* ecs = &game_fixture_game()->ecs;
     for (auto _ : state)
         ecs_tick(ecs);
@@ -86,7 +66,7 @@ BENCHMARK(BM_LevelFiveTickPass)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelFiveFrame(benchmark::State& state)
 {
-    busiest_scene_build();
+    scene_fixture_busiest_build();
     for (auto _ : state) {
         game_fixture_frame_draw(); // ends with glFinish, so the frame is really drawn
         game_fixture_present();
