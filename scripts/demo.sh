@@ -5,6 +5,7 @@
 #     on screen, and SIGTERM asks it to quit (SDL turns it into the window's close request);
 #  2. the autopilot plays level 1 from the title through its cutscene to the result,
 #     saving a screenshot every 400 steps (6 seconds of game time).
+# Both keep their progress in a fresh temporary folder, never in the player's own.
 # Exits 0 when both ended cleanly.
 set -uo pipefail
 BUILD_DIR=${1:-build}
@@ -19,6 +20,9 @@ rm -f "$SHOTS"/*.png
 
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
+PONDWICK_DATA_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pondwick-data-XXXXXX") || exit 1
+export PONDWICK_DATA_DIR
+trap 'rm -rf "$PONDWICK_DATA_DIR"' EXIT
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   cd "$1" || exit 1
   ./pondwick > >(tee "$3") & pid=$!

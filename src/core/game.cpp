@@ -30,7 +30,15 @@ void game_init(Game* game)
         _game_quit(game);
     }
     ecs_init(&game->ecs, &game->renderer, &game->control, &game->input, &game->resources, game->postprocessing);
-    state_init(&game->state, game, STATE_TITLE);
+    // Progress from the last run (a fresh start when there is none or it cannot be used).
+    save_init(&game->save);
+    SaveData progress;
+    save_load(&game->save, &progress);
+    state_init(&game->state, game, STATE_TITLE, progress.levelData);
+    if (progress.isMuted) {
+        game->isMusicPaused = true;
+        music_pause();
+    }
 }
 
 bool game_steps_run(Game* game, GameStepFunction step)
@@ -99,12 +107,16 @@ void game_loop(Game* game)
 
 void _game_quit(Game* game)
 {
+    // A state machine that never started (start-up failed) has no progress to keep.
+    if (game->state.game != nullptr)
+        state_progress_save(&game->state);
     state_free(&game->state);
     ecs_free(&game->ecs);
     // Textures and the shader go while the GL context still exists.
     resources_free(&game->resources);
     renderer_free(&game->renderer);
     window_free(&game->window);
+    save_free(&game->save);
     sdl_quit();
     std::memset(game, 0, sizeof(*game));
     log_print("%s\n", "[INFO] Game exited");

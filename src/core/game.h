@@ -10,6 +10,7 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/window.h"
+#include "game/save.h"
 #include "game/state.h"
 
 namespace pondwick {
@@ -28,7 +29,8 @@ struct Game {
     Tick tick;
     Window window;
     Postprocessing postprocessing[BUFFER_COUNT]; // one colour record per render buffer
-    bool isMusicPaused; // flipped only by CONTROL_MUTE
+    bool isMusicPaused; // flipped only by CONTROL_MUTE; kept in the save file
+    Save save;          // where progress is kept between runs
 };
 
 // The one game record, static storage (zero-filled before game_init).

@@ -5,6 +5,7 @@
 #include "engine/control.h"
 #include "engine/renderer.h"    // postprocessing_init
 #include "game/level/pause.h"   // level_unpause before leaving a paused level
+#include "game/save.h"
 
 #include <algorithm>
 #include <cstring>
@@ -101,7 +102,7 @@ static CutsceneInfo _state_cutscene_info_get(u32 type)
     }
 }
 
-void state_init(State* state, Game* game, StateType type)
+void state_init(State* state, Game* game, StateType type, const LevelData* progress)
 {
     std::memset(state, 0, sizeof(*state));
     state->game = game;
@@ -110,7 +111,17 @@ void state_init(State* state, Game* game, StateType type)
         state->levelData[i].time = -1;
         state->levelData[i].score = -1;
     }
+    if (progress != nullptr)
+        std::memcpy(state->levelData, progress, sizeof(state->levelData));
     _state_set(state, type);
+}
+
+void state_progress_save(State* state)
+{
+    SaveData data;
+    std::memcpy(data.levelData, state->levelData, sizeof(data.levelData));
+    data.isMuted = state->game->isMusicPaused;
+    save_write(&state->game->save, &data);
 }
 
 void state_free(State* state)
@@ -209,6 +220,7 @@ void _state_level_tick(State* state, u32 levelIndex)
         return;
 
     _state_level_record(state, levelIndex, level);
+    state_progress_save(state);
     if (level->isPassed && levelIndex == LEVEL_COUNT - 1) {
         _state_set(state, STATE_CUTSCENE_FINAL);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // The game-flow state machine: which scene is showing, the five level configurations and the
-// player's progress, which lives in memory only for as long as the program runs.
+// player's progress, which the save module keeps on disk between runs.
 
 #include "core/types.h"
 #include "game/title.h"
@@ -67,8 +67,11 @@ struct State {
 // The five level configurations, by level index.
 extern const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT];
 
-// Zeroes the record, writes the initial progress (level 1 open, the rest locked) and builds `type`.
-void state_init(State* state, Game* game, StateType type);
+// Zeroes the record, takes `progress` (LEVEL_COUNT entries; null for the initial progress:
+// level 1 open, the rest locked) and builds `type`.
+void state_init(State* state, Game* game, StateType type, const LevelData* progress = nullptr);
+// Writes the progress and the mute setting to the save file (nothing when saving is off).
+void state_progress_save(State* state);
 // Frees the current scene and empties the registry.
 void state_free(State* state);
 // Requests a deferred switch to `type`, performed at the start of the next step.

@@ -3,9 +3,11 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
 
 namespace pondwick {
@@ -23,6 +25,8 @@ struct FixtureInput {
 FixtureInput fixtureInput;
 bool isStarting = false;
 bool isStarted = false;
+// The fresh folder this process keeps its progress in (empty before the start).
+char fixtureDataDir[4096];
 
 // game_init ends the process through the quit path when a resource is missing; a
 // test run must not pass silently in that case.
@@ -54,6 +58,30 @@ void fixture_input_write(Input* input)
     }
 }
 
+void fixture_data_dir_remove()
+{
+    std::error_code error;
+    if (fixtureDataDir[0] != '\0')
+        std::filesystem::remove_all(fixtureDataDir, error);
+}
+
+// A fresh, empty progress folder for this process, removed when it ends: whatever the
+// caller's environment says, a test or a tool never reads or writes a player's progress.
+void fixture_data_dir_make()
+{
+    const char* base = std::getenv("TMPDIR");
+    if (base == nullptr || base[0] == '\0')
+        base = "/tmp";
+    std::snprintf(fixtureDataDir, sizeof(fixtureDataDir), "%s/pondwick-data-XXXXXX", base);
+    if (mkdtemp(fixtureDataDir) == nullptr) {
+        std::printf("[FIXTURE] Unable to make a progress folder in %s: %s\n", base, std::strerror(errno));
+        std::fflush(stdout);
+        _exit(1);
+    }
+    setenv(SAVE_DATA_DIR_VARIABLE, fixtureDataDir, 1);
+    std::atexit(fixture_data_dir_remove);
+}
+
 } // namespace
 
 bool game_fixture_start()
@@ -61,6 +89,7 @@ bool game_fixture_start()
     if (isStarted)
         return true;
     std::atexit(fixture_exit_check);
+    fixture_data_dir_make();
     isStarting = true;
     game_init(&game);
     isStarting = false;
@@ -72,6 +101,11 @@ bool game_fixture_start()
 Game* game_fixture_game()
 {
     return &game;
+}
+
+const char* game_fixture_data_dir_get()
+{
+    return fixtureDataDir;
 }
 
 void game_fixture_key_set(u32 scancode, bool isDown)

@@ -17,6 +17,9 @@
 //       EXPECT_EQ(game_fixture_game()->state.type, STATE_CUTSCENE_ONE);
 //   }
 //
+// Progress: game_fixture_start points PONDWICK_DATA_DIR at a fresh temporary folder (removed
+// when the process ends), so tests, the autopilot and the soak never touch a player's file.
+//
 // Everything here works on the one global `game`. The process is never ended by the
 // fixture: a window close request is only reported (game_fixture_step returns false),
 // and a game_init that would end the process (missing resources) fails the run instead.
@@ -32,6 +35,8 @@ namespace pondwick {
 bool game_fixture_start();
 // The running game (the global `game`).
 Game* game_fixture_game();
+// The fresh progress folder made by game_fixture_start (empty text before it).
+const char* game_fixture_data_dir_get();
 
 // Input for the following steps. Keys are SDL scancodes (0 to 254), buttons SDL button
 // numbers (1 to 5), positions window pixels. Values stay until changed.

@@ -1,0 +1,534 @@
+#include "game/save.h"
+
+#include "engine/log.h"
+
+#include <SDL2/SDL.h> // SDL_GetPrefPath
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>    // open: the temporary file and the folder to flush
+#include <sys/stat.h> // stat: is the data folder a folder
+#include <unistd.h>   // fsync, link, unlink, close
+
+namespace pondwick {
+
+static constexpr const char* SAVE_HEADER = "pondwick-progress";
+static constexpr const char* SAVE_END = "end";
+static constexpr const char* SAVE_TEMPORARY_SUFFIX = ".tmp";
+// Indexed by LevelStatus.
+static constexpr const char* SAVE_STATUS_NAMES[] = {"unlocked", "locked", "bronze", "silver", "gold"};
+static constexpr u32 SAVE_STATUS_COUNT = sizeof(SAVE_STATUS_NAMES) / sizeof(SAVE_STATUS_NAMES[0]);
+static constexpr const char* SAVE_PARSE_RESULT_TEXTS[SAVE_PARSE_COUNT] = {
+    "whole", "empty", "garbled", "cut short", "of an unknown version", "out of range", "too large"};
+// A damaged file goes to ".bad", then ".bad.2" up to this many, never over an earlier one.
+static constexpr u32 SAVE_BAD_COPIES_MAX = 99;
+// The longest line has five words; one more tells a line with too many.
+static constexpr u32 SAVE_WORDS_MAX = 6;
+// Ten digits hold every value up to the limits with room to refuse larger ones.
+static constexpr u64 SAVE_DIGITS_MAX = 10;
+
+static const char SAVE_COMMENT[] =
+    "# Pondwick progress. Delete this file, or start the game with --reset-progress, to begin afresh.\n"
+    "# Each level: its number, status (locked, unlocked, bronze, silver, gold), medal time in ticks\n"
+    "# (60 to the second shown; 0 without medal, -1 before any attempt) and score (-1 before any attempt).\n";
+
+struct SaveWord {
+    const char* start;
+    u64 length;
+};
+
+// What the parser has seen so far.
+struct SaveParser {
+    SaveData data;
+    bool isHeader;
+    bool isMuted;
+    bool isEnd;
+    bool isLevel[LEVEL_COUNT];
+};
+
+static bool _save_is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Splits a line into words; returns how many (SAVE_WORDS_MAX means "too many").
+static u32 _save_words_split(const char* line, u64 length, SaveWord* words)
+{
+    u32 count = 0;
+    u64 i = 0;
+    while (i < length && count < SAVE_WORDS_MAX) {
+        while (i < length && _save_is_blank(line[i]))
+            i++;
+        if (i == length)
+            break;
+        const u64 start = i;
+        while (i < length && !_save_is_blank(line[i]))
+            i++;
+        words[count++] = {line + start, i - start};
+    }
+    return count;
+}
+
+static bool _save_word_is(const SaveWord* word, const char* text)
+{
+    const u64 length = std::strlen(text);
+    return word->length == length && std::memcmp(word->start, text, length) == 0;
+}
+
+// An optional minus and one to SAVE_DIGITS_MAX digits, nothing else.
+static bool _save_word_number_get(const SaveWord* word, s64* value)
+{
+    u64 i = 0;
+    const bool isNegative = word->length > 0 && word->start[0] == '-';
+    if (isNegative)
+        i++;
+    const u64 digits = word->length - i;
+    if (digits == 0 || digits > SAVE_DIGITS_MAX)
+        return false;
+    s64 result = 0;
+    for (; i < word->length; i++) {
+        const char c = word->start[i];
+        if (c < '0' || c > '9')
+            return false;
+        result = result * 10 + (c - '0');
+    }
+    *value = isNegative ? -result : result;
+    return true;
+}
+
+// Control characters never appear in a file the game wrote (tabs and CR are taken as blanks).
+static bool _save_line_is_text(const char* line, u64 length)
+{
+    for (u64 i = 0; i < length; i++) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// "level N status time score"
+static SaveParseResult _save_level_parse(SaveParser* parser, const SaveWord* words, u32 count)
+{
+    if (count != 5)
+        return SAVE_PARSE_GARBLED;
+    s64 number = 0;
+    s64 time = 0;
+    s64 score = 0;
+    if (!_save_word_number_get(&words[1], &number) || !_save_word_number_get(&words[3], &time) ||
+        !_save_word_number_get(&words[4], &score))
+        return SAVE_PARSE_GARBLED;
+    u32 status = SAVE_STATUS_COUNT;
+    for (u32 i = 0; i < SAVE_STATUS_COUNT; i++) {
+        if (_save_word_is(&words[2], SAVE_STATUS_NAMES[i]))
+            status = i;
+    }
+    if (status == SAVE_STATUS_COUNT)
+        return SAVE_PARSE_GARBLED;
+    if (number < 1 || number > LEVEL_COUNT)
+        return SAVE_PARSE_RANGE;
+    const u32 index = static_cast<u32>(number - 1);
+    if (parser->isLevel[index])
+        return SAVE_PARSE_GARBLED;
+    if (time < -1 || time > SAVE_TIME_MAX || score < -1 || score > SAVE_SCORE_MAX)
+        return SAVE_PARSE_RANGE;
+    // Time and score are written together: both -1 before the first attempt, both set after it.
+    if ((time == -1) != (score == -1))
+        return SAVE_PARSE_RANGE;
+    // The first level is always open; a locked one would leave nothing to play.
+    if (index == 0 && status == LEVEL_STATUS_LOCKED)
+        return SAVE_PARSE_RANGE;
+    parser->isLevel[index] = true;
+    parser->data.levelData[index] = {static_cast<LevelStatus>(status), static_cast<s32>(time), static_cast<s32>(score)};
+    return SAVE_PARSE_OK;
+}
+
+static SaveParseResult _save_line_parse(SaveParser* parser, const SaveWord* words, u32 count)
+{
+    if (parser->isEnd)
+        return SAVE_PARSE_GARBLED;
+    if (!parser->isHeader) {
+        if (count != 2 || !_save_word_is(&words[0], SAVE_HEADER))
+            return SAVE_PARSE_GARBLED;
+        s64 version = 0;
+        if (!_save_word_number_get(&words[1], &version))
+            return SAVE_PARSE_GARBLED;
+        if (version != SAVE_VERSION)
+            return SAVE_PARSE_VERSION;
+        parser->isHeader = true;
+        return SAVE_PARSE_OK;
+    }
+    if (_save_word_is(&words[0], "level"))
+        return _save_level_parse(parser, words, count);
+    if (_save_word_is(&words[0], "muted")) {
+        if (count != 2 || parser->isMuted)
+            return SAVE_PARSE_GARBLED;
+        if (_save_word_is(&words[1], "yes"))
+            parser->data.isMuted = true;
+        else if (_save_word_is(&words[1], "no"))
+            parser->data.isMuted = false;
+        else
+            return SAVE_PARSE_GARBLED;
+        parser->isMuted = true;
+        return SAVE_PARSE_OK;
+    }
+    if (_save_word_is(&words[0], SAVE_END) && count == 1) {
+        for (u32 i = 0; i < LEVEL_COUNT; i++) {
+            if (!parser->isLevel[i])
+                return SAVE_PARSE_GARBLED;
+        }
+        if (!parser->isMuted)
+            return SAVE_PARSE_GARBLED;
+        parser->isEnd = true;
+        return SAVE_PARSE_OK;
+    }
+    return SAVE_PARSE_GARBLED;
+}
+
+static bool _save_path_join(char* out, const char* first, const char* second)
+{
+    const int length = std::snprintf(out, SAVE_PATH_SIZE, "%s%s", first, second);
+    return length >= 0 && static_cast<u64>(length) < SAVE_PATH_SIZE;
+}
+
+// Finds the folder and the file's path without touching the disk (SDL_GetPrefPath may
+// create the user's data folder). False, with `reason` set, when there is none.
+static bool _save_location_set(Save* save, const char** reason)
+{
+    const char* variable = std::getenv(SAVE_DATA_DIR_VARIABLE);
+    if (variable != nullptr && variable[0] != '\0') {
+        if (!_save_path_join(save->directory, variable, "")) {
+            *reason = "the folder's name is too long";
+            return false;
+        }
+    } else {
+        char* pref = SDL_GetPrefPath(SAVE_PREF_ORG, SAVE_PREF_APP);
+        if (pref == nullptr) {
+            *reason = SDL_GetError();
+            return false;
+        }
+        const bool isJoined = _save_path_join(save->directory, pref, "");
+        SDL_free(pref);
+        if (!isJoined) {
+            *reason = "the folder's name is too long";
+            return false;
+        }
+    }
+    // One slash between folder and file, whether or not the folder's name ends in one.
+    u64 length = std::strlen(save->directory);
+    while (length > 1 && save->directory[length - 1] == '/')
+        save->directory[--length] = '\0';
+    const char* separator = save->directory[length - 1] == '/' ? "" : "/";
+    char file[SAVE_PATH_SIZE];
+    if (!_save_path_join(file, separator, SAVE_FILE_NAME) || !_save_path_join(save->path, save->directory, file)) {
+        *reason = "the folder's name is too long";
+        return false;
+    }
+    return true;
+}
+
+static void _save_temporary_path_get(const Save* save, char* out)
+{
+    if (!_save_path_join(out, save->path, SAVE_TEMPORARY_SUFFIX))
+        out[0] = '\0';
+}
+
+// Moves an unusable progress file aside under the first free ".bad" name. A file that
+// cannot be moved must not be overwritten either, so saving stops for this run.
+static void _save_set_aside(Save* save, const char* what, u32 line)
+{
+    char why[128];
+    if (line > 0)
+        std::snprintf(why, sizeof(why), "%s at line %u", what, line);
+    else
+        std::snprintf(why, sizeof(why), "%s", what);
+
+    const char* failure = "no free name";
+    for (u32 copy = 1; copy <= SAVE_BAD_COPIES_MAX; copy++) {
+        char suffix[16];
+        if (copy == 1)
+            std::snprintf(suffix, sizeof(suffix), ".bad");
+        else
+            std::snprintf(suffix, sizeof(suffix), ".bad.%u", copy);
+        char bad[SAVE_PATH_SIZE];
+        if (!_save_path_join(bad, save->path, suffix)) {
+            failure = "the folder's name is too long";
+            break;
+        }
+        // link refuses to replace an existing name, so an earlier copy is never lost.
+        bool isMoved = false;
+        if (link(save->path, bad) == 0) {
+            isMoved = unlink(save->path) == 0;
+        } else if (errno == EEXIST) {
+            continue;
+        } else {
+            // Folders and file systems without hard links: rename, once the name is known to be free.
+            if (access(bad, F_OK) == 0)
+                continue;
+            isMoved = rename(save->path, bad) == 0;
+        }
+        if (isMoved) {
+            log_print("[WARNING] Saved progress is %s, starting afresh; the file is kept as %s\n", why, bad);
+            return;
+        }
+        failure = std::strerror(errno);
+        break;
+    }
+    save->isEnabled = false;
+    log_print("[WARNING] Saved progress is %s, starting afresh; it cannot be moved aside (%s), so progress will not be saved: %s\n",
+              why, failure, save->path);
+}
+
+static void _save_write_fail(Save* save, const char* temporary, const char* reason)
+{
+    if (temporary[0] != '\0')
+        unlink(temporary);
+    save->isEnabled = false;
+    log_print("[WARNING] Unable to save progress, the game goes on without saving: %s | %s\n", save->path, reason);
+}
+
+void save_data_fresh_set(SaveData* data)
+{
+    std::memset(data, 0, sizeof(*data));
+    for (u32 i = 0; i < LEVEL_COUNT; i++)
+        data->levelData[i] = {i == 0 ? LEVEL_STATUS_UNLOCKED : LEVEL_STATUS_LOCKED, -1, -1};
+    data->isMuted = false;
+}
+
+SaveParseResult save_parse(const char* text, u64 size, SaveData* data, u32* line)
+{
+    save_data_fresh_set(data);
+    if (line != nullptr)
+        *line = 0;
+    if (text == nullptr)
+        size = 0;
+    if (size > SAVE_SIZE_MAX)
+        return SAVE_PARSE_TOO_LARGE;
+
+    SaveParser parser;
+    std::memset(&parser, 0, sizeof(parser));
+    save_data_fresh_set(&parser.data);
+
+    u32 number = 0;
+    u64 position = 0;
+    while (position < size) {
+        const char* start = text + position;
+        const void* newline = std::memchr(start, '\n', size - position);
+        const u64 length = newline ? static_cast<u64>(static_cast<const char*>(newline) - start) : size - position;
+        position += length + (newline ? 1 : 0);
+        number++;
+
+        SaveParseResult result = SAVE_PARSE_OK;
+        SaveWord words[SAVE_WORDS_MAX];
+        const u32 count = _save_words_split(start, length, words);
+        if (!_save_line_is_text(start, length))
+            result = SAVE_PARSE_GARBLED;
+        else if (count == 0 || words[0].start[0] == '#')
+            continue;
+        else
+            result = _save_line_parse(&parser, words, count);
+        // A last line without its line break that does not read is a line cut short.
+        if (result == SAVE_PARSE_GARBLED && newline == nullptr && _save_line_is_text(start, length))
+            result = SAVE_PARSE_TRUNCATED;
+        if (result != SAVE_PARSE_OK) {
+            if (line != nullptr)
+                *line = number;
+            return result;
+        }
+    }
+
+    if (!parser.isHeader)
+        return SAVE_PARSE_EMPTY;
+    if (!parser.isEnd) {
+        if (line != nullptr)
+            *line = number;
+        return SAVE_PARSE_TRUNCATED;
+    }
+    *data = parser.data;
+    return SAVE_PARSE_OK;
+}
+
+const char* save_parse_result_text(SaveParseResult result)
+{
+    return result < SAVE_PARSE_COUNT ? SAVE_PARSE_RESULT_TEXTS[result] : "unreadable";
+}
+
+u64 save_format(const SaveData* data, char* buffer, u64 capacity)
+{
+    u64 length = 0;
+    // Appends one formatted piece; false once the buffer is full.
+    auto append = [&](const char* format, auto... values) {
+        if (length >= capacity)
+            return false;
+        const int written = std::snprintf(buffer + length, capacity - length, format, values...);
+        if (written < 0 || static_cast<u64>(written) >= capacity - length)
+            return false;
+        length += static_cast<u64>(written);
+        return true;
+    };
+    if (capacity > 0)
+        buffer[0] = '\0';
+    bool isWritten = append("%s", SAVE_COMMENT) && append("%s %u\n", SAVE_HEADER, SAVE_VERSION) &&
+                     append("muted %s\n", data->isMuted ? "yes" : "no");
+    for (u32 i = 0; i < LEVEL_COUNT && isWritten; i++) {
+        const LevelData* level = &data->levelData[i];
+        if (level->status >= SAVE_STATUS_COUNT)
+            return 0;
+        isWritten = append("level %u %s %d %d\n", i + 1, SAVE_STATUS_NAMES[level->status], level->time, level->score);
+    }
+    isWritten = isWritten && append("%s\n", SAVE_END);
+    return isWritten ? length : 0;
+}
+
+bool save_init(Save* save)
+{
+    std::memset(save, 0, sizeof(*save));
+    save->isInitialized = true;
+
+    const char* reason = nullptr;
+    if (!_save_location_set(save, &reason)) {
+        log_print("[WARNING] Progress will not be saved: no data folder | %s\n", reason);
+        return false;
+    }
+    struct stat status;
+    if (stat(save->directory, &status) != 0) {
+        log_print("[WARNING] Progress will not be saved: %s | %s\n", save->directory, std::strerror(errno));
+        return false;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        log_print("[WARNING] Progress will not be saved: %s | not a folder\n", save->directory);
+        return false;
+    }
+    save->isLocated = true;
+    // Writing is the only sure test of a folder's permissions (an administrator ignores the mode bits).
+    char temporary[SAVE_PATH_SIZE];
+    _save_temporary_path_get(save, temporary);
+    const int file = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) {
+        log_print("[WARNING] Progress will not be saved: %s | %s\n", save->directory, std::strerror(errno));
+        return false;
+    }
+    close(file);
+    unlink(temporary);
+    save->isEnabled = true;
+    return true;
+}
+
+bool save_load(Save* save, SaveData* data)
+{
+    save_data_fresh_set(data);
+    if (!save->isLocated)
+        return false;
+
+    const int file = open(save->path, O_RDONLY | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT) {
+        log_print("[INFO] No saved progress yet: %s\n", save->path);
+        return false;
+    }
+    if (file < 0) {
+        _save_set_aside(save, std::strerror(errno), 0);
+        return false;
+    }
+    // One byte more than the limit tells a file that is too large.
+    char text[SAVE_SIZE_MAX + 1];
+    u64 size = 0;
+    const char* failure = nullptr;
+    while (size < sizeof(text)) {
+        const ssize_t got = read(file, text + size, sizeof(text) - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            failure = std::strerror(errno);
+            break;
+        }
+        if (got == 0)
+            break;
+        size += static_cast<u64>(got);
+    }
+    close(file);
+    if (failure != nullptr) {
+        _save_set_aside(save, failure, 0);
+        return false;
+    }
+
+    u32 line = 0;
+    const SaveParseResult result = save_parse(text, size, data, &line);
+    if (result != SAVE_PARSE_OK) {
+        _save_set_aside(save, save_parse_result_text(result), line);
+        return false;
+    }
+    log_print("[INFO] Loaded progress: %s\n", save->path);
+    return true;
+}
+
+bool save_write(Save* save, const SaveData* data)
+{
+    if (!save->isEnabled)
+        return false;
+
+    char temporary[SAVE_PATH_SIZE];
+    _save_temporary_path_get(save, temporary);
+    char text[SAVE_SIZE_MAX];
+    const u64 size = save_format(data, text, sizeof(text));
+    if (size == 0 || temporary[0] == '\0') {
+        _save_write_fail(save, temporary, "the progress cannot be written as text");
+        return false;
+    }
+
+    const int file = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) {
+        _save_write_fail(save, "", std::strerror(errno));
+        return false;
+    }
+    u64 written = 0;
+    while (written < size) {
+        const ssize_t put = write(file, text + written, size - written);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            const char* reason = put < 0 ? std::strerror(errno) : "nothing written";
+            close(file);
+            _save_write_fail(save, temporary, reason);
+            return false;
+        }
+        written += static_cast<u64>(put);
+    }
+    // The text must be on the disk before the rename makes it the progress file.
+    if (fsync(file) != 0 || close(file) != 0) {
+        _save_write_fail(save, temporary, std::strerror(errno));
+        return false;
+    }
+    if (rename(temporary, save->path) != 0) {
+        _save_write_fail(save, temporary, std::strerror(errno));
+        return false;
+    }
+    // And the rename itself: flush the folder (a failure here leaves a whole file, old or new).
+    const int folder = open(save->directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    log_print("[INFO] Saved progress: %s\n", save->path);
+    return true;
+}
+
+bool save_reset(Save* save)
+{
+    const char* reason = nullptr;
+    if (!save->isInitialized && !_save_location_set(save, &reason)) {
+        log_print("[WARNING] Unable to reset progress: no data folder | %s\n", reason);
+        return false;
+    }
+    if (unlink(save->path) != 0 && errno != ENOENT) {
+        log_print("[WARNING] Unable to reset progress: %s | %s\n", save->path, std::strerror(errno));
+        return false;
+    }
+    log_print("[INFO] Progress reset: %s\n", save->path);
+    return true;
+}
+
+void save_free(Save* save)
+{
+    std::memset(save, 0, sizeof(*save));
+}
+
+} // namespace pondwick
