@@ -7,9 +7,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "game/level/level.h"  // the world tint of the level that uses one
+#include "game/state.h"        // each level's colour cast
+
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -321,6 +325,141 @@ TEST(GfxImages, CursorTipIsTheTopLeftCorner) {
     }
     EXPECT_GT(nearTip, 3);
     EXPECT_LT(cursor.alpha(31, 0), 10);
+}
+
+// The field's sprite sheets: frame size, grid, and how large the game draws a frame on
+// screen against its texture (a 384-unit creature on the 6400-unit field over 1280 pixels).
+struct FieldSheet {
+    const char* name;
+    int frameWidth;
+    int frameHeight;
+    int columns;
+    std::vector<int> frames;
+    double screenScale;
+};
+
+const FieldSheet FIELD_SHEETS[] = {
+    {"player", 96, 64, 5, {0, 1, 4, 7, 10, 15, 16, 19}, 0.8},
+    {"target", 256, 256, 5, {0, 2, 3, 12, 24}, 0.8},
+    {"collectible", 32, 32, 6, {0, 1, 2, 4, 5}, 0.8},
+};
+
+// Premultiplied RGBA of one texel, in 0 to 1.
+void texel_get(const Pixels& image, int x, int y, double out[4]) {
+    const size_t i = (static_cast<size_t>(y) * image.width + x) * 4;
+    const double a = image.rgba[i + 3] / 255.0;
+    for (int c = 0; c < 3; c++) {
+        out[c] = image.rgba[i + c] / 255.0 * a;
+    }
+    out[3] = a;
+}
+
+TEST(GfxImages, FieldSpritesHoldNoDetailFinerThanAScreenPixel) {
+    // The game samples the nearest texel, and a sprite drawn at 0.8 of its texture shows four
+    // texels in five, which ones changing as it moves: detail finer than a screen pixel turns
+    // into stair steps and shimmer. Such detail shows in the second differences between
+    // neighbouring texels; against the first differences (all the picture's edges), they
+    // stay small in a texture that holds only what the screen can show.
+    for (const FieldSheet& sheet : FIELD_SHEETS) {
+        const Pixels image = image_get(sheet.name);
+        for (int frame : sheet.frames) {
+            SCOPED_TRACE(std::string(sheet.name) + " frame " + std::to_string(frame));
+            const int x0 = (frame % sheet.columns) * sheet.frameWidth;
+            const int y0 = (frame / sheet.columns) * sheet.frameHeight;
+            double fine = 0, edges = 0;
+            for (int y = 1; y < sheet.frameHeight - 1; y++) {
+                for (int x = 1; x < sheet.frameWidth - 1; x++) {
+                    double centre[4], left[4], right[4], up[4], down[4];
+                    texel_get(image, x0 + x, y0 + y, centre);
+                    texel_get(image, x0 + x - 1, y0 + y, left);
+                    texel_get(image, x0 + x + 1, y0 + y, right);
+                    texel_get(image, x0 + x, y0 + y - 1, up);
+                    texel_get(image, x0 + x, y0 + y + 1, down);
+                    for (int c = 0; c < 4; c++) {
+                        fine += std::pow(left[c] - 2 * centre[c] + right[c], 2) + std::pow(up[c] - 2 * centre[c] + down[c], 2);
+                        edges += std::pow(right[c] - centre[c], 2) + std::pow(down[c] - centre[c], 2);
+                    }
+                }
+            }
+            ASSERT_GT(edges, 0);
+            EXPECT_LT(fine / edges, 1.1);
+        }
+    }
+}
+
+TEST(GfxImages, FieldSpritesCarryALightRimAroundTheirOutline) {
+    // The outermost ring of each sprite (opaque texels beside a nearly clear one) is light, so
+    // the sprite stands off the ground and off its neighbours under every level's cast.
+    for (const FieldSheet& sheet : FIELD_SHEETS) {
+        const Pixels image = image_get(sheet.name);
+        for (int frame : sheet.frames) {
+            if (std::string(sheet.name) == "collectible" && frame == 4) {
+                continue;  // the amulet is lifted by its own glow
+            }
+            SCOPED_TRACE(std::string(sheet.name) + " frame " + std::to_string(frame));
+            const int x0 = (frame % sheet.columns) * sheet.frameWidth;
+            const int y0 = (frame / sheet.columns) * sheet.frameHeight;
+            double light = 0;
+            int edge = 0;
+            for (int y = 1; y < sheet.frameHeight - 1; y++) {
+                for (int x = 1; x < sheet.frameWidth - 1; x++) {
+                    if (image.alpha(x0 + x, y0 + y) < 128) {
+                        continue;
+                    }
+                    const bool isEdge = image.alpha(x0 + x - 1, y0 + y) < 40 || image.alpha(x0 + x + 1, y0 + y) < 40 ||
+                                        image.alpha(x0 + x, y0 + y - 1) < 40 || image.alpha(x0 + x, y0 + y + 1) < 40;
+                    if (!isEdge) {
+                        continue;
+                    }
+                    const size_t i = (static_cast<size_t>(y0 + y) * image.width + x0 + x) * 4;
+                    light += (0.3 * image.rgba[i] + 0.59 * image.rgba[i + 1] + 0.11 * image.rgba[i + 2]) / 255.0;
+                    edge++;
+                }
+            }
+            ASSERT_GT(edge, 0);
+            EXPECT_GT(light / edge, 0.6);
+        }
+    }
+}
+
+TEST(GfxImages, PotionsKeepTheirColoursApartUnderEveryLevelsCast) {
+    // The world buffer shows texel x tint + cover. The two potions' liquids (their strongly
+    // coloured texels) must stay apart in every level, and the power potion must still read
+    // as green where the cast is a plain cover, down to the darkest level.
+    const Pixels image = image_get("collectible");
+    auto liquid_cast = [&](int frame, const pondwick::LevelSettings& settings, double out[3]) {
+        double sum[3] = {0, 0, 0};
+        int count = 0;
+        for (int y = 0; y < 32; y++) {
+            for (int x = 0; x < 32; x++) {
+                const size_t i = (static_cast<size_t>(y) * image.width + frame * 32 + x) * 4;
+                const uint8_t* p = &image.rgba[i];
+                if (p[3] < 200 || std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 90) {
+                    continue;
+                }
+                for (int c = 0; c < 3; c++) {
+                    const double tint = settings.isWorldTint ? pondwick::LEVEL_WORLD_TINT_COLOR[c] : 1.0;
+                    sum[c] += std::clamp(p[c] / 255.0 * tint + settings.colorCover[c], 0.0, 1.0);
+                }
+                count++;
+            }
+        }
+        ASSERT_GT(count, 20);
+        for (int c = 0; c < 3; c++) {
+            out[c] = sum[c] / count;
+        }
+    };
+    for (int level = 0; level < static_cast<int>(pondwick::LEVEL_COUNT); level++) {
+        SCOPED_TRACE(level + 1);
+        const pondwick::LevelSettings& settings = pondwick::LEVEL_SETTINGS[level];
+        double stamina[3], power[3];
+        liquid_cast(1, settings, stamina);
+        liquid_cast(2, settings, power);
+        EXPECT_GT(std::hypot(power[0] - stamina[0], power[1] - stamina[1], power[2] - stamina[2]), 0.1);
+        if (!settings.isWorldTint) {
+            EXPECT_GT(power[1] - std::max(power[0], power[2]), 0.05) << "power reads as green";
+        }
+    }
 }
 
 TEST(GfxGenerator, SameSourcesGiveByteIdenticalFiles) {

@@ -648,8 +648,10 @@ void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart) {
     fill_outline(cr, BARK, 1.6);
     rounded_rect_path(cr, -4.5, -10, 9, 6, 1.5);
     fill_outline(cr, color_mix(WHITE, WATER_LIGHT, 0.5), 1.6);
+    // Clear glass: the ground shows through above the liquid, so the flask keeps a light top
+    // under the red cast of the fourth level, where every opaque colour turns brown.
     flask_path(cr, heart, 0);
-    fill_outline(cr, color_mix(WHITE, WATER_LIGHT, 0.5), 2);
+    fill_outline(cr, color_alpha(color_mix(WHITE, WATER_LIGHT, 0.5), 0.45), 2);
     cairo_save(cr);
     flask_path(cr, heart, 1.4);
     cairo_clip(cr);
@@ -660,24 +662,25 @@ void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart) {
     cairo_rectangle(cr, -12, 10, 24, 6);
     fill_only(cr, liquidDark);
     cairo_restore(cr);
+    // The bright mark in the middle (a heart of stamina, a star of power) is outlined, so its
+    // shape still reads when a level's colour cast turns both liquids brown or grey.
     if (heart) {
-        cairo_move_to(cr, 0, 10);
-        cairo_curve_to(cr, -6, 6, -5.5, 1, -2.8, 1);
-        cairo_curve_to(cr, -1.2, 1, 0, 2.2, 0, 3.2);
-        cairo_curve_to(cr, 0, 2.2, 1.2, 1, 2.8, 1);
-        cairo_curve_to(cr, 5.5, 1, 6, 6, 0, 10);
+        cairo_move_to(cr, 0, 11.5);
+        cairo_curve_to(cr, -8, 6.5, -7, 0, -3.4, 0);
+        cairo_curve_to(cr, -1.5, 0, 0, 1.5, 0, 2.8);
+        cairo_curve_to(cr, 0, 1.5, 1.5, 0, 3.4, 0);
+        cairo_curve_to(cr, 7, 0, 8, 6.5, 0, 11.5);
         cairo_close_path(cr);
-        fill_only(cr, WHITE);
+        fill_stroke(cr, WHITE, liquidDark, 1.2);
     } else {
-        // A little star of power.
-        cairo_move_to(cr, 0, 0.5);
+        cairo_move_to(cr, 0, -0.5);
         for (int i = 1; i < 10; i++) {
             const double a = -M_PI / 2 + i * M_PI / 5;
-            const double r = (i % 2) ? 2.4 : 5.6;
-            cairo_line_to(cr, std::cos(a) * r, 6 + std::sin(a) * r);
+            const double r = (i % 2) ? 2.9 : 6.6;
+            cairo_line_to(cr, std::cos(a) * r, 6.8 + std::sin(a) * r);
         }
         cairo_close_path(cr);
-        fill_only(cr, WHITE);
+        fill_stroke(cr, WHITE, liquidDark, 1.2);
     }
     if (heart) {
         ellipse_path(cr, -5.5, -0.5, 2, 3);
@@ -879,7 +882,7 @@ void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup)
             bottle(cr, RED, RED_DARK, true);
             break;
         case Pickup::POWER:
-            bottle(cr, GREEN, GREEN_DARK, false);
+            bottle(cr, POWER_GREEN, POWER_GREEN_DARK, false);
             break;
         case Pickup::AMULET:
             amulet(cr);

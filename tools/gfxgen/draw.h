@@ -77,6 +77,10 @@ constexpr Rgba RED = {0.88, 0.22, 0.24, 1.0};
 constexpr Rgba RED_DARK = {0.62, 0.11, 0.16, 1.0};
 constexpr Rgba GREEN = {0.35, 0.85, 0.42, 1.0};
 constexpr Rgba GREEN_DARK = {0.15, 0.58, 0.28, 1.0};
+// The power potion's green leans to yellow and is fully saturated: the dark cast of the
+// last level takes away most red and green, and a bluish green would turn grey.
+constexpr Rgba POWER_GREEN = {0.42, 0.96, 0.22, 1.0};
+constexpr Rgba POWER_GREEN_DARK = {0.16, 0.64, 0.12, 1.0};
 constexpr Rgba BLUE = {0.30, 0.55, 0.92, 1.0};
 constexpr Rgba BLUE_DARK = {0.16, 0.30, 0.66, 1.0};
 constexpr Rgba PINK = {0.96, 0.60, 0.62, 1.0};

@@ -66,6 +66,110 @@ void cell_end(cairo_t* cr) {
     cairo_restore(cr);
 }
 
+
+// The light rim of the field's sprites: warm white, about 1.6 screen pixels wide.
+constexpr Rgba RIM = {1.0, 0.97, 0.86, 0.8};
+constexpr double RIM_WIDTH = 2.0;
+constexpr double RIM_WIDTH_LARGE = 3.0;  // the mistress: a broader rim for a broader figure
+
+// Adds a light rim behind what is drawn in the cell (x, y, w, h): the sprite's silhouette,
+// spread by `width` pixels in sixteen directions, painted in `colour` under the sprite. It
+// lifts the field's sprites off the ground and off each other under every level's colour
+// cast, where their own colours run together.
+void cell_rim_add(cairo_surface_t* surface, int x, int y, int w, int h, double width, Rgba colour) {
+    cairo_surface_flush(surface);
+    cairo_surface_t* sprite = surface_create(w, h);
+    cairo_t* s = cairo_create(sprite);
+    cairo_set_source_surface(s, surface, -x, -y);
+    cairo_paint(s);
+    cairo_destroy(s);
+    cairo_surface_t* spread = surface_create(w, h);
+    cairo_t* m = cairo_create(spread);
+    for (int k = 0; k < 16; k++) {
+        const double a = k * M_PI / 8;
+        cairo_set_source_surface(m, sprite, std::cos(a) * width, std::sin(a) * width);
+        cairo_paint(m);
+    }
+    cairo_destroy(m);
+    cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    color_set(cr, colour);
+    cairo_mask_surface(cr, spread, x, y);
+    cairo_destroy(cr);
+    cairo_surface_destroy(spread);
+    cairo_surface_destroy(sprite);
+}
+
+// Pre-filters the cell (x, y, w, h) for the field, where it shows at 0.8 of its size. The game
+// samples the nearest texel, so such a sprite shows four texels in five, and which ones changes
+// as it moves: detail finer than a screen pixel (hard edges, thin lines) turns into stair steps
+// and a shimmer. A binomial low-pass (1 2 1 in both directions) removes the detail the screen
+// cannot hold. The cell's outermost ring stays clear, so no frame bleeds into its neighbour.
+void cell_prefilter(cairo_surface_t* surface, int x, int y, int w, int h) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    static constexpr double WEIGHTS[3] = {0.25, 0.5, 0.25};
+    // Premultiplied channels as floats: a horizontal pass, then a vertical one.
+    std::vector<double> pixels(static_cast<size_t>(w) * h * 4), pass(pixels.size());
+    for (int j = 0; j < h; j++) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y + j) * stride) + x;
+        for (int i = 0; i < w; i++) {
+            for (int c = 0; c < 4; c++) {
+                pixels[(static_cast<size_t>(j) * w + i) * 4 + c] = (row[i] >> (24 - 8 * c)) & 0xFF;
+            }
+        }
+    }
+    auto blur = [&](const std::vector<double>& in, std::vector<double>& out, int dx, int dy) {
+        for (int j = 0; j < h; j++) {
+            for (int i = 0; i < w; i++) {
+                for (int c = 0; c < 4; c++) {
+                    double sum = 0;
+                    for (int k = -1; k <= 1; k++) {
+                        const int si = i + k * dx, sj = j + k * dy;
+                        if (si >= 0 && si < w && sj >= 0 && sj < h) {
+                            sum += WEIGHTS[k + 1] * in[(static_cast<size_t>(sj) * w + si) * 4 + c];
+                        }
+                    }
+                    out[(static_cast<size_t>(j) * w + i) * 4 + c] = sum;
+                }
+            }
+        }
+    };
+    blur(pixels, pass, 1, 0);
+    blur(pass, pixels, 0, 1);
+    for (int j = 0; j < h; j++) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y + j) * stride) + x;
+        for (int i = 0; i < w; i++) {
+            const bool isRing = i == 0 || j == 0 || i == w - 1 || j == h - 1;
+            uint32_t out = 0;
+            for (int c = 0; c < 4 && !isRing; c++) {
+                const long v = std::lround(pixels[(static_cast<size_t>(j) * w + i) * 4 + c]);
+                out |= static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)) << (24 - 8 * c);
+            }
+            row[i] = out;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+// Every cell of a field sprite sheet of `columns` x `rows` frames: the light rim (unless `rim`
+// is 0), then the filter for its on-screen size. The play field is 6400 units drawn over 1280
+// pixels, so a 96-pixel frame on a 384-unit quad shows at 0.8 of its size; so do the
+// mistress, the pickups and the trap.
+void sheet_finish(Image* image, int frameW, int frameH, int columns, int rows, double rim) {
+    for (int row = 0; row < rows; row++) {
+        for (int column = 0; column < columns; column++) {
+            if (rim > 0) {
+                cell_rim_add(image->surface, column * frameW, row * frameH, frameW, frameH, rim, RIM);
+            }
+            cell_prefilter(image->surface, column * frameW, row * frameH, frameW, frameH);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- lettering
 
 struct Lettering {
@@ -664,6 +768,7 @@ void draw_player(Image* image) {
             cell_end(cr);
         }
     }
+    sheet_finish(image, PLAYER_FRAME_W, PLAYER_FRAME_H, PLAYER_COLUMNS, PLAYER_ROWS, RIM_WIDTH);
 }
 
 void draw_target(Image* image) {
@@ -677,6 +782,7 @@ void draw_target(Image* image) {
             cell_end(cr);
         }
     }
+    sheet_finish(image, TARGET_FRAME, TARGET_FRAME, TARGET_COLUMNS, TARGET_ROWS, RIM_WIDTH_LARGE);
 }
 
 void draw_collectibles(Image* image) {
@@ -687,8 +793,17 @@ void draw_collectibles(Image* image) {
             continue;  // the game has no pickup of type 3; the slot stays empty
         }
         cell_begin(cr, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME);
-        draw_pickup(cr, i * SMALL_FRAME + 16, 16, 1.0, order[i]);
+        // The spoiled bun's stink lines and the potions' corks and feet reach the cell's edges;
+        // a little smaller, they keep room for their rims.
+        draw_pickup(cr, i * SMALL_FRAME + 16, 16, order[i] == Pickup::ROTTEN_FOOD ? 0.8 : (order[i] == Pickup::FOOD || order[i] == Pickup::AMULET ? 1.0 : 0.87), order[i]);
         cell_end(cr);
+    }
+    // The amulet's own glow already lifts it; a rim would spread the glow to the cell's edges.
+    for (int i = 0; i < 6; i++) {
+        if (order[i] != Pickup::AMULET) {
+            cell_rim_add(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME, RIM_WIDTH, RIM);
+        }
+        cell_prefilter(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME);
     }
 }
 
@@ -728,6 +843,7 @@ void draw_smoke(Image* image) {
 
 void draw_trap_image(Image* image) {
     draw_trap(image->cr, TRAP_FRAME_SIZE / 2.0, TRAP_FRAME_SIZE / 2.0, 1.0);
+    sheet_finish(image, TRAP_FRAME_SIZE, TRAP_FRAME_SIZE, 1, 1, 0);
 }
 
 void draw_foliage_sheet(Image* image) {
@@ -758,7 +874,7 @@ const Named IMAGES[] = {
     {"levelSelectIcons", 160, 32, draw_level_icons, nullptr},
     {"meter", 206, 38, draw_meter, nullptr},
     {"meterStamina", 200, 32, [](Image* i) { draw_meter_fill(i, RED, RED_DARK); }, nullptr},
-    {"meterPower", 200, 32, [](Image* i) { draw_meter_fill(i, GREEN, GREEN_DARK); }, nullptr},
+    {"meterPower", 200, 32, [](Image* i) { draw_meter_fill(i, POWER_GREEN, POWER_GREEN_DARK); }, nullptr},
     {"medals", 96, 32, draw_medals, nullptr},
     {"gameBG", SCREEN_W, SCREEN_H, draw_game_bg, nullptr},
     {"gamePlane", PLANE_W, PLANE_H, draw_game_plane, nullptr},
