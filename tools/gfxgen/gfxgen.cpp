@@ -68,7 +68,7 @@ void cell_end(cairo_t* cr) {
 
 
 // The light rim of the field's sprites: warm white, about 1.6 screen pixels wide.
-constexpr Rgba RIM = {1.0, 0.97, 0.86, 0.8};
+constexpr Rgba RIM = {1.0, 0.97, 0.86, 1.0};
 constexpr double RIM_WIDTH = 2.0;
 constexpr double RIM_WIDTH_LARGE = 3.0;  // the mistress: a broader rim for a broader figure
 
