@@ -2,6 +2,7 @@
 
 #include "engine/fbo.h"
 #include "engine/glew.h"
+#include "engine/log.h"
 #include "engine/rbo.h"
 #include "engine/resources.h"
 #include "engine/shader.h"
@@ -20,6 +21,11 @@ void renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ive
 
     renderer->context = SDL_GL_CreateContext(window->handle);
     glew_init();
+    // Measured with bench/renderer_bench: where the driver offers it, the in-place clear costs less
+    // than a framebuffer clear; every GL 3.3 driver can do the latter.
+    renderer->isTextureClear = renderer_texture_clear_check();
+    log_print("[INFO] Render buffers are cleared with %s\n",
+              renderer->isTextureClear ? "glClearTexImage" : "glClear (no GL 4.4 or ARB_clear_texture)");
 
     vao_init(&renderer->vao);
     vbo_init(&renderer->vbo, GL_ARRAY_BUFFER, true);
@@ -98,7 +104,23 @@ void renderer_buffer_unbind()
 
 void renderer_buffer_clear(Renderer* renderer, u32 buffer)
 {
-    texture_clear(&renderer->textures[buffer]);
+    if (renderer->isTextureClear) {
+        texture_clear(&renderer->textures[buffer]);
+        return;
+    }
+    // The clear colour belongs to the window's clear; it is put back for whoever clears next.
+    f32 clearColor[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    fbo_bind(&renderer->fbos[buffer]);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    fbo_unbind();
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+}
+
+bool renderer_texture_clear_check()
+{
+    return GLEW_VERSION_4_4 || GLEW_ARB_clear_texture;
 }
 
 void renderer_shader_use(Renderer* renderer, const Shader* shader)

@@ -56,6 +56,9 @@ struct Renderer {
     VBO vbo;                // quad vertices, rewritten by every quad draw
     VBO ebo;                // quad indices, rewritten by every quad draw
     u32 vao;
+    // How renderer_buffer_clear empties a buffer: true clears its texture in place (GL 4.4 or
+    // ARB_clear_texture), false clears through its framebuffer with glClear (any GL 3.3 driver).
+    bool isTextureClear;
 };
 
 // Creates the GL context, GLEW, the quad geometry and the seven buffers (cameras when cameraFlag is 1).
@@ -72,8 +75,10 @@ void renderer_present(Renderer* renderer);
 // Directs drawing into a render buffer until renderer_buffer_unbind.
 void renderer_buffer_use(Renderer* renderer, u32 buffer);
 void renderer_buffer_unbind();
-// Makes every pixel of the buffer transparent black.
+// Makes every pixel of the buffer transparent black; afterwards the window is bound again.
 void renderer_buffer_clear(Renderer* renderer, u32 buffer);
+// True when the driver offers glClearTexImage (GL 4.4 or ARB_clear_texture). GLEW must be started.
+bool renderer_texture_clear_check();
 void renderer_shader_use(Renderer* renderer, const Shader* shader);
 // Maps a window pixel position into the coordinates of a buffer through its camera.
 void renderer_buffer_position_from_window_position(const Renderer* renderer, u32 buffer, const vec2* windowPosition, vec2* out);

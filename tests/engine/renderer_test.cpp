@@ -137,16 +137,39 @@ TEST_F(RendererTest, TextureClearZeroesEveryByte)
     EXPECT_EQ(texture.id, 0u);
 }
 
-TEST_F(RendererTest, BufferClearMakesEveryPixelTransparentBlack)
+TEST_F(RendererTest, BufferClearMakesEveryPixelTransparentBlackEitherWay)
 {
+    // The in-place clear needs GL 4.4 or ARB_clear_texture; the framebuffer clear works on any GL 3.3
+    // driver. Both must leave the same buffer, the window bound and the window's clear colour as it was.
+    struct Case {
+        const char* name;
+        bool isTextureClear;
+    };
+    const Case cases[] = {{"glClearTexImage", true}, {"glClear through the framebuffer", false}};
+    const bool wasTextureClear = gl->renderer.isTextureClear;
     const u8 white[] = {255, 255, 255, 255};
     Texture texture = _texture_make(1, 1, white);
-    _buffer_fill(gl, BUFFER_INTERFACE, &texture, &OPAQUE, &TRANSPARENT);
-    ASSERT_EQ(_buffer_pixel(gl, BUFFER_INTERFACE, 5, 5), (Pixel{255, 255, 255, 255}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.isTextureClear && !renderer_texture_clear_check())
+            continue;
+        gl->renderer.isTextureClear = c.isTextureClear;
+        _buffer_fill(gl, BUFFER_INTERFACE, &texture, &OPAQUE, &TRANSPARENT);
+        ASSERT_EQ(_buffer_pixel(gl, BUFFER_INTERFACE, 5, 5), (Pixel{255, 255, 255, 255}));
 
-    renderer_buffer_clear(&gl->renderer, BUFFER_INTERFACE);
-    std::vector<u8> pixels = gl_test_texture_read(&gl->renderer.textures[BUFFER_INTERFACE]);
-    EXPECT_EQ(pixels, std::vector<u8>(pixels.size(), 0));
+        glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+        renderer_buffer_clear(&gl->renderer, BUFFER_INTERFACE);
+        std::vector<u8> pixels = gl_test_texture_read(&gl->renderer.textures[BUFFER_INTERFACE]);
+        EXPECT_EQ(pixels, std::vector<u8>(pixels.size(), 0));
+
+        s32 bound = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(bound, 0);
+        f32 clearColor[4] = {};
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+        EXPECT_EQ(std::vector<f32>(clearColor, clearColor + 4), (std::vector<f32>{0.25f, 0.5f, 0.75f, 1.0f}));
+    }
+    gl->renderer.isTextureClear = wasTextureClear;
     texture_free(&texture);
 }
 
