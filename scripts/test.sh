@@ -11,13 +11,15 @@ xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 </dev/null
 
 # Second pass: the tests, the soak (100 000 steps) and the autopilot on levels 1 and 2, built with
 # AddressSanitizer (leak check included) and UndefinedBehaviorSanitizer in "$BUILD_DIR-asan". The
-# asset generators are not rebuilt there: its res/ is a link to the normal build's, and the two
+# asset generators are not rebuilt there: its res/ (and the desktop icon) link to the normal build's, and the two
 # generator tests are left out. -O1 keeps the sanitizer build and its runs quick enough for CI.
 cd ..
 ASAN_DIR="${BUILD_DIR}-asan"
 mkdir -p "$ASAN_DIR"
-if [ -d "$ASAN_DIR/res" ] && [ ! -L "$ASAN_DIR/res" ]; then rm -rf "$ASAN_DIR/res"; fi
-ln -sfn "$(cd "$BUILD_DIR" && pwd)/res" "$ASAN_DIR/res"
+for generated in res icon; do
+  if [ -d "$ASAN_DIR/$generated" ] && [ ! -L "$ASAN_DIR/$generated" ]; then rm -rf "${ASAN_DIR:?}/$generated"; fi
+  ln -sfn "$(cd "$BUILD_DIR" && pwd)/$generated" "$ASAN_DIR/$generated"
+done
 cmake -S . -B "$ASAN_DIR" -DPONDWICK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
 mapfile -t ASAN_TESTS < <(find tests -name '*_test.cpp' -printf '%f\n' | sed 's/\.cpp$//' | grep -vx -e gfxgen_test -e sfxgen_test | sort)
 cmake --build "$ASAN_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target pondwick autopilot soak "${ASAN_TESTS[@]}"

@@ -16,19 +16,9 @@ fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 [ -x "$GAME" ] || { echo "missing $GAME"; exit 1; }
 
-WORK=$(mktemp -d /tmp/pondwick_e2e_progress_XXXXXX)
-GAME_PID=""
-cleanup() {
-    [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
+e2e_begin progress
 
 # run <log> <data dir> [arguments...]: starts the game from the build folder, waits until the
 # title is being built (the progress line is logged just before), then asks it to quit.
@@ -99,8 +89,4 @@ run "$WORK/missing.log" "$data"
 grep -q "^\[WARNING\] Progress will not be saved: $data | " "$WORK/missing.log" || fail "missing: no warning"
 [ -e "$data" ] && fail "missing: the folder was created"
 
-if [ $failures -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "progress: all checks passed"
+e2e_end progress
