@@ -6,7 +6,7 @@
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_dialogue.h"
 #include "ecs/entities/entity_sprite.h"
-#include "ecs/entities/entity_text_disappearing.h"
+#include "ecs/entities/entity_text_queue_entry.h"
 #include "engine/control.h"
 #include "engine/music.h"
 #include "engine/resources.h"
@@ -264,8 +264,10 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info) {
     else
         _cutscene_scene_show(cutscene);
 
-    entity_text_disappearing_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, CUTSCENE_SKIP_TEXT,
-                                 &CUTSCENE_SKIP_TEXT_POSITION, -1, CUTSCENE_SKIP_TEXT_TICKS);
+    // The skip hint stays solid white over its shadow for as long as it is shown: a hint that
+    // fades from its first tick is grey on black, and hard to read, for most of its life.
+    entity_text_queue_entry_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, CUTSCENE_SKIP_TEXT,
+                                &CUTSCENE_SKIP_TEXT_POSITION, -1, CUTSCENE_SKIP_TEXT_TICKS);
 
     music_play(&resources->musics[MUSIC_CUTSCENE], true);
 }

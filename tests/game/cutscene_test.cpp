@@ -232,7 +232,7 @@ TEST_F(FontFixture, EveryNarrationFitsOnTheScreenBelowThePicture)
                                                            shadow_offset(NARRATION_POINT_SIZE));
         EXPECT_LE(bottom, (f32)SCREEN_HEIGHT) << lines.size() << " lines";
         EXPECT_LE(CUTSCENE_DIALOGUE_POSITION[0] + penWidth, (f32)SCREEN_WIDTH);
-        // The skip hint fades in the bottom-left corner while the first scene types out;
+        // The skip hint stands in the bottom-left corner while the first scene types out;
         // the first narration ends above it.
         if (scene.isFirst) {
             EXPECT_LE(bottom, CUTSCENE_SKIP_TEXT_POSITION[1]) << lines.size() << " lines";
@@ -328,16 +328,18 @@ protected:
     }
 
     // Whether a text entity currently shows exactly `string`.
-    bool text_shown_check(const char* string)
+    const ComponentText* text_find(const char* string)
     {
         const Vector* list = &ecs()->lists[COMPONENT_TEXT].components;
         for (u32 i = 0; i < list->length; i++) {
             const auto* text = static_cast<const ComponentText*>(vector_get(list, (s32)i));
             if (std::string(text->string, (size_t)text->length) == string)
-                return true;
+                return text;
         }
-        return false;
+        return nullptr;
     }
+
+    bool text_shown_check(const char* string) { return text_find(string) != nullptr; }
 };
 
 TEST_F(CutsceneFlow, ClickingLevelOneOnTheTitlePlaysCutsceneOneFromItsFirstScene)
@@ -427,12 +429,15 @@ TEST_F(CutsceneFlow, TheMiddleButtonSkipsToo)
     EXPECT_EQ(state()->type, STATE_LEVEL_THREE);
 }
 
-TEST_F(CutsceneFlow, TheSkipHintFadesAndVanishesAfterThreeHundredTicks)
+TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
 {
     game_fixture_state_set(STATE_CUTSCENE_FOUR);
     EXPECT_TRUE(text_shown_check(CUTSCENE_SKIP_TEXT));
     game_fixture_step(CUTSCENE_SKIP_TEXT_TICKS - 10);
-    EXPECT_TRUE(text_shown_check(CUTSCENE_SKIP_TEXT));
+    ASSERT_TRUE(text_shown_check(CUTSCENE_SKIP_TEXT));
+    const ComponentText* hint = text_find(CUTSCENE_SKIP_TEXT);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FLOAT_EQ(hint->color[3], 1.0f) << "still fully readable near its end";
     game_fixture_step(20);
     EXPECT_FALSE(text_shown_check(CUTSCENE_SKIP_TEXT));
     EXPECT_EQ(state()->type, STATE_CUTSCENE_FOUR);
