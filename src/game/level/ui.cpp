@@ -6,9 +6,11 @@
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_threshold.h"
 #include "ecs/ecs.h"
+#include "ecs/entities/entity_collectible.h"
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_medal.h"
 #include "ecs/entities/entity_meter.h"
+#include "ecs/entities/entity_sprite_atlas.h"
 #include "ecs/entities/entity_value_text.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
@@ -29,6 +31,14 @@ static constexpr vec3 LEVEL_UI_STAMINA_METER_POSITION = {1050.0f, 675.0f, 0.0f};
 static constexpr vec3 LEVEL_UI_POWER_METER_POSITION = {1050.0f, 630.0f, 0.0f};
 static constexpr vec3 LEVEL_UI_EVENT_TIMER_TEXT_POSITION = {575.0f, 64.0f, 0.0f};
 
+// Small pictures that say what the numbers and meters count, without a word: the food left of
+// the carried-food counter, and each meter's potion on the meter's left end, in front of it.
+// They are frames of the pickups' own sheet, so they look like what the player picks up.
+static constexpr vec2 LEVEL_UI_ICON_SIZE = {28.0f, 28.0f};
+static constexpr vec3 LEVEL_UI_FOOD_ICON_POSITION = {16.0f, 54.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_STAMINA_ICON_POSITION = {1052.0f, 694.0f, -0.01f};
+static constexpr vec3 LEVEL_UI_POWER_ICON_POSITION = {1052.0f, 649.0f, -0.01f};
+
 static constexpr const char* LEVEL_UI_FOOD_FORMAT = "%i/%i";
 static constexpr const char* LEVEL_UI_VALUE_FORMAT = "%i";
 static constexpr const char* LEVEL_UI_TIME_FORMAT = "%i'%02i\"%02i";
@@ -46,6 +56,13 @@ static constexpr const char* LEVEL_UI_MEDAL_MESSAGES[] = {
     "You got the gold medal! Keep going for a high score!",
 };
 static constexpr SoundType LEVEL_UI_MEDAL_SOUNDS[] = {SOUND_BRONZE, SOUND_BRONZE, SOUND_SILVER, SOUND_GOLD};
+
+// One pickup picture (its frame of the pickup sheet) as an interface icon.
+static void _level_ui_icon_add(Ecs* ecs, const Texture* pickups, CollectibleType type, const vec3* position)
+{
+    entity_sprite_atlas_add(ecs, pickups, BUFFER_INTERFACE, ORIGIN_CENTER, &LEVEL_UI_ICON_SIZE, position,
+                            &ENTITY_COLLECTIBLE_ATLAS_FRAME_SIZE, &ENTITY_COLLECTIBLE_ATLAS_SIZE, (u32)type);
+}
 
 static s32 _level_ui_medal_score_get(const Level* level, Medal medal)
 {
@@ -83,6 +100,12 @@ void level_ui_init(Level* level)
             entity_meter_add(ecs, TEXTURE_METER_POWER, &LEVEL_UI_POWER_METER_POSITION, COMPONENT_POWER, level->playerID);
     if (level->settings.isEvents)
         level_ui_event_timer_init(level);
+
+    const Texture* pickups = &game->resources.textures[TEXTURE_COLLECTIBLE];
+    _level_ui_icon_add(ecs, pickups, COLLECTIBLE_TYPE_FOOD, &LEVEL_UI_FOOD_ICON_POSITION);
+    _level_ui_icon_add(ecs, pickups, COLLECTIBLE_TYPE_STAMINA, &LEVEL_UI_STAMINA_ICON_POSITION);
+    if (level->settings.isPower)
+        _level_ui_icon_add(ecs, pickups, COLLECTIBLE_TYPE_POWER, &LEVEL_UI_POWER_ICON_POSITION);
 }
 
 void level_ui_event_timer_init(Level* level)

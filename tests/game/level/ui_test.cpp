@@ -3,9 +3,12 @@
 #include "level_fixture.h"
 
 #include "ecs/components/component_atlas.h"
+#include "ecs/components/component_collectible.h"
 #include "ecs/components/component_food.h"
 #include "ecs/components/component_threshold.h"
+#include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_timer.h"
+#include "engine/resources.h"
 
 #include <algorithm>
 
@@ -92,6 +95,56 @@ TEST_F(UiTest, TheFoodCounterIsRedExactlyWhileTheCreatureIsFull)
     food->count = 24;
     game_fixture_step(1);
     EXPECT_FALSE(red());
+}
+
+TEST_F(UiTest, TheCounterAndEachMeterShowThePickupTheyCount)
+{
+    // The carried-food counter has the food picture on its left, each meter its potion on its
+    // left end; the power potion only where the level has power. Meters: 206 x 38 at (1050, y).
+    struct Case {
+        StateType level;
+        bool hasPower;
+    };
+    const Case cases[] = {{STATE_LEVEL_ONE, false}, {STATE_LEVEL_THREE, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        level_start(c.level);
+        game_fixture_step(1);
+        const Texture* pickups = &g()->resources.textures[TEXTURE_COLLECTIBLE];
+        vec4 icons[6];
+        u32 found[6] = {};
+        const Vector* quads = &ecs()->lists[COMPONENT_TEXTURE_QUAD].components;
+        for (u32 i = 0; i < quads->length; i++) {
+            auto* quad = static_cast<ComponentTextureQuad*>(vector_get(quads, (s32)i));
+            if (quad->texture != pickups || quad->buffer != BUFFER_INTERFACE)
+                continue;
+            auto* atlas = get<ComponentAtlas>(COMPONENT_ATLAS, quad->component.id);
+            ASSERT_NE(atlas, nullptr);
+            ASSERT_LT(atlas->frame, 6u);
+            component_texture_quad_rectangle_get(quad, &icons[atlas->frame]);
+            found[atlas->frame]++;
+        }
+        const auto centre_y = [](const vec4 r) { return r[1] + r[3] / 2; };
+        ASSERT_EQ(found[COLLECTIBLE_TYPE_FOOD], 1u);
+        EXPECT_GE(icons[COLLECTIBLE_TYPE_FOOD][0], 0.0f);
+        EXPECT_LE(icons[COLLECTIBLE_TYPE_FOOD][0] + icons[COLLECTIBLE_TYPE_FOOD][2], 32.0f) << "left of the counter";
+        EXPECT_NEAR(centre_y(icons[COLLECTIBLE_TYPE_FOOD]), 32.0f + 22.0f, 6.0f) << "on the counter's line";
+        const struct {
+            CollectibleType type;
+            f32 meterY;
+            bool isShown;
+        } meters[] = {{COLLECTIBLE_TYPE_STAMINA, 675.0f, true}, {COLLECTIBLE_TYPE_POWER, 630.0f, c.hasPower}};
+        for (const auto& m : meters) {
+            SCOPED_TRACE(m.type);
+            ASSERT_EQ(found[m.type], m.isShown ? 1u : 0u);
+            if (!m.isShown)
+                continue;
+            const f32* r = icons[m.type];
+            EXPECT_LT(r[0], 1050.0f);
+            EXPECT_GT(r[0] + r[2], 1050.0f) << "on the meter's left end";
+            EXPECT_NEAR(centre_y(r), m.meterY + 19.0f, 1.0f);
+        }
+    }
 }
 
 } // namespace
