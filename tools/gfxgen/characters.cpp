@@ -1113,18 +1113,7 @@ void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint6
         const bool light = random_unit(&random) < 0.5;
         const Rgba c = light ? GRASS_LIGHT : GRASS_DARK;
         // Soft-edged, so the patches read as lighter and darker ground, not as shapes.
-        cairo_save(cr);
-        cairo_translate(cr, px, py);
-        cairo_scale(cr, 1, 0.6);
-        cairo_pattern_t* patch = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
-        cairo_pattern_add_color_stop_rgba(patch, 0, c.r, c.g, c.b, 0.28);
-        cairo_pattern_add_color_stop_rgba(patch, 0.6, c.r, c.g, c.b, 0.18);
-        cairo_pattern_add_color_stop_rgba(patch, 1, c.r, c.g, c.b, 0);
-        cairo_set_source(cr, patch);
-        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(patch);
-        cairo_restore(cr);
+        soft_patch(cr, px, py, r, c, 0.28, 0.18);
     }
     // Tufts: little fans of blades.
     const int tufts = static_cast<int>(w * h / (700.0 * detail * detail));

@@ -166,6 +166,21 @@ void stroke_only(cairo_t* cr, Rgba stroke, double width) {
     cairo_stroke(cr);
 }
 
+void soft_patch(cairo_t* cr, double cx, double cy, double r, Rgba colour, double alphaCentre, double alphaMiddle) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, 0.6);
+    cairo_pattern_t* patch = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+    cairo_pattern_add_color_stop_rgba(patch, 0, colour.r, colour.g, colour.b, alphaCentre);
+    cairo_pattern_add_color_stop_rgba(patch, 0.6, colour.r, colour.g, colour.b, alphaMiddle);
+    cairo_pattern_add_color_stop_rgba(patch, 1, colour.r, colour.g, colour.b, 0);
+    cairo_set_source(cr, patch);
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(patch);
+    cairo_restore(cr);
+}
+
 void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
     if (rx <= 0 || ry <= 0) {
         return;

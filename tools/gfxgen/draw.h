@@ -137,6 +137,9 @@ void fill_stroke(cairo_t* cr, Rgba fill, Rgba stroke, double width);
 void fill_only(cairo_t* cr, Rgba fill);
 // Strokes the current path with round caps and joins and clears it.
 void stroke_only(cairo_t* cr, Rgba stroke, double width);
+// A soft patch of colour lying on the ground (an ellipse squashed to 0.6 of its width `r`):
+// `alphaCentre` at the centre, `alphaMiddle` at 0.6 of the way out, nothing at the edge.
+void soft_patch(cairo_t* cr, double cx, double cy, double r, Rgba colour, double alphaCentre, double alphaMiddle);
 // A soft ground shadow: an ellipse fading from `alpha` at its centre to nothing.
 void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha);
 

@@ -736,9 +736,122 @@ void draw_game_bg(Image* image) {
     }
 }
 
+// Ground detail of the field. Everything here is flat, soft-edged and low in contrast, with
+// no dark outline and none of the pickups' colours (no red, no bun brown, nothing round and
+// 26 pixels wide): the field varies, and food and potions still stand out on every part of it.
+// The middle, where the mistress stands, stays plain.
+constexpr double PLANE_QUEEN_X = 605, PLANE_QUEEN_Y = 275, PLANE_QUEEN_CLEAR = 150;
+
+bool plane_near_queen_check(double x, double y, double margin) {
+    return std::hypot(x - PLANE_QUEEN_X, (y - PLANE_QUEEN_Y) * 1.4) < PLANE_QUEEN_CLEAR + margin;
+}
+
+// A worn footpath: a band of bare earth, lighter in its middle, with a few pebbles.
+void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* random) {
+    auto trace = [&]() {
+        cairo_move_to(cr, points[0][0], points[0][1]);
+        for (int i = 1; i + 2 < count; i += 3) {
+            cairo_curve_to(cr, points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], points[i + 2][0], points[i + 2][1]);
+        }
+    };
+    // Worn, dry grass more than bare earth: close to the grass in hue, so the dark cast of the
+    // last level does not turn it into a strong band.
+    trace();
+    stroke_only(cr, color_alpha(color_mix(EARTH, GRASS_LIGHT, 0.55), 0.35), 38);
+    trace();
+    stroke_only(cr, color_alpha(color_mix(EARTH, GRASS_LIGHT, 0.45), 0.3), 22);
+    trace();
+    cairo_path_t* path = cairo_copy_path_flat(cr);
+    cairo_new_path(cr);
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        if (path->data[i].header.type != CAIRO_PATH_LINE_TO || random_unit(random) < 0.6) {
+            continue;
+        }
+        const double x = path->data[i + 1].point.x + random_range(random, -14, 14);
+        const double y = path->data[i + 1].point.y + random_range(random, -9, 9);
+        ellipse_path(cr, x, y, random_range(random, 1.5, 3), random_range(random, 1, 2));
+        fill_only(cr, color_alpha(STONE, 0.55));
+    }
+    cairo_path_destroy(path);
+}
+
+// A patch of clover: a darker soft spot covered with little three-leaf sprigs.
+void plane_clover(cairo_t* cr, double x, double y, double r, Random* random) {
+    soft_patch(cr, x, y, r, LEAF_DARK, 0.22, 0.22 * 0.4);
+    const int sprigs = static_cast<int>(r / 3);
+    for (int i = 0; i < sprigs; i++) {
+        const double a = random_range(random, 0, 2 * M_PI);
+        const double d = std::sqrt(random_unit(random)) * r * 0.8;
+        const double sx = x + std::cos(a) * d, sy = y + std::sin(a) * d * 0.6;
+        for (int leaf = 0; leaf < 3; leaf++) {
+            const double la = -M_PI / 2 + leaf * 2 * M_PI / 3;
+            ellipse_path(cr, sx + std::cos(la) * 1.8, sy + std::sin(la) * 1.8, 1.7, 1.7);
+        }
+        fill_only(cr, color_alpha(random_unit(random) < 0.5 ? LEAF : LEAF_LIGHT, 0.6));
+    }
+}
+
+// A drift of tiny meadow flowers, each a few pixels: daisies, buttercups and speedwell.
+void plane_flowers(cairo_t* cr, double x, double y, double r, int count, Random* random) {
+    const Rgba colours[3] = {WHITE, {1.0, 0.90, 0.35, 1}, {0.62, 0.72, 1.0, 1}};
+    const Rgba colour = colours[static_cast<int>(random_range(random, 0, 3))];
+    for (int i = 0; i < count; i++) {
+        const double a = random_range(random, 0, 2 * M_PI);
+        const double d = std::sqrt(random_unit(random)) * r;
+        const double fx = x + std::cos(a) * d, fy = y + std::sin(a) * d * 0.6;
+        cairo_move_to(cr, fx, fy + 4);
+        cairo_line_to(cr, fx, fy);
+        stroke_only(cr, color_alpha(LEAF, 0.7), 1);
+        for (int p = 0; p < 4; p++) {
+            ellipse_path(cr, fx + std::cos(p * M_PI / 2) * 1.3, fy + std::sin(p * M_PI / 2) * 1.3, 1.1, 1.1);
+        }
+        fill_only(cr, color_alpha(colour, 0.9));
+        ellipse_path(cr, fx, fy, 0.7, 0.7);
+        fill_only(cr, GOLD);
+    }
+}
+
+// A flat stone half sunk in the grass, with moss on its shaded side.
+void plane_stone(cairo_t* cr, double x, double y, double r) {
+    ellipse_path(cr, x + 1, y + 2, r * 1.1, r * 0.55);
+    fill_only(cr, color_alpha(SHADOW, 0.3));
+    ellipse_path(cr, x, y, r, r * 0.6);
+    fill_stroke(cr, color_mix(STONE, GRASS, 0.2), color_alpha(STONE_DARK, 0.7), 1.2);
+    ellipse_path(cr, x - r * 0.25, y - r * 0.2, r * 0.45, r * 0.2);
+    fill_only(cr, color_alpha(WHITE, 0.3));
+    ellipse_path(cr, x + r * 0.35, y + r * 0.3, r * 0.5, r * 0.22);
+    fill_only(cr, color_alpha(LEAF_LIGHT, 0.6));
+}
+
 void draw_game_plane(Image* image) {
     cairo_t* cr = image->cr;
     draw_grass_field(cr, 0, 0, PLANE_W, PLANE_H, 0x9A55, 1.0);
+    Random random = random_make(0x9A56);
+    // Two paths end at the mistress's feet: one from the bottom-left corner, one from the top-right.
+    const double pathA[10][2] = {{-20, 560}, {120, 520}, {220, 430}, {330, 420}, {420, 412}, {470, 380}, {510, 350},
+                                 {545, 325}, {575, 320}, {600, 318}};
+    const double pathB[10][2] = {{1205, 80}, {1080, 120}, {990, 90}, {900, 150}, {830, 195}, {760, 210}, {715, 240},
+                                 {680, 265}, {650, 300}, {615, 318}};
+    plane_path(cr, pathA, 10, &random);
+    plane_path(cr, pathB, 10, &random);
+    for (int i = 0; i < 12; i++) {
+        const double x = random_range(&random, 40, PLANE_W - 40), y = random_range(&random, 30, PLANE_H - 30);
+        if (!plane_near_queen_check(x, y, 40)) {
+            plane_clover(cr, x, y, random_range(&random, 30, 55), &random);
+        }
+    }
+    for (int i = 0; i < 16; i++) {
+        const double x = random_range(&random, 30, PLANE_W - 30), y = random_range(&random, 25, PLANE_H - 25);
+        if (!plane_near_queen_check(x, y, 20)) {
+            plane_flowers(cr, x, y, random_range(&random, 16, 30), static_cast<int>(random_range(&random, 6, 12)), &random);
+        }
+    }
+    for (int i = 0; i < 7; i++) {
+        const double x = random_range(&random, 40, PLANE_W - 40), y = random_range(&random, 30, PLANE_H - 30);
+        if (!plane_near_queen_check(x, y, 20)) {
+            plane_stone(cr, x, y, random_range(&random, 6, 11));
+        }
+    }
     // A shade deeper than the title's meadow: the warm casts of later levels add light.
     cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
     fill_only(cr, color_alpha(GRASS_DARK, 0.18));
