@@ -87,12 +87,10 @@ void game_frame_compose(Game* game)
     ecs_update(&game->ecs);
     renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);
     renderer_clear(&game->renderer);
-    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++)
-        renderer_buffer_clear(&game->renderer, buffer);
+    // The draw pass queues every quad for its buffer; the renderer then draws and composites
+    // the buffers, 0 at the back and 6 on top.
     ecs_draw(&game->ecs);
-    // Buffer 0 ends at the back, buffer 6 on top.
-    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++)
-        buffer_draw(&game->renderer, &game->resources, buffer, &game->postprocessing[buffer]);
+    renderer_frame_draw(&game->renderer, &game->resources.shaders[SHADER_TEXTURE_QUAD], game->postprocessing);
 }
 
 void game_loop(Game* game)

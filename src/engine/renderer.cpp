@@ -12,7 +12,104 @@
 
 #include <GL/glew.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
 namespace pondwick {
+
+// Quads the index buffer first covers; it grows in doublings when a frame needs more.
+static constexpr u32 RENDERER_INDEX_QUADS_INITIAL = 2048;
+
+// Describes the vertex layout in the renderer's vertex array (stream buffer and index buffer).
+static void _renderer_vertex_layout_set(Renderer* renderer)
+{
+    vao_bind(&renderer->vao);
+    vbo_bind(&renderer->vbo);
+    constexpr s32 stride = sizeof(RendererVertex);
+    vertex_attribute_set(0, 2, GL_FLOAT, stride, offsetof(RendererVertex, position));
+    vertex_attribute_set(1, 2, GL_FLOAT, stride, offsetof(RendererVertex, uv));
+    vertex_attribute_set(2, 4, GL_FLOAT, stride, offsetof(RendererVertex, color));
+    vertex_attribute_set(3, 4, GL_FLOAT, stride, offsetof(RendererVertex, colorCover));
+    vbo_bind(&renderer->ebo);
+    vao_unbind();
+}
+
+// Makes the index buffer hold the two triangles of at least `quadCount` quads.
+static void _renderer_indices_reserve(Renderer* renderer, u32 quadCount)
+{
+    if (quadCount <= renderer->indexQuadCount)
+        return;
+    u32 capacity = renderer->indexQuadCount > 0 ? renderer->indexQuadCount : RENDERER_INDEX_QUADS_INITIAL;
+    while (capacity < quadCount)
+        capacity *= 2;
+    u32* indices = (u32*)std::malloc((u64)capacity * TEXTURE_QUAD_INDEX_COUNT * sizeof(u32));
+    if (indices == nullptr)
+        return;
+    for (u32 quad = 0; quad < capacity; quad++)
+        for (u32 i = 0; i < TEXTURE_QUAD_INDEX_COUNT; i++)
+            indices[quad * TEXTURE_QUAD_INDEX_COUNT + i] = quad * TEXTURE_QUAD_VERTEX_COUNT + TEXTURE_QUAD_INDICES[i];
+    vao_bind(&renderer->vao);
+    vbo_bind(&renderer->ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, (GLsizeiptr)((u64)capacity * TEXTURE_QUAD_INDEX_COUNT * sizeof(u32)), indices,
+                 GL_STATIC_DRAW);
+    vao_unbind();
+    std::free(indices);
+    renderer->indexQuadCount = capacity;
+}
+
+// Room for one more quad and one more run; false when memory ran out (the quad is dropped).
+static bool _renderer_batch_reserve(RendererBatch* batch)
+{
+    if (batch->quadCount == batch->quadCapacity) {
+        const u32 capacity = batch->quadCapacity > 0 ? batch->quadCapacity * 2 : 64;
+        void* vertices = std::realloc(batch->vertices, (u64)capacity * TEXTURE_QUAD_VERTEX_COUNT * sizeof(RendererVertex));
+        if (vertices == nullptr)
+            return false;
+        batch->vertices = (RendererVertex*)vertices;
+        batch->quadCapacity = capacity;
+    }
+    if (batch->runCount == batch->runCapacity) {
+        const u32 capacity = batch->runCapacity > 0 ? batch->runCapacity * 2 : 16;
+        void* runs = std::realloc(batch->runs, (u64)capacity * sizeof(RendererRun));
+        if (runs == nullptr)
+            return false;
+        batch->runs = (RendererRun*)runs;
+        batch->runCapacity = capacity;
+    }
+    return true;
+}
+
+static void _renderer_batch_free(RendererBatch* batch)
+{
+    std::free(batch->vertices);
+    std::free(batch->runs);
+    *batch = {};
+}
+
+// Empties the batch for the next frame, keeping its storage.
+static void _renderer_batch_reset(RendererBatch* batch)
+{
+    batch->quadCount = 0;
+    batch->runCount = 0;
+    batch->vertexFirst = 0;
+    batch->isOpaque = false;
+    batch->hasCover = false;
+    std::memset(batch->tiles, 0, sizeof(batch->tiles));
+}
+
+// Appends one quad's corners to the batch, extending the last run when the texture is the same.
+static RendererVertex* _renderer_batch_quad_push(RendererBatch* batch, const Texture* texture)
+{
+    if (!_renderer_batch_reserve(batch))
+        return nullptr;
+    RendererRun* last = batch->runCount > 0 ? &batch->runs[batch->runCount - 1] : nullptr;
+    if (last != nullptr && last->texture == texture)
+        last->quadCount++;
+    else
+        batch->runs[batch->runCount++] = {texture, batch->quadCount, 1};
+    return &batch->vertices[(u64)batch->quadCount++ * TEXTURE_QUAD_VERTEX_COUNT];
+}
 
 void renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ivec2* bufferSizes)
 {
@@ -29,7 +126,9 @@ void renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ive
 
     vao_init(&renderer->vao);
     vbo_init(&renderer->vbo, GL_ARRAY_BUFFER, true);
-    vbo_init(&renderer->ebo, GL_ELEMENT_ARRAY_BUFFER, true);
+    vbo_init(&renderer->ebo, GL_ELEMENT_ARRAY_BUFFER, false);
+    _renderer_vertex_layout_set(renderer);
+    _renderer_indices_reserve(renderer, RENDERER_INDEX_QUADS_INITIAL);
 
     for (u32 i = 0; i < BUFFER_COUNT; i++) {
         renderer_buffer_init(renderer, i);
@@ -62,6 +161,9 @@ void renderer_free(Renderer* renderer)
     vao_free(&renderer->vao);
     vbo_free(&renderer->vbo);
     vbo_free(&renderer->ebo);
+    for (RendererBatch& batch : renderer->batches)
+        _renderer_batch_free(&batch);
+    _renderer_batch_free(&renderer->composite);
 
     SDL_GL_DeleteContext(renderer->context);
 
@@ -197,6 +299,381 @@ void postprocessing_init(Postprocessing* postprocessing, const vec4* color, cons
 {
     glm_vec4_copy(*const_cast<vec4*>(color), postprocessing->color);
     glm_vec4_copy(*const_cast<vec4*>(colorCover), postprocessing->colorCover);
+}
+
+} // namespace pondwick
+
+namespace pondwick {
+
+void renderer_quad_add(Renderer* renderer, u32 buffer, const Texture* texture, const vec2* uvMin, const vec2* uvMax,
+                       const mat4* model, const vec2* size, const vec4* color, const vec4* colorCover,
+                       TextureQuadFlip flip)
+{
+    RendererBatch* batch = &renderer->batches[buffer];
+    const bool isFirst = batch->quadCount == 0;
+    RendererVertex* vertices = _renderer_batch_quad_push(batch, texture);
+    if (vertices == nullptr)
+        return;
+    texture_quad_corners_place(size, uvMin, uvMax, flip, model, color, colorCover, vertices);
+
+    // An opaque picture drawn with plain colours leaves exactly its texels in the buffer.
+    const bool isPlain = texture->isOpaque && (*color)[0] == 1.0f && (*color)[1] == 1.0f && (*color)[2] == 1.0f &&
+                         (*color)[3] == 1.0f && (*colorCover)[0] == 0.0f && (*colorCover)[1] == 0.0f &&
+                         (*colorCover)[2] == 0.0f;
+    batch->isOpaque = isFirst ? isPlain : batch->isOpaque && isPlain;
+}
+
+void renderer_vertices_upload(Renderer* renderer, const RendererVertex* vertices, u32 quadCount)
+{
+    _renderer_indices_reserve(renderer, quadCount);
+    vbo_bind(&renderer->vbo);
+    glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)((u64)quadCount * TEXTURE_QUAD_VERTEX_COUNT * sizeof(RendererVertex)),
+                 vertices, GL_STREAM_DRAW);
+}
+
+void renderer_shader_matrices_set(Renderer* renderer, const Shader* shader, const mat4* view, const mat4* projection)
+{
+    renderer_shader_use(renderer, shader);
+    if (renderer->uniformProgram != shader->id) {
+        renderer->uniformProgram = shader->id;
+        renderer->uniformProjection = glGetUniformLocation(shader->id, "u_projection");
+        renderer->uniformView = glGetUniformLocation(shader->id, "u_view");
+        renderer->uniformTexture = glGetUniformLocation(shader->id, "u_texture");
+    }
+    glUniformMatrix4fv(renderer->uniformProjection, 1, GL_FALSE, (const f32*)*projection);
+    glUniformMatrix4fv(renderer->uniformView, 1, GL_FALSE, (const f32*)*view);
+    glUniform1i(renderer->uniformTexture, 0);
+}
+
+void renderer_quads_draw(Renderer* renderer, const Texture* texture, u32 quadFirst, u32 quadCount)
+{
+    vao_bind(&renderer->vao);
+    glActiveTexture(GL_TEXTURE0);
+    texture_bind(texture);
+    glDrawElements(GL_TRIANGLES, (GLsizei)(quadCount * TEXTURE_QUAD_INDEX_COUNT), GL_UNSIGNED_INT,
+                   (const void*)((u64)quadFirst * TEXTURE_QUAD_INDEX_COUNT * sizeof(u32)));
+    vao_unbind();
+}
+
+// Window pixel rectangle that holds every pixel a quad of the batch can touch, through the
+// buffer's camera (pv = projection × view), one pixel wider on each side for rounding.
+static RendererRect _renderer_quad_bounds_get(const RendererVertex* vertices, const mat4* pv, s32 width, s32 height)
+{
+    f32 minX = 1e30f;
+    f32 minY = 1e30f;
+    f32 maxX = -1e30f;
+    f32 maxY = -1e30f;
+    const mat4& m = *pv;
+    for (u32 i = 0; i < TEXTURE_QUAD_VERTEX_COUNT; i++) {
+        const f32 x = vertices[i].position[0];
+        const f32 y = vertices[i].position[1];
+        const f32 clipX = m[0][0] * x + m[1][0] * y + m[3][0];
+        const f32 clipY = m[0][1] * x + m[1][1] * y + m[3][1];
+        const f32 pixelX = (clipX + 1.0f) * 0.5f * (f32)width;
+        const f32 pixelY = (1.0f - clipY) * 0.5f * (f32)height;
+        minX = pixelX < minX ? pixelX : minX;
+        maxX = pixelX > maxX ? pixelX : maxX;
+        minY = pixelY < minY ? pixelY : minY;
+        maxY = pixelY > maxY ? pixelY : maxY;
+    }
+    RendererRect rect;
+    // Clamped in floats first: a quad far off screen must not overflow the integers.
+    rect.x0 = (s32)std::floor(glm_clamp(minX - 1.0f, 0.0f, (f32)width));
+    rect.y0 = (s32)std::floor(glm_clamp(minY - 1.0f, 0.0f, (f32)height));
+    rect.x1 = (s32)std::ceil(glm_clamp(maxX + 1.0f, 0.0f, (f32)width));
+    rect.y1 = (s32)std::ceil(glm_clamp(maxY + 1.0f, 0.0f, (f32)height));
+    return rect;
+}
+
+// The pixels an unturned quad surely covers: its rectangle less one pixel on each side for
+// rounding. Empty (x0 >= x1) for a turned quad.
+static RendererRect _renderer_quad_inside_get(const RendererVertex* vertices, const mat4* pv, s32 width, s32 height)
+{
+    RendererRect empty = {0, 0, 0, 0};
+    const bool isUpright = vertices[0].position[0] == vertices[1].position[0] &&
+                           vertices[2].position[0] == vertices[3].position[0] &&
+                           vertices[0].position[1] == vertices[3].position[1] &&
+                           vertices[1].position[1] == vertices[2].position[1];
+    if (!isUpright)
+        return empty;
+    RendererRect bounds = _renderer_quad_bounds_get(vertices, pv, width, height);
+    // Bounds are one pixel wider than the quad on each side, plus the rounding outwards.
+    RendererRect inside = {bounds.x0 + 3, bounds.y0 + 3, bounds.x1 - 3, bounds.y1 - 3};
+    if (inside.x0 >= inside.x1 || inside.y0 >= inside.y1)
+        return empty;
+    return inside;
+}
+
+static void _renderer_tiles_mark(u64* tiles, const RendererRect* rect)
+{
+    if (rect->x0 >= rect->x1 || rect->y0 >= rect->y1)
+        return;
+    const s32 column1 = (rect->x1 - 1) / RENDERER_TILE_SIZE;
+    const s32 row1 = (rect->y1 - 1) / RENDERER_TILE_SIZE;
+    for (s32 row = rect->y0 / RENDERER_TILE_SIZE; row <= row1; row++)
+        for (s32 column = rect->x0 / RENDERER_TILE_SIZE; column <= column1; column++) {
+            const u32 tile = (u32)(row * RENDERER_TILE_COLUMNS + column);
+            tiles[tile / 64] |= (u64)1 << (tile % 64);
+        }
+}
+
+static bool _renderer_tile_check(const u64* tiles, s32 column, s32 row)
+{
+    const u32 tile = (u32)(row * RENDERER_TILE_COLUMNS + column);
+    return (tiles[tile / 64] >> (tile % 64)) & 1;
+}
+
+// The touched tiles as rectangles: one per run of touched tiles in a row, clipped to the window.
+// Returns how many were written (at most RENDERER_TILE_COLUMNS * RENDERER_TILE_ROWS / 2 + rows).
+static u32 _renderer_tile_rects_get(const u64* tiles, s32 width, s32 height, RendererRect* out)
+{
+    u32 count = 0;
+    for (s32 row = 0; row < RENDERER_TILE_ROWS; row++) {
+        s32 column = 0;
+        while (column < RENDERER_TILE_COLUMNS) {
+            if (!_renderer_tile_check(tiles, column, row)) {
+                column++;
+                continue;
+            }
+            const s32 first = column;
+            while (column < RENDERER_TILE_COLUMNS && _renderer_tile_check(tiles, column, row))
+                column++;
+            RendererRect rect = {first * RENDERER_TILE_SIZE, row * RENDERER_TILE_SIZE, column * RENDERER_TILE_SIZE,
+                                 (row + 1) * RENDERER_TILE_SIZE};
+            rect.x1 = rect.x1 < width ? rect.x1 : width;
+            rect.y1 = rect.y1 < height ? rect.y1 : height;
+            if (rect.x0 < rect.x1 && rect.y0 < rect.y1)
+                out[count++] = rect;
+        }
+    }
+    return count;
+}
+
+// Up to four rectangles of the window outside `hole`; returns how many.
+static u32 _renderer_rects_around_get(const RendererRect* hole, s32 width, s32 height, RendererRect out[4])
+{
+    const RendererRect candidates[4] = {
+        {0, 0, width, hole->y0},                // above
+        {0, hole->y1, width, height},           // below
+        {0, hole->y0, hole->x0, hole->y1},      // left
+        {hole->x1, hole->y0, width, hole->y1},  // right
+    };
+    u32 count = 0;
+    for (const RendererRect& rect : candidates)
+        if (rect.x0 < rect.x1 && rect.y0 < rect.y1)
+            out[count++] = rect;
+    return count;
+}
+
+// Restricts drawing to a window rectangle (GL counts rows from the bottom).
+static void _renderer_scissor_set(const RendererRect* rect, s32 height)
+{
+    glScissor(rect->x0, height - rect->y1, rect->x1 - rect->x0, rect->y1 - rect->y0);
+}
+
+// Draws the runs of a batch; the vertices are in this frame's upload.
+static void _renderer_batch_draw(Renderer* renderer, const RendererBatch* batch)
+{
+    for (u32 i = 0; i < batch->runCount; i++) {
+        const RendererRun* run = &batch->runs[i];
+        renderer_quads_draw(renderer, run->texture, batch->vertexFirst / TEXTURE_QUAD_VERTEX_COUNT + run->quadFirst,
+                            run->quadCount);
+    }
+}
+
+// Draws a batch onto the bound target, only inside `clips` when there are any.
+static void _renderer_batch_clipped_draw(Renderer* renderer, const RendererBatch* batch, const RendererRect* clips,
+                                         u32 clipCount, s32 height)
+{
+    if (clipCount == 0) {
+        _renderer_batch_draw(renderer, batch);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (u32 i = 0; i < clipCount; i++) {
+        _renderer_scissor_set(&clips[i], height);
+        _renderer_batch_draw(renderer, batch);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// One window-pixel quad that copies a rectangle of a buffer's texture onto the same place of the
+// window, through the post-processing colours. Render textures store their bottom row first.
+static void _renderer_composite_quad_add(Renderer* renderer, u32 buffer, const RendererRect* rect,
+                                         const Postprocessing* postprocessing)
+{
+    const Texture* texture = &renderer->textures[buffer];
+    RendererVertex* vertices = _renderer_batch_quad_push(&renderer->composite, texture);
+    if (vertices == nullptr)
+        return;
+    const f32 width = (f32)texture->width;
+    const f32 height = (f32)texture->height;
+    const f32 x[4] = {(f32)rect->x0, (f32)rect->x0, (f32)rect->x1, (f32)rect->x1};
+    const f32 y[4] = {(f32)rect->y0, (f32)rect->y1, (f32)rect->y1, (f32)rect->y0};
+    for (u32 i = 0; i < TEXTURE_QUAD_VERTEX_COUNT; i++) {
+        vertices[i].position[0] = x[i];
+        vertices[i].position[1] = y[i];
+        vertices[i].uv[0] = x[i] / width;
+        vertices[i].uv[1] = 1.0f - y[i] / height;
+        std::memcpy(vertices[i].color, postprocessing->color, sizeof(vertices[i].color));
+        std::memcpy(vertices[i].colorCover, postprocessing->colorCover, sizeof(vertices[i].colorCover));
+    }
+}
+
+void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postprocessing* postprocessing)
+{
+    const s32 width = renderer->textures[0].width;
+    const s32 height = renderer->textures[0].height;
+    // The composite goes into whatever is bound now: the window in the game.
+    s32 target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+
+    mat4 pvs[BUFFER_COUNT];
+    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++) {
+        mat4 view;
+        mat4 projection;
+        camera_view_get(&renderer->cameras[buffer], &view);
+        camera_projection_get(&renderer->cameras[buffer], &projection);
+        glm_mat4_mul(projection, view, pvs[buffer]);
+    }
+
+    // A buffer of plain opaque pictures goes straight onto the window with its post-processing
+    // colours in its corners: texel × colour + cover is what its composite would give. The last
+    // such buffer that fully covers a rectangle hides that rectangle of every buffer before it.
+    // The largest such rectangle wins; a buffer with nothing drawn before it hides nothing.
+    bool isDirect[BUFFER_COUNT] = {};
+    u32 coverBuffer = 0;
+    RendererRect cover = {0, 0, 0, 0};
+    bool isAnyBefore = false;
+    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++) {
+        RendererBatch* batch = &renderer->batches[buffer];
+        const Postprocessing* colours = &postprocessing[buffer];
+        isDirect[buffer] = batch->quadCount > 0 && batch->isOpaque;
+        const bool isCoverUseful = isAnyBefore;
+        isAnyBefore = isAnyBefore || batch->quadCount > 0;
+        if (!isDirect[buffer])
+            continue;
+        for (u32 quad = 0; quad < batch->quadCount; quad++) {
+            RendererVertex* vertices = &batch->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT];
+            for (u32 i = 0; i < TEXTURE_QUAD_VERTEX_COUNT; i++) {
+                std::memcpy(vertices[i].color, colours->color, sizeof(vertices[i].color));
+                std::memcpy(vertices[i].colorCover, colours->colorCover, sizeof(vertices[i].colorCover));
+            }
+            if (!isCoverUseful || colours->color[3] != 1.0f)
+                continue;
+            const RendererRect inside = _renderer_quad_inside_get(vertices, &pvs[buffer], width, height);
+            const s64 area = (s64)(inside.x1 - inside.x0) * (inside.y1 - inside.y0);
+            if (area > 0 && area >= (s64)(cover.x1 - cover.x0) * (cover.y1 - cover.y0)) {
+                cover = inside;
+                coverBuffer = buffer;
+            }
+        }
+    }
+    const bool hasCover = cover.x0 < cover.x1;
+    RendererRect around[4];
+    const u32 aroundCount = hasCover ? _renderer_rects_around_get(&cover, width, height, around) : 0;
+
+    // Other buffers that received quads are composited only on the tiles their quads touched:
+    // the rest of their texture is transparent and would change nothing.
+    static RendererRect tileRects[BUFFER_COUNT][RENDERER_TILE_COLUMNS * RENDERER_TILE_ROWS];
+    u32 tileRectCounts[BUFFER_COUNT] = {};
+    _renderer_batch_reset(&renderer->composite);
+    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++) {
+        RendererBatch* batch = &renderer->batches[buffer];
+        if (batch->quadCount == 0 || isDirect[buffer])
+            continue;
+        for (u32 quad = 0; quad < batch->quadCount; quad++) {
+            const RendererRect bounds = _renderer_quad_bounds_get(&batch->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT],
+                                                                  &pvs[buffer], width, height);
+            _renderer_tiles_mark(batch->tiles, &bounds);
+        }
+        tileRectCounts[buffer] = _renderer_tile_rects_get(batch->tiles, width, height, tileRects[buffer]);
+        for (u32 i = 0; i < tileRectCounts[buffer]; i++)
+            _renderer_composite_quad_add(renderer, buffer, &tileRects[buffer][i], &postprocessing[buffer]);
+    }
+
+    // One upload for the whole frame: every batch, then the composite quads.
+    u32 quadTotal = renderer->composite.quadCount;
+    for (const RendererBatch& batch : renderer->batches)
+        quadTotal += batch.quadCount;
+    _renderer_indices_reserve(renderer, quadTotal);
+    vbo_bind(&renderer->vbo);
+    glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)((u64)quadTotal * TEXTURE_QUAD_VERTEX_COUNT * sizeof(RendererVertex)),
+                 nullptr, GL_STREAM_DRAW);
+    u32 vertexFirst = 0;
+    RendererBatch* uploads[BUFFER_COUNT + 1];
+    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++)
+        uploads[buffer] = &renderer->batches[buffer];
+    uploads[BUFFER_COUNT] = &renderer->composite;
+    for (RendererBatch* batch : uploads) {
+        batch->vertexFirst = vertexFirst;
+        const u64 bytes = (u64)batch->quadCount * TEXTURE_QUAD_VERTEX_COUNT * sizeof(RendererVertex);
+        if (bytes > 0)
+            glBufferSubData(GL_ARRAY_BUFFER, (GLintptr)((u64)vertexFirst * sizeof(RendererVertex)), (GLsizeiptr)bytes,
+                            batch->vertices);
+        vertexFirst += batch->quadCount * TEXTURE_QUAD_VERTEX_COUNT;
+    }
+
+    Camera windowCamera;
+    const vec2 windowSize = {(f32)width, (f32)height};
+    camera_orthographic_init(&windowCamera, &windowSize);
+    mat4 windowView;
+    mat4 windowProjection;
+    camera_view_get(&windowCamera, &windowView);
+    camera_projection_get(&windowCamera, &windowProjection);
+
+    // Buffer 0 at the back, buffer 6 in front.
+    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++) {
+        RendererBatch* batch = &renderer->batches[buffer];
+        if (batch->quadCount == 0)
+            continue;
+        const bool isHidden = hasCover && buffer < coverBuffer;
+        const RendererRect* clips = isHidden ? around : nullptr;
+        const u32 clipCount = isHidden ? aroundCount : 0;
+        if (isHidden && clipCount == 0)
+            continue;
+
+        mat4 view;
+        mat4 projection;
+        camera_view_get(&renderer->cameras[buffer], &view);
+        camera_projection_get(&renderer->cameras[buffer], &projection);
+
+        if (isDirect[buffer]) {
+            renderer_shader_matrices_set(renderer, shader, &view, &projection);
+            _renderer_batch_clipped_draw(renderer, batch, clips, clipCount, height);
+            continue;
+        }
+
+        // Only the touched tiles are cleared: the composite reads nothing else.
+        renderer_buffer_use(renderer, buffer);
+        f32 clearColor[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glEnable(GL_SCISSOR_TEST);
+        for (u32 i = 0; i < tileRectCounts[buffer]; i++) {
+            _renderer_scissor_set(&tileRects[buffer][i], height);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+        renderer_shader_matrices_set(renderer, shader, &view, &projection);
+        _renderer_batch_draw(renderer, batch);
+        glBindFramebuffer(GL_FRAMEBUFFER, (u32)target);
+
+        renderer_shader_matrices_set(renderer, shader, &windowView, &windowProjection);
+        for (u32 i = 0; i < renderer->composite.runCount; i++) {
+            const RendererRun* run = &renderer->composite.runs[i];
+            if (run->texture != &renderer->textures[buffer])
+                continue;
+            RendererBatch one = renderer->composite;
+            one.runs = (RendererRun*)run;
+            one.runCount = 1;
+            _renderer_batch_clipped_draw(renderer, &one, clips, clipCount, height);
+        }
+    }
+
+    for (RendererBatch& batch : renderer->batches)
+        _renderer_batch_reset(&batch);
 }
 
 } // namespace pondwick

@@ -5,6 +5,7 @@
 #include "core/types.h"
 #include "engine/camera.h"
 #include "engine/texture.h"
+#include "engine/texture_quad.h"
 #include "engine/vbo.h"
 
 #include <SDL.h>
@@ -45,6 +46,52 @@ struct Postprocessing {
     vec4 colorCover; // red, green and blue are added to the pixels; (0, 0, 0) leaves them unchanged
 };
 
+// One corner of a queued quad: placed by its model matrix, in its buffer's units (window pixels
+// for a composite), with the quad's colours repeated on every corner.
+struct RendererVertex {
+    f32 position[2];
+    f32 uv[2];
+    f32 color[4];
+    f32 colorCover[4];
+};
+
+// Consecutive quads of one batch that share a texture: one draw call.
+struct RendererRun {
+    const Texture* texture;
+    u32 quadFirst; // within the batch
+    u32 quadCount;
+};
+
+// Window pixels are grouped in square tiles; a buffer is cleared and composited only on the tiles
+// its quads touched.
+inline constexpr s32 RENDERER_TILE_SIZE = 32;
+inline constexpr s32 RENDERER_TILE_COLUMNS = 40; // 1280 / 32
+inline constexpr s32 RENDERER_TILE_ROWS = 23;    // 720 / 32, rounded up
+inline constexpr u32 RENDERER_TILE_WORDS = (RENDERER_TILE_COLUMNS * RENDERER_TILE_ROWS + 63) / 64;
+
+// A pixel rectangle of the window, top-left origin: columns x0 to x1 - 1, rows y0 to y1 - 1.
+struct RendererRect {
+    s32 x0;
+    s32 y0;
+    s32 x1;
+    s32 y1;
+};
+
+// The quads one buffer received this frame, in drawing order.
+struct RendererBatch {
+    RendererVertex* vertices; // four per quad
+    RendererRun* runs;
+    u32 quadCount;
+    u32 quadCapacity;
+    u32 runCount;
+    u32 runCapacity;
+    u32 vertexFirst;                  // where the batch's vertices start in this frame's upload
+    bool isOpaque;                    // every quad is an opaque picture with plain colours
+    bool hasCover;                    // a quad fully hides the pixels of `cover`
+    RendererRect cover;               // (the largest such rectangle)
+    u64 tiles[RENDERER_TILE_WORDS];   // tiles touched this frame
+};
+
 struct Renderer {
     SDL_GLContext context;
     Window* window; // borrowed
@@ -53,9 +100,17 @@ struct Renderer {
     Texture textures[BUFFER_COUNT]; // the buffers' colour textures
     u32 fbos[BUFFER_COUNT];
     u32 rbos[BUFFER_COUNT]; // depth-stencil attachments
-    VBO vbo;                // quad vertices, rewritten by every quad draw
-    VBO ebo;                // quad indices, rewritten by every quad draw
+    VBO vbo;                // quad vertices, streamed every frame
+    VBO ebo;                // six indices per quad, written once for `indexQuadCount` quads
     u32 vao;
+    u32 indexQuadCount;
+    RendererBatch batches[BUFFER_COUNT];
+    RendererBatch composite; // window-pixel quads that composite the buffers, one run per buffer
+    // Uniform locations of the quad shader, looked up once per program.
+    u32 uniformProgram;
+    s32 uniformProjection;
+    s32 uniformView;
+    s32 uniformTexture;
     // How renderer_buffer_clear empties a buffer: true clears its texture in place (GL 4.4 or
     // ARB_clear_texture), false clears through its framebuffer with glClear (any GL 3.3 driver).
     bool isTextureClear;
@@ -85,6 +140,23 @@ void renderer_buffer_position_from_window_position(const Renderer* renderer, u32
 // Creates or frees one buffer's framebuffer, colour texture and renderbuffer.
 void renderer_buffer_init(Renderer* renderer, u32 buffer);
 void renderer_buffer_free(Renderer* renderer, u32 buffer);
+
+// Queues one textured quad for its buffer; corners span (0, 0) to `size` before `model` places them.
+void renderer_quad_add(Renderer* renderer, u32 buffer, const Texture* texture, const vec2* uvMin, const vec2* uvMax,
+                       const mat4* model, const vec2* size, const vec4* color, const vec4* colorCover,
+                       TextureQuadFlip flip);
+// Draws the queued quads of every buffer and composites buffers 0 to 6 onto the framebuffer bound
+// at the call (the window, cleared by the caller), then empties the queues. Only the buffers that received quads are
+// drawn; a buffer of opaque pictures with plain colours is drawn straight onto the window with
+// its post-processing colours, others go through their render buffer, composited only where
+// their quads lie; what an opaque quad hides entirely is not drawn.
+void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postprocessing* postprocessing);
+// Points the quad shader's uniforms at the given matrices and texture unit 0.
+void renderer_shader_matrices_set(Renderer* renderer, const Shader* shader, const mat4* view, const mat4* projection);
+// Uploads `quadCount` quads of vertices into the stream buffer, making the index buffer long enough.
+void renderer_vertices_upload(Renderer* renderer, const RendererVertex* vertices, u32 quadCount);
+// Draws `quadCount` uploaded quads starting at quad `quadFirst` with one texture.
+void renderer_quads_draw(Renderer* renderer, const Texture* texture, u32 quadFirst, u32 quadCount);
 
 // Composites one render buffer onto the window through its post-processing colours.
 void buffer_draw(Renderer* renderer, Resources* resources, u32 buffer, const Postprocessing* postprocessing);

@@ -17,6 +17,20 @@ static bool _surface_rgba_packed_check(const SDL_Surface* surface)
     return surface->format->format == SDL_PIXELFORMAT_ABGR8888 && surface->pitch == surface->w * TEXTURE_PIXEL_BYTES;
 }
 
+// True when every pixel's alpha is 255: such a picture hides whatever lies behind it.
+static bool _texture_opaque_check(const void* pixels, s32 width, s32 height, s32 pitch)
+{
+    if (pixels == nullptr)
+        return false;
+    for (s32 y = 0; y < height; y++) {
+        const u8* row = (const u8*)pixels + (u64)y * (u64)pitch;
+        for (s32 x = 0; x < width; x++)
+            if (row[x * TEXTURE_PIXEL_BYTES + 3] != 255)
+                return false;
+    }
+    return true;
+}
+
 void texture_init(Texture* texture, const ivec2* size, const void* pixels)
 {
     glGenTextures(1, &texture->id);
@@ -35,6 +49,7 @@ void texture_init(Texture* texture, const ivec2* size, const void* pixels)
     texture_parameter_set(GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     texture->isInitialized = true;
+    texture->isOpaque = _texture_opaque_check(pixels, texture->width, texture->height, texture->width * TEXTURE_PIXEL_BYTES);
 
     texture_unbind();
 }
@@ -61,6 +76,7 @@ void texture_surface_init(Texture* texture, const SDL_Surface* surface)
         glPixelStorei(GL_UNPACK_ROW_LENGTH, converted->pitch / TEXTURE_PIXEL_BYTES);
         texture_init(texture, &size, converted->pixels);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        texture->isOpaque = _texture_opaque_check(converted->pixels, size[0], size[1], converted->pitch);
     }
 
     SDL_FreeSurface(converted);

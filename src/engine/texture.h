@@ -12,9 +12,11 @@ struct Texture {
     s32 width;          // pixels
     s32 height;         // pixels
     bool isInitialized; // true once the GL texture exists
+    bool isOpaque;      // every pixel's alpha is 255 (known only for textures made from pixels)
 };
 
-// Creates the texture with `size` pixels from tightly packed RGBA bytes (null: undefined content).
+// Creates the texture with `size` pixels from tightly packed RGBA bytes (null: undefined content,
+// not opaque).
 void texture_init(Texture* texture, const ivec2* size, const void* pixels);
 // Creates the texture from a surface; a surface that is not packed 4-byte RGBA is converted first.
 void texture_surface_init(Texture* texture, const SDL_Surface* surface);

@@ -3,8 +3,6 @@
 #include "engine/renderer.h"
 #include "engine/shader.h"
 #include "engine/texture.h"
-#include "engine/vao.h"
-#include "engine/vbo.h"
 
 #include <GL/glew.h>
 
@@ -50,38 +48,39 @@ void texture_quad_vertices_get(const vec2* size, const vec2* uvMin, const vec2* 
         out[i] = vertices[i];
 }
 
+void texture_quad_corners_place(const vec2* size, const vec2* uvMin, const vec2* uvMax, TextureQuadFlip flip,
+                                const mat4* model, const vec4* color, const vec4* colorCover,
+                                RendererVertex out[TEXTURE_QUAD_VERTEX_COUNT])
+{
+    f32 corners[TEXTURE_QUAD_VERTEX_COUNT * TEXTURE_QUAD_VERTEX_FLOATS];
+    texture_quad_vertices_get(size, uvMin, uvMax, flip, corners);
+
+    const mat4& m = *model;
+    for (u32 i = 0; i < TEXTURE_QUAD_VERTEX_COUNT; i++) {
+        const f32* corner = &corners[i * TEXTURE_QUAD_VERTEX_FLOATS];
+        RendererVertex* vertex = &out[i];
+        // Corners lie at z = 0, so the model's third column plays no part.
+        vertex->position[0] = m[0][0] * corner[0] + m[1][0] * corner[1] + m[3][0];
+        vertex->position[1] = m[0][1] * corner[0] + m[1][1] * corner[1] + m[3][1];
+        vertex->uv[0] = corner[3];
+        vertex->uv[1] = corner[4];
+        for (u32 c = 0; c < 4; c++) {
+            vertex->color[c] = (*color)[c];
+            vertex->colorCover[c] = (*colorCover)[c];
+        }
+    }
+}
+
 void texture_quad_draw(const Texture* texture, Renderer* renderer, const Shader* shader, const vec2* uvMin,
                        const vec2* uvMax, const mat4* model, const mat4* view, const mat4* projection,
                        const vec2* size, const vec4* color, const vec4* colorCover, TextureQuadFlip flip)
 {
-    f32 vertices[TEXTURE_QUAD_VERTEX_COUNT * TEXTURE_QUAD_VERTEX_FLOATS];
-    texture_quad_vertices_get(size, uvMin, uvMax, flip, vertices);
+    RendererVertex vertices[TEXTURE_QUAD_VERTEX_COUNT];
+    texture_quad_corners_place(size, uvMin, uvMax, flip, model, color, colorCover, vertices);
 
-    vao_bind(&renderer->vao);
-
-    vbo_bind(&renderer->vbo);
-    vbo_buffer(&renderer->vbo, sizeof(vertices), vertices);
-
-    vbo_bind(&renderer->ebo);
-    vbo_buffer(&renderer->ebo, sizeof(TEXTURE_QUAD_INDICES), TEXTURE_QUAD_INDICES);
-
-    constexpr s32 stride = TEXTURE_QUAD_VERTEX_FLOATS * sizeof(f32);
-    vertex_attribute_set(0, 3, GL_FLOAT, stride, 0);
-    vertex_attribute_set(1, 2, GL_FLOAT, stride, 3 * sizeof(f32));
-
-    renderer_shader_use(renderer, shader);
-
-    shader_uniform_mat4_set(shader, "u_projection", projection);
-    shader_uniform_mat4_set(shader, "u_view", view);
-    shader_uniform_mat4_set(shader, "u_model", model);
-    shader_uniform_vec2_set(shader, "u_size", size);
-    shader_uniform_vec4_set(shader, "u_color", color);
-    shader_uniform_vec4_set(shader, "u_colorCover", colorCover);
-    shader_uniform_texture_set(shader, "u_texture", texture, 0);
-
-    glDrawElements(GL_TRIANGLES, TEXTURE_QUAD_INDEX_COUNT, GL_UNSIGNED_INT, nullptr);
-
-    vao_unbind();
+    renderer_vertices_upload(renderer, vertices, 1);
+    renderer_shader_matrices_set(renderer, shader, view, projection);
+    renderer_quads_draw(renderer, texture, 0, 1);
 }
 
 } // namespace pondwick

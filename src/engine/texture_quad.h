@@ -31,7 +31,14 @@ inline constexpr u32 TEXTURE_QUAD_INDICES[TEXTURE_QUAD_INDEX_COUNT] = {1, 2, 3, 
 void texture_quad_vertices_get(const vec2* size, const vec2* uvMin, const vec2* uvMax, TextureQuadFlip flip,
                                f32 out[TEXTURE_QUAD_VERTEX_COUNT * TEXTURE_QUAD_VERTEX_FLOATS]);
 
-// Draws one textured quad into the bound framebuffer. Corners span (0, 0) to `size` in the quad's
+struct RendererVertex;
+
+// Writes the four corners of a quad placed by `model`, with its colours, ready to be drawn.
+void texture_quad_corners_place(const vec2* size, const vec2* uvMin, const vec2* uvMax, TextureQuadFlip flip,
+                                const mat4* model, const vec4* color, const vec4* colorCover,
+                                RendererVertex out[TEXTURE_QUAD_VERTEX_COUNT]);
+
+// Draws one textured quad into the bound framebuffer at once. Corners span (0, 0) to `size` in the quad's
 // units; `model`, `view` and `projection` place them.
 void texture_quad_draw(const Texture* texture, Renderer* renderer, const Shader* shader, const vec2* uvMin,
                        const vec2* uvMax, const mat4* model, const mat4* view, const mat4* projection,

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace pondwick::test {
 namespace {
@@ -295,13 +297,15 @@ TEST_F(RendererTest, SpritesAreDrawnFarthestBackFirstWhateverTheirOrderOfCreatio
             entity_sprite_add(ecs.get(), &greenTexture, BUFFER_WORLD, ORIGIN_CENTER, &size, &front);
         }
 
-        renderer_buffer_clear(&gl->renderer, BUFFER_WORLD);
+        GlTestTarget window;
+        window.bind();
         ecs_draw(ecs.get());
+        renderer_frame_draw(&gl->renderer, &gl->resources->shaders[SHADER_TEXTURE_QUAD], gl->postprocessing);
 
         // Centre (3200, 1800) of the play field is window pixel (640, 360); the quads span 200 pixels.
-        EXPECT_EQ(_buffer_pixel(gl, BUFFER_WORLD, 640, 360), (Pixel{0, 255, 0, 255}));
-        EXPECT_EQ(_buffer_pixel(gl, BUFFER_WORLD, 545, 360), (Pixel{0, 255, 0, 255}));
-        EXPECT_EQ(_buffer_pixel(gl, BUFFER_WORLD, 530, 360), (Pixel{0, 0, 0, 0}));
+        EXPECT_EQ(window.pixel(640, 360), (Pixel{0, 255, 0, 255}));
+        EXPECT_EQ(window.pixel(545, 360), (Pixel{0, 255, 0, 255}));
+        EXPECT_EQ(window.pixel(530, 360), (Pixel{0, 0, 0, 0}));
         ecs_free(ecs.get());
     }
 
@@ -406,6 +410,145 @@ TEST_F(RendererTest, UnknownUniformNameChangesNothing)
     shader_uniform_bool_set(shader, "u_missing", true);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+} // namespace
+} // namespace pondwick::test
+
+namespace pondwick::test {
+namespace {
+
+// One quad of a frame: where it goes and how it is drawn.
+struct FrameQuad {
+    u32 buffer;
+    u32 texture; // index into the case's textures
+    vec2 size;
+    vec3 position; // top-left corner in the buffer's units
+    f32 rotation;
+    vec4 color;
+    vec4 colorCover;
+};
+
+void _frame_quad_model_get(const FrameQuad& quad, mat4 model)
+{
+    const vec3 axis = {0.0f, 0.0f, 1.0f};
+    glm_mat4_identity(model);
+    glm_translate(model, const_cast<f32*>(quad.position));
+    glm_rotate(model, quad.rotation, const_cast<f32*>(axis));
+}
+
+// The way every frame was drawn before buffers were batched: each quad into its buffer at once,
+// then every buffer composited whole onto the window in order.
+void _frame_draw_whole(GlTestContext* gl, const FrameQuad* quads, u32 count, const Texture* textures)
+{
+    Renderer* renderer = &gl->renderer;
+    const Shader* shader = &gl->resources->shaders[SHADER_TEXTURE_QUAD];
+    for (u32 i = 0; i < BUFFER_COUNT; i++)
+        renderer_buffer_clear(renderer, i);
+    for (u32 i = 0; i < count; i++) {
+        const FrameQuad& quad = quads[i];
+        mat4 model;
+        mat4 view;
+        mat4 projection;
+        _frame_quad_model_get(quad, model);
+        camera_view_get(&renderer->cameras[quad.buffer], &view);
+        camera_projection_get(&renderer->cameras[quad.buffer], &projection);
+        renderer_buffer_use(renderer, quad.buffer);
+        texture_quad_draw(&textures[quad.texture], renderer, shader, &TEXTURE_QUAD_UV_MIN_DEFAULT,
+                          &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &view, &projection, &quad.size, &quad.color,
+                          &quad.colorCover, TEXTURE_QUAD_FLIP_NONE);
+        renderer_buffer_unbind();
+    }
+}
+
+TEST_F(RendererTest, FrameDrawGivesThePixelsOfDrawingEveryBufferAndCompositingItWhole)
+{
+    // Pictures: opaque noise, half-transparent noise, and a small opaque one.
+    std::vector<u8> opaque(64 * 64 * 4);
+    std::vector<u8> translucent(64 * 64 * 4);
+    for (size_t i = 0; i < opaque.size(); i++) {
+        opaque[i] = (i % 4 == 3) ? 255 : (u8)((i * 2654435761u) >> 24);
+        translucent[i] = (u8)((i * 40503u + 7) >> 3);
+    }
+    Texture textures[2] = {_texture_make(64, 64, opaque.data()), _texture_make(64, 64, translucent.data())};
+    ASSERT_TRUE(textures[0].isOpaque);
+    ASSERT_FALSE(textures[1].isOpaque);
+
+    const Postprocessing neutral = {{1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.0f}};
+    const Postprocessing dusk = {{0.35f, 0.2f, 0.2f, 1.0f}, {0.3f, 0.15f, 0.0f, 0.0f}};
+    const Postprocessing dimmed = {{0.5f, 0.5f, 0.5f, 1.0f}, {-0.05f, -0.05f, -0.05f, 0.0f}};
+    const Postprocessing faded = {{1.0f, 1.0f, 1.0f, 0.5f}, {0.0f, 0.0f, 0.0f, 0.0f}};
+
+    struct Case {
+        const char* name;
+        std::vector<FrameQuad> quads;
+        Postprocessing postprocessing[BUFFER_COUNT];
+    };
+    const Case cases[] = {
+        {"opaque background under an opaque field that hides most of it, both cast",
+         {{BUFFER_BACKGROUND, 0, {1280, 720}, {0, 0, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_PLANE, 0, {5925, 3100}, {250, 250, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_WORLD, 1, {700, 500}, {3000, 1500, 0}, 0.3f, {1, 1, 1, 1}, {0, 0, 0, 1}}},
+         {dimmed, dimmed, dusk, neutral, neutral, neutral, neutral}},
+        {"scattered translucent and tinted quads, turned, across buffers",
+         {{BUFFER_WORLD, 1, {300, 200}, {100, 100, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_WORLD, 0, {333, 251}, {5900.4f, 3300.2f, 0}, 1.1f, {0.5f, 1.0f, 0.7f, 0.8f}, {0.1f, 0, 0, 1}},
+          {BUFFER_WORLD, 1, {1000, 900}, {3001, 1201, 0}, -0.4f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_INTERFACE, 0, {17, 33}, {640.5f, 20.25f, 0}, 0.0f, {0.2f, 0.9f, 0.9f, 1.0f}, {0, 0, 0, 1}},
+          {BUFFER_INTERFACE, 1, {1280, 40}, {0, 680, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_CURSOR, 1, {32, 32}, {1270, 710, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}}},
+         {neutral, neutral, dusk, neutral, neutral, neutral, neutral}},
+        {"an opaque picture that is faded, tinted or cast hides nothing",
+         {{BUFFER_BACKGROUND, 1, {1280, 720}, {0, 0, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_PLANE, 0, {6400, 3600}, {0, 0, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_WORLD, 0, {6400, 3600}, {0, 0, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_INTERFACE, 0, {1280, 720}, {0, 0, 0}, 0.0f, {0.9f, 0.9f, 0.9f, 1.0f}, {0, 0, 0, 1}},
+          {BUFFER_INTERFACE_TOP, 0, {600, 300}, {300, 200, 0}, 0.0f, {1, 1, 1, 1}, {0.2f, 0, 0, 1}}},
+         {neutral, faded, neutral, neutral, neutral, neutral, neutral}},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const u32 count = (u32)c.quads.size();
+
+        GlTestTarget whole;
+        whole.bind();
+        _frame_draw_whole(gl, c.quads.data(), count, textures);
+        whole.bind();
+        glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (u32 i = 0; i < BUFFER_COUNT; i++)
+            buffer_draw(&gl->renderer, gl->resources.get(), i, &c.postprocessing[i]);
+        // buffer_draw ends on the window; bring the stand-in back before reading.
+        std::vector<u8> expected(1280 * 720 * 4);
+        whole.bind();
+        glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, expected.data());
+
+        GlTestTarget batched;
+        batched.bind();
+        glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const FrameQuad& quad : c.quads) {
+            mat4 model;
+            _frame_quad_model_get(quad, model);
+            renderer_quad_add(&gl->renderer, quad.buffer, &textures[quad.texture], &TEXTURE_QUAD_UV_MIN_DEFAULT,
+                              &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &quad.size, &quad.color, &quad.colorCover,
+                              TEXTURE_QUAD_FLIP_NONE);
+        }
+        renderer_frame_draw(&gl->renderer, &gl->resources->shaders[SHADER_TEXTURE_QUAD], c.postprocessing);
+        std::vector<u8> actual(1280 * 720 * 4);
+        batched.bind();
+        glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, actual.data());
+
+        u64 differing = 0;
+        for (size_t i = 0; i < actual.size(); i += 4)
+            differing += std::memcmp(&actual[i], &expected[i], 3) != 0;
+        EXPECT_EQ(differing, 0u);
+    }
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    renderer_buffer_unbind();
+    texture_free(&textures[0]);
+    texture_free(&textures[1]);
 }
 
 } // namespace

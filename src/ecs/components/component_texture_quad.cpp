@@ -61,17 +61,9 @@ void component_texture_quad_draw(Component* component, Ecs* ecs)
     vec2 size;
     component_texture_quad_size_get(quad, &size);
 
-    mat4 view;
-    mat4 projection;
-    camera_view_get(&renderer->cameras[quad->buffer], &view);
-    camera_projection_get(&renderer->cameras[quad->buffer], &projection);
-
-    renderer_buffer_use(renderer, quad->buffer);
-
-    texture_quad_draw(quad->texture, renderer, &ecs->resources->shaders[SHADER_TEXTURE_QUAD], &quad->uvMin,
-                      &quad->uvMax, &model, &view, &projection, &size, &quad->color, &quad->colorCover, quad->flip);
-
-    renderer_buffer_unbind();
+    // Queued in drawing order; the renderer draws each buffer's quads at the end of the frame.
+    renderer_quad_add(renderer, quad->buffer, quad->texture, &quad->uvMin, &quad->uvMax, &model, &size, &quad->color,
+                      &quad->colorCover, quad->flip);
 }
 
 int component_texture_quad_sort(const void* a, const void* b)
