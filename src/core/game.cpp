@@ -101,6 +101,9 @@ void game_loop(Game* game)
     if (!game_steps_run(game, game_step))
         _game_quit(game);
     game_draw(game);
+    // Vsync paces the swap itself; otherwise no more frames than the display shows. The steps
+    // keep their fixed 15 ms: the clock catches up at the next pass.
+    renderer_frame_wait(&game->renderer);
 }
 
 void _game_quit(Game* game)

@@ -3,11 +3,113 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace pondwick {
 
 // Glyphs are rendered white; text is tinted later through the quad colour.
 static constexpr SDL_Color FONT_GLYPH_COLOR = {255, 255, 255, 255};
+
+// The atlas is this wide; glyphs fill it in rows, each inside a border of one pixel that repeats
+// its edge, so a glyph sampled at its very edge shows its own pixels as its own texture would.
+static constexpr s32 FONT_ATLAS_WIDTH = 1024;
+static constexpr s32 FONT_ATLAS_BORDER = 1;
+
+// The glyph rendered white onto a transparent surface of its box's width and the font's height;
+// null when no surface could be made. Free with SDL_FreeSurface.
+static SDL_Surface* _font_glyph_surface_get(const Font* font, char c)
+{
+    GlyphMetrics metrics;
+    font_glyph_metrics_init(font, &metrics, c);
+
+    ivec2 size = {metrics.maxx - metrics.minx, font_height_get(font)};
+    if (size[0] < 0)
+        size[0] = 0;
+
+    SDL_Surface* surface = nullptr;
+    surface_rgba_init(&surface, &size);
+
+    // A code the font cannot render yields no surface; its texture then stays transparent.
+    SDL_Surface* glyph = TTF_RenderGlyph_Blended(font->handle, (Uint16)(unsigned char)c, FONT_GLYPH_COLOR);
+    if (glyph && surface) {
+        // Copied, not blended: blending onto the transparent surface would darken the edges
+        // (red, green and blue times coverage) instead of keeping them white.
+        SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(glyph, nullptr, surface, nullptr);
+    }
+    if (glyph)
+        SDL_FreeSurface(glyph);
+    return surface;
+}
+
+// The glyph's own texture from its surface; without a surface, an empty texture of the glyph's
+// box width (the surface's would-be size) and the font's height.
+static void _font_glyph_texture_from_surface_init(Texture* texture, const SDL_Surface* surface, s32 height)
+{
+    if (surface) {
+        texture_surface_init(texture, surface);
+        return;
+    }
+    const ivec2 size = {0, height};
+    texture_init(texture, &size, nullptr);
+}
+
+// Copies every glyph with a surface into one texture and points the glyph textures at it.
+static void _font_atlas_init(Font* font, SDL_Surface* const* surfaces)
+{
+    s32 positions[FONT_GLYPH_COUNT][2] = {};
+    s32 x = 0;
+    s32 y = 0;
+    s32 rowHeight = 0;
+    for (s32 c = 0; c < FONT_GLYPH_COUNT; c++) {
+        const SDL_Surface* surface = surfaces[c];
+        if (surface == nullptr || surface->w == 0 || surface->h == 0)
+            continue;
+        const s32 width = surface->w + 2 * FONT_ATLAS_BORDER;
+        const s32 height = surface->h + 2 * FONT_ATLAS_BORDER;
+        if (width > FONT_ATLAS_WIDTH)
+            continue; // drawn from its own texture
+        if (x + width > FONT_ATLAS_WIDTH) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        positions[c][0] = x + FONT_ATLAS_BORDER;
+        positions[c][1] = y + FONT_ATLAS_BORDER;
+        x += width;
+        rowHeight = height > rowHeight ? height : rowHeight;
+    }
+    s32 atlasHeight = 1;
+    while (atlasHeight < y + rowHeight)
+        atlasHeight *= 2;
+
+    const u64 pitch = (u64)FONT_ATLAS_WIDTH * 4;
+    u8* pixels = (u8*)std::calloc((u64)atlasHeight * pitch, 1);
+    if (pixels == nullptr)
+        return;
+    for (s32 c = 0; c < FONT_GLYPH_COUNT; c++) {
+        const SDL_Surface* surface = surfaces[c];
+        if (surface == nullptr || surface->w == 0 || surface->h == 0 || surface->w + 2 * FONT_ATLAS_BORDER > FONT_ATLAS_WIDTH)
+            continue;
+        // Rows -1 to h and columns -1 to w: the border repeats the nearest edge pixel.
+        for (s32 row = -FONT_ATLAS_BORDER; row < surface->h + FONT_ATLAS_BORDER; row++) {
+            const s32 sourceRow = row < 0 ? 0 : (row >= surface->h ? surface->h - 1 : row);
+            const u8* source = (const u8*)surface->pixels + (u64)sourceRow * (u64)surface->pitch;
+            u8* target = pixels + (u64)(positions[c][1] + row) * pitch;
+            for (s32 column = -FONT_ATLAS_BORDER; column < surface->w + FONT_ATLAS_BORDER; column++) {
+                const s32 sourceColumn = column < 0 ? 0 : (column >= surface->w ? surface->w - 1 : column);
+                std::memcpy(target + (u64)(positions[c][0] + column) * 4, source + (u64)sourceColumn * 4, 4);
+            }
+        }
+        font->glyphs[c].atlas = &font->atlas;
+        font->glyphs[c].atlasX = positions[c][0];
+        font->glyphs[c].atlasY = positions[c][1];
+    }
+    const ivec2 size = {FONT_ATLAS_WIDTH, atlasHeight};
+    texture_init(&font->atlas, &size, pixels);
+    std::free(pixels);
+}
 
 bool font_init(Font* font, const char* path, s32 pointSize)
 {
@@ -24,8 +126,15 @@ bool font_init(Font* font, const char* path, s32 pointSize)
     font->pointSize = pointSize;
     font->isInitialized = true;
 
-    for (s32 c = 0; c < FONT_GLYPH_COUNT; c++)
-        font_glyph_texture_init(font, &font->glyphs[c], (char)c);
+    SDL_Surface* surfaces[FONT_GLYPH_COUNT];
+    for (s32 c = 0; c < FONT_GLYPH_COUNT; c++) {
+        surfaces[c] = _font_glyph_surface_get(font, (char)c);
+        _font_glyph_texture_from_surface_init(&font->glyphs[c], surfaces[c], font_height_get(font));
+    }
+    _font_atlas_init(font, surfaces);
+    for (SDL_Surface* surface : surfaces)
+        if (surface)
+            SDL_FreeSurface(surface);
 
     return true;
 }
@@ -38,6 +147,7 @@ void font_free(Font* font)
     TTF_CloseFont(font->handle);
     for (s32 c = 0; c < FONT_GLYPH_COUNT; c++)
         texture_free(&font->glyphs[c]);
+    texture_free(&font->atlas);
 
     font->isInitialized = false;
 }
@@ -73,33 +183,10 @@ s32 font_glyph_width_get(const Font* font, char c)
 
 void font_glyph_texture_init(const Font* font, Texture* texture, char c)
 {
-    GlyphMetrics metrics;
-    font_glyph_metrics_init(font, &metrics, c);
-
-    ivec2 size = {metrics.maxx - metrics.minx, font_height_get(font)};
-    if (size[0] < 0)
-        size[0] = 0;
-
-    SDL_Surface* surface = nullptr;
-    surface_rgba_init(&surface, &size);
-
-    // A code the font cannot render yields no surface; its texture then stays transparent.
-    SDL_Surface* glyph = TTF_RenderGlyph_Blended(font->handle, (Uint16)(unsigned char)c, FONT_GLYPH_COLOR);
-    if (glyph && surface) {
-        // Copied, not blended: blending onto the transparent surface would darken the edges
-        // (red, green and blue times coverage) instead of keeping them white.
-        SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(glyph, nullptr, surface, nullptr);
-    }
-    if (glyph)
-        SDL_FreeSurface(glyph);
-
-    if (surface) {
-        texture_surface_init(texture, surface);
+    SDL_Surface* surface = _font_glyph_surface_get(font, c);
+    _font_glyph_texture_from_surface_init(texture, surface, font_height_get(font));
+    if (surface)
         SDL_FreeSurface(surface);
-    } else {
-        texture_init(texture, &size, nullptr);
-    }
 }
 
 } // namespace pondwick

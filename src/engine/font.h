@@ -13,6 +13,7 @@ inline constexpr s32 FONT_GLYPH_COUNT = 128;
 struct Font {
     TTF_Font* handle;
     Texture glyphs[FONT_GLYPH_COUNT]; // indexed by character code
+    Texture atlas;                    // every glyph once more, side by side, for drawing text in one go
     s32 pointSize;
     bool isInitialized;
 };

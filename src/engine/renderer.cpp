@@ -3,7 +3,6 @@
 #include "engine/fbo.h"
 #include "engine/glew.h"
 #include "engine/log.h"
-#include "engine/rbo.h"
 #include "engine/resources.h"
 #include "engine/shader.h"
 #include "engine/texture_quad.h"
@@ -17,6 +16,9 @@
 #include <cstring>
 
 namespace pondwick {
+
+// Refresh rate assumed when the display does not report one.
+static constexpr s32 RENDERER_REFRESH_RATE_DEFAULT = 60;
 
 // Quads the index buffer first covers; it grows in doublings when a frame needs more.
 static constexpr u32 RENDERER_INDEX_QUADS_INITIAL = 2048;
@@ -124,6 +126,16 @@ void renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ive
     log_print("[INFO] Render buffers are cleared with %s\n",
               renderer->isTextureClear ? "glClearTexImage" : "glClear (no GL 4.4 or ARB_clear_texture)");
 
+    // Adaptive vsync first (a late frame is shown at once rather than a refresh later), then
+    // regular vsync; without either, frames are capped at the display's refresh rate.
+    renderer->isVsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    SDL_DisplayMode mode = {};
+    const s32 display = SDL_GetWindowDisplayIndex(window->handle);
+    const s32 refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                            ? mode.refresh_rate
+                            : RENDERER_REFRESH_RATE_DEFAULT;
+    renderer->framePeriod = SDL_GetPerformanceFrequency() / (u64)refresh;
+
     vao_init(&renderer->vao);
     vbo_init(&renderer->vbo, GL_ARRAY_BUFFER, true);
     vbo_init(&renderer->ebo, GL_ELEMENT_ARRAY_BUFFER, false);
@@ -194,6 +206,19 @@ void renderer_present(Renderer* renderer)
     SDL_GL_SwapWindow(renderer->window->handle);
 }
 
+void renderer_frame_wait(Renderer* renderer)
+{
+    if (renderer->isVsync || renderer->framePeriod == 0)
+        return;
+    u64 now = SDL_GetPerformanceCounter();
+    const u64 due = renderer->frameLast + renderer->framePeriod;
+    if (renderer->frameLast != 0 && now < due) {
+        SDL_Delay((u32)((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+        now = SDL_GetPerformanceCounter();
+    }
+    renderer->frameLast = now;
+}
+
 void renderer_buffer_use(Renderer* renderer, u32 buffer)
 {
     fbo_bind(&renderer->fbos[buffer]);
@@ -259,19 +284,12 @@ void renderer_buffer_init(Renderer* renderer, u32 buffer)
     texture_bind(&renderer->textures[buffer]);
     fbo_texture_set(&renderer->textures[buffer]);
 
-    rbo_init(&renderer->rbos[buffer]);
-    rbo_bind(&renderer->rbos[buffer]);
-    rbo_storage_set(&renderer->rbos[buffer], &size);
-    fbo_rbo_set(&renderer->rbos[buffer]);
-
-    rbo_unbind();
     fbo_unbind();
 }
 
 void renderer_buffer_free(Renderer* renderer, u32 buffer)
 {
     texture_free(&renderer->textures[buffer]);
-    rbo_free(&renderer->rbos[buffer]);
     fbo_free(&renderer->fbos[buffer]);
 }
 
@@ -311,7 +329,26 @@ void renderer_quad_add(Renderer* renderer, u32 buffer, const Texture* texture, c
 {
     RendererBatch* batch = &renderer->batches[buffer];
     const bool isFirst = batch->quadCount == 0;
-    RendererVertex* vertices = _renderer_batch_quad_push(batch, texture);
+
+    // A picture with a copy in an atlas is drawn from there, so that neighbours in drawing order
+    // from the same set share one draw.
+    const Texture* drawn = texture;
+    vec2 atlasUvMin;
+    vec2 atlasUvMax;
+    if (texture->atlas != nullptr) {
+        drawn = texture->atlas;
+        const f32 scale[2] = {1.0f / (f32)drawn->width, 1.0f / (f32)drawn->height};
+        const f32 offset[2] = {(f32)texture->atlasX, (f32)texture->atlasY};
+        const f32 extent[2] = {(f32)texture->width, (f32)texture->height};
+        for (u32 axis = 0; axis < 2; axis++) {
+            atlasUvMin[axis] = (offset[axis] + (*uvMin)[axis] * extent[axis]) * scale[axis];
+            atlasUvMax[axis] = (offset[axis] + (*uvMax)[axis] * extent[axis]) * scale[axis];
+        }
+        uvMin = &atlasUvMin;
+        uvMax = &atlasUvMax;
+    }
+
+    RendererVertex* vertices = _renderer_batch_quad_push(batch, drawn);
     if (vertices == nullptr)
         return;
     texture_quad_corners_place(size, uvMin, uvMax, flip, model, color, colorCover, vertices);

@@ -98,8 +98,7 @@ struct Renderer {
     Camera cameras[BUFFER_COUNT];
     ivec2 bufferSizes[BUFFER_COUNT];
     Texture textures[BUFFER_COUNT]; // the buffers' colour textures
-    u32 fbos[BUFFER_COUNT];
-    u32 rbos[BUFFER_COUNT]; // depth-stencil attachments
+    u32 fbos[BUFFER_COUNT]; // colour attachment only: drawing never tests depth
     VBO vbo;                // quad vertices, streamed every frame
     VBO ebo;                // six indices per quad, written once for `indexQuadCount` quads
     u32 vao;
@@ -114,6 +113,10 @@ struct Renderer {
     // How renderer_buffer_clear empties a buffer: true clears its texture in place (GL 4.4 or
     // ARB_clear_texture), false clears through its framebuffer with glClear (any GL 3.3 driver).
     bool isTextureClear;
+    // Frame pacing: vsync when the driver offers it, else a wait between frames of one refresh.
+    bool isVsync;
+    u64 framePeriod; // performance-counter ticks per display refresh; 0 without a cap
+    u64 frameLast;   // counter at the end of the last paced frame
 };
 
 // Creates the GL context, GLEW, the quad geometry and the seven buffers (cameras when cameraFlag is 1).
@@ -137,7 +140,10 @@ bool renderer_texture_clear_check();
 void renderer_shader_use(Renderer* renderer, const Shader* shader);
 // Maps a window pixel position into the coordinates of a buffer through its camera.
 void renderer_buffer_position_from_window_position(const Renderer* renderer, u32 buffer, const vec2* windowPosition, vec2* out);
-// Creates or frees one buffer's framebuffer, colour texture and renderbuffer.
+// Without vsync, waits until one display refresh has passed since the last call, so the loop
+// draws no more frames than the display shows.
+void renderer_frame_wait(Renderer* renderer);
+// Creates or frees one buffer's framebuffer and colour texture.
 void renderer_buffer_init(Renderer* renderer, u32 buffer);
 void renderer_buffer_free(Renderer* renderer, u32 buffer);
 

@@ -13,6 +13,11 @@ struct Texture {
     s32 height;         // pixels
     bool isInitialized; // true once the GL texture exists
     bool isOpaque;      // every pixel's alpha is 255 (known only for textures made from pixels)
+    // A copy of the picture also sits in a larger texture at (atlasX, atlasY) pixels, so quads of
+    // different pictures of one set can be drawn together. Null when there is none.
+    const Texture* atlas;
+    s32 atlasX;
+    s32 atlasY;
 };
 
 // Creates the texture with `size` pixels from tightly packed RGBA bytes (null: undefined content,

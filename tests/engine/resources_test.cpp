@@ -281,6 +281,50 @@ TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
     EXPECT_FALSE(resources->fonts[FONT_SMALL].isInitialized);
 }
 
+TEST_F(ResourcesTest, EveryGlyphHasAnExactCopyInItsFontsAtlasInsideARepeatedEdge)
+{
+    testing::internal::CaptureStdout();
+    for (u32 id = 0; id < FONT_COUNT; id++)
+        ASSERT_TRUE(resource_font_init(resources.get(), id));
+    testing::internal::GetCapturedStdout();
+
+    for (u32 id = 0; id < FONT_COUNT; id++) {
+        const Font* font = &resources->fonts[id];
+        SCOPED_TRACE(testing::Message() << "font " << id);
+        const Texture* atlas = &font->atlas;
+        ASSERT_TRUE(atlas->isInitialized);
+        const std::vector<u8> atlasPixels = gl_test_texture_read(atlas);
+        auto atlas_pixel = [&](s32 x, s32 y) {
+            const size_t at = ((size_t)y * atlas->width + x) * 4;
+            return std::vector<u8>(atlasPixels.begin() + at, atlasPixels.begin() + at + 4);
+        };
+
+        u32 copied = 0;
+        for (s32 c = 0; c < FONT_GLYPH_COUNT; c++) {
+            const Texture* glyph = &font->glyphs[c];
+            if (glyph->width == 0) {
+                EXPECT_EQ(glyph->atlas, nullptr) << c;
+                continue;
+            }
+            ASSERT_EQ(glyph->atlas, atlas) << c;
+            copied++;
+            const std::vector<u8> pixels = gl_test_texture_read(glyph);
+            // Rows and columns -1 to the size: the border repeats the nearest edge pixel, so a
+            // sample that strays onto it still shows the glyph's own edge.
+            for (s32 y = -1; y <= glyph->height; y++)
+                for (s32 x = -1; x <= glyph->width; x++) {
+                    const s32 gx = x < 0 ? 0 : (x >= glyph->width ? glyph->width - 1 : x);
+                    const s32 gy = y < 0 ? 0 : (y >= glyph->height ? glyph->height - 1 : y);
+                    const size_t at = ((size_t)gy * glyph->width + gx) * 4;
+                    ASSERT_EQ(atlas_pixel(glyph->atlasX + x, glyph->atlasY + y),
+                              std::vector<u8>(pixels.begin() + at, pixels.begin() + at + 4))
+                        << "glyph " << c << " at " << x << ", " << y;
+                }
+        }
+        EXPECT_GT(copied, 90u);
+    }
+}
+
 TEST_F(ResourcesTest, MissingFontFailsAndItsFreeDoesNothing)
 {
     Font font{};
