@@ -29,6 +29,9 @@ command -v valgrind >/dev/null || { echo "valgrind is not installed"; exit 1; }
 
 OUT=$(mktemp -d /tmp/pondwick_memcheck_XXXXXX)
 echo "memcheck: logs in $OUT"
+# Progress goes to a folder of this run, never the player's own.
+mkdir -p "$OUT/progress"
+export PONDWICK_DATA_DIR="$OUT/progress"
 VALGRIND=(valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite
     --track-origins=no --num-callers=30 --suppressions="$ROOT/tools/valgrind/driver.supp" --gen-suppressions=all)
 
