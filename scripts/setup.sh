@@ -9,7 +9,7 @@ PACKAGES=(
   libglew-dev libcglm-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpng-dev libfreetype-dev libvorbis-dev libogg-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick x11-utils xfonts-base
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "engine/sdl.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,9 +20,9 @@ void game_init(Game* game)
     random_seed_set(0);
     // Plain file reads: no SDL subsystem is needed yet.
     resource_shader_read();
-    sdl_init();
-    window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, SDL_WINDOW_OPENGL);
-    renderer_init(&game->renderer, &game->window, 1, BUFFER_SIZES);
+    if (!sdl_init() || !window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, SDL_WINDOW_OPENGL) ||
+        !renderer_init(&game->renderer, &game->window, 1, BUFFER_SIZES))
+        _game_fail(game);
     renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);
     for (Postprocessing& postprocessing : game->postprocessing)
         postprocessing_init(&postprocessing, &OPAQUE, &TRANSPARENT);
@@ -106,7 +107,22 @@ void game_loop(Game* game)
     renderer_frame_wait(&game->renderer);
 }
 
+void _game_fail(Game* game)
+{
+    // The message box returns at once where none can be shown (no display, no window system).
+    char message[LOG_ERROR_SIZE + 128];
+    std::snprintf(message, sizeof(message), "Pondwick cannot start on this computer.\n\n%s", log_error_last_get());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, GAME_FAIL_TITLE, message, nullptr) < 0)
+        log_print("[INFO] No message box could be shown | %s\n", SDL_GetError());
+    _game_exit(game, 1);
+}
+
 void _game_quit(Game* game)
+{
+    _game_exit(game, 0);
+}
+
+void _game_exit(Game* game, s32 status)
 {
     // A state machine that never started (start-up failed) has no progress to keep.
     if (game->state.game != nullptr)
@@ -121,7 +137,7 @@ void _game_quit(Game* game)
     sdl_quit();
     std::memset(game, 0, sizeof(*game));
     log_print("%s\n", "[INFO] Game exited");
-    std::exit(0);
+    std::exit(status);
 }
 
 } // namespace pondwick

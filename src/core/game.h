@@ -18,6 +18,8 @@ namespace pondwick {
 inline constexpr ivec2 WINDOW_SIZE = {1280, 720};
 inline constexpr vec4 RENDERER_CLEAR_COLOR = {0.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr const char* WINDOW_TITLE = "Pondwick";
+// Title of the message box of a failed start-up.
+inline constexpr const char* GAME_FAIL_TITLE = "Pondwick cannot start";
 
 struct Game {
     Ecs ecs; // first member
@@ -36,7 +38,8 @@ struct Game {
 // The one game record, static storage (zero-filled before game_init).
 extern Game game;
 
-// Start-up in fixed order; ends the process through _game_quit on a resource failure.
+// Start-up in fixed order; ends the process through _game_quit on a resource failure and through
+// _game_fail on a platform failure.
 void game_init(Game* game);
 // One pass of the main loop: the steps the clock owes, then one drawn frame.
 void game_loop(Game* game);
@@ -59,5 +62,11 @@ void game_draw(Game* game);
 void game_frame_compose(Game* game);
 // Frees everything in reverse order, logs and ends the process with status 0. Never returns.
 [[noreturn]] void _game_quit(Game* game);
+// A start-up failure of the platform (SDL, window, GL context, GLEW, GL features): shows the last
+// error line in a message box where one can be shown, then takes the quit path with status 1.
+[[noreturn]] void _game_fail(Game* game);
+// The quit path: frees whatever was started, in reverse order, logs "[INFO] Game exited" and ends
+// the process with `status`. Never returns.
+[[noreturn]] void _game_exit(Game* game, s32 status);
 
 } // namespace pondwick

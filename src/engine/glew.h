@@ -3,7 +3,7 @@
 
 namespace pondwick {
 
-// Loads the GL entry points and logs; the result is ignored.
-void glew_init();
+// Loads the GL entry points and logs. Returns false after an error line with GLEW's reason.
+bool glew_init();
 
 } // namespace pondwick

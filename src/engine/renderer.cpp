@@ -113,13 +113,35 @@ static RendererVertex* _renderer_batch_quad_push(RendererBatch* batch, const Tex
     return &batch->vertices[(u64)batch->quadCount++ * TEXTURE_QUAD_VERTEX_COUNT];
 }
 
-void renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ivec2* bufferSizes)
+// A failed start-up: deletes the context, if any, and zeroes the record. Returns false.
+static bool _renderer_init_fail(Renderer* renderer)
+{
+    if (renderer->context)
+        SDL_GL_DeleteContext(renderer->context);
+    *renderer = {};
+    return false;
+}
+
+bool renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ivec2* bufferSizes)
 {
     *renderer = {};
     renderer->window = window;
 
     renderer->context = SDL_GL_CreateContext(window->handle);
-    glew_init();
+    if (!renderer->context) {
+        log_error("Unable to create OpenGL 3.3 core context | %s", SDL_GetError());
+        return _renderer_init_fail(renderer);
+    }
+    if (!glew_init())
+        return _renderer_init_fail(renderer);
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!GLEW_VERSION_3_3) {
+        log_error("OpenGL 3.3 is required | the driver offers %s (%s)", version ? version : "no version",
+                  device ? device : "unknown device");
+        return _renderer_init_fail(renderer);
+    }
+    log_print("[INFO] OpenGL %s | %s\n", version, device ? device : "unknown device");
     // Measured with bench/renderer_bench: where the driver offers it, the in-place clear costs less
     // than a framebuffer clear; every GL 3.3 driver can do the latter.
     renderer->isTextureClear = renderer_texture_clear_check();
@@ -153,6 +175,16 @@ void renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ive
             camera_orthographic_init(&renderer->cameras[i], &size);
         }
     }
+    for (u32 i = 0; i < BUFFER_COUNT; i++) {
+        fbo_bind(&renderer->fbos[i]);
+        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        fbo_unbind();
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            log_error("Render buffer %u is incomplete | framebuffer status 0x%04X", i, status);
+            renderer_free(renderer);
+            return false;
+        }
+    }
 
     // Straight alpha: quads are blended over what their buffer already holds, buffers over the window.
     glEnable(GL_BLEND);
@@ -163,10 +195,16 @@ void renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ive
     // drawing order alone, from the very first frame on.
     glDepthFunc(GL_LESS);
     glDisable(GL_DEPTH_TEST);
+    return true;
 }
 
 void renderer_free(Renderer* renderer)
 {
+    // A renderer whose start-up failed, or that was never started, holds no GL objects.
+    if (!renderer->context) {
+        *renderer = {};
+        return;
+    }
     for (u32 i = 0; i < BUFFER_COUNT; i++)
         renderer_buffer_free(renderer, i);
 

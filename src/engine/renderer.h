@@ -120,7 +120,10 @@ struct Renderer {
 };
 
 // Creates the GL context, GLEW, the quad geometry and the seven buffers (cameras when cameraFlag is 1).
-void renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ivec2* bufferSizes);
+// Returns false after an error line with SDL's, GLEW's or GL's reason when the context cannot be made,
+// GLEW cannot start, the driver offers less than GL 3.3 or a buffer is incomplete; the record is
+// then zeroed and nothing is left to free.
+bool renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ivec2* bufferSizes);
 // Frees the buffers, the quad geometry and the GL context, then zeroes the record.
 void renderer_free(Renderer* renderer);
 // Sets the GL viewport to the window's current size.

@@ -4,8 +4,9 @@
 namespace pondwick {
 
 // Starts SDL (video, timer), SDL_image (PNG), SDL_ttf, SDL_mixer and requests a GL 3.3
-// core context. Any failure logs an error line and ends the process with status 1.
-void sdl_init();
+// core context. Returns false after an error line (log_error) when any of them fails, or when
+// SDL found no display and fell back to its offscreen driver by itself.
+bool sdl_init();
 // Logs and shuts SDL down.
 void sdl_quit();
 

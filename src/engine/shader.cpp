@@ -57,6 +57,20 @@ bool shader_init(Shader* shader, const char* vertexSource, const char* fragmentS
     glDeleteShader(vertex);
     glDeleteShader(fragment);
 
+    // Stages that compiled can still fail to link (outputs and inputs that do not match, limits of
+    // the driver): that program would draw nothing.
+    s32 status = GL_FALSE;
+    glGetProgramiv(shader->id, GL_LINK_STATUS, &status);
+    if (status != GL_TRUE) {
+        char log[SHADER_LOG_SIZE] = {};
+        glGetProgramInfoLog(shader->id, SHADER_LOG_SIZE, nullptr, log);
+        printf("[ERROR] Unable to link shader: #%i, %s\n", (s32)shader->id, log);
+        fflush(stdout);
+        glDeleteProgram(shader->id);
+        *shader = {};
+        return false;
+    }
+
     shader->isInitialized = true;
     return true;
 }

@@ -1,19 +1,25 @@
 #include "engine/window.h"
 
+#include "engine/log.h"
 #include "engine/renderer.h"
 
 #include <cstring>
 
 namespace pondwick {
 
-void window_init(Window* window, const char* title, const ivec2* size, u32 flags)
+bool window_init(Window* window, const char* title, const ivec2* size, u32 flags)
 {
     std::memset(window, 0, sizeof(*window));
     window->size[0] = (*size)[0];
     window->size[1] = (*size)[1];
     window->handle = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, window->size[0], window->size[1], flags);
+    if (!window->handle) {
+        log_error("Unable to create window | %s", SDL_GetError());
+        return false;
+    }
     // The game draws its own cursor in the cursor buffer.
     SDL_ShowCursor(SDL_DISABLE);
+    return true;
 }
 
 void window_free(Window* window)

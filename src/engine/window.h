@@ -14,8 +14,9 @@ struct Window {
     ivec2 size;         // creation size, restored when leaving full screen
 };
 
-// Creates the window (result unchecked) and hides the system cursor.
-void window_init(Window* window, const char* title, const ivec2* size, u32 flags);
+// Creates the window and hides the system cursor. Returns false after an error line with SDL's
+// reason when the window cannot be created.
+bool window_init(Window* window, const char* title, const ivec2* size, u32 flags);
 // Destroys the window and zeroes the record.
 void window_free(Window* window);
 // The window's current size in pixels.

@@ -384,17 +384,36 @@ TEST_F(RendererTest, BufferUsageFollowsTheDynamicFlag)
 
 TEST_F(RendererTest, FailedShaderLogsTheDriverLogAndFreesNothing)
 {
-    testing::internal::CaptureStdout();
-    Shader shader{};
-    bool isLoaded = shader_init(&shader, "#version 330 core\nvoid main() { oops }\n", "#version 330 core\nvoid main() {}\n");
-    std::string log = testing::internal::GetCapturedStdout();
+    struct Case {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+        const char* errorPrefix;
+    };
+    const Case cases[] = {
+        {"a stage that does not compile", "#version 330 core\nvoid main() { oops }\n",
+         "#version 330 core\nvoid main() {}\n", "[ERROR] Unable to compile shader: #"},
+        // Both stages compile; the two declare one uniform with different types.
+        {"stages that do not link", "#version 330 core\nuniform float u_shared;\nvoid main() { gl_Position = vec4(u_shared); }\n",
+         "#version 330 core\nuniform vec2 u_shared;\nout vec4 f_color;\nvoid main() { f_color = vec4(u_shared, 0.0, 1.0); }\n",
+         "[ERROR] Unable to link shader: #"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStdout();
+        Shader shader{};
+        bool isLoaded = shader_init(&shader, c.vertex, c.fragment);
+        std::string log = testing::internal::GetCapturedStdout();
 
-    EXPECT_FALSE(isLoaded);
-    EXPECT_FALSE(shader.isInitialized);
-    EXPECT_EQ(shader.id, 0u);
-    EXPECT_EQ(log.rfind("[ERROR] Unable to compile shader: #", 0), 0u) << log;
-    shader_free(&shader);
-    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+        EXPECT_FALSE(isLoaded);
+        EXPECT_FALSE(shader.isInitialized);
+        EXPECT_EQ(shader.id, 0u);
+        EXPECT_NE(log.find(c.errorPrefix), std::string::npos) << log;
+        // The driver's own words follow the program number.
+        EXPECT_GT(log.size(), std::string(c.errorPrefix).size() + 8) << log;
+        shader_free(&shader);
+        EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+    }
 }
 
 TEST_F(RendererTest, UnknownUniformNameChangesNothing)

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Fatal start-up failures of the platform through the real game binary: no display, SDL's dummy
+# video driver (no GL), a driver that refuses the GL 3.3 core context, and GLEW on a context it
+# cannot load from (SDL's offscreen driver makes an EGL context; this GLEW loads through GLX). Each
+# must log its "[ERROR]" line with SDL's or GLEW's reason, take the quit path and end with status 1,
+# never crash or hang. Where a message box can be shown (the X11 driver on a display with fonts),
+# it must appear, titled "Pondwick cannot start", and the game ends once it is dismissed.
+# Usage: start_failures.sh <build dir>   (needs an X display; runs itself under xvfb-run when none is set)
+
+set -u
+
+BUILD_DIR=$(cd "${1:-.}" && pwd)
+GAME="$BUILD_DIR/pondwick"
+
+# The message box is looked for on the whole screen: this test takes a display of its own.
+if [ -z "${PONDWICK_E2E_DISPLAY:-}" ]; then
+    export PONDWICK_E2E_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
+fi
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+unset SDL_VIDEODRIVER MESA_GL_VERSION_OVERRIDE
+
+[ -x "$GAME" ] || { echo "missing $GAME"; exit 1; }
+command -v xwininfo >/dev/null && command -v xdotool >/dev/null || { echo "missing xwininfo or xdotool"; exit 1; }
+
+WORK=$(mktemp -d /tmp/pondwick_start_failures_XXXXXX)
+GAME_PID=""
+cleanup() {
+    # A game waiting in its message box takes SIGTERM as a quit request it cannot read yet.
+    [ -n "$GAME_PID" ] && pkill -KILL -P "$GAME_PID" 2>/dev/null
+    [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+export PONDWICK_DATA_DIR="$WORK/data"
+mkdir -p "$PONDWICK_DATA_DIR"
+
+# Seconds a failed start-up may take (a sanitizer build is slower).
+LIMIT=${START_FAILURES_LIMIT:-60}
+BOX_TITLE="Pondwick cannot start"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The id of the visible message box window, or nothing.
+box_window() {
+    xwininfo -root -tree 2>/dev/null | grep -F "\"$BOX_TITLE\"" | awk '{ print $1 }' | head -n 1
+}
+
+# One case: name, expected error line prefix, whether a box must appear (box / nobox), environment
+# changes for env(1).
+run_case() {
+    local name=$1 prefix=$2 box=$3
+    shift 3
+    local log="$WORK/game.log"
+    (cd "$BUILD_DIR" && exec env "$@" "$GAME") >"$log" 2>"$log.err" </dev/null &
+    GAME_PID=$!
+    local waited=0 seen=0 window
+    while kill -0 "$GAME_PID" 2>/dev/null && [ "$waited" -lt $((LIMIT * 10)) ]; do
+        window=$(box_window)
+        if [ -n "$window" ]; then
+            seen=1
+            [ -n "${START_FAILURES_KEEP:-}" ] && import -window root "$START_FAILURES_KEEP/$name.png" 2>/dev/null
+            xdotool key --window "$window" Return 2>/dev/null
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    local hung=0
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        hung=1
+        pkill -KILL -P "$GAME_PID" 2>/dev/null
+        kill -KILL "$GAME_PID" 2>/dev/null
+    fi
+    wait "$GAME_PID"
+    local status=$?
+    GAME_PID=""
+
+    local ok=1 first_error
+    first_error=$(grep -m 1 '^\[ERROR\]' "$log")
+    [ "$hung" -eq 0 ] || { fail "[$name] still running after ${LIMIT} s"; ok=0; }
+    [ "$status" = 1 ] || { fail "[$name] exit status $status, expected 1"; ok=0; }
+    case "$first_error" in
+    "$prefix"?*) ;;
+    *) fail "[$name] first error line \"$first_error\", expected \"$prefix<reason>\""; ok=0 ;;
+    esac
+    grep -qxF "[INFO] Quitting SDL2" "$log" || { fail "[$name] no \"[INFO] Quitting SDL2\""; ok=0; }
+    [ "$(tail -n 1 "$log")" = "[INFO] Game exited" ] || { fail "[$name] last line is not \"[INFO] Game exited\""; ok=0; }
+    grep -q 'Initialized .* resource' "$log" && { fail "[$name] resources were loaded after the failure"; ok=0; }
+    if [ "$box" = box ] && [ "$seen" -eq 0 ]; then
+        fail "[$name] no message box \"$BOX_TITLE\" appeared"
+        ok=0
+    fi
+    if [ "$box" = nobox ] && [ "$seen" -eq 0 ] && ! grep -q '^\[INFO\] No message box could be shown | ' "$log"; then
+        fail "[$name] neither a message box nor the line saying none could be shown"
+        ok=0
+    fi
+    if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log.err"; then
+        fail "[$name] sanitizer report"
+        head -n 40 "$log.err"
+        ok=0
+    fi
+    if [ "$ok" -eq 1 ]; then
+        echo "ok    [$name] $first_error (message box: $([ "$seen" -eq 1 ] && echo shown || echo none))"
+    else
+        echo "--- log [$name]"
+        grep -vE '^\[INFO\] (Opened|Read|Closed)' "$log" | tail -n 15
+        head -n 20 "$log.err"
+    fi
+}
+
+echo "start_failures.sh: $GAME"
+run_case "no display" "[ERROR] Unable to initialize SDL2 (Video) | " nobox -u DISPLAY -u WAYLAND_DISPLAY
+run_case "dummy video driver" "[ERROR] Unable to create window | " nobox SDL_VIDEODRIVER=dummy
+run_case "GL 3.3 core refused" "[ERROR] Unable to create OpenGL 3.3 core context | " box MESA_GL_VERSION_OVERRIDE=3.0
+run_case "GLEW without GLX" "[ERROR] Unable to initialize GLEW | " nobox SDL_VIDEODRIVER=offscreen
+
+if [ "$failures" -ne 0 ]; then
+    echo "start_failures.sh: $failures failure(s)"
+    exit 1
+fi
+echo "start_failures.sh: all cases passed"
