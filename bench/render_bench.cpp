@@ -27,6 +27,8 @@
 #include <ctime>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace pondwick;
 
 namespace {
@@ -41,6 +43,19 @@ f64 thread_cpu_ms()
     timespec time = {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return (f64)time.tv_sec * 1000.0 + (f64)time.tv_nsec / 1.0e6;
+}
+
+// Resident memory now, in MB (0 when /proc cannot be read).
+f64 rss_mb()
+{
+    FILE* file = std::fopen("/proc/self/statm", "r");
+    if (file == nullptr)
+        return 0.0;
+    unsigned long pages = 0;
+    unsigned long resident = 0;
+    const int read = std::fscanf(file, "%lu %lu", &pages, &resident);
+    std::fclose(file);
+    return read == 2 ? (f64)resident * (f64)sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0) : 0.0;
 }
 
 f64 median(std::vector<f64> values)
@@ -229,6 +244,7 @@ int main()
     game_fixture_start();
     game_frame_draw();
     const f64 startupMs = wall_ms() - start;
+    const f64 startupRss = rss_mb();
 
     // Frames: the busiest scene and the reference, interleaved in blocks.
     scene_fixture_busiest_build();
@@ -274,8 +290,8 @@ int main()
     std::printf("Game thread per frame: %.2f ms CPU (target at most 2 ms)\n", median(gameThreadMs));
     std::printf("Start-up: %.0f ms, empty window %.0f ms: %.2fx (target at most 3.0x)\n", startupMs, emptyMs,
                 startupMs / emptyMs);
-    std::printf("Peak resident memory through levels 1 to 5: %.0f MB (target at most 200 MB)\n",
-                (f64)usage.ru_maxrss / 1024.0);
+    std::printf("Peak resident memory through levels 1 to 5: %.0f MB (target at most 200 MB); %.0f MB after start-up\n",
+                (f64)usage.ru_maxrss / 1024.0, startupRss);
     std::printf("Consecutive frames of the unchanged busiest scene: %llu pixels differ (target 0)\n",
                 (unsigned long long)differing);
     std::fflush(stdout);

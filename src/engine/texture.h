@@ -27,6 +27,10 @@ void texture_init(Texture* texture, const ivec2* size, const void* pixels);
 void texture_surface_init(Texture* texture, const SDL_Surface* surface);
 // Loads an image file into the texture; logs and returns false when the file cannot be loaded.
 bool texture_from_path_init(Texture* texture, const char* path);
+// Checks that the file is a PNG whose size can be read, without decoding it: on success the
+// record holds that size, is initialised and has no GL texture yet (id 0); logs and returns false
+// otherwise, leaving the record zeroed.
+bool texture_from_path_check(Texture* texture, const char* path);
 void texture_bind(const Texture* texture);
 void texture_unbind();
 // Sets a parameter of the bound texture.

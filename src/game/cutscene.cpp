@@ -9,6 +9,8 @@
 #include "ecs/entities/entity_text_queue_entry.h"
 #include "engine/control.h"
 #include "engine/music.h"
+#include "engine/log.h"
+#include "engine/resource_texture.h"
 #include "engine/resources.h"
 
 namespace pondwick {
@@ -227,10 +229,23 @@ static_assert(CUTSCENE_ONE.count == 4 && CUTSCENE_TWO.count == 5 && CUTSCENE_THR
 static_assert(CUTSCENE_ONE_SCENES[0].texture == TEXTURE_CUTSCENE_C01S01 &&
               CUTSCENE_FINAL_SCENES[12].texture == TEXTURE_CUTSCENE_C06S13);
 
-// Starts the narration of the current scene and puts its picture on the sprite.
+// Loads a story picture for showing; a picture that cannot be decoded ends the game the way a
+// broken file found at start-up does.
+void cutscene_picture_load(Game* game, u32 texture) {
+    if (texture >= TEXTURE_COUNT || resource_texture_resident_set(&game->resources, texture))
+        return;
+    log_print("%s\n", "[ERROR] Unable to load resource! Exiting...");
+    _game_quit(game);
+}
+
+// Starts the narration of the current scene and puts its picture on the sprite; the picture of
+// the scene before leaves memory.
 static void _cutscene_scene_show(Cutscene* cutscene) {
     Ecs* ecs = &cutscene->game->ecs;
     const CutsceneScene* scene = &cutscene->info.scenes[cutscene->scene];
+    if (cutscene->scene > 0 && cutscene->info.scenes[cutscene->scene - 1].texture < TEXTURE_COUNT)
+        resource_texture_release(&cutscene->game->resources, cutscene->info.scenes[cutscene->scene - 1].texture);
+    cutscene_picture_load(cutscene->game, scene->texture);
 
     auto* dialogue = (ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, cutscene->dialogueID);
     if (dialogue)
@@ -297,7 +312,11 @@ void cutscene_tick(Cutscene* cutscene) {
 }
 
 void cutscene_free(Cutscene* cutscene) {
-    (void)cutscene;
+    if (cutscene->game == nullptr || cutscene->info.scenes == nullptr)
+        return;
+    for (u64 i = 0; i < cutscene->info.count; i++)
+        if (cutscene->info.scenes[i].texture < TEXTURE_COUNT)
+            resource_texture_release(&cutscene->game->resources, cutscene->info.scenes[i].texture);
 }
 
 } // namespace pondwick

@@ -16,6 +16,10 @@ struct CutsceneScene {
 };
 
 // One cutscene: its scenes in the order they are shown.
+// Loads a story picture (a cutscene's or an ending's) before it is shown; ends the game through
+// the quit path, as a failed start-up does, when it cannot be decoded.
+void cutscene_picture_load(Game* game, u32 texture);
+
 struct CutsceneInfo {
     const CutsceneScene* scenes;
     u64 count;

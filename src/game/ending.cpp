@@ -6,7 +6,9 @@
 #include "ecs/entities/entity_text.h"
 #include "engine/control.h"
 #include "engine/music.h"
+#include "engine/resource_texture.h"
 #include "engine/resources.h"
+#include "game/cutscene.h"
 
 namespace pondwick {
 
@@ -37,7 +39,9 @@ void ending_init(Ending* ending, Game* game, u32 index) {
                                         &ENDING_TEXT_POSITION, -1);
     ending->tipTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
                                         STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION, -1);
-    ending->backgroundID = entity_sprite_add(ecs, &resources->textures[ending_texture_get(index)], BUFFER_BACKGROUND,
+    ending->texture = ending_texture_get(index);
+    cutscene_picture_load(game, ending->texture);
+    ending->backgroundID = entity_sprite_add(ecs, &resources->textures[ending->texture], BUFFER_BACKGROUND,
                                              ORIGIN_TOP_LEFT, &ENDING_BG_SIZE, &ENDING_BG_POSITION);
 
     music_play(&resources->musics[MUSIC_WIND], true);
@@ -51,7 +55,8 @@ void ending_tick(Ending* ending) {
 }
 
 void ending_free(Ending* ending) {
-    (void)ending;
+    if (ending->game != nullptr)
+        resource_texture_release(&ending->game->resources, ending->texture);
 }
 
 } // namespace pondwick

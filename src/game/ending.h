@@ -15,6 +15,7 @@ struct Ending {
     EntityID endTextID;
     EntityID tipTextID;
     EntityID backgroundID;
+    u32 texture; // the ending's picture, in memory while the ending shows
     bool isFinished;
 };
 

@@ -222,6 +222,83 @@ TEST_F(ResourcesTest, MissingImageLogsBothLinesAndLeavesTheRecordZeroed)
     EXPECT_FALSE(resources->textures[TEXTURE_TRAP].isInitialized);
 }
 
+TEST_F(ResourcesTest, StoryPictureIsOnlyCheckedAtStartUpAndDecodedWhenShown)
+{
+    TempDir dir;
+    dir.enter();
+    fs::create_directories(dir.path / "res/gfx/cutscene");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 200, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, "whole.png"), 0);
+    SDL_FreeSurface(surface);
+    const std::string whole = _file_read(dir.path / "whole.png");
+
+    const u32 id = TEXTURE_CUTSCENE_C01S02;
+    const std::string path = TEXTURE_PATHS[id];
+    struct Case {
+        const char* name;
+        bool isWritten;
+        std::string content;
+        bool isChecked; // start-up accepts the file
+        bool isShown;   // it decodes when its scene shows it
+    };
+    const Case cases[] = {
+        {"a whole PNG", true, whole, true, true},
+        {"cut to 64 bytes: the size is readable, the pixels are not", true, whole.substr(0, 64), true, false},
+        {"missing", false, "", false, false},
+        {"text", true, std::string("not a picture at all, only some words"), false, false},
+        {"a PNG signature without its header chunk", true, whole.substr(0, 16), false, false},
+    };
+    ASSERT_TRUE(resource_texture_deferred_check(id));
+    ASSERT_FALSE(resource_texture_deferred_check(TEXTURE_TRAP));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir.path / path);
+        if (c.isWritten)
+            dir.write(path, c.content);
+
+        testing::internal::CaptureStdout();
+        const bool isChecked = resource_texture_init(resources.get(), id);
+        std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(isChecked, c.isChecked) << log;
+        const Texture* texture = &resources->textures[id];
+        if (!c.isChecked) {
+            EXPECT_EQ(log.rfind("[ERROR] Unable to load image: " + path + " | ", 0), 0u) << log;
+            EXPECT_FALSE(texture->isInitialized);
+            continue;
+        }
+        // Nothing decoded yet: the size comes from the header, there is no GL texture.
+        EXPECT_EQ(log, "[INFO] Initialized texture resource: " + path + "\n");
+        EXPECT_TRUE(texture->isInitialized);
+        EXPECT_EQ(texture->id, 0u);
+        EXPECT_EQ(texture->width, 5);
+        EXPECT_EQ(texture->height, 3);
+
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(resource_texture_resident_set(resources.get(), id), c.isShown);
+        log = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(texture->isInitialized); // the quit path still frees and logs it
+        if (!c.isShown) {
+            EXPECT_NE(log.find("[ERROR] Unable to initialize texture resource: " + path + "\n"), std::string::npos) << log;
+            EXPECT_EQ(texture->id, 0u);
+            continue;
+        }
+        ASSERT_NE(texture->id, 0u);
+        EXPECT_EQ(gl_test_texture_read(texture)[1], 200);
+        // Shown again while in memory: nothing is decoded twice.
+        const u32 name = texture->id;
+        EXPECT_TRUE(resource_texture_resident_set(resources.get(), id));
+        EXPECT_EQ(texture->id, name);
+
+        resource_texture_release(resources.get(), id);
+        EXPECT_EQ(texture->id, 0u);
+        EXPECT_TRUE(texture->isInitialized);
+        EXPECT_EQ(glIsTexture(name), GL_FALSE);
+    }
+}
+
 TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
 {
     testing::internal::CaptureStdout();

@@ -373,6 +373,34 @@ TEST_F(CutsceneFlow, ClicksOnCompletedNarrationsShowTheScenesInOrderThenStartLev
     EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
 }
 
+TEST_F(CutsceneFlow, OnlyThePictureOnScreenIsInMemory)
+{
+    // Story pictures are large: each is decoded when its scene shows it and dropped after, and
+    // none stays once the cutscene or the ending is over.
+    auto resident = [&]() {
+        std::vector<u32> ids;
+        for (u32 id = TEXTURE_CUTSCENE_C01S01; id < TEXTURE_COUNT; id++)
+            if (texture(id)->id != 0)
+                ids.push_back(id);
+        return ids;
+    };
+    game_fixture_state_set(STATE_TITLE);
+    EXPECT_EQ(resident(), std::vector<u32>{});
+
+    game_fixture_state_set(STATE_CUTSCENE_TWO);
+    for (u32 scene = 0; scene < 3; scene++) {
+        SCOPED_TRACE(scene);
+        EXPECT_EQ(resident(), std::vector<u32>{TEXTURE_CUTSCENE_C02S01 + scene});
+        EXPECT_EQ(picture()->width, 640);
+        narration_wait();
+        game_fixture_click(SDL_BUTTON_LEFT);
+    }
+    game_fixture_state_set(STATE_ENDING_GOOD);
+    EXPECT_EQ(resident(), std::vector<u32>{TEXTURE_CUTSCENE_ENDING2});
+    game_fixture_state_set(STATE_TITLE);
+    EXPECT_EQ(resident(), std::vector<u32>{});
+}
+
 TEST_F(CutsceneFlow, AClickWhileTypingCompletesTheNarrationAndOnlyTheNextClickChangesThePicture)
 {
     game_fixture_state_set(STATE_CUTSCENE_TWO);
