@@ -4,6 +4,7 @@
 #include "ecs/components/component_circle_collider.h"
 #include "ecs/components/component_collectible.h"
 #include "ecs/components/component_food.h"
+#include "ecs/components/component_homing.h"
 #include "ecs/components/component_physics.h"
 #include "ecs/components/component_power.h"
 #include "ecs/components/component_stamina.h"
@@ -37,18 +38,31 @@ static constexpr f32 FIELD_UNITS_PER_PIXEL = 5.0f;
 static constexpr s32 WINDOW_WIDTH = 1280;
 static constexpr s32 WINDOW_HEIGHT = 720;
 
-// The creature pulls at full strength when the cursor is at least 500 units away; the
-// autopilot holds it a little farther when it wants the full pull.
+// The creature's motion, as a player learns it: a full pull (cursor 500 units away or more)
+// adds 1 unit per tick, friction keeps 0.985 of the speed, so the top speed is about 65.7.
+// The cursor is held a little farther than 500 for the full pull.
 static constexpr f32 FULL_PULL_DISTANCE = 520.0f;
 static constexpr f32 PULL_DISTANCE = 500.0f;
-// Braking: with a pull of 1 unit per tick squared the creature stops within v^2 / 2.
-static constexpr f32 BRAKE_ACCELERATION = 0.8f;
+static constexpr f32 TOP_SPEED = 65.7f;
 static constexpr f32 CRUISE_SPEED = 70.0f;
+static constexpr f32 BRAKE_ACCELERATION = 0.8f;
+// A lunge sets the speed to 50 towards the cursor and costs 25 stamina.
+static constexpr f32 LUNGE_SPEED = 50.0f;
+static constexpr f32 LUNGE_COST = 25.0f;
+static constexpr f32 LUNGE_MIN_DISTANCE = 600.0f;
 
-// Lunge when the heading is far off the wanted one and the goal is far away.
-static constexpr f32 LUNGE_MIN_DISTANCE = 1400.0f;
-static constexpr f32 LUNGE_MIN_STAMINA = 45.0f;
-static constexpr f32 LUNGE_MIN_TURN = 1.2f; // radians between heading and goal
+// Pickups start flying to the creature once their circle (radius 64) meets its reach (250):
+// the planner counts an item as reached within REACH, and as already taken within TAKEN.
+static constexpr f32 REACH = 270.0f;
+static constexpr f32 TAKEN = 300.0f;
+// The mistress takes the load when her circle (192) meets the creature's (128).
+static constexpr f32 HOME_REACH = 280.0f;
+// What to keep clear of: a sticky trap slows the creature when the circles (128 each) meet;
+// rotten food flies to it like any pickup.
+static constexpr f32 TRAP_CLEARANCE = 300.0f;
+static constexpr f32 ROTTEN_CLEARANCE = 360.0f;
+// The mistress gulps and burps for 120 ticks after a delivery and takes nothing meanwhile.
+static constexpr s32 GULP_TICKS = 125;
 
 // Title buttons (window pixels) and step limits.
 static constexpr s32 TITLE_BUTTON_X = 256;
@@ -57,35 +71,55 @@ static constexpr s32 TITLE_BUTTON_Y = 500;
 static constexpr u32 SCENE_CHANGE_STEP_LIMIT = 600;
 static constexpr u32 LEVEL_STEP_LIMIT = 60000;
 
-// Events worth stretching and events worth cancelling.
-static bool _event_is_good(u32 event)
-{
-    return event == LEVEL_EVENT_VIM_AND_VIGOR || event == LEVEL_EVENT_GLUTTONY || event == LEVEL_EVENT_ANCHOR_ARMS;
-}
-
-static bool _event_is_bad(u32 event)
-{
-    return event == LEVEL_EVENT_ROTTEN_FOOD || event == LEVEL_EVENT_STICKY_TRAPS ||
-           event == LEVEL_EVENT_BUTTERFINGERS || event == LEVEL_EVENT_OUT_OF_BREATH ||
-           event == LEVEL_EVENT_POWER_LEECH;
-}
-
 namespace {
 
 struct Vec {
     f32 x, y;
 };
 
+Vec vec_add(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
 Vec vec_sub(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
+Vec vec_scale(Vec a, f32 s) { return {a.x * s, a.y * s}; }
+f32 vec_dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 f32 vec_length(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+Vec vec_unit(Vec a)
+{
+    const f32 length = vec_length(a);
+    return length > 1e-6f ? Vec{a.x / length, a.y / length} : Vec{0.0f, 0.0f};
+}
+
+// One pickup as seen on the field.
+struct Item {
+    Vec feet;
+    CollectibleType type;
+    bool isComing; // already flying to the creature
+};
+
+// What the player sees in one step.
+struct View {
+    Vec body, feet, velocity;
+    Vec home; // the mistress's feet
+    s32 load, capacity;
+    f32 stamina, staminaMax, power;
+    bool isAirborne;
+    s32 timeLeft;
+    s32 eventTimeLeft; // -1 without events
+    u32 event;         // the running event, as announced
+    std::vector<Item> items;
+    std::vector<Vec> obstacles; // centres to keep clear of
+    std::vector<f32> clearances;
+};
 
 // What the autopilot remembers between steps.
 struct Pilot {
-    u32 keyToRelease;       // a number key pressed last step, released this step
+    u32 keyToRelease;        // a number key pressed last step, released this step
     u32 foresightEventTimer; // the event timer entity whose coming event was already foreseen
     bool isForeseen;
+    u32 foreseenEvent;       // LEVEL_EVENT_COUNT when unknown
     bool isCancelWanted;
     bool wasRightDown;
+    s32 lastScore;
+    s32 deliveryAge; // ticks since the mistress last took food
 };
 
 Pilot pilot;
@@ -141,104 +175,297 @@ std::string _newest_message()
     return text != nullptr ? std::string(text->string) : "";
 }
 
-// The collectible the creature should fetch next, or false when none is worth it.
-bool _goal_collectible(Vec from, const ComponentStamina* stamina, const ComponentPower* power, Vec* goal,
-                       CollectibleType wanted, bool isAnyPickup)
+bool _view_read(View* view)
 {
+    Level* level = _level();
     Ecs* ecs = &_game()->ecs;
-    f32 best = 1e30f;
-    bool found = false;
-    for (u32 i = 0; i < ecs->lists[COMPONENT_COLLECTIBLE].components.length; i++) {
-        const auto* collectible = reinterpret_cast<const ComponentCollectible*>(
-            vector_get(&ecs->lists[COMPONENT_COLLECTIBLE].components, static_cast<s32>(i)));
-        f32 weight = 1.0f;
-        switch (collectible->type) {
-        case COLLECTIBLE_TYPE_FOOD:
-            weight = 1.0f;
-            break;
-        case COLLECTIBLE_TYPE_STAMINA:
-            weight = stamina != nullptr && stamina->value < 40.0f ? 1.2f : 4.0f;
-            break;
-        case COLLECTIBLE_TYPE_POWER:
-            weight = power != nullptr && power->value < power->max - 10.0f ? 1.3f : 5.0f;
-            break;
-        case COLLECTIBLE_TYPE_AMULET:
-            weight = 0.1f;
-            break;
-        default:
-            continue; // rotten food is never worth it
-        }
-        if (!isAnyPickup && collectible->type != wanted)
+    const EntityID playerID = level->playerID;
+    const auto* physics = _component<ComponentPhysics>(COMPONENT_PHYSICS, playerID);
+    const auto* food = _component<ComponentFood>(COMPONENT_FOOD, playerID);
+    const auto* stamina = _component<ComponentStamina>(COMPONENT_STAMINA, playerID);
+    const auto* power = _component<ComponentPower>(COMPONENT_POWER, playerID);
+    const auto* worldObject = _component<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, playerID);
+    if (physics == nullptr || food == nullptr || stamina == nullptr || worldObject == nullptr)
+        return false;
+    view->body = {physics->position[0], physics->position[1]};
+    view->feet = _feet(playerID);
+    view->velocity = {physics->velocity[0], physics->velocity[1]};
+    view->home = _feet(level->targetID);
+    view->load = food->count;
+    view->capacity = food->capacity;
+    view->stamina = stamina->value;
+    view->staminaMax = stamina->max;
+    view->power = power != nullptr && level->settings.isPower ? power->value : 0.0f;
+    view->isAirborne = worldObject->isAirborne;
+    view->timeLeft = level->timeLeft;
+    const auto* eventTimer = level->settings.isEvents ? _component<ComponentTimer>(COMPONENT_TIMER, level->eventTimerID) : nullptr;
+    view->eventTimeLeft = eventTimer != nullptr ? eventTimer->value : -1;
+    view->event = level->event;
+
+    view->items.clear();
+    view->obstacles.clear();
+    view->clearances.clear();
+    const Vector* collectibles = &ecs->lists[COMPONENT_COLLECTIBLE].components;
+    for (u32 i = 0; i < collectibles->length; i++) {
+        const auto* collectible = reinterpret_cast<const ComponentCollectible*>(vector_get(collectibles, static_cast<s32>(i)));
+        const EntityID id = collectible->component.id;
+        const auto* homing = _component<ComponentHoming>(COMPONENT_HOMING, id);
+        Item item = {_feet(id), collectible->type, homing != nullptr && homing->isActive && homing->targetID == playerID};
+        if (item.type == COLLECTIBLE_TYPE_ROTTEN_FOOD) {
+            if (!item.isComing) {
+                view->obstacles.push_back(item.feet);
+                view->clearances.push_back(ROTTEN_CLEARANCE);
+            }
             continue;
-        const Vec position = _feet(collectible->component.id);
-        const f32 distance = vec_length(vec_sub(position, from)) * weight;
-        if (distance < best) {
-            best = distance;
-            *goal = position;
-            found = true;
+        }
+        view->items.push_back(item);
+    }
+    const Vector* planes = &ecs->lists[COMPONENT_PLANE_OBJECT].components;
+    for (u32 i = 0; i < planes->length; i++) {
+        const auto* plane = static_cast<const Component*>(vector_get(planes, static_cast<s32>(i)));
+        view->obstacles.push_back(_feet(plane->id));
+        view->clearances.push_back(TRAP_CLEARANCE);
+    }
+    return true;
+}
+
+// Estimated ticks to bring the feet within `reach` of `to`, starting with `velocity`: the run
+// at top speed, plus a tick for every unit of velocity that must change on the way (the pull
+// adds at most one unit per tick).
+f32 _travel_ticks(Vec from, Vec velocity, Vec to, f32 reach)
+{
+    const Vec offset = vec_sub(to, from);
+    const f32 distance = vec_length(offset);
+    if (distance <= reach)
+        return 0.0f;
+    const Vec direction = vec_scale(offset, 1.0f / distance);
+    const f32 change = vec_length(vec_sub(vec_scale(direction, TOP_SPEED), velocity));
+    return (distance - reach) / TOP_SPEED + std::min(change, 0.5f * (distance - reach) / 10.0f + 10.0f);
+}
+
+// True when an item lies too near rotten food or a trap to be fetched cleanly.
+bool _item_is_guarded(const View* view, const Item* item)
+{
+    for (size_t i = 0; i < view->obstacles.size(); i++) {
+        if (view->clearances[i] == ROTTEN_CLEARANCE &&
+            vec_length(vec_sub(view->obstacles[i], item->feet)) < ROTTEN_CLEARANCE - REACH + 80.0f)
+            return true;
+    }
+    return false;
+}
+
+// How much a pickup is worth fetching, in food: food counts 1; stamina and power are worth
+// something while the pools are low.
+f32 _item_worth(const View* view, const Level* level, const Item* item)
+{
+    switch (item->type) {
+    case COLLECTIBLE_TYPE_FOOD:
+        return view->load < view->capacity ? 1.0f : 0.0f;
+    case COLLECTIBLE_TYPE_STAMINA:
+        return view->stamina < view->staminaMax - 50.0f ? 0.6f : 0.15f;
+    case COLLECTIBLE_TYPE_POWER:
+        return level->settings.isPower ? (level->settings.isPowerExtend ? 0.5f : 0.35f) : 0.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+// The next pickup to fetch: the best of the short routes through the nearest candidates,
+// scored by the estimated ticks per unit of worth. Returns false when none is worth it.
+bool _pickup_plan(const View* view, const Level* level, Vec* goal, f32* ticks)
+{
+    struct Candidate {
+        Vec feet;
+        f32 worth;
+        f32 ticks;
+    };
+    std::vector<Candidate> candidates;
+    for (const Item& item : view->items) {
+        if (item.isComing || vec_length(vec_sub(item.feet, view->feet)) < TAKEN)
+            continue;
+        const f32 worth = _item_worth(view, level, &item);
+        if (worth <= 0.0f || _item_is_guarded(view, &item))
+            continue;
+        candidates.push_back({item.feet, worth, _travel_ticks(view->feet, view->velocity, item.feet, REACH)});
+    }
+    if (candidates.empty())
+        return false;
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.ticks / a.worth < b.ticks / b.worth; });
+    const size_t count = std::min<size_t>(candidates.size(), 8);
+    const s32 room = std::max(view->capacity - view->load, 1);
+    const s32 depth = std::min<s32>(3, room);
+
+    f32 best = 1e30f;
+    size_t bestFirst = 0;
+    for (size_t a = 0; a < count; a++) {
+        const Candidate& first = candidates[a];
+        const Vec arrivalA = vec_scale(vec_unit(vec_sub(first.feet, view->feet)), TOP_SPEED);
+        f32 routeBest = first.ticks / first.worth;
+        if (depth >= 2) {
+            for (size_t b = 0; b < count; b++) {
+                if (b == a)
+                    continue;
+                const Candidate& second = candidates[b];
+                const f32 legB = _travel_ticks(first.feet, arrivalA, second.feet, REACH);
+                f32 route = (first.ticks + legB) / (first.worth + second.worth);
+                if (depth >= 3) {
+                    const Vec arrivalB = vec_scale(vec_unit(vec_sub(second.feet, first.feet)), TOP_SPEED);
+                    for (size_t c = 0; c < count; c++) {
+                        if (c == a || c == b)
+                            continue;
+                        const Candidate& third = candidates[c];
+                        const f32 legC = _travel_ticks(second.feet, arrivalB, third.feet, REACH);
+                        route = std::min(route, (first.ticks + legB + legC) / (first.worth + second.worth + third.worth));
+                    }
+                }
+                routeBest = std::min(routeBest, route);
+            }
+        }
+        if (routeBest < best) {
+            best = routeBest;
+            bestFirst = a;
         }
     }
-    return found;
+    *goal = candidates[bestFirst].feet;
+    *ticks = candidates[bestFirst].ticks;
+    return true;
+}
+
+// A way point around the first obstacle that the straight line to the goal would touch.
+Vec _detour(const View* view, Vec goal)
+{
+    const Vec offset = vec_sub(goal, view->feet);
+    const f32 distance = vec_length(offset);
+    if (distance < 1.0f)
+        return goal;
+    const Vec direction = vec_scale(offset, 1.0f / distance);
+    f32 nearest = distance;
+    Vec waypoint = goal;
+    for (size_t i = 0; i < view->obstacles.size(); i++) {
+        const Vec centre = view->obstacles[i];
+        const f32 clearance = view->clearances[i];
+        if (vec_length(vec_sub(goal, centre)) < clearance)
+            continue; // the goal itself is inside: nothing to go around
+        const Vec toCentre = vec_sub(centre, view->feet);
+        const f32 along = vec_dot(toCentre, direction);
+        if (along < 0.0f || along > distance || along > nearest)
+            continue;
+        const Vec closest = vec_add(view->feet, vec_scale(direction, along));
+        const Vec side = vec_sub(closest, centre);
+        const f32 miss = vec_length(side);
+        if (miss >= clearance)
+            continue;
+        if (vec_length(toCentre) < clearance)
+            continue; // already inside: leave straight on
+        const Vec normal = miss > 1.0f ? vec_scale(side, 1.0f / miss) : Vec{-direction.y, direction.x};
+        nearest = along;
+        waypoint = vec_add(centre, vec_scale(normal, clearance + 120.0f));
+    }
+    return waypoint;
 }
 
 // Steers the feet towards goal: the cursor, placed around the body, points along the change
 // of velocity that brings the creature to the goal at a speed it can still brake from.
-void _steer(Vec body, Vec feet, Vec velocity, Vec goal, bool isArrive)
+void _steer(const View* view, Vec goal, bool isArrive)
 {
-    const Vec toGoal = vec_sub(goal, feet);
+    const Vec toGoal = vec_sub(goal, view->feet);
     const f32 distance = vec_length(toGoal);
     if (distance < 1.0f) {
-        _mouse_field_set(body);
+        _mouse_field_set(view->body);
         return;
     }
     f32 speed = CRUISE_SPEED;
     if (isArrive)
         speed = std::min(speed, std::sqrt(2.0f * BRAKE_ACCELERATION * distance));
-    const Vec desired = {toGoal.x / distance * speed, toGoal.y / distance * speed};
-    const Vec change = vec_sub(desired, velocity);
+    const Vec desired = vec_scale(toGoal, speed / distance);
+    const Vec change = vec_sub(desired, view->velocity);
     const f32 length = vec_length(change);
     if (length < 1e-3f) {
-        _mouse_field_set({body.x + toGoal.x / distance * FULL_PULL_DISTANCE,
-                          body.y + toGoal.y / distance * FULL_PULL_DISTANCE});
+        _mouse_field_set(vec_add(view->body, vec_scale(toGoal, FULL_PULL_DISTANCE / distance)));
         return;
     }
     // A change of at least one unit per tick wants the full pull; less, a proportional one.
     const f32 reach = length >= 1.0f ? FULL_PULL_DISTANCE : std::max(length * PULL_DISTANCE, 20.0f);
-    _mouse_field_set({body.x + change.x / length * reach, body.y + change.y / length * reach});
+    _mouse_field_set(vec_add(view->body, vec_scale(change, reach / length)));
+}
+
+// A lunge sets the velocity to 50 towards the goal at once: worth its stamina when the
+// velocity it replaces is far from the wanted one. A full pool, or infinite stamina, makes
+// it cheap.
+bool _lunge_is_worth(const View* view, Vec goal, bool isStuck)
+{
+    if (view->isAirborne || view->stamina < LUNGE_COST)
+        return false;
+    const Vec toGoal = vec_sub(goal, view->feet);
+    const f32 distance = vec_length(toGoal);
+    if (isStuck)
+        return distance > 300.0f;
+    if (distance < LUNGE_MIN_DISTANCE)
+        return false;
+    const Vec direction = vec_scale(toGoal, 1.0f / distance);
+    const f32 before = vec_length(vec_sub(vec_scale(direction, TOP_SPEED), view->velocity));
+    const f32 after = TOP_SPEED - LUNGE_SPEED;
+    const f32 gain = before - after;
+    f32 threshold = 45.0f;
+    if (view->staminaMax > 1000.0f)
+        threshold = 12.0f;
+    else if (view->stamina >= view->staminaMax - 10.0f)
+        threshold = 25.0f;
+    return gain > threshold;
+}
+
+bool _is_on_trap(const View* view)
+{
+    for (size_t i = 0; i < view->obstacles.size(); i++) {
+        if (view->clearances[i] == TRAP_CLEARANCE && vec_length(vec_sub(view->obstacles[i], view->feet)) < 256.0f)
+            return true;
+    }
+    return false;
 }
 
 // Number keys of the amulet: press one step, release the next (powers act on release).
-void _powers(Level* level, const ComponentPower* power, const ComponentStamina* stamina)
+void _powers(const View* view, Level* level)
 {
     if (pilot.keyToRelease != 0) {
         game_fixture_key_set(pilot.keyToRelease, false);
         pilot.keyToRelease = 0;
         return;
     }
-    if (power == nullptr || !level->settings.isPower || !level->isStarted || level->isFinished)
+    if (!level->settings.isPower || !level->isStarted || level->isFinished)
         return;
 
-    u32 key = 0;
-    const auto* eventTimer = _component<ComponentTimer>(COMPONENT_TIMER, level->eventTimerID);
-    if (eventTimer != nullptr && pilot.foresightEventTimer != level->eventTimerID) {
+    if (pilot.foresightEventTimer != level->eventTimerID) {
         pilot.foresightEventTimer = level->eventTimerID;
         pilot.isForeseen = false;
+        pilot.foreseenEvent = LEVEL_EVENT_COUNT;
         pilot.isCancelWanted = false;
     }
 
-    if (pilot.isForeseen && pilot.isCancelWanted && power->value >= 25.0f && level->settings.isPowerCancel) {
+    const bool hasForesight = level->settings.isPowerForesight;
+    const bool isGoodNow = view->event == LEVEL_EVENT_GLUTTONY || view->event == LEVEL_EVENT_ANCHOR_ARMS ||
+                           view->event == LEVEL_EVENT_VIM_AND_VIGOR;
+    u32 key = 0;
+    if (pilot.isCancelWanted && view->power >= 25.0f && level->settings.isPowerCancel) {
         key = SDL_SCANCODE_4;
         pilot.isCancelWanted = false;
-    } else if (!pilot.isForeseen && level->settings.isPowerForesight && power->value >= 50.0f &&
-               eventTimer != nullptr && eventTimer->value < 400) {
+        pilot.foreseenEvent = LEVEL_EVENT_NONE;
+    } else if (level->settings.isPowerExtend && view->event == LEVEL_EVENT_GLUTTONY && view->power >= 25.0f &&
+               view->eventTimeLeft >= 0 && view->eventTimeLeft < 60) {
+        key = SDL_SCANCODE_2;
+    } else if (!pilot.isForeseen && hasForesight && view->power >= 50.0f && view->eventTimeLeft >= 0 &&
+               view->eventTimeLeft < 420) {
         key = SDL_SCANCODE_3;
         pilot.isForeseen = true;
-    } else if (level->settings.isPowerExtend && _event_is_good(level->event) && power->value >= 25.0f &&
-               eventTimer != nullptr && eventTimer->value < 120) {
+    } else if (level->settings.isPowerExtend && isGoodNow && view->event != LEVEL_EVENT_GLUTTONY &&
+               view->power >= 75.0f && view->eventTimeLeft >= 0 && view->eventTimeLeft < 60) {
         key = SDL_SCANCODE_2;
-    } else if (level->settings.isPowerStamina && stamina != nullptr && stamina->value < 30.0f &&
-               power->value >= 60.0f) {
+    } else if (level->settings.isPowerStamina && view->stamina < LUNGE_COST && view->staminaMax < 1000.0f &&
+               view->power >= (hasForesight ? 75.0f : 25.0f)) {
         key = SDL_SCANCODE_1;
+    } else if (level->settings.isPowerStamina && pilot.foreseenEvent == LEVEL_EVENT_POWER_LEECH &&
+               view->power >= 25.0f && view->eventTimeLeft < 120 && view->stamina < view->staminaMax - 60.0f) {
+        key = SDL_SCANCODE_1; // the power is about to be sapped: spend it
     }
     if (key != 0) {
         game_fixture_key_set(key, true);
@@ -249,93 +476,117 @@ void _powers(Level* level, const ComponentPower* power, const ComponentStamina* 
 // After a foresight, read the line and decide whether the coming event should be cancelled.
 void _foresight_read()
 {
-    if (!pilot.isForeseen || pilot.isCancelWanted)
+    if (!pilot.isForeseen || pilot.foreseenEvent != LEVEL_EVENT_COUNT)
         return;
     const std::string line = _newest_message();
     for (u32 event = 0; event < LEVEL_EVENT_COUNT; event++) {
         if (line == STRING_LEVEL_EVENT_FORESIGHTS[event]) {
-            pilot.isCancelWanted = _event_is_bad(event);
+            pilot.foreseenEvent = event;
+            pilot.isCancelWanted = event == LEVEL_EVENT_BUTTERFINGERS || event == LEVEL_EVENT_STICKY_TRAPS ||
+                                   event == LEVEL_EVENT_ROTTEN_FOOD ||
+                                   (event == LEVEL_EVENT_POWER_LEECH && _level()->settings.isPowerExtend);
             return;
         }
     }
+}
+
+// Where the creature should go now, and whether it should arrive slowly there.
+Vec _goal_choose(const View* view, const Level* level, bool* isArrive)
+{
+    *isArrive = false;
+    Vec pickup = view->feet;
+    f32 pickupTicks = 1e30f;
+    const bool hasPickup = _pickup_plan(view, level, &pickup, &pickupTicks);
+    const f32 homeTicks = _travel_ticks(view->feet, view->velocity, view->home, HOME_REACH);
+    const bool isMistressReady = pilot.deliveryAge >= GULP_TICKS;
+    const s32 load = view->load;
+    const s32 margin = 45;
+
+    bool isHome = false;
+    if (load > 0) {
+        const bool isFull = load >= view->capacity;
+        const bool isLate = static_cast<f32>(view->timeLeft) < homeTicks + margin;
+        const bool isEventEnding = view->eventTimeLeft >= 0 && static_cast<f32>(view->eventTimeLeft) < homeTicks + margin;
+        // Gluttony doubles what is given while it lasts: give everything before it ends.
+        const bool isGluttonyEnding = view->event == LEVEL_EVENT_GLUTTONY && isEventEnding;
+        // Anchor arms carry 50; the load above 25 is lost when it ends.
+        const bool isArmsEnding = view->event == LEVEL_EVENT_ANCHOR_ARMS && load > 25 && isEventEnding;
+        // Butterfingers, foreseen, would drop all but 10.
+        const bool isFingersComing = pilot.foreseenEvent == LEVEL_EVENT_BUTTERFINGERS && load > 10 && isEventEnding;
+        const bool isOnTheWay = load * 2 >= view->capacity && homeTicks < pickupTicks;
+        isHome = isFull || isLate || isGluttonyEnding || isArmsEnding || isFingersComing || isOnTheWay || !hasPickup;
+        // Gluttony foreseen: hold the load until it starts.
+        const bool isGluttonyComing = pilot.foreseenEvent == LEVEL_EVENT_GLUTTONY && view->event != LEVEL_EVENT_GLUTTONY &&
+                                      view->eventTimeLeft >= 0 && !isLate;
+        if (isGluttonyComing && !isFingersComing) {
+            if (isFull) {
+                // Wait beside her, out of reach.
+                *isArrive = true;
+                return {view->home.x, view->home.y + 600.0f};
+            }
+            isHome = false;
+        }
+    }
+    if (isHome && !isMistressReady && load < view->capacity && hasPickup)
+        isHome = false;
+    if (isHome || !hasPickup)
+        return load > 0 ? view->home : (hasPickup ? pickup : view->home);
+    return pickup;
 }
 
 // One step of play: reads the scene, sets the mouse and keys, runs the step.
 void _level_step()
 {
     Level* level = _level();
-    const EntityID playerID = level->playerID;
-    const auto* physics = _component<ComponentPhysics>(COMPONENT_PHYSICS, playerID);
-    const auto* food = _component<ComponentFood>(COMPONENT_FOOD, playerID);
-    const auto* stamina = _component<ComponentStamina>(COMPONENT_STAMINA, playerID);
-    const auto* power = _component<ComponentPower>(COMPONENT_POWER, playerID);
-    const auto* worldObject = _component<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, playerID);
-
+    static View view;
     bool isRightDown = false;
-    if (physics != nullptr && food != nullptr) {
-        const Vec body = {physics->position[0], physics->position[1]};
-        const Vec position = _feet(playerID);
-        const Vec velocity = {physics->velocity[0], physics->velocity[1]};
-        const Vec target = _feet(level->targetID);
-        const f32 targetDistance = vec_length(vec_sub(target, position));
+    const bool isSeen = _view_read(&view);
 
-        Vec goal = position;
-        bool isArrive = false;
-        bool hasGoal = false;
-        if (level->isFinished) {
-            hasGoal = _goal_collectible(position, stamina, power, &goal, COLLECTIBLE_TYPE_AMULET, false);
-        } else {
-            // Time needed to bring the load home, with a margin for turning.
-            const f32 ticksHome = targetDistance / 45.0f + 90.0f;
-            const bool isLate = food->count > 0 && static_cast<f32>(level->timeLeft) < ticksHome;
-            const bool isFull = food->count >= food->capacity;
-            Vec pickup = position;
-            const bool hasPickup = _goal_collectible(position, stamina, power, &pickup, COLLECTIBLE_TYPE_FOOD, true);
-            const f32 pickupDistance = hasPickup ? vec_length(vec_sub(pickup, position)) : 1e30f;
-            const bool isHomeCloser = food->count * 2 >= food->capacity && targetDistance < pickupDistance;
-            if (isFull || isLate || isHomeCloser || (!hasPickup && food->count > 0)) {
-                goal = target;
-                hasGoal = true;
-            } else if (hasPickup) {
-                goal = pickup;
-                hasGoal = true;
-                isArrive = false;
-            }
+    if (isSeen) {
+        // A delivery shows as the score rising.
+        const s32 score = _component<ComponentFood>(COMPONENT_FOOD, level->targetID)->count;
+        if (score != pilot.lastScore) {
+            if (std::getenv("AUTOPILOT_TRACE") != nullptr)
+                std::printf("[TRACE] time %d delivered %d (score %d) event %u\n", view.timeLeft, score - pilot.lastScore,
+                            score, view.event);
+            pilot.lastScore = score;
+            pilot.deliveryAge = 0;
         }
+        pilot.deliveryAge++;
 
-        if (hasGoal && level->isStarted) {
-            _steer(body, position, velocity, goal, isArrive);
-            // A lunge turns the creature at once: worth it when it is heading the wrong way.
-            const Vec toGoal = vec_sub(goal, position);
-            const f32 goalDistance = vec_length(toGoal);
-            const f32 speed = vec_length(velocity);
-            if (worldObject != nullptr && !worldObject->isAirborne && stamina != nullptr &&
-                stamina->value >= LUNGE_MIN_STAMINA && goalDistance > LUNGE_MIN_DISTANCE && speed > 5.0f) {
-                const f32 turn = std::acos(std::clamp((toGoal.x * velocity.x + toGoal.y * velocity.y) /
-                                                          (goalDistance * speed), -1.0f, 1.0f));
-                if (turn > LUNGE_MIN_TURN) {
-                    _mouse_field_set({body.x + toGoal.x / goalDistance * FULL_PULL_DISTANCE,
-                                      body.y + toGoal.y / goalDistance * FULL_PULL_DISTANCE});
-                    isRightDown = !pilot.wasRightDown;
+        bool hasGoal = true;
+        bool isArrive = false;
+        Vec goal = view.feet;
+        if (level->isFinished) {
+            hasGoal = false;
+            for (const Item& item : view.items) {
+                if (item.type == COLLECTIBLE_TYPE_AMULET) {
+                    goal = item.feet;
+                    hasGoal = true;
                 }
             }
         } else {
-            _mouse_field_set(body);
+            goal = _goal_choose(&view, level, &isArrive);
+        }
+
+        if (hasGoal && level->isStarted) {
+            const Vec waypoint = _detour(&view, goal);
+            _steer(&view, waypoint, isArrive && waypoint.x == goal.x && waypoint.y == goal.y);
+            const bool isStuck = _is_on_trap(&view);
+            if (!isArrive && _lunge_is_worth(&view, waypoint, isStuck)) {
+                const Vec direction = vec_unit(vec_sub(waypoint, view.feet));
+                _mouse_field_set(vec_add(view.body, vec_scale(direction, FULL_PULL_DISTANCE)));
+                isRightDown = !pilot.wasRightDown;
+            }
+        } else {
+            _mouse_field_set(view.body);
         }
     }
 
-    if (std::getenv("AUTOPILOT_TRACE") != nullptr && physics != nullptr && food != nullptr) {
-        static u32 traceStep = 0;
-        if (traceStep++ % 100 == 0)
-            std::printf("[TRACE] step %u pos (%.0f, %.0f) vel (%.1f, %.1f) carry %d/%d started %d time %d mouse (%d, %d) score %d\n",
-                        traceStep, physics->position[0], physics->position[1], physics->velocity[0],
-                        physics->velocity[1], food->count, food->capacity, level->isStarted, level->timeLeft,
-                        _game()->input.mouse.position[0], _game()->input.mouse.position[1],
-                        _component<ComponentFood>(COMPONENT_FOOD, level->targetID)->count);
-    }
     game_fixture_mouse_button_set(SDL_BUTTON_RIGHT, isRightDown);
     pilot.wasRightDown = isRightDown;
-    _powers(level, power, stamina);
+    if (isSeen)
+        _powers(&view, level);
     game_fixture_step(1);
     _foresight_read();
 }
@@ -402,6 +653,8 @@ AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* op
     result.silver = settings->silver;
     result.gold = settings->gold;
     pilot = {};
+    pilot.deliveryAge = GULP_TICKS;
+    pilot.foreseenEvent = LEVEL_EVENT_COUNT;
 
     _title_return();
     if (_game()->state.type != STATE_TITLE)
