@@ -55,12 +55,21 @@ static constexpr f32 LUNGE_MIN_DISTANCE = 600.0f;
 // the planner counts an item as reached within REACH, and as already taken within TAKEN.
 static constexpr f32 REACH = 270.0f;
 static constexpr f32 TAKEN = 300.0f;
+// The creature aims to pass this share of the reach from an item, for a margin.
+static constexpr f32 AIM_SHARE = 0.65f;
+// Pickups are passed nearer, since they must come flying.
+static constexpr f32 PICKUP_AIM_SHARE = 0.4f;
+// Routes are planned three pickups deep through the eight cheapest to reach.
+static constexpr size_t PLAN_CANDIDATES = 8;
+static constexpr s32 PLAN_DEPTH = 3;
 // The mistress takes the load when her circle (192) meets the creature's (128).
 static constexpr f32 HOME_REACH = 280.0f;
 // What to keep clear of: a sticky trap slows the creature when the circles (128 each) meet;
 // rotten food flies to it like any pickup.
 static constexpr f32 TRAP_CLEARANCE = 300.0f;
 static constexpr f32 ROTTEN_CLEARANCE = 360.0f;
+// Within this of the mistress's feet the creature is in her reach (192 + 128) or nearly so.
+static constexpr f32 MISTRESS_CLEARANCE = 340.0f;
 // The mistress gulps and burps for 120 ticks after a delivery and takes nothing meanwhile.
 static constexpr s32 GULP_TICKS = 125;
 
@@ -70,6 +79,15 @@ static constexpr s32 TITLE_BUTTON_SPACING = 192;
 static constexpr s32 TITLE_BUTTON_Y = 500;
 static constexpr u32 SCENE_CHANGE_STEP_LIMIT = 600;
 static constexpr u32 LEVEL_STEP_LIMIT = 60000;
+
+// Pictures for the documentation: when each is taken (steps into its scene).
+static constexpr u32 PICTURE_CUTSCENE_STEPS = 330;
+static constexpr u32 PICTURE_ENDING_STEPS = 300;
+static constexpr u32 PICTURE_TITLE_STEPS = 30;
+static constexpr u32 PICTURE_LEVEL = 3;
+static constexpr u64 PICTURE_LEVEL_STEP = 1800;
+static constexpr size_t CLIP_FRAMES = 240;
+static constexpr s32 CLIP_FRAMES_AFTER = 40;
 
 namespace {
 
@@ -120,6 +138,8 @@ struct Pilot {
     bool wasRightDown;
     s32 lastScore;
     s32 deliveryAge; // ticks since the mistress last took food
+    s32 startWait;
+    u32 startWander;
 };
 
 Pilot pilot;
@@ -229,6 +249,24 @@ bool _view_read(View* view)
     return true;
 }
 
+// Of the directions from `from` that pass within `reach` of `to`, the one nearest `preferred`.
+Vec _cone_direction(Vec from, Vec to, f32 reach, Vec preferred)
+{
+    const Vec offset = vec_sub(to, from);
+    const f32 distance = vec_length(offset);
+    const Vec centre = vec_unit(offset);
+    const Vec wanted = vec_unit(preferred);
+    if (distance < 1.0f || (wanted.x == 0.0f && wanted.y == 0.0f))
+        return centre.x == 0.0f && centre.y == 0.0f ? wanted : centre;
+    if (distance <= reach)
+        return wanted;
+    const f32 half = std::asin(reach / distance);
+    const f32 angle = std::atan2(centre.x * wanted.y - centre.y * wanted.x, vec_dot(centre, wanted));
+    const f32 turn = std::clamp(angle, -half, half);
+    const f32 c = std::cos(turn), s = std::sin(turn);
+    return {centre.x * c - centre.y * s, centre.x * s + centre.y * c};
+}
+
 // Estimated ticks to bring the feet within `reach` of `to`, starting with `velocity`: the run
 // at top speed, plus a tick for every unit of velocity that must change on the way (the pull
 // adds at most one unit per tick).
@@ -238,9 +276,10 @@ f32 _travel_ticks(Vec from, Vec velocity, Vec to, f32 reach)
     const f32 distance = vec_length(offset);
     if (distance <= reach)
         return 0.0f;
-    const Vec direction = vec_scale(offset, 1.0f / distance);
+    const Vec direction = _cone_direction(from, to, reach * AIM_SHARE, velocity);
     const f32 change = vec_length(vec_sub(vec_scale(direction, TOP_SPEED), velocity));
-    return (distance - reach) / TOP_SPEED + std::min(change, 0.5f * (distance - reach) / 10.0f + 10.0f);
+    // On a short way the velocity cannot all change before the goal is reached: count less.
+    return (distance - reach) / TOP_SPEED + std::min(change, 0.05f * (distance - reach) + 10.0f);
 }
 
 // True when an item lies too near rotten food or a trap to be fetched cleanly.
@@ -272,63 +311,75 @@ f32 _item_worth(const View* view, const Level* level, const Item* item)
 
 // The next pickup to fetch: the best of the short routes through the nearest candidates,
 // scored by the estimated ticks per unit of worth. Returns false when none is worth it.
-bool _pickup_plan(const View* view, const Level* level, Vec* goal, f32* ticks)
+bool _pickup_plan(const View* view, const Level* level, Vec* goal, Vec* next, bool* hasNext, f32* ticks)
 {
     struct Candidate {
         Vec feet;
         f32 worth;
         f32 ticks;
     };
+    // Rotten food spoils only what is carried: with nothing carried, or nothing else left to
+    // bring the next wave, food beside it is fetched all the same.
     std::vector<Candidate> candidates;
-    for (const Item& item : view->items) {
-        if (item.isComing || vec_length(vec_sub(item.feet, view->feet)) < TAKEN)
-            continue;
-        const f32 worth = _item_worth(view, level, &item);
-        if (worth <= 0.0f || _item_is_guarded(view, &item))
-            continue;
-        candidates.push_back({item.feet, worth, _travel_ticks(view->feet, view->velocity, item.feet, REACH)});
+    for (s32 isGuardAccepted = view->load == 0 ? 1 : 0; isGuardAccepted < 2 && candidates.empty(); isGuardAccepted++) {
+        for (const Item& item : view->items) {
+            if (item.isComing || vec_length(vec_sub(item.feet, view->feet)) < TAKEN)
+                continue;
+            const f32 worth = _item_worth(view, level, &item);
+            if (worth <= 0.0f || (isGuardAccepted == 0 && _item_is_guarded(view, &item)))
+                continue;
+            candidates.push_back({item.feet, worth, _travel_ticks(view->feet, view->velocity, item.feet, REACH)});
+        }
     }
     if (candidates.empty())
         return false;
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.ticks / a.worth < b.ticks / b.worth; });
-    const size_t count = std::min<size_t>(candidates.size(), 8);
+    const size_t count = std::min<size_t>(candidates.size(), PLAN_CANDIDATES);
     const s32 room = std::max(view->capacity - view->load, 1);
-    const s32 depth = std::min<s32>(3, room);
+    const s32 depth = std::min<s32>(PLAN_DEPTH, room);
 
     f32 best = 1e30f;
     size_t bestFirst = 0;
+    size_t bestSecond = count;
     for (size_t a = 0; a < count; a++) {
         const Candidate& first = candidates[a];
         const Vec arrivalA = vec_scale(vec_unit(vec_sub(first.feet, view->feet)), TOP_SPEED);
-        f32 routeBest = first.ticks / first.worth;
-        if (depth >= 2) {
-            for (size_t b = 0; b < count; b++) {
-                if (b == a)
-                    continue;
-                const Candidate& second = candidates[b];
-                const f32 legB = _travel_ticks(first.feet, arrivalA, second.feet, REACH);
-                f32 route = (first.ticks + legB) / (first.worth + second.worth);
-                if (depth >= 3) {
-                    const Vec arrivalB = vec_scale(vec_unit(vec_sub(second.feet, first.feet)), TOP_SPEED);
-                    for (size_t c = 0; c < count; c++) {
-                        if (c == a || c == b)
-                            continue;
-                        const Candidate& third = candidates[c];
-                        const f32 legC = _travel_ticks(second.feet, arrivalB, third.feet, REACH);
-                        route = std::min(route, (first.ticks + legB + legC) / (first.worth + second.worth + third.worth));
-                    }
-                }
-                routeBest = std::min(routeBest, route);
-            }
-        }
-        if (routeBest < best) {
-            best = routeBest;
+        if (first.ticks / first.worth < best) {
+            best = first.ticks / first.worth;
             bestFirst = a;
+            bestSecond = count;
+        }
+        if (depth < 2)
+            continue;
+        for (size_t b = 0; b < count; b++) {
+            if (b == a)
+                continue;
+            const Candidate& second = candidates[b];
+            const f32 legB = _travel_ticks(first.feet, arrivalA, second.feet, REACH);
+            f32 route = (first.ticks + legB) / (first.worth + second.worth);
+            if (depth >= 3) {
+                const Vec arrivalB = vec_scale(vec_unit(vec_sub(second.feet, first.feet)), TOP_SPEED);
+                for (size_t c = 0; c < count; c++) {
+                    if (c == a || c == b)
+                        continue;
+                    const Candidate& third = candidates[c];
+                    const f32 legC = _travel_ticks(second.feet, arrivalB, third.feet, REACH);
+                    route = std::min(route, (first.ticks + legB + legC) / (first.worth + second.worth + third.worth));
+                }
+            }
+            if (route < best) {
+                best = route;
+                bestFirst = a;
+                bestSecond = b;
+            }
         }
     }
     *goal = candidates[bestFirst].feet;
     *ticks = candidates[bestFirst].ticks;
+    *hasNext = bestSecond < count;
+    if (*hasNext)
+        *next = candidates[bestSecond].feet;
     return true;
 }
 
@@ -347,6 +398,8 @@ Vec _detour(const View* view, Vec goal)
         const f32 clearance = view->clearances[i];
         if (vec_length(vec_sub(goal, centre)) < clearance)
             continue; // the goal itself is inside: nothing to go around
+        if (clearance == ROTTEN_CLEARANCE && view->load == 0)
+            continue; // nothing carried, nothing to spoil
         const Vec toCentre = vec_sub(centre, view->feet);
         const f32 along = vec_dot(toCentre, direction);
         if (along < 0.0f || along > distance || along > nearest)
@@ -491,12 +544,20 @@ void _foresight_read()
 }
 
 // Where the creature should go now, and whether it should arrive slowly there.
-Vec _goal_choose(const View* view, const Level* level, bool* isArrive)
+struct Goal {
+    Vec point;
+    Vec next; // where to go after it, when known
+    bool hasNext;
+    f32 reach; // how near the feet must come
+    bool isArrive;
+};
+
+Goal _goal_choose(const View* view, const Level* level)
 {
-    *isArrive = false;
-    Vec pickup = view->feet;
+    Goal goal = {view->feet, view->feet, false, REACH * PICKUP_AIM_SHARE, false};
     f32 pickupTicks = 1e30f;
-    const bool hasPickup = _pickup_plan(view, level, &pickup, &pickupTicks);
+    const bool hasPickup = _pickup_plan(view, level, &goal.point, &goal.next, &goal.hasNext, &pickupTicks);
+    const Vec pickup = goal.point;
     const f32 homeTicks = _travel_ticks(view->feet, view->velocity, view->home, HOME_REACH);
     const bool isMistressReady = pilot.deliveryAge >= GULP_TICKS;
     const s32 load = view->load;
@@ -521,17 +582,17 @@ Vec _goal_choose(const View* view, const Level* level, bool* isArrive)
         if (isGluttonyComing && !isFingersComing) {
             if (isFull) {
                 // Wait beside her, out of reach.
-                *isArrive = true;
-                return {view->home.x, view->home.y + 600.0f};
+                return {{view->home.x, view->home.y + 600.0f}, view->home, false, 0.0f, true};
             }
             isHome = false;
         }
     }
     if (isHome && !isMistressReady && load < view->capacity && hasPickup)
         isHome = false;
-    if (isHome || !hasPickup)
-        return load > 0 ? view->home : (hasPickup ? pickup : view->home);
-    return pickup;
+    if ((isHome && load > 0) || !hasPickup)
+        return {view->home, view->home, false, HOME_REACH * AIM_SHARE, false};
+    (void)pickup;
+    return goal;
 }
 
 // One step of play: reads the scene, sets the mouse and keys, runs the step.
@@ -555,25 +616,52 @@ void _level_step()
         pilot.deliveryAge++;
 
         bool hasGoal = true;
-        bool isArrive = false;
-        Vec goal = view.feet;
+        Goal goal = {view.feet, view.feet, false, REACH * AIM_SHARE, false};
         if (level->isFinished) {
             hasGoal = false;
             for (const Item& item : view.items) {
                 if (item.type == COLLECTIBLE_TYPE_AMULET) {
-                    goal = item.feet;
+                    goal.point = item.feet;
                     hasGoal = true;
                 }
             }
         } else {
-            goal = _goal_choose(&view, level, &isArrive);
+            goal = _goal_choose(&view, level);
+        }
+        // A different start, for measuring how the play holds up: the first steps head off
+        // in a direction of their own.
+        if (level->isStarted && pilot.startWait < static_cast<s32>(pilot.startWander)) {
+            pilot.startWait++;
+            const f32 angle = static_cast<f32>(pilot.startWander) * 0.7f;
+            goal.point = vec_add(view.feet, {std::cos(angle) * 1000.0f, std::sin(angle) * 1000.0f});
+            goal.hasNext = false;
+            goal.isArrive = false;
         }
 
         if (hasGoal && level->isStarted) {
-            const Vec waypoint = _detour(&view, goal);
-            _steer(&view, waypoint, isArrive && waypoint.x == goal.x && waypoint.y == goal.y);
+            // Items are taken from a distance: pass them on the side of the next one.
+            Vec aim = goal.point;
+            if (!goal.isArrive) {
+                const Vec preferred = goal.hasNext ? vec_sub(goal.next, view.feet) : view.velocity;
+                const Vec direction = _cone_direction(view.feet, goal.point, goal.reach, preferred);
+                aim = vec_add(view.feet, vec_scale(direction, std::max(vec_length(vec_sub(goal.point, view.feet)), 600.0f)));
+            }
+            Vec waypoint = _detour(&view, aim);
+            const bool isDetour = waypoint.x != aim.x || waypoint.y != aim.y;
+            // The mistress shoves whoever touches her straight away from her, and keeps doing so
+            // while the creature presses outwards slower than the shove: leave her sideways.
+            const Vec fromHome = vec_sub(view.feet, view.home);
+            const bool isHomeGoal = goal.point.x == view.home.x && goal.point.y == view.home.y;
+            if (!level->isFinished && !isHomeGoal && vec_length(fromHome) < MISTRESS_CLEARANCE) {
+                const Vec outward = vec_unit(fromHome);
+                Vec tangent = {-outward.y, outward.x};
+                if (vec_dot(tangent, vec_sub(goal.point, view.feet)) < 0.0f)
+                    tangent = vec_scale(tangent, -1.0f);
+                waypoint = vec_add(view.feet, vec_scale(vec_add(vec_scale(outward, 0.5f), vec_scale(tangent, 0.87f)), 800.0f));
+            }
+            _steer(&view, waypoint, goal.isArrive && !isDetour);
             const bool isStuck = _is_on_trap(&view);
-            if (!isArrive && _lunge_is_worth(&view, waypoint, isStuck)) {
+            if (!goal.isArrive && _lunge_is_worth(&view, waypoint, isStuck)) {
                 const Vec direction = vec_unit(vec_sub(waypoint, view.feet));
                 _mouse_field_set(vec_add(view.body, vec_scale(direction, FULL_PULL_DISTANCE)));
                 isRightDown = !pilot.wasRightDown;
@@ -622,18 +710,65 @@ bool _steps_until(StateType type, u32 limit)
 }
 
 // Back to the title from wherever the game is: endings and the final cutscene need clicks.
-void _title_return()
+// With a pictures folder, the ending and then the title are saved on the way.
+void _title_return(const AutopilotOptions* options)
 {
+    const bool isPictures = options != nullptr && !options->picturesDir.empty();
+    bool isEndingSeen = false;
     for (u32 i = 0; i < SCENE_CHANGE_STEP_LIMIT && _game()->state.type != STATE_TITLE; i++) {
         const StateType type = _game()->state.type;
-        if (type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FINAL)
+        if (type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FINAL) {
             game_fixture_key_tap(SDL_SCANCODE_SPACE);
-        else if (type >= STATE_ENDING_OK && type <= STATE_ENDING_BEST)
+        } else if (type >= STATE_ENDING_OK && type <= STATE_ENDING_BEST) {
+            if (isPictures && !isEndingSeen) {
+                game_fixture_step(PICTURE_ENDING_STEPS);
+                _screenshot_save(options->picturesDir + "/ending.png");
+                isEndingSeen = true;
+            }
             game_fixture_click(SDL_BUTTON_LEFT);
-        else
+        } else {
             game_fixture_step(1);
+        }
     }
     game_fixture_input_release_all();
+    if (isEndingSeen && _game()->state.type == STATE_TITLE) {
+        game_fixture_mouse_position_set(WINDOW_WIDTH - 60, 40);
+        game_fixture_step(PICTURE_TITLE_STEPS);
+        _screenshot_save(options->picturesDir + "/title.png");
+    }
+}
+
+// A moment worth showing: a full field and a load on the creature's back.
+bool _level_picture_check()
+{
+    const Level* level = _level();
+    const auto* food = _component<ComponentFood>(COMPONENT_FOOD, level->playerID);
+    return food != nullptr && food->count >= 8 && _game()->ecs.lists[COMPONENT_COLLECTIBLE].components.length >= 25;
+}
+
+// The clip of level 1: a frame every other step, of which only the last CLIP_FRAMES are kept
+// until the first delivery, and CLIP_FRAMES_AFTER more after it.
+struct Clip {
+    std::vector<std::string> paths;
+    s32 framesAfter; // -1 until the first delivery
+};
+
+void _clip_tick(Clip* clip, const std::string& folder, u64 levelStep)
+{
+    if (clip->framesAfter >= CLIP_FRAMES_AFTER || levelStep % 2 != 0 || !_level()->isStarted)
+        return;
+    if (clip->framesAfter < 0 && pilot.lastScore > 0)
+        clip->framesAfter = 0;
+    char name[64];
+    std::snprintf(name, sizeof(name), "/clip_%05llu.png", static_cast<unsigned long long>(levelStep));
+    clip->paths.push_back(folder + name);
+    _screenshot_save(clip->paths.back());
+    if (clip->framesAfter >= 0) {
+        clip->framesAfter++;
+    } else if (clip->paths.size() > CLIP_FRAMES) {
+        std::remove(clip->paths.front().c_str());
+        clip->paths.erase(clip->paths.begin());
+    }
 }
 
 } // namespace
@@ -655,10 +790,12 @@ AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* op
     pilot = {};
     pilot.deliveryAge = GULP_TICKS;
     pilot.foreseenEvent = LEVEL_EVENT_COUNT;
+    pilot.startWander = options != nullptr ? options->startWanderSteps : 0;
 
-    _title_return();
+    _title_return(options);
     if (_game()->state.type != STATE_TITLE)
         return result;
+    const bool isPictures = options != nullptr && !options->picturesDir.empty();
 
     // The title: the level's button.
     game_fixture_mouse_position_set(TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<s32>(index), TITLE_BUTTON_Y);
@@ -671,6 +808,10 @@ AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* op
 
     // The cutscene: SPACE skips to the level.
     const StateType levelState = static_cast<StateType>(STATE_LEVEL_ONE + index);
+    if (isPictures && levelNumber == 1) {
+        game_fixture_step(PICTURE_CUTSCENE_STEPS);
+        _screenshot_save(options->picturesDir + "/cutscene.png");
+    }
     for (u32 i = 0; i < SCENE_CHANGE_STEP_LIMIT && _game()->state.type == cutscene; i++) {
         game_fixture_key_tap(SDL_SCANCODE_SPACE);
         result.steps += 2;
@@ -681,6 +822,8 @@ AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* op
 
     // The countdown ends by itself; the autopilot waits for it like a patient player would.
     u64 levelSteps = 0;
+    Clip clip = {{}, -1};
+    bool isLevelPictured = false;
     while (_game()->state.type == levelState && levelSteps < LEVEL_STEP_LIMIT) {
         const Level* level = _level();
         result.medal = level->medal;
@@ -694,12 +837,19 @@ AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* op
                           static_cast<unsigned long long>(levelSteps));
             _screenshot_save(options->screenshotDir + name);
         }
+        if (isPictures && levelNumber == 1)
+            _clip_tick(&clip, options->picturesDir, levelSteps);
+        if (isPictures && levelNumber == PICTURE_LEVEL && !isLevelPictured && levelSteps >= PICTURE_LEVEL_STEP &&
+            _level_picture_check()) {
+            _screenshot_save(options->picturesDir + "/level.png");
+            isLevelPictured = true;
+        }
         _level_step();
         levelSteps++;
     }
     result.steps += levelSteps;
     game_fixture_input_release_all();
-    _title_return();
+    _title_return(options);
     return result;
 }
 

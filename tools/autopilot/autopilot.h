@@ -25,6 +25,15 @@ struct AutopilotResult {
 struct AutopilotOptions {
     std::string screenshotDir; // empty: no screenshots
     u32 everySteps;
+    // Optional pictures of the game for its documentation, saved into this folder (empty:
+    // none): cutscene.png (level 1's cutscene, its narration half told), level.png (level 3
+    // in play), clip_NNN.png (level 1, every other step of the 8 seconds before the first
+    // delivery and a second after it), ending.png (the ending after level 5) and title.png
+    // (the title when the game is back there after the ending).
+    std::string picturesDir;
+    // A different start, for measuring how the play holds up: the first this many steps of
+    // each level head off in a direction of their own (0: none).
+    u32 startWanderSteps;
 };
 
 // Starts the real game (once per process).

@@ -1,6 +1,7 @@
 // Plays the real game with the autopilot and prints the playtest report.
 //
-//   autopilot [--levels 1,2,3,4,5] [--screenshots DIR] [--every STEPS] [--report FILE] [--require-bronze]
+//   autopilot [--levels 1,2,3,4,5] [--screenshots DIR] [--every STEPS] [--pictures DIR] [--report FILE]
+//             [--start-wander STEPS] [--require-bronze]
 //
 // Run it from the build directory (it reads res/) with a display (xvfb-run) and
 // SDL_AUDIODRIVER=dummy. With --require-bronze it exits 1 when a level ends without a medal.
@@ -12,15 +13,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 using namespace pondwick;
 
 int main(int argc, char** argv)
 {
     std::vector<u32> levels = {1, 2, 3, 4, 5};
-    AutopilotOptions options = {"", 400};
+    AutopilotOptions options = {"", 400, "", 0};
     std::string reportPath;
     bool isBronzeRequired = false;
 
@@ -35,6 +39,10 @@ int main(int argc, char** argv)
             }
         } else if (argument == "--screenshots" && hasValue) {
             options.screenshotDir = argv[++i];
+        } else if (argument == "--pictures" && hasValue) {
+            options.picturesDir = argv[++i];
+        } else if (argument == "--start-wander" && hasValue) {
+            options.startWanderSteps = static_cast<u32>(std::strtoul(argv[++i], nullptr, 10));
         } else if (argument == "--every" && hasValue) {
             options.everySteps = static_cast<u32>(std::strtoul(argv[++i], nullptr, 10));
         } else if (argument == "--report" && hasValue) {
@@ -43,9 +51,23 @@ int main(int argc, char** argv)
             isBronzeRequired = true;
         } else {
             std::fprintf(stderr, "usage: autopilot [--levels 12345] [--screenshots DIR] [--every STEPS] "
-                                 "[--report FILE] [--require-bronze]\n");
+                                 "[--pictures DIR] [--report FILE] [--start-wander STEPS] [--require-bronze]\n");
             return 2;
         }
+    }
+
+    // The game keeps the player's progress in PONDWICK_DATA_DIR: a run of the autopilot gets a
+    // fresh folder of its own, so it never touches a player's files.
+    std::string dataDir;
+    const char* givenDataDir = std::getenv("PONDWICK_DATA_DIR");
+    if (givenDataDir == nullptr || givenDataDir[0] == '\0') {
+        char pattern[] = "/tmp/pondwick-autopilot-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) {
+            std::fprintf(stderr, "autopilot: cannot make a data folder\n");
+            return 1;
+        }
+        dataDir = pattern;
+        setenv("PONDWICK_DATA_DIR", pattern, 1);
     }
 
     if (!autopilot_start())
@@ -71,6 +93,10 @@ int main(int argc, char** argv)
         }
     }
     std::fflush(stdout);
+    if (!dataDir.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(dataDir, error);
+    }
     if (isBronzeRequired && !isEveryLevelPassed)
         std::_Exit(1);
     // The game's own quit path frees everything and ends the process with status 0.
