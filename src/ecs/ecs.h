@@ -27,7 +27,7 @@ struct Ecs {
     EntityID nextID;
 };
 
-// Stores the pointers, sets isLog and builds the 37 lists from COMPONENT_INFO.
+// Stores the pointers, sets isLog and builds the 38 lists from COMPONENT_INFO.
 // The disable flags and nextID keep the zero of the freshly zeroed record.
 void ecs_init(Ecs* ecs, Renderer* renderer, Control* control, Input* input, Resources* resources, Postprocessing* postprocessing);
 // Empties every list (no delete callback runs) and restarts ids at 0.

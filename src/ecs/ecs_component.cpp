@@ -40,6 +40,7 @@
 #include "ecs/components/component_scale_value.h"
 #include "ecs/components/component_rotate.h"
 #include "ecs/components/component_pulsate.h"
+#include "ecs/components/component_load.h"
 
 namespace pondwick {
 
@@ -82,6 +83,7 @@ const ComponentInfo COMPONENT_INFO[COMPONENT_COUNT] = {
     {nullptr, nullptr, component_scale_value_tick, nullptr, nullptr, COMPONENT_SCALE_VALUE, sizeof(ComponentScaleValue), nullptr},
     {nullptr, nullptr, component_rotate_tick, nullptr, nullptr, COMPONENT_ROTATE, sizeof(ComponentRotate), nullptr},
     {component_pulsate_add, component_pulsate_delete, component_pulsate_tick, nullptr, nullptr, COMPONENT_PULSATE, sizeof(ComponentPulsate), nullptr},
+    {nullptr, nullptr, component_load_tick, nullptr, nullptr, COMPONENT_LOAD, sizeof(ComponentLoad), nullptr},
 };
 
 bool isFirstTimeComponentAdded = false;

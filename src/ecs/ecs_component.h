@@ -49,6 +49,7 @@ enum ComponentType : u32 {
     COMPONENT_SCALE_VALUE,
     COMPONENT_ROTATE,
     COMPONENT_PULSATE,
+    COMPONENT_LOAD, // last: it reads where every other component has put the carrier
     COMPONENT_COUNT
 };
 

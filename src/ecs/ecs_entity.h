@@ -7,7 +7,7 @@ namespace pondwick {
 
 // Returns nextID and increments it; the caller then adds components.
 EntityID ecs_entity_add(Ecs* ecs);
-// Deletes the entity's component of every type, in type order 0 to 36.
+// Deletes the entity's component of every type, in type order 0 to 37.
 void ecs_entity_delete(Ecs* ecs, EntityID id);
 
 } // namespace pondwick

@@ -185,7 +185,7 @@ struct AtlasCase {
 const AtlasCase ATLASES[] = {
     {"player", 96, 64, 4, 5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, true, 0.15},
     {"target", 256, 256, 5, 5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, true, 0.08},
-    {"collectible", 32, 32, 1, 6, {0, 1, 2, 4, 5}, true, 0.2},
+    {"collectible", 32, 32, 1, 6, {0, 1, 2, 3, 4, 5}, true, 0.2},
     {"smoke", 128, 128, 1, 8, {0, 1, 2, 3, 4, 5, 6, 7}, true, 0.06, true},
     {"foliage", 32, 32, 1, 6, {0, 1, 2, 3, 4, 5}, true, 0.15},
     {"levelSelectButtons", 128, 128, 1, 5, {0, 1, 2, 3, 4}, false, 0.7},
@@ -341,7 +341,7 @@ struct FieldSheet {
 const FieldSheet FIELD_SHEETS[] = {
     {"player", 96, 64, 5, {0, 1, 4, 7, 10, 15, 16, 19}, 0.8},
     {"target", 256, 256, 5, {0, 2, 3, 12, 24}, 0.8},
-    {"collectible", 32, 32, 6, {0, 1, 2, 4, 5}, 0.8},
+    {"collectible", 32, 32, 6, {0, 1, 2, 3, 4, 5}, 0.8},
 };
 
 // Premultiplied RGBA of one texel, in 0 to 1.

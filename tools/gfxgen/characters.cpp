@@ -690,6 +690,45 @@ void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart) {
     fill_only(cr, color_alpha(WHITE, 0.85));
 }
 
+// The carried load: a blue-checked cloth bundle knotted at the top, full of buns that peek out.
+// Native 32 x 32, its bottom flat on the carrier's back.
+void bundle(cairo_t* cr) {
+    const Rgba cloth = {0.55, 0.72, 0.95, 1};
+    const Rgba clothDark = {0.30, 0.45, 0.78, 1};
+    for (int i = -1; i <= 1; i += 2) {
+        ellipse_path(cr, i * 5.5, -3, 5, 4.5);
+        fill_outline(cr, BUN, 1.6);
+        ellipse_path(cr, i * 5.5, -4.5, 3.6, 2.2);
+        fill_only(cr, WHITE);
+    }
+    cairo_move_to(cr, -13, 13);
+    cairo_curve_to(cr, -15, 4, -11, -2, -6, -1);
+    cairo_curve_to(cr, -3, 1, 3, 1, 6, -1);
+    cairo_curve_to(cr, 11, -2, 15, 4, 13, 13);
+    cairo_close_path(cr);
+    fill_outline(cr, cloth, 2);
+    cairo_save(cr);
+    cairo_move_to(cr, -13, 13);
+    cairo_curve_to(cr, -15, 4, -11, -2, -6, -1);
+    cairo_curve_to(cr, -3, 1, 3, 1, 6, -1);
+    cairo_curve_to(cr, 11, -2, 15, 4, 13, 13);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    for (int i = -3; i <= 3; i++) {
+        cairo_rectangle(cr, i * 5 - 1.2, -4, 2.4, 20);
+        cairo_rectangle(cr, -16, i * 5 + 1.8, 32, 2.4);
+    }
+    fill_only(cr, color_alpha(clothDark, 0.55));
+    cairo_restore(cr);
+    // The knot and its two ears.
+    rotated_ellipse_path(cr, -3.5, -9.5, 3.2, 1.8, 0.6);
+    fill_outline(cr, cloth, 1.4);
+    rotated_ellipse_path(cr, 3.5, -9.5, 3.2, 1.8, -0.6);
+    fill_outline(cr, cloth, 1.4);
+    ellipse_path(cr, 0, -7, 2.4, 2.2);
+    fill_outline(cr, clothDark, 1.4);
+}
+
 void bun(cairo_t* cr, Rgba dough, Rgba top, bool rotten) {
     if (!rotten) {
         ellipse_path(cr, 0, 4, 13, 9);
@@ -883,6 +922,9 @@ void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup)
             break;
         case Pickup::POWER:
             bottle(cr, POWER_GREEN, POWER_GREEN_DARK, false);
+            break;
+        case Pickup::BUNDLE:
+            bundle(cr);
             break;
         case Pickup::AMULET:
             amulet(cr);

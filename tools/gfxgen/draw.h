@@ -103,8 +103,9 @@ enum class CreaturePose { IDLE = 0, RUN_1 = 1, RUN_2 = 2, RUN_3 = 3, LUNGE = 4 }
 // The mistress's poses, in the order of her sprite sheet's columns.
 enum class MistressPose { IDLE_1 = 0, IDLE_2 = 1, POINT = 2, GULP = 3, BURP = 4 };
 
-// The pickups, in the order of the collectible sheet (slot 3 is unused by the game).
-enum class Pickup { FOOD = 0, STAMINA = 1, POWER = 2, AMULET = 4, ROTTEN_FOOD = 5 };
+// The pickups, in the order of the collectible sheet. Slot 3 is no pickup: it holds the
+// bundle the creature carries its food in, drawn on its back.
+enum class Pickup { FOOD = 0, STAMINA = 1, POWER = 2, BUNDLE = 3, AMULET = 4, ROTTEN_FOOD = 5 };
 
 // Small deterministic generator (xorshift64*) for scattering grass and leaves:
 // the same seed always gives the same picture.

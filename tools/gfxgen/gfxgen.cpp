@@ -900,11 +900,8 @@ void draw_target(Image* image) {
 
 void draw_collectibles(Image* image) {
     cairo_t* cr = image->cr;
-    const Pickup order[6] = {Pickup::FOOD, Pickup::STAMINA, Pickup::POWER, Pickup::FOOD, Pickup::AMULET, Pickup::ROTTEN_FOOD};
+    const Pickup order[6] = {Pickup::FOOD, Pickup::STAMINA, Pickup::POWER, Pickup::BUNDLE, Pickup::AMULET, Pickup::ROTTEN_FOOD};
     for (int i = 0; i < 6; i++) {
-        if (i == 3) {
-            continue;  // the game has no pickup of type 3; the slot stays empty
-        }
         cell_begin(cr, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME);
         // The spoiled bun's stink lines and the potions' corks and feet reach the cell's edges;
         // a little smaller, they keep room for their rims.

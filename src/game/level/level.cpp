@@ -9,6 +9,7 @@
 #include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_collectible.h"
+#include "ecs/entities/entity_load.h"
 #include "ecs/entities/entity_player.h"
 #include "ecs/entities/entity_smoke.h"
 #include "ecs/entities/entity_sprite.h"
@@ -218,6 +219,8 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
     level_text_queue_init(level);
     level_countdown_init(level);
     level_collectible_spawn_init(level);
+    // The bundle on the creature's back that shows how much it carries.
+    entity_load_add(ecs, level->playerID);
 
     Postprocessing* postprocessing = game->postprocessing;
     if (settings->isWorldTint)
