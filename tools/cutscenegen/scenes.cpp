@@ -633,8 +633,9 @@ static void ending_good(const Picture* p) {
     cairo_t* cr = p->world;
     _land(cr, 170, 511);
     tree_draw(cr, 560, 270, 1.3, 0);
-    const Box clear[] = {tree_box(560, 270, 1.3), {120, 100, 470, 345}};
-    foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 2);
+    // "THE END" stands in the bottom-left corner; nothing grows under it.
+    const Box clear[] = {tree_box(560, 270, 1.3), {120, 100, 470, 345}, {0, 290, 130, 360}};
+    foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 3);
     blanket_draw(cr, 320, 300, 190, 40);
     mistress_draw(cr, 240, 310, 1.0, 4, MistressPose::GULP);
     creature_draw(cr, 420, 315, 1.5, Facing::DOWN, CreaturePose::IDLE);
@@ -653,8 +654,8 @@ static void ending_best(const Picture* p) {
     _land(cr, 190, 521);
     tree_draw(cr, 60, 265, 0.9, 0);
     tree_draw(cr, 590, 255, 0.8, 2);
-    const Box clear[] = {tree_box(60, 265, 0.9), tree_box(590, 255, 0.8), {150, 150, 500, 350}};
-    foliage_scatter(cr, 215, 350, 8, 524, 1.3, clear, 3);
+    const Box clear[] = {tree_box(60, 265, 0.9), tree_box(590, 255, 0.8), {150, 150, 500, 350}, {0, 290, 130, 360}};
+    foliage_scatter(cr, 215, 350, 8, 524, 1.3, clear, 4);
     mistress_draw(cr, 265, 332, 1.05, 4, MistressPose::IDLE_2);
     creature_draw(cr, 405, 332, 1.6, Facing::DOWN, CreaturePose::LUNGE);
     glow_draw(p->light, 320, 215, 170, color_alpha(WARM_GLOW, 0.35));
