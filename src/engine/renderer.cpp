@@ -644,7 +644,12 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
             }
         }
     }
-    const bool hasCover = cover.x0 < cover.x1;
+    // The hidden rectangle is in the buffers' pixels; it is cut out of the window with the scissor,
+    // which is right only while the composite fills the viewport at the buffers' own size.
+    s32 viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool isViewportPlain = viewport[0] == 0 && viewport[1] == 0 && viewport[2] == width && viewport[3] == height;
+    const bool hasCover = cover.x0 < cover.x1 && isViewportPlain;
     RendererRect around[4];
     const u32 aroundCount = hasCover ? _renderer_rects_around_get(&cover, width, height, around) : 0;
 
