@@ -1,5 +1,7 @@
 #include "engine/texture.h"
 
+#include "engine/image_header.h"
+
 #include <GL/glew.h>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -86,6 +88,12 @@ void texture_surface_init(Texture* texture, const SDL_Surface* surface)
 bool texture_from_path_init(Texture* texture, const char* path)
 {
     *texture = {};
+
+    // A forged size is refused here: the decoder would reserve the whole picture first.
+    GLint sideMax = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &sideMax);
+    if (!image_header_check(path, sideMax))
+        return false;
 
     SDL_Surface* surface = IMG_Load(path);
     if (!surface) {

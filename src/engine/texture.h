@@ -25,7 +25,8 @@ struct Texture {
 void texture_init(Texture* texture, const ivec2* size, const void* pixels);
 // Creates the texture from a surface; a surface that is not packed 4-byte RGBA is converted first.
 void texture_surface_init(Texture* texture, const SDL_Surface* surface);
-// Loads an image file into the texture; logs and returns false when the file cannot be loaded.
+// Loads a PNG file into the texture; logs and returns false when the file cannot be loaded, is
+// not a PNG, or its header claims a picture larger than a texture may be (checked before decoding).
 bool texture_from_path_init(Texture* texture, const char* path);
 // Checks that the file is a PNG whose size can be read, without decoding it: on success the
 // record holds that size, is initialised and has no GL texture yet (id 0); logs and returns false

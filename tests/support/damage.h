@@ -1,0 +1,22 @@
+#pragma once
+// Damage for resource files, for tests of the loaders: forged sizes with their checksums made
+// good again, so that a loader meets the forgery itself rather than a checksum error.
+
+#include "core/types.h"
+
+#include <string>
+#include <vector>
+
+namespace pondwick {
+
+// The whole file, or an empty vector when it cannot be read.
+std::vector<u8> damage_file_read(const std::string& path);
+// Writes the bytes as the whole file; false when it cannot be written.
+bool damage_file_write(const std::string& path, const std::vector<u8>& bytes);
+
+// CRC-32 as PNG chunks use it (over the chunk type and data).
+u32 damage_png_crc_get(const u8* bytes, size_t count);
+// Sets the width and height in the IHDR chunk of a PNG and recomputes the chunk's CRC.
+void damage_png_size_set(std::vector<u8>* png, u32 width, u32 height);
+
+} // namespace pondwick
