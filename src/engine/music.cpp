@@ -1,5 +1,7 @@
 #include "engine/music.h"
 
+#include "engine/ogg_check.h"
+
 #include <cstdio>
 
 namespace pondwick {
@@ -11,6 +13,20 @@ bool music_init(Music* music, const char* path)
         printf("[ERROR] Unable to load music: %s | %s\n", path, SDL_GetError());
         fflush(stdout);
         return false;
+    }
+
+    // The mixer reads only the start of a piece at load and streams the rest while it plays,
+    // so damage further in would be heard as noise or a gap, or not noticed at all. The whole
+    // container is checked now instead; a damaged piece is kept as silence, and the game goes on.
+    // Other formats the mixer accepts are its own affair.
+    char reason[OGG_CHECK_REASON_SIZE] = {};
+    if (Mix_GetMusicType(music->handle) == MUS_OGG && !ogg_file_check(path, reason)) {
+        printf("[WARNING] Damaged music, played as silence: %s | %s\n", path, reason);
+        fflush(stdout);
+        Mix_FreeMusic(music->handle);
+        music->handle = nullptr;
+        music->isInitialized = true;
+        return true;
     }
 
     printf("[INFO] Loaded music: %s\n", path);
@@ -30,6 +46,11 @@ void music_free(Music* music)
 
 void music_play(const Music* music, bool isLoop)
 {
+    // A damaged piece plays as silence: the piece it replaces stops all the same.
+    if (!music->handle) {
+        Mix_HaltMusic();
+        return;
+    }
     Mix_PlayMusic(music->handle, isLoop ? -1 : 0);
 }
 

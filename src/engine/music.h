@@ -8,11 +8,12 @@
 namespace pondwick {
 
 struct Music {
-    Mix_Music* handle;
+    Mix_Music* handle; // null for a damaged piece, which plays as silence
     bool isInitialized;
 };
 
-// Loads an OGG piece; logs and returns false when it cannot be loaded.
+// Loads an OGG piece; logs and returns false when it cannot be opened. A piece that opens but
+// whose Ogg pages are damaged further in logs one "[WARNING]" line and is kept as silence (true).
 bool music_init(Music* music, const char* path);
 void music_free(Music* music);
 // Starts the piece, replacing whatever music plays; isLoop repeats it until replaced.

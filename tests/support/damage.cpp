@@ -1,5 +1,7 @@
 #include "support/damage.h"
 
+#include "engine/ogg_check.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -46,6 +48,52 @@ void damage_png_size_set(std::vector<u8>* png, u32 width, u32 height)
     _u32_big_endian_set(chunk + 4, width);
     _u32_big_endian_set(chunk + 8, height);
     _u32_big_endian_set(chunk + 4 + 13, damage_png_crc_get(chunk, 4 + 13));
+}
+
+u64 damage_ogg_page_bytes_get(const std::vector<u8>& ogg, u64 offset)
+{
+    if (offset + 27 > ogg.size() || ogg[offset] != 'O' || ogg[offset + 1] != 'g' || ogg[offset + 2] != 'g' ||
+        ogg[offset + 3] != 'S')
+        return 0;
+    const u32 segments = ogg[offset + 26];
+    if (offset + 27 + segments > ogg.size())
+        return 0;
+    u64 bytes = 27 + segments;
+    for (u32 i = 0; i < segments; i++)
+        bytes += ogg[offset + 27 + i];
+    return offset + bytes <= ogg.size() ? bytes : 0;
+}
+
+std::vector<u64> damage_ogg_pages_get(const std::vector<u8>& ogg)
+{
+    std::vector<u64> pages;
+    u64 offset = 0;
+    while (u64 bytes = damage_ogg_page_bytes_get(ogg, offset)) {
+        pages.push_back(offset);
+        offset += bytes;
+    }
+    return pages;
+}
+
+void damage_ogg_crc_set(std::vector<u8>* ogg, u64 offset)
+{
+    // The checksum is taken with its own four bytes at zero; the page length is read from the
+    // (possibly forged) segment table, cut to what the file holds.
+    u64 bytes = 27;
+    if (offset + 27 > ogg->size())
+        return;
+    const u32 segments = (*ogg)[offset + 26];
+    bytes += segments;
+    for (u32 i = 0; i < segments && offset + 27 + i < ogg->size(); i++)
+        bytes += (*ogg)[offset + 27 + i];
+    if (offset + bytes > ogg->size())
+        bytes = ogg->size() - offset;
+    u8* page = ogg->data() + offset;
+    for (u32 i = 22; i < 26; i++)
+        page[i] = 0;
+    const u32 crc = ogg_crc_get(page, bytes);
+    for (u32 i = 0; i < 4; i++)
+        page[22 + i] = (u8)(crc >> (8 * i));
 }
 
 } // namespace pondwick

@@ -19,4 +19,12 @@ u32 damage_png_crc_get(const u8* bytes, size_t count);
 // Sets the width and height in the IHDR chunk of a PNG and recomputes the chunk's CRC.
 void damage_png_size_set(std::vector<u8>* png, u32 width, u32 height);
 
+// Offsets of the Ogg pages found by walking the file from its start (stops at the first byte
+// that does not begin a whole page).
+std::vector<u64> damage_ogg_pages_get(const std::vector<u8>& ogg);
+// Bytes of the Ogg page at `offset`, header included (0 when no whole page is there).
+u64 damage_ogg_page_bytes_get(const std::vector<u8>& ogg, u64 offset);
+// Recomputes the checksum of the Ogg page at `offset`.
+void damage_ogg_crc_set(std::vector<u8>* ogg, u64 offset);
+
 } // namespace pondwick
