@@ -3,6 +3,7 @@
 #include "engine/ogg_check.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace pondwick {
 
@@ -18,9 +19,13 @@ bool music_init(Music* music, const char* path)
     // The mixer reads only the start of a piece at load and streams the rest while it plays,
     // so damage further in would be heard as noise or a gap, or not noticed at all. The whole
     // container is checked now instead; a damaged piece is kept as silence, and the game goes on.
-    // Other formats the mixer accepts are its own affair.
+    // A file named .ogg must be one, even when the mixer takes what is left of it for another
+    // format; other formats it accepts under other names are its own affair.
+    const size_t length = std::strlen(path);
+    const bool isOgg =
+        Mix_GetMusicType(music->handle) == MUS_OGG || (length >= 4 && std::strcmp(path + length - 4, ".ogg") == 0);
     char reason[OGG_CHECK_REASON_SIZE] = {};
-    if (Mix_GetMusicType(music->handle) == MUS_OGG && !ogg_file_check(path, reason)) {
+    if (isOgg && !ogg_file_check(path, reason)) {
         printf("[WARNING] Damaged music, played as silence: %s | %s\n", path, reason);
         fflush(stdout);
         Mix_FreeMusic(music->handle);
