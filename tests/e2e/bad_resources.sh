@@ -234,7 +234,8 @@ check_loaded_and_ran() {
 }
 
 # One case: kind, file under res/, variant, expectation (fail: start-up must fail on the file;
-# either: failing or loading and running are both sound; load: must load and run).
+# either: failing or loading and running are both sound; load: must load and run; silent: a music
+# piece that must load as silence with its one warning line, and the game run).
 run_case() {
     local kind=$1 file=$2 variant=$3 expect=$4
     local name="$kind $variant ($file)"
@@ -259,7 +260,7 @@ run_case() {
         outcome="hung"
     elif grep -qxF -- "[ERROR] Unable to load resource! Exiting..." "$log"; then
         outcome="start-up stopped, quit path, status $status"
-        if [ "$expect" = load ]; then
+        if [ "$expect" = load ] || [ "$expect" = silent ]; then
             echo "FAIL [$name]: start-up failed, expected the file to load"
             grep '^\[ERROR\]' "$log" | head -n 5
             ok=0
@@ -274,6 +275,11 @@ run_case() {
         fi
         check_loaded_and_ran "$name" "$log" || ok=0
         check_clean_exit "$name" "$log" "$status" || ok=0
+        if [ "$expect" = silent ] &&
+            [ "$(grep -c "^\[WARNING\] Damaged music, played as silence: res/$file | " "$log")" != 1 ]; then
+            echo "FAIL [$name]: not one \"[WARNING] Damaged music, played as silence\" line"
+            ok=0
+        fi
     fi
     if [ "$ok" -eq 1 ]; then
         SUMMARY+="ok    $name: $outcome"$'\n'
@@ -345,7 +351,7 @@ if grep -q '^PONDWICK_SANITIZE:BOOL=ON' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null;
     run_case sound sound/blip.ogg header fail
     run_case sound sound/blip.ogg truncated either
     run_case music music/title.ogg png fail
-    run_case music music/title.ogg truncated either
+    run_case music music/title.ogg truncated silent
     run_case font font/default.ttf truncated either
     run_case font font/default.ttf noise fail
     run_case shader shader/texture_quad.fs long fail
@@ -384,7 +390,7 @@ run_case sound sound/blip.ogg truncated either
 for variant in missing empty header text png noise; do
     run_case music music/title.ogg "$variant" fail
 done
-run_case music music/title.ogg truncated either
+run_case music music/title.ogg truncated silent
 # The font, opened three times.
 for variant in missing empty header text png ogg noise; do
     run_case font font/default.ttf "$variant" fail
