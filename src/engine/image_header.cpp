@@ -42,7 +42,7 @@ bool image_size_check(const ivec2* size, s32 sideMax)
     return (u64)(*size)[0] * (u64)(*size)[1] * 4 <= IMAGE_BYTES_MAX;
 }
 
-bool image_header_check(const char* path, s32 sideMax)
+bool image_header_check(const char* path, s32 sideMax, ivec2* sizeOut)
 {
     SDL_RWops* file = SDL_RWFromFile(path, "rb");
     if (!file) {
@@ -63,6 +63,10 @@ bool image_header_check(const char* path, s32 sideMax)
                   "(%d pixels a side, %llu MB)\n",
                   path, size[0], size[1], sideMax, (unsigned long long)(IMAGE_BYTES_MAX / (1024 * 1024)));
         return false;
+    }
+    if (sizeOut) {
+        (*sizeOut)[0] = size[0];
+        (*sizeOut)[1] = size[1];
     }
     return true;
 }

@@ -92,7 +92,7 @@ bool texture_from_path_init(Texture* texture, const char* path)
     // A forged size is refused here: the decoder would reserve the whole picture first.
     GLint sideMax = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &sideMax);
-    if (!image_header_check(path, sideMax))
+    if (!image_header_check(path, sideMax, nullptr))
         return false;
 
     SDL_Surface* surface = IMG_Load(path);
@@ -114,29 +114,14 @@ bool texture_from_path_check(Texture* texture, const char* path)
 {
     *texture = {};
 
-    // Signature (8 bytes), then the IHDR chunk: length, "IHDR", width and height big-endian.
-    static constexpr u8 SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    u8 header[24] = {};
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    if (!file) {
-        printf("[ERROR] Unable to load image: %s | %s\n", path, SDL_GetError());
-        fflush(stdout);
+    GLint sideMax = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &sideMax);
+    ivec2 size = {0, 0};
+    if (!image_header_check(path, sideMax, &size))
         return false;
-    }
-    const u64 read = SDL_RWread(file, header, 1, sizeof(header));
-    SDL_RWclose(file);
-    const bool isPng = read == sizeof(header) && std::memcmp(header, SIGNATURE, sizeof(SIGNATURE)) == 0 &&
-                       std::memcmp(header + 12, "IHDR", 4) == 0;
-    const s32 width = (s32)((u32)header[16] << 24 | (u32)header[17] << 16 | (u32)header[18] << 8 | header[19]);
-    const s32 height = (s32)((u32)header[20] << 24 | (u32)header[21] << 16 | (u32)header[22] << 8 | header[23]);
-    if (!isPng || width <= 0 || height <= 0) {
-        printf("[ERROR] Unable to load image: %s | %s\n", path, "not a PNG with a readable size");
-        fflush(stdout);
-        return false;
-    }
 
-    texture->width = width;
-    texture->height = height;
+    texture->width = size[0];
+    texture->height = size[1];
     texture->isInitialized = true;
     return true;
 }

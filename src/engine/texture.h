@@ -28,9 +28,9 @@ void texture_surface_init(Texture* texture, const SDL_Surface* surface);
 // Loads a PNG file into the texture; logs and returns false when the file cannot be loaded, is
 // not a PNG, or its header claims a picture larger than a texture may be (checked before decoding).
 bool texture_from_path_init(Texture* texture, const char* path);
-// Checks that the file is a PNG whose size can be read, without decoding it: on success the
-// record holds that size, is initialised and has no GL texture yet (id 0); logs and returns false
-// otherwise, leaving the record zeroed.
+// Checks that the file is a PNG whose size can be read and used (as texture_from_path_init does
+// first), without decoding it: on success the record holds that size, is initialised and has no
+// GL texture yet (id 0); logs and returns false otherwise, leaving the record zeroed.
 bool texture_from_path_check(Texture* texture, const char* path);
 void texture_bind(const Texture* texture);
 void texture_unbind();

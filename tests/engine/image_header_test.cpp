@@ -117,29 +117,36 @@ TEST(ImageHeader, ForgedSizesFailBeforeAnyLargeAllocation)
     fs::create_directories(dir / "res/gfx");
     fs::current_path(dir);
 
+    fs::create_directories(dir / "res/gfx/cutscene");
     const u32 sizes[][2] = {{1000000, 128}, {32768, 32768}};
-    for (const auto& size : sizes) {
-        SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
-        std::vector<u8> forged = cursor;
-        damage_png_size_set(&forged, size[0], size[1]);
-        ASSERT_TRUE(damage_file_write("res/gfx/trap.png", forged));
+    // A picture decoded at start-up, and a story picture whose header alone is read then.
+    for (u32 id : {(u32)TEXTURE_TRAP, (u32)TEXTURE_CUTSCENE_C01S02}) {
+        const std::string path = TEXTURE_PATHS[id];
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(path + ": " + std::to_string(size[0]) + " x " + std::to_string(size[1]));
+            std::vector<u8> forged = cursor;
+            damage_png_size_set(&forged, size[0], size[1]);
+            ASSERT_TRUE(damage_file_write(path, forged));
 
-        auto resources = std::make_unique<Resources>();
-        const u64 peakBefore = _peak_memory_get();
-        testing::internal::CaptureStdout();
-        const bool isLoaded = resource_texture_init(resources.get(), TEXTURE_TRAP);
-        const std::string log = testing::internal::GetCapturedStdout();
-        const u64 peakAfter = _peak_memory_get();
+            auto resources = std::make_unique<Resources>();
+            const u64 peakBefore = _peak_memory_get();
+            testing::internal::CaptureStdout();
+            const bool isLoaded = resource_texture_init(resources.get(), id);
+            const std::string log = testing::internal::GetCapturedStdout();
+            const u64 peakAfter = _peak_memory_get();
 
-        EXPECT_FALSE(isLoaded);
-        EXPECT_FALSE(resources->textures[TEXTURE_TRAP].isInitialized);
-        EXPECT_EQ(log.rfind("[ERROR] Unable to load image: res/gfx/trap.png | ", 0), 0u) << log;
-        EXPECT_NE(log.find("\n[ERROR] Unable to initialize texture resource: res/gfx/trap.png\n"), std::string::npos)
-            << log;
-        // The smaller forgery alone would have taken 512 MB of pixels.
-        EXPECT_LT(peakAfter - peakBefore, 16ull * 1024 * 1024) << "peak before " << peakBefore << ", after " << peakAfter;
-        std::printf("[MEMORY] %u x %u header: peak resident memory %llu kB before, %llu kB after\n", size[0], size[1],
-                    (unsigned long long)(peakBefore / 1024), (unsigned long long)(peakAfter / 1024));
+            EXPECT_FALSE(isLoaded);
+            EXPECT_FALSE(resources->textures[id].isInitialized);
+            EXPECT_EQ(log.rfind("[ERROR] Unable to load image: " + path + " | ", 0), 0u) << log;
+            EXPECT_NE(log.find("\n[ERROR] Unable to initialize texture resource: " + path + "\n"), std::string::npos)
+                << log;
+            // The smaller forgery alone would have taken 512 MB of pixels.
+            EXPECT_LT(peakAfter - peakBefore, 16ull * 1024 * 1024)
+                << "peak before " << peakBefore << ", after " << peakAfter;
+            std::printf("[MEMORY] %s, %u x %u header: peak resident memory %llu kB before, %llu kB after\n",
+                        path.c_str(), size[0], size[1], (unsigned long long)(peakBefore / 1024),
+                        (unsigned long long)(peakAfter / 1024));
+        }
     }
 
     fs::current_path(previous);

@@ -305,8 +305,9 @@ protected:
 
     // Loads the case folder's file of `kind` through the game's own function for it, then frees
     // what was loaded; returns whether it loaded, with the lines each step logged (and a
-    // picture's size, before it is freed).
-    bool case_load(MutationKind kind, u32 id, std::string* log, std::string* freeLog, ivec2* pictureSize = nullptr)
+    // picture's size and whether a record was left to free, before it is freed).
+    bool case_load(MutationKind kind, u32 id, std::string* log, std::string* freeLog, ivec2* pictureSize = nullptr,
+                   bool* isHeld = nullptr)
     {
         fs::current_path(caseDir);
         auto resources = std::make_unique<Resources>();
@@ -315,6 +316,9 @@ protected:
         switch (kind) {
         case KIND_PICTURE:
             isLoaded = resource_texture_init(resources.get(), id);
+            // Story pictures are only checked at start-up and decoded when shown: decode it now.
+            if (isLoaded && resource_texture_deferred_check(id))
+                isLoaded = resource_texture_resident_set(resources.get(), id);
             if (pictureSize) {
                 (*pictureSize)[0] = resources->textures[id].width;
                 (*pictureSize)[1] = resources->textures[id].height;
@@ -344,6 +348,8 @@ protected:
         }
         }
         *log = testing::internal::GetCapturedStdout();
+        if (isHeld)
+            *isHeld = kind == KIND_PICTURE ? resources->textures[id].isInitialized : isLoaded;
         testing::internal::CaptureStdout();
         resources_free(resources.get());
         *freeLog = testing::internal::GetCapturedStdout();
@@ -440,7 +446,8 @@ TEST_F(ResourceMutationTest, DamagedInputsLoadCleanlyOrFailCleanly)
         std::string freeLog;
         alarm(MUTATION_CASE_SECONDS);
         ivec2 pictureSize = {0, 0};
-        const bool isLoaded = case_load(plan.kind, id, &log, &freeLog, &pictureSize);
+        bool isHeld = false;
+        const bool isLoaded = case_load(plan.kind, id, &log, &freeLog, &pictureSize, &isHeld);
         alarm(0);
         if (isVerbose)
             std::printf("%s%s", log.c_str(), freeLog.c_str());
@@ -457,9 +464,12 @@ TEST_F(ResourceMutationTest, DamagedInputsLoadCleanlyOrFailCleanly)
             fs::remove_all(caseDir);
             continue;
         }
-        // The resource's own line ends the load, after the loader's error line on a failure.
-        EXPECT_EQ(last_line_get(log), resource_line_get(plan.kind, path, isLoaded)) << log;
-        if (!isLoaded) {
+        // A failure ends with the resource's own line, after the loader's; a success logs the
+        // resource's line (a story picture then its decoding when shown).
+        if (isLoaded) {
+            EXPECT_NE(log.find(resource_line_get(plan.kind, path, true) + "\n"), std::string::npos) << log;
+        } else {
+            EXPECT_EQ(last_line_get(log), resource_line_get(plan.kind, path, false)) << log;
             EXPECT_NE(log.find("[ERROR] "), log.rfind("[ERROR] ")) << "no loader line before the resource's:\n" << log;
         }
         if (!isChanged) {
@@ -476,8 +486,9 @@ TEST_F(ResourceMutationTest, DamagedInputsLoadCleanlyOrFailCleanly)
             EXPECT_NE(log.find("[WARNING] Damaged music, played as silence: " + path + " | "), std::string::npos)
                 << log;
         }
-        // What was loaded is freed, with its line; nothing else is.
-        EXPECT_EQ(freeLog.empty(), !isLoaded) << freeLog;
+        // What was loaded is freed, with its line; nothing else is. (A story picture that fails
+        // when shown keeps its record, for the quit path to free like every other.)
+        EXPECT_EQ(freeLog.empty(), !isHeld) << freeLog;
         fs::remove_all(caseDir);
     }
 
