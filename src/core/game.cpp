@@ -20,7 +20,7 @@ void game_init(Game* game)
     random_seed_set(0);
     // Plain file reads: no SDL subsystem is needed yet.
     resource_shader_read();
-    if (!sdl_init() || !window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, SDL_WINDOW_OPENGL) ||
+    if (!sdl_init() || !window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, WINDOW_FLAGS) ||
         !renderer_init(&game->renderer, &game->window, 1, BUFFER_SIZES))
         _game_fail(game);
     renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);
@@ -66,6 +66,7 @@ bool game_step_sampled(Game* game)
     ecs_tick(&game->ecs);
     if (event_press(&game->input.event, EVENT_QUIT))
         return false;
+    game_fullscreen_tick(game);
     if (control_pressed(&game->control, CONTROL_MUTE)) {
         game->isMusicPaused = !game->isMusicPaused;
         if (game->isMusicPaused)
@@ -74,6 +75,21 @@ bool game_step_sampled(Game* game)
             music_resume();
     }
     return true;
+}
+
+void game_fullscreen_tick(Game* game)
+{
+    const Keyboard* keyboard = &game->input.keyboard;
+    const bool isAlt = keyboard->current[SDL_SCANCODE_LALT] || keyboard->current[SDL_SCANCODE_RALT];
+    if (!keyboard_press(keyboard, SDL_SCANCODE_F11) && !(isAlt && keyboard_press(keyboard, SDL_SCANCODE_RETURN)))
+        return;
+    if (window_fullscreen_check(&game->window)) {
+        fullscreen_exit(&game->window, &game->renderer);
+        log_print("[INFO] Full screen off\n");
+    } else {
+        fullscreen_set(&game->window, &game->renderer);
+        log_print("[INFO] Full screen on\n");
+    }
 }
 
 void game_draw(Game* game)
@@ -92,6 +108,7 @@ void game_frame_compose(Game* game)
     // the buffers, 0 at the back and 6 on top.
     ecs_draw(&game->ecs);
     renderer_frame_draw(&game->renderer, &game->resources.shaders[SHADER_TEXTURE_QUAD], game->postprocessing);
+    renderer_picture_show(&game->renderer);
 }
 
 void game_loop(Game* game)
@@ -101,6 +118,12 @@ void game_loop(Game* game)
     // toggle, no further step and no frame.
     if (!game_steps_run(game, game_step))
         _game_quit(game);
+    // A minimised window shows nothing: no frame is drawn, and the loop sleeps until an event
+    // arrives (or a step is due in a tenth of a second) instead of spinning.
+    if (window_minimized_check(&game->window)) {
+        SDL_WaitEventTimeout(nullptr, GAME_MINIMIZED_WAIT_MS);
+        return;
+    }
     game_draw(game);
     // Vsync paces the swap itself; otherwise no more frames than the display shows. The steps
     // keep their fixed 15 ms: the clock catches up at the next pass.

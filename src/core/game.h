@@ -18,6 +18,10 @@ namespace pondwick {
 inline constexpr ivec2 WINDOW_SIZE = {1280, 720};
 inline constexpr vec4 RENDERER_CLEAR_COLOR = {0.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr const char* WINDOW_TITLE = "Pondwick";
+// Resizable; on a high-density screen the drawable has the screen's own pixels.
+inline constexpr u32 WINDOW_FLAGS = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+// Longest sleep of the loop while the window is minimised, in milliseconds: steps still run.
+inline constexpr s32 GAME_MINIMIZED_WAIT_MS = 100;
 // Title of the message box of a failed start-up.
 inline constexpr const char* GAME_FAIL_TITLE = "Pondwick cannot start";
 
@@ -56,6 +60,8 @@ bool game_step(Game* game);
 // The part of game_step after the input sample (controls onwards), for callers that
 // write the Input record themselves.
 bool game_step_sampled(Game* game);
+// F11, or Alt with Enter, pressed this step: the window goes to desktop full screen or back.
+void game_fullscreen_tick(Game* game);
 // Draws and presents one frame: game_frame_compose, then the buffer swap.
 void game_draw(Game* game);
 // One frame up to the swap: viewport, update pass, clears, draw pass, composite of buffers 0 to 6.

@@ -1,5 +1,5 @@
 #pragma once
-// Window events of this step: only the quit request is recorded.
+// Window events of this step: the quit request, and the window losing the focus or being minimised.
 
 #include "core/types.h"
 
@@ -7,6 +7,7 @@ namespace pondwick {
 
 enum EventType : u32 {
     EVENT_QUIT = 0,
+    EVENT_FOCUS_LOST, // the window lost the keyboard focus or was minimised
     EVENT_COUNT
 };
 
@@ -15,7 +16,8 @@ struct Event {
     bool previous[EVENT_COUNT];
 };
 
-// current -> previous, then drains SDL's event queue; SDL_QUIT sets EVENT_QUIT.
+// current -> previous, then drains SDL's event queue; SDL_QUIT sets EVENT_QUIT, a window's focus
+// loss or minimising sets EVENT_FOCUS_LOST.
 void event_update(Event* event);
 // Arrived in this step, not in the previous one.
 bool event_press(const Event* event, u32 type);

@@ -205,6 +205,10 @@ void renderer_free(Renderer* renderer)
         *renderer = {};
         return;
     }
+    if (renderer->pictureFbo != 0) {
+        texture_free(&renderer->pictureTexture);
+        fbo_free(&renderer->pictureFbo);
+    }
     for (u32 i = 0; i < BUFFER_COUNT; i++)
         renderer_buffer_free(renderer, i);
 
@@ -220,11 +224,90 @@ void renderer_free(Renderer* renderer)
     *renderer = {};
 }
 
+void renderer_picture_rect_get(const ivec2* drawableSize, ivec4* out)
+{
+    const s64 width = (*drawableSize)[0];
+    const s64 height = (*drawableSize)[1];
+    const s64 pictureWidth = RENDERER_PICTURE_SIZE[0];
+    const s64 pictureHeight = RENDERER_PICTURE_SIZE[1];
+    // Wider than the picture: bars left and right; otherwise bars above and below.
+    s64 fitWidth = width;
+    s64 fitHeight = height;
+    if (width * pictureHeight > height * pictureWidth)
+        fitWidth = height * pictureWidth / pictureHeight;
+    else
+        fitHeight = width * pictureHeight / pictureWidth;
+    (*out)[0] = (s32)((width - fitWidth) / 2);
+    (*out)[1] = (s32)((height - fitHeight) / 2);
+    (*out)[2] = (s32)fitWidth;
+    (*out)[3] = (s32)fitHeight;
+}
+
+// True when the picture fills the whole drawable at its own size: no scaling, no bars.
+static bool _renderer_picture_direct_check(const Renderer* renderer)
+{
+    return renderer->drawableSize[0] == RENDERER_PICTURE_SIZE[0] && renderer->drawableSize[1] == RENDERER_PICTURE_SIZE[1];
+}
+
 void renderer_update(Renderer* renderer)
 {
-    ivec4 viewport;
-    window_ivec4_get(renderer->window, &viewport);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(renderer->window->handle, &width, &height);
+    renderer->drawableSize[0] = width;
+    renderer->drawableSize[1] = height;
+    renderer_picture_rect_get(&renderer->drawableSize, &renderer->pictureRect);
+
+    if (!_renderer_picture_direct_check(renderer) && renderer->pictureFbo == 0) {
+        fbo_init(&renderer->pictureFbo);
+        fbo_bind(&renderer->pictureFbo);
+        texture_init(&renderer->pictureTexture, &RENDERER_PICTURE_SIZE, nullptr);
+        fbo_texture_set(&renderer->pictureTexture);
+    }
+    if (_renderer_picture_direct_check(renderer))
+        fbo_unbind();
+    else
+        fbo_bind(&renderer->pictureFbo);
+    glViewport(0, 0, RENDERER_PICTURE_SIZE[0], RENDERER_PICTURE_SIZE[1]);
+}
+
+void renderer_picture_show(Renderer* renderer)
+{
+    if (_renderer_picture_direct_check(renderer) || renderer->pictureFbo == 0)
+        return;
+    const s32* rect = renderer->pictureRect;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, renderer->pictureFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, renderer->drawableSize[0], renderer->drawableSize[1]);
+    f32 clearColor[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    // Whole multiples keep every picture pixel a sharp block; other scales are smoothed.
+    const bool isWholeScale = rect[2] % RENDERER_PICTURE_SIZE[0] == 0 && rect[3] % RENDERER_PICTURE_SIZE[1] == 0;
+    // GL counts rows from the bottom.
+    const s32 bottom = renderer->drawableSize[1] - rect[1] - rect[3];
+    glBlitFramebuffer(0, 0, RENDERER_PICTURE_SIZE[0], RENDERER_PICTURE_SIZE[1], rect[0], bottom, rect[0] + rect[2],
+                      bottom + rect[3], GL_COLOR_BUFFER_BIT, isWholeScale ? GL_NEAREST : GL_LINEAR);
+    fbo_unbind();
+}
+
+void renderer_picture_position_from_window_position(const Renderer* renderer, const vec2* windowPosition, vec2* out)
+{
+    ivec2 window;
+    window_size_get(renderer->window, &window);
+    for (u32 axis = 0; axis < 2; axis++) {
+        const f32 drawable = (f32)renderer->drawableSize[axis];
+        // Before the first frame nothing is known of the drawable: the window is taken as the picture.
+        if (renderer->pictureRect[2 + axis] <= 0 || window[axis] <= 0) {
+            (*out)[axis] = (*windowPosition)[axis];
+            continue;
+        }
+        const f32 pixel = (*windowPosition)[axis] * drawable / (f32)window[axis];
+        (*out)[axis] = (pixel - (f32)renderer->pictureRect[axis]) * (f32)RENDERER_PICTURE_SIZE[axis] /
+                       (f32)renderer->pictureRect[2 + axis];
+    }
 }
 
 void renderer_clear_color_set(Renderer* renderer, const vec4* color)
@@ -299,21 +382,20 @@ void renderer_buffer_position_from_window_position(const Renderer* renderer, u32
 {
     const Camera* camera = &renderer->cameras[buffer];
 
-    ivec2 window;
-    window_size_get(renderer->window, &window);
+    vec2 picture;
+    renderer_picture_position_from_window_position(renderer, windowPosition, &picture);
 
     for (u32 axis = 0; axis < 2; axis++) {
         f32 s = camera->size[axis];
-        (*out)[axis] = ((*windowPosition)[axis] / (f32)window[axis]) * s + 0.5f * s * (1.0f - camera->zoom) +
+        (*out)[axis] = (picture[axis] / (f32)RENDERER_PICTURE_SIZE[axis]) * s + 0.5f * s * (1.0f - camera->zoom) +
                        camera->position[axis];
     }
 }
 
 void renderer_buffer_init(Renderer* renderer, u32 buffer)
 {
-    // Every colour texture has the window's size in pixels, whatever the buffer's coordinate size.
-    ivec2 size;
-    window_size_get(renderer->window, &size);
+    // Every colour texture has the picture's size in pixels, whatever the buffer's coordinate size.
+    ivec2 size = {RENDERER_PICTURE_SIZE[0], RENDERER_PICTURE_SIZE[1]};
 
     fbo_init(&renderer->fbos[buffer]);
     fbo_bind(&renderer->fbos[buffer]);

@@ -28,6 +28,10 @@ enum BufferType : u32 {
     BUFFER_COUNT
 };
 
+// The picture the game draws, in pixels: every buffer's colour texture has this size, and the
+// picture is scaled to fit the window.
+inline constexpr ivec2 RENDERER_PICTURE_SIZE = {1280, 720};
+
 // Coordinate size of each buffer: interface buffers measure 1280 × 720 units, play-field buffers
 // 6400 × 3600 (one play-field unit is a fifth of a pixel). Every colour texture is window-sized.
 inline constexpr ivec2 BUFFER_SIZES[BUFFER_COUNT] = {
@@ -110,6 +114,15 @@ struct Renderer {
     s32 uniformProjection;
     s32 uniformView;
     s32 uniformTexture;
+    // Where the 1280 × 720 picture goes: the window's drawable size (pixels, which a high-density
+    // screen has more of than window coordinates), and inside it the largest rectangle of the
+    // picture's aspect, centred (x, y from the top-left, width, height), with bars around it.
+    ivec2 drawableSize;
+    ivec4 pictureRect;
+    // Off-screen picture, made on the first frame that needs scaling; 0 while the drawable has the
+    // picture's own size and frames go straight onto the window.
+    u32 pictureFbo;
+    Texture pictureTexture;
     // How renderer_buffer_clear empties a buffer: true clears its texture in place (GL 4.4 or
     // ARB_clear_texture), false clears through its framebuffer with glClear (any GL 3.3 driver).
     bool isTextureClear;
@@ -126,8 +139,18 @@ struct Renderer {
 bool renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ivec2* bufferSizes);
 // Frees the buffers, the quad geometry and the GL context, then zeroes the record.
 void renderer_free(Renderer* renderer);
-// Sets the GL viewport to the window's current size.
+// Starts a frame: reads the drawable size, fits the picture into it, binds where the picture is
+// drawn (the window when the sizes agree, else the off-screen picture) and sets the viewport to it.
 void renderer_update(Renderer* renderer);
+// Ends a frame before the swap: a picture drawn off screen is scaled onto the window into
+// `pictureRect`, the bars around it black.
+void renderer_picture_show(Renderer* renderer);
+// The largest rectangle of the picture's aspect inside a drawable of `drawableSize`, centred:
+// x, y from the top-left, width, height, in drawable pixels.
+void renderer_picture_rect_get(const ivec2* drawableSize, ivec4* out);
+// Maps a position in SDL's window coordinates to the picture's 1280 × 720 coordinates, through the
+// window-to-drawable scale and the picture rectangle. Positions on the bars map outside the picture.
+void renderer_picture_position_from_window_position(const Renderer* renderer, const vec2* windowPosition, vec2* out);
 void renderer_clear_color_set(Renderer* renderer, const vec4* color);
 // Clears colour and depth of the bound framebuffer (in the frame: the window).
 void renderer_clear(Renderer* renderer);
@@ -141,7 +164,8 @@ void renderer_buffer_clear(Renderer* renderer, u32 buffer);
 // True when the driver offers glClearTexImage (GL 4.4 or ARB_clear_texture). GLEW must be started.
 bool renderer_texture_clear_check();
 void renderer_shader_use(Renderer* renderer, const Shader* shader);
-// Maps a window pixel position into the coordinates of a buffer through its camera.
+// Maps a window position into the coordinates of a buffer: to picture coordinates first, then through
+// the buffer's camera.
 void renderer_buffer_position_from_window_position(const Renderer* renderer, u32 buffer, const vec2* windowPosition, vec2* out);
 // Without vsync, waits until one display refresh has passed since the last call, so the loop
 // draws no more frames than the display shows.

@@ -48,6 +48,16 @@ void window_ivec4_get(const Window* window, ivec4* out)
     (*out)[3] = size[1];
 }
 
+bool window_fullscreen_check(const Window* window)
+{
+    return (SDL_GetWindowFlags(window->handle) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+bool window_minimized_check(const Window* window)
+{
+    return (SDL_GetWindowFlags(window->handle) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 void fullscreen_set(Window* window, Renderer* renderer)
 {
     SDL_SetWindowSize(window->handle, window->size[0], window->size[1]);

@@ -23,6 +23,10 @@ void window_free(Window* window);
 void window_size_get(const Window* window, ivec2* out);
 // (0, 0, width, height) of the current size: the GL viewport rectangle.
 void window_ivec4_get(const Window* window, ivec4* out);
+// True while the window is in desktop full screen.
+bool window_fullscreen_check(const Window* window);
+// True while the window is minimised.
+bool window_minimized_check(const Window* window);
 // Restores the stored size, updates the viewport, then goes desktop full screen.
 void fullscreen_set(Window* window, Renderer* renderer);
 // Leaves full screen, restores the stored size, then updates the viewport.

@@ -20,6 +20,7 @@ struct FixtureInput {
     bool buttons[MOUSE_BUTTON_COUNT];
     s32 position[2];
     bool isQuitRequested;
+    bool isFocusLost;
 };
 
 FixtureInput fixtureInput;
@@ -49,9 +50,12 @@ void fixture_input_write(Input* input)
     input->mouse.current[0] = false;
     input->mouse.position[0] = fixtureInput.position[0];
     input->mouse.position[1] = fixtureInput.position[1];
-    input->event.previous[EVENT_QUIT] = input->event.current[EVENT_QUIT];
+    std::memcpy(input->event.previous, input->event.current, sizeof(input->event.current));
+    std::memset(input->event.current, 0, sizeof(input->event.current));
     input->event.current[EVENT_QUIT] = fixtureInput.isQuitRequested;
+    input->event.current[EVENT_FOCUS_LOST] = fixtureInput.isFocusLost;
     fixtureInput.isQuitRequested = false;
+    fixtureInput.isFocusLost = false;
     // Keep SDL's queue short; real events (including SIGTERM's quit) are not the test's input.
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -127,6 +131,11 @@ void game_fixture_mouse_position_set(s32 x, s32 y)
 void game_fixture_quit_request()
 {
     fixtureInput.isQuitRequested = true;
+}
+
+void game_fixture_focus_lose()
+{
+    fixtureInput.isFocusLost = true;
 }
 
 void game_fixture_input_release_all()

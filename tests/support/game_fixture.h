@@ -45,6 +45,8 @@ void game_fixture_mouse_button_set(u32 button, bool isDown);
 void game_fixture_mouse_position_set(s32 x, s32 y);
 // Makes the next step see a window close request (once), as the quit event would.
 void game_fixture_quit_request();
+// Makes the next step see the window lose the focus (once), as switching away or minimising would.
+void game_fixture_focus_lose();
 // All keys and buttons up (the mouse position stays).
 void game_fixture_input_release_all();
 

@@ -57,8 +57,14 @@ void level_pause_init(Level* level)
 void level_pause_tick(Level* level)
 {
     Game* game = level->game;
-    if (!control_pressed(&game->control, CONTROL_PAUSE))
+    // Switching away from the window (focus lost, minimised) pauses as P would; coming back does
+    // not unpause, and in that step P does not unpause either.
+    if (event_press(&game->input.event, EVENT_FOCUS_LOST)) {
+        if (level->isPaused)
+            return;
+    } else if (!control_pressed(&game->control, CONTROL_PAUSE)) {
         return;
+    }
     if (level->isPaused) {
         level_unpause(level);
         sound_play(&game->resources.sounds[SOUND_UNPAUSE]);

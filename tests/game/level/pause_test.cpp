@@ -47,6 +47,54 @@ TEST_F(PauseTest, PauseFreezesTheRegistryDimsTheFieldAndShowsItsTexts)
     EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, level()->timerID)->value, clock);
 }
 
+TEST_F(PauseTest, LosingTheWindowFocusPausesLikePAndComingBackDoesNotUnpause)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    game_fixture_focus_lose();
+    game_fixture_step(1);
+
+    ASSERT_TRUE(level()->isPaused);
+    EXPECT_TRUE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
+    EXPECT_EQ(text_count("PAUSED"), 1u);
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.5f, 0.5f, 0.5f, 1.0f}));
+
+    // Focus back: nothing arrives for the game, it stays paused; a second loss keeps one pause.
+    game_fixture_step(20);
+    game_fixture_focus_lose();
+    game_fixture_step(1);
+    EXPECT_TRUE(level()->isPaused);
+    EXPECT_EQ(text_count("PAUSED"), 1u);
+
+    // P still leaves the pause.
+    pause_press();
+    EXPECT_FALSE(level()->isPaused);
+    EXPECT_EQ(text_count("PAUSED"), 0u);
+}
+
+TEST_F(PauseTest, FocusLostInTheStepOfAPressOfPLeavesTheLevelPaused)
+{
+    struct Case {
+        const char* name;
+        bool isPausedBefore;
+    };
+    const Case cases[] = {{"running", false}, {"already paused", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level_start(STATE_LEVEL_ONE);
+        countdown_skip();
+        if (c.isPausedBefore)
+            pause_press();
+        game_fixture_key_set(SDL_SCANCODE_P, true);
+        game_fixture_focus_lose();
+        game_fixture_step(1);
+        game_fixture_key_set(SDL_SCANCODE_P, false);
+        game_fixture_step(1);
+        EXPECT_TRUE(level()->isPaused);
+        EXPECT_EQ(text_count("PAUSED"), 1u);
+    }
+}
+
 TEST_F(PauseTest, PausingTwiceLeavesNoTextAndFullColour)
 {
     level_start(STATE_LEVEL_ONE);
