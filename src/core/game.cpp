@@ -63,18 +63,21 @@ bool game_step_sampled(Game* game)
     control_tick(&game->control, &game->input);
     // The state machine may tear down the scene and build the next one before the pass.
     state_tick(&game->state);
+    // A scene built in this step sees no edge of it in its first tick pass.
+    control_scene_settle(&game->control);
     ecs_tick(&game->ecs);
     if (event_press(&game->input.event, EVENT_QUIT))
         return false;
     game_fullscreen_tick(game);
-    if (control_pressed(&game->control, CONTROL_MUTE)) {
-        game->isMusicPaused = !game->isMusicPaused;
-        if (game->isMusicPaused)
-            music_pause();
-        else
-            music_resume();
-    }
+    if (control_pressed(&game->control, CONTROL_MUTE))
+        game_music_paused_set(game, !game->isMusicPaused);
     return true;
+}
+
+void game_music_paused_set(Game* game, bool isPaused)
+{
+    game->isMusicPaused = isPaused;
+    music_mute_set(isPaused);
 }
 
 void game_fullscreen_tick(Game* game)

@@ -46,10 +46,36 @@ static bool _control_binding_down(const ControlBinding* binding, const Input* in
 
 void control_tick(Control* control, const Input* input)
 {
+    control_scene_settle(control);
     std::memcpy(control->previous, control->current, sizeof(control->current));
     std::memset(control->current, 0, sizeof(control->current));
-    for (u32 type = 0; type < CONTROL_COUNT; type++)
-        control->current[type] = _control_binding_down(&CONTROL_BINDINGS[type], input);
+    for (u32 type = 0; type < CONTROL_COUNT; type++) {
+        const bool isDown = _control_binding_down(&CONTROL_BINDINGS[type], input);
+        if (control->isIgnored[type])
+            control->isIgnored[type] = isDown;
+        else
+            control->current[type] = isDown;
+    }
+}
+
+void control_scene_start(Control* control)
+{
+    control->isSceneStarted = true;
+}
+
+void control_scene_settle(Control* control)
+{
+    if (!control->isSceneStarted)
+        return;
+    control->isSceneStarted = false;
+    for (u32 type = 0; type < CONTROL_COUNT; type++) {
+        if (type == CONTROL_MUTE)
+            continue;
+        if (control->current[type])
+            control->isIgnored[type] = true;
+        control->current[type] = false;
+        control->previous[type] = false;
+    }
 }
 
 bool control_pressed(const Control* control, ControlType type)

@@ -31,10 +31,21 @@ enum ControlType : u32 {
 struct Control {
     bool current[CONTROL_COUNT];
     bool previous[CONTROL_COUNT];
+    // Down when a scene began: reads as up until all its keys and buttons are up again.
+    bool isIgnored[CONTROL_COUNT];
+    bool isSceneStarted; // a scene was built since the last settle
 };
 
-// current -> previous; a control is down while any of its keys or buttons is down.
+// current -> previous; a control is down while any of its keys or buttons is down (and it is
+// not ignored). Settles a scene start made outside a step first.
 void control_tick(Control* control, const Input* input);
+// A new scene was built: the controls held now must not act in it (the release of the click
+// that chose a level would otherwise advance its cutscene). Takes effect at the next settle, so
+// the rest of the step that built the scene still reads this step's edges.
+void control_scene_start(Control* control);
+// After a scene start: no edge of this step reaches the new scene, and every control still down
+// reads as up until released. CONTROL_MUTE belongs to no scene and is left alone.
+void control_scene_settle(Control* control);
 // Down in this step, up in the previous one.
 bool control_pressed(const Control* control, ControlType type);
 // Down in this step and the previous one.

@@ -3,7 +3,11 @@
 
 #include "core/types.h"
 
+
 namespace pondwick {
+
+struct Keyboard;
+struct Mouse;
 
 enum EventType : u32 {
     EVENT_QUIT = 0,
@@ -16,9 +20,10 @@ struct Event {
     bool previous[EVENT_COUNT];
 };
 
-// current -> previous, then drains SDL's event queue; SDL_QUIT sets EVENT_QUIT, a window's focus
-// loss or minimising sets EVENT_FOCUS_LOST.
-void event_update(Event* event);
+// current -> previous, then drains SDL's event queue: SDL_QUIT sets EVENT_QUIT, a window's focus
+// loss or minimising sets EVENT_FOCUS_LOST; key and button events are latched into `keyboard` and
+// `mouse` for their next sample (dropped where null).
+void event_update(Event* event, Keyboard* keyboard, Mouse* mouse);
 // Arrived in this step, not in the previous one.
 bool event_press(const Event* event, u32 type);
 // Arrived in this step and in the previous one.

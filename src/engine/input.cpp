@@ -6,7 +6,7 @@ void input_tick(Input* input)
 {
     keyboard_update(&input->keyboard);
     mouse_update(&input->mouse);
-    event_update(&input->event);
+    event_update(&input->event, &input->keyboard, &input->mouse);
 }
 
 } // namespace pondwick

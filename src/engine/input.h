@@ -14,7 +14,7 @@ struct Input {
 };
 
 // Keyboard, then mouse, then the event poll: the key and button states of a step
-// are those left by the previous step's poll.
+// are those left by the previous step's poll, each change of which shows in turn.
 void input_tick(Input* input);
 
 } // namespace pondwick

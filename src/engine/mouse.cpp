@@ -13,15 +13,22 @@ namespace pondwick {
 void mouse_update(Mouse* mouse)
 {
     std::memcpy(mouse->previous, mouse->current, sizeof(mouse->current));
-    std::memset(mouse->current, 0, sizeof(mouse->current));
+    mouse->current[0] = false;
     Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
     for (u32 button = 1; button < MOUSE_BUTTON_COUNT; button++)
-        mouse->current[button] = (buttons & SDL_BUTTON(button)) != 0;
+        mouse->current[button] =
+            latch_sample(&mouse->latch[button], mouse->previous[button], (buttons & SDL_BUTTON(button)) != 0);
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
     mouse->position[0] = x;
     mouse->position[1] = y;
+}
+
+void mouse_latch(Mouse* mouse, u32 button, bool isDown)
+{
+    if (button >= 1 && button < MOUSE_BUTTON_COUNT)
+        latch_change(&mouse->latch[button], isDown);
 }
 
 bool mouse_press(const Mouse* mouse, u32 button)

@@ -2,6 +2,7 @@
 // Mouse buttons and position of this step, with the previous step's buttons.
 
 #include "core/types.h"
+#include "engine/latch.h"
 
 namespace pondwick {
 
@@ -14,10 +15,14 @@ struct Mouse {
     s32 position[2]; // window pixels, origin top-left, y down
     bool current[MOUSE_BUTTON_COUNT];
     bool previous[MOUSE_BUTTON_COUNT];
+    Latch latch[MOUSE_BUTTON_COUNT]; // button events of the polls since the last sample
 };
 
-// current -> previous, then samples SDL's button state and the cursor position.
+// current -> previous, then samples into current the oldest latched change of each button, or
+// SDL's button state when none waits; then the cursor position.
 void mouse_update(Mouse* mouse);
+// Latches a button event taken off SDL's queue (buttons outside 1 to 5 are ignored).
+void mouse_latch(Mouse* mouse, u32 button, bool isDown);
 // Down in this step, up in the previous one.
 bool mouse_press(const Mouse* mouse, u32 button);
 // Down in this step and the previous one.

@@ -7,6 +7,9 @@
 
 namespace pondwick {
 
+// The mixer forgets a pause when a new piece starts; the mute outlives every piece.
+static bool isMusicMuted = false;
+
 bool music_init(Music* music, const char* path)
 {
     music->handle = Mix_LoadMUS(path);
@@ -57,6 +60,24 @@ void music_play(const Music* music, bool isLoop)
         return;
     }
     Mix_PlayMusic(music->handle, isLoop ? -1 : 0);
+    // The volume is already zero, so the audio thread mixes nothing audible before the pause.
+    if (isMusicMuted)
+        Mix_PauseMusic();
+}
+
+void music_mute_set(bool isMuted)
+{
+    isMusicMuted = isMuted;
+    Mix_VolumeMusic(isMuted ? 0 : MIX_MAX_VOLUME);
+    if (isMuted)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
+}
+
+bool music_muted_check()
+{
+    return isMusicMuted;
 }
 
 void music_pause()

@@ -16,8 +16,12 @@ struct Music {
 // whose Ogg pages are damaged further in logs one "[WARNING]" line and is kept as silence (true).
 bool music_init(Music* music, const char* path);
 void music_free(Music* music);
-// Starts the piece, replacing whatever music plays; isLoop repeats it until replaced.
+// Starts the piece, replacing whatever music plays; isLoop repeats it until replaced. While the
+// music is muted the piece starts paused and silent, and is heard once the mute is lifted.
 void music_play(const Music* music, bool isLoop);
+// Mutes (pauses, at zero volume) or unmutes (resumes) the music, this piece and every later one.
+void music_mute_set(bool isMuted);
+bool music_muted_check();
 void music_pause();
 void music_resume();
 void music_stop();

@@ -178,6 +178,8 @@ void _state_set(State* state, StateType type)
     _state_scene_free(state);
     ecs_clear(&game->ecs);
     state->type = type;
+    // What the player still holds, or lets go of in this step, belongs to the scene just left.
+    control_scene_start(&game->control);
 
     for (u32 i = 0; i < BUFFER_COUNT; i++)
         postprocessing_init(&game->postprocessing[i], &OPAQUE, &TRANSPARENT);

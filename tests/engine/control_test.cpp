@@ -144,3 +144,79 @@ TEST(Control, ClearDropsBothSamples)
 }
 
 } // namespace pondwick
+
+namespace pondwick {
+
+// A control held when a scene starts, step by step: the step that built the scene keeps its
+// edges until the settle; from then on the held control reads as up, its release is never seen,
+// and only a new press counts. The mute is no scene's control and keeps its edges.
+TEST(ControlSceneStart, AControlHeldIntoANewSceneActsOnlyAfterANewPress)
+{
+    struct Step {
+        bool isLeftDown;
+        bool isMDown;
+        bool isSceneStart; // a scene is built in this step (between control_tick and the settle)
+        Edges select;
+        Edges selectAfterSettle;
+        Edges mute;
+    };
+    const Step steps[] = {
+        {true, false, false, {true, false, false}, {true, false, false}, {}},
+        {true, true, true, {false, true, false}, {}, {true, false, false}},
+        {true, true, false, {}, {}, {false, true, false}},
+        {false, false, false, {}, {}, {false, false, true}},
+        {true, false, false, {true, false, false}, {true, false, false}, {}},
+        {false, false, false, {false, false, true}, {false, false, true}, {}},
+    };
+    Control control = {};
+    u32 index = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(index++);
+        Input input = {};
+        input.mouse.current[SDL_BUTTON_LEFT] = step.isLeftDown;
+        input.keyboard.current[SDL_SCANCODE_M] = step.isMDown;
+        control_tick(&control, &input);
+        EXPECT_EQ(edges(&control, CONTROL_SELECT), step.select);
+        if (step.isSceneStart)
+            control_scene_start(&control);
+        control_scene_settle(&control);
+        EXPECT_EQ(edges(&control, CONTROL_SELECT), step.selectAfterSettle);
+        EXPECT_EQ(edges(&control, CONTROL_MUTE), step.mute);
+    }
+}
+
+// The release that ended a scene must not reach the next one either: its edge is gone after the settle.
+TEST(ControlSceneStart, AReleaseInTheStepOfTheSceneStartIsNotSeenByTheNewScene)
+{
+    Control control = {};
+    Input input = {};
+    input.keyboard.current[SDL_SCANCODE_SPACE] = true;
+    control_tick(&control, &input);
+    input.keyboard.current[SDL_SCANCODE_SPACE] = false;
+    control_tick(&control, &input);
+    ASSERT_TRUE(control_released(&control, CONTROL_SKIP));
+    control_scene_start(&control);
+    EXPECT_TRUE(control_released(&control, CONTROL_SKIP)); // the old scene still reads it
+    control_scene_settle(&control);
+    EXPECT_FALSE(control_released(&control, CONTROL_SKIP));
+    input.keyboard.current[SDL_SCANCODE_SPACE] = true;
+    control_tick(&control, &input);
+    EXPECT_TRUE(control_pressed(&control, CONTROL_SKIP));
+}
+
+// A scene built outside a step (at start-up) is settled by the next control tick.
+TEST(ControlSceneStart, ASceneStartOutsideAStepIsSettledByTheNextTick)
+{
+    Control control = {};
+    Input input = {};
+    input.mouse.current[SDL_BUTTON_RIGHT] = true;
+    control_tick(&control, &input);
+    control_scene_start(&control);
+    control_tick(&control, &input);
+    EXPECT_EQ(edges(&control, CONTROL_LUNGE), (Edges{}));
+    input.mouse.current[SDL_BUTTON_RIGHT] = false;
+    control_tick(&control, &input);
+    EXPECT_EQ(edges(&control, CONTROL_LUNGE), (Edges{}));
+}
+
+} // namespace pondwick

@@ -40,14 +40,20 @@ void fixture_exit_check()
     }
 }
 
-// What input_tick would leave in the record, with the fixture's values as SDL's state.
+// What input_tick would leave in the record, with the fixture's values as SDL's state: changes
+// latched by the quick taps below show first, as the game's own sample shows them.
 void fixture_input_write(Input* input)
 {
-    std::memcpy(input->keyboard.previous, input->keyboard.current, sizeof(input->keyboard.current));
-    std::memcpy(input->keyboard.current, fixtureInput.keys, sizeof(fixtureInput.keys));
-    std::memcpy(input->mouse.previous, input->mouse.current, sizeof(input->mouse.current));
-    std::memcpy(input->mouse.current, fixtureInput.buttons, sizeof(fixtureInput.buttons));
-    input->mouse.current[0] = false;
+    Keyboard* keyboard = &input->keyboard;
+    std::memcpy(keyboard->previous, keyboard->current, sizeof(keyboard->current));
+    for (u32 key = 0; key < KEYBOARD_KEY_COUNT; key++)
+        keyboard->current[key] = latch_sample(&keyboard->latch[key], keyboard->previous[key], fixtureInput.keys[key]);
+    Mouse* mouse = &input->mouse;
+    std::memcpy(mouse->previous, mouse->current, sizeof(mouse->current));
+    mouse->current[0] = false;
+    for (u32 button = 1; button < MOUSE_BUTTON_COUNT; button++)
+        mouse->current[button] =
+            latch_sample(&mouse->latch[button], mouse->previous[button], fixtureInput.buttons[button]);
     input->mouse.position[0] = fixtureInput.position[0];
     input->mouse.position[1] = fixtureInput.position[1];
     std::memcpy(input->event.previous, input->event.current, sizeof(input->event.current));
@@ -168,6 +174,18 @@ void game_fixture_click(u32 button, u32 heldSteps)
     game_fixture_step(heldSteps);
     game_fixture_mouse_button_set(button, false);
     game_fixture_step(1);
+}
+
+void game_fixture_key_quick_tap(u32 scancode)
+{
+    keyboard_latch(&game.input.keyboard, scancode, true);
+    keyboard_latch(&game.input.keyboard, scancode, false);
+}
+
+void game_fixture_mouse_quick_click(u32 button)
+{
+    mouse_latch(&game.input.mouse, button, true);
+    mouse_latch(&game.input.mouse, button, false);
 }
 
 void game_fixture_state_set(StateType type)

@@ -59,6 +59,11 @@ bool game_fixture_step(u32 count = 1);
 void game_fixture_key_tap(u32 scancode, u32 heldSteps = 1);
 // Presses a mouse button for `heldSteps` steps (2 makes buttons click), then releases it for one step.
 void game_fixture_click(u32 button, u32 heldSteps = 2);
+// A key (or button) that goes down and up again between two samples, as the game's poll would
+// have taken it off SDL's queue: the following steps see it through the game's latch (down for
+// two steps, then up). Nothing is stepped here.
+void game_fixture_key_quick_tap(u32 scancode);
+void game_fixture_mouse_quick_click(u32 button);
 
 // Switches the state machine to `type` at once (state's own _state_set).
 void game_fixture_state_set(StateType type);
