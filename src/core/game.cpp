@@ -35,11 +35,9 @@ void game_init(Game* game)
     save_init(&game->save);
     SaveData progress;
     save_load(&game->save, &progress);
+    // Before the title is built, so that a saved mute keeps its music silent from the start.
+    game_music_paused_set(game, progress.isMuted);
     state_init(&game->state, game, STATE_TITLE, progress.levelData);
-    if (progress.isMuted) {
-        game->isMusicPaused = true;
-        music_pause();
-    }
 }
 
 bool game_steps_run(Game* game, GameStepFunction step)
