@@ -68,7 +68,7 @@ void music_play(const Music* music, bool isLoop)
 void music_mute_set(bool isMuted)
 {
     isMusicMuted = isMuted;
-    Mix_VolumeMusic(isMuted ? 0 : MIX_MAX_VOLUME);
+    Mix_VolumeMusic(isMuted ? 0 : MUSIC_VOLUME);
     if (isMuted)
         Mix_PauseMusic();
     else

@@ -7,6 +7,10 @@
 
 namespace pondwick {
 
+// The music plays at this volume (of MIX_MAX_VOLUME, 128), 11 dB down: it accompanies, and the
+// effects a player acts on are heard over it.
+inline constexpr s32 MUSIC_VOLUME = 36;
+
 struct Music {
     Mix_Music* handle; // null for a damaged piece, which plays as silence
     bool isInitialized;

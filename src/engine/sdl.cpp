@@ -1,6 +1,9 @@
 #include "engine/sdl.h"
 
+#include "engine/limiter.h"
 #include "engine/log.h"
+#include "engine/music.h"
+#include "engine/sound.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -54,6 +57,10 @@ bool sdl_init()
         return false;
     }
     log_print("[INFO] Initialized SDL_mixer\n");
+    // Headroom per channel, and a limiter on what is left: the mix never passes -1 dBFS.
+    Mix_Volume(-1, SOUND_VOLUME);
+    Mix_VolumeMusic(MUSIC_VOLUME);
+    limiter_mix_install();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -7,6 +7,10 @@
 
 namespace pondwick {
 
+// Every effect channel plays at this volume (of MIX_MAX_VOLUME, 128): 2.5 dB of headroom for
+// effects that start together, while food pickup and lunge still stand well above the music.
+inline constexpr s32 SOUND_VOLUME = 96;
+
 struct Sound {
     Mix_Chunk* handle;
     bool isInitialized;

@@ -6,6 +6,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include "engine/limiter.h"
+#include "engine/music.h"
+#include "engine/sound.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -270,6 +274,117 @@ TEST(SfxGenerator, TwoRunsWriteIdenticalBytes) {
         EXPECT_TRUE(a == b);
     }
     fs::remove_all(base);
+}
+
+// ---------------------------------------------------------------- the game's mix
+
+// The mix as the game plays it: every channel at its volume, summed and clipped to 16 bits as
+// SDL_mixer does, then the game's limiter. Figures are printed for the record.
+double volume_db(int volume) { return 20 * std::log10(volume / (double)MIX_MAX_VOLUME); }
+
+struct MixInput {
+    const Decoded* decoded;
+    size_t from;  // first frame used
+    int volume;
+};
+
+// Peak of the mix in dBFS, before (clipped sum) and after the limiter, over `frames` frames.
+void mix_peaks_get(const std::vector<MixInput>& inputs, size_t frames, double* before, double* after) {
+    std::vector<int16_t> mix(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        for (int c = 0; c < 2; ++c) {
+            double sum = 0;
+            for (const MixInput& in : inputs) {
+                const std::vector<float>& x = c == 0 ? in.decoded->left : in.decoded->right;
+                if (in.from + i < x.size()) sum += x[in.from + i] * 32768.0 * in.volume / MIX_MAX_VOLUME;
+            }
+            mix[2 * i + c] = (int16_t)std::clamp(sum, -32768.0, 32767.0);
+        }
+    }
+    int peak = 0;
+    for (int16_t v : mix) peak = std::max(peak, std::abs((int)v));
+    *before = 20 * std::log10(peak / 32768.0 + 1e-9);
+    pondwick::Limiter limiter;
+    pondwick::limiter_init(&limiter);
+    pondwick::limiter_process(&limiter, mix.data(), (pondwick::u32)frames, 2);
+    peak = 0;
+    for (int16_t v : mix) peak = std::max(peak, std::abs((int)v));
+    *after = 20 * std::log10(peak / 32768.0 + 1e-9);
+}
+
+// Frame where the loudest `seconds` window of the piece begins.
+size_t loudest_window_start(const std::vector<float>& x, double seconds) {
+    size_t w = (size_t)(seconds * RATE), best = 0;
+    double sum = 0, bestSum = -1;
+    for (size_t i = 0; i < x.size(); ++i) {
+        sum += (double)x[i] * x[i];
+        if (i >= w) sum -= (double)x[i - w] * x[i - w];
+        if (i + 1 >= w && sum > bestSum) bestSum = sum, best = i + 1 - w;
+    }
+    return best;
+}
+
+// Time up starts the tick, a gurgle, the finish and the appear together over the game music
+// at its loudest; a magnet burst fills every channel with pickups. Neither may pass -1 dBFS.
+TEST_F(SfxAssets, TheWorstMixesStayAtOrUnderMinusOneDbfs) {
+    Decoded game, tick, gurgle, finish, appear, pickup;
+    ASSERT_TRUE(decode(music_path("game"), &game));
+    ASSERT_TRUE(decode(sound_path("lowTimerTick"), &tick));
+    ASSERT_TRUE(decode(sound_path("gurgle"), &gurgle));
+    ASSERT_TRUE(decode(sound_path("finish"), &finish));
+    ASSERT_TRUE(decode(sound_path("appear"), &appear));
+    ASSERT_TRUE(decode(sound_path("foodCollect"), &pickup));
+    const size_t musicFrom = loudest_window_start(game.left, 0.5);
+    const size_t frames = RATE / 2;
+    struct Case {
+        const char* name;
+        std::vector<MixInput> inputs;
+    };
+    std::vector<MixInput> magnet = {{&game, musicFrom, pondwick::MUSIC_VOLUME}};
+    for (int channel = 0; channel < 8; ++channel) magnet.push_back({&pickup, 0, pondwick::SOUND_VOLUME});
+    const Case cases[] = {
+        {"time up",
+         {{&game, musicFrom, pondwick::MUSIC_VOLUME},
+          {&tick, 0, pondwick::SOUND_VOLUME},
+          {&gurgle, 0, pondwick::SOUND_VOLUME},
+          {&finish, 0, pondwick::SOUND_VOLUME},
+          {&appear, 0, pondwick::SOUND_VOLUME}}},
+        {"magnet burst, eight pickups at once", magnet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double before = 0, after = 0;
+        mix_peaks_get(c.inputs, frames, &before, &after);
+        std::printf("[MIX] %s: peak %.2f dBFS before the limiter, %.2f dBFS out\n", c.name, before, after);
+        EXPECT_LE(after, -1.0);
+    }
+}
+
+// Food pickup and lunge, the effects a player acts on, stand clearly over the game music at
+// the game's volumes: their loudest tenth of a second over the music's loudest three seconds.
+TEST_F(SfxAssets, PickupAndLungeStandClearlyOverTheGameMusic) {
+    Decoded game;
+    ASSERT_TRUE(decode(music_path("game"), &game));
+    const double music = loudest_rms_db(game.left, 3.0) + volume_db(pondwick::MUSIC_VOLUME);
+    for (const char* name : {"foodCollect", "lunge", "lunge2", "lunge3"}) {
+        SCOPED_TRACE(name);
+        Decoded d;
+        ASSERT_TRUE(decode(sound_path(name), &d));
+        const double effect = loudest_rms_db(d.left, 0.1) + volume_db(pondwick::SOUND_VOLUME);
+        std::printf("[MIX] %s %.1f dBFS RMS over the game music at %.1f dBFS RMS: %+.1f dB\n", name, effect, music,
+                    effect - music);
+        EXPECT_GE(effect - music, 3.0);
+    }
+}
+
+// The title screen is not silent at first: its music is heard within the first second.
+TEST_F(SfxAssets, TheTitleMusicIsHeardWithinASecond) {
+    Decoded title;
+    ASSERT_TRUE(decode(music_path("title"), &title));
+    const double first = rms_db(title.left, RATE / 2, RATE / 2);  // from 0.5 s to 1 s
+    const double loudest = loudest_rms_db(title.left, 3.0);
+    std::printf("[MIX] title music from 0.5 s to 1 s: %.1f dBFS RMS (loudest 3 s: %.1f)\n", first, loudest);
+    EXPECT_GT(first, loudest - 12.0);
 }
 
 }  // namespace

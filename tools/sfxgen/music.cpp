@@ -555,9 +555,10 @@ static Stereo _title() {
     beat = _chords(&a2, TITLE_CHORDS_A, beat);
     _chords(&end, TITLE_CHORDS_END, beat);
 
-    // Intro: harp alone, then strings underneath.
-    _arpeggio(&mx, intro, 53, ARP_FLOW, 8, 0.5, 0.32, 0.25, 1.6);
-    _pad_chords(&mx, {intro.begin() + 2, intro.end()}, 57, 0.16, 1100);
+    // Intro: harp over strings and a slow bass from the first beat, so the title is heard at once.
+    _arpeggio(&mx, intro, 53, ARP_FLOW, 8, 0.5, 0.5, 0.25, 1.6);
+    _pad_chords(&mx, intro, 57, 0.16, 1100);
+    _bass_line(&mx, intro, 41, BASS_SLOW, 4, 1.0, 0.3, 0.2);
 
     // Theme on the flute, harp and pad accompany, slow bass.
     std::vector<Note> mel;
