@@ -6,6 +6,7 @@
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_dialogue.h"
 #include "ecs/entities/entity_sprite.h"
+#include "ecs/entities/entity_text.h"
 #include "ecs/entities/entity_text_queue_entry.h"
 #include "engine/control.h"
 #include "engine/music.h"
@@ -256,6 +257,21 @@ static void _cutscene_scene_show(Cutscene* cutscene) {
         quad->texture = &ecs->resources->textures[scene->texture];
 }
 
+// The mark follows the narration: shown while it is complete, gone while the next one types.
+static void _cutscene_continue_mark_tick(Cutscene* cutscene) {
+    Ecs* ecs = &cutscene->game->ecs;
+    auto* dialogue = (ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, cutscene->dialogueID);
+    const bool isComplete = dialogue && dialogue->isFinished;
+    if (isComplete && !cutscene->isContinueShown) {
+        cutscene->continueTextID = entity_text_add(ecs, &ecs->resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
+                                                   CUTSCENE_CONTINUE_TEXT, &CUTSCENE_CONTINUE_TEXT_POSITION, -1);
+        cutscene->isContinueShown = true;
+    } else if (!isComplete && cutscene->isContinueShown) {
+        ecs_entity_delete(ecs, cutscene->continueTextID);
+        cutscene->isContinueShown = false;
+    }
+}
+
 void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info) {
     *cutscene = {};
     cutscene->game = game;
@@ -309,6 +325,8 @@ void cutscene_tick(Cutscene* cutscene) {
 
     if (control_released(ecs->control, CONTROL_SKIP))
         cutscene->isFinished = true;
+
+    _cutscene_continue_mark_tick(cutscene);
 }
 
 void cutscene_free(Cutscene* cutscene) {

@@ -1,6 +1,7 @@
 #include "game/ending.h"
 
 #include "core/game.h"
+#include "game/cutscene.h" // the "click to continue" mark
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_text.h"
@@ -39,6 +40,8 @@ void ending_init(Ending* ending, Game* game, u32 index) {
                                         &ENDING_TEXT_POSITION, -1);
     ending->tipTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
                                         STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION, -1);
+    entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, CUTSCENE_CONTINUE_TEXT,
+                    &CUTSCENE_CONTINUE_TEXT_POSITION, -1);
     ending->texture = ending_texture_get(index);
     cutscene_picture_load(game, ending->texture);
     ending->backgroundID = entity_sprite_add(ecs, &resources->textures[ending->texture], BUFFER_BACKGROUND,

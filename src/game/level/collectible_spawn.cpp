@@ -13,6 +13,7 @@
 #include "engine/sound.h"
 #include "engine/vector.h"
 #include "game/level/level.h"
+#include "game/level/ui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,21 +195,25 @@ void _level_collectibles_spawn(Level* level)
     level->spawnSeed += 1;
 }
 
-void _level_collectible_spawn(Game* game, CollectibleType collectibleType, const vec3* position)
+void _level_collectible_spawn(Game* game, CollectibleType collectibleType, const vec3* place)
 {
     Ecs* ecs = &game->ecs;
+    // A pickup under a counter would be hidden, and a wave waits for its last food. Moving it
+    // draws nothing, so the wave's draws stay the seed's.
+    vec3 position = {(*place)[0], (*place)[1], (*place)[2]};
+    level_ui_field_position_clear(position);
     switch (collectibleType) {
     case COLLECTIBLE_TYPE_FOOD:
-        entity_collectible_food_add(ecs, position);
+        entity_collectible_food_add(ecs, &position);
         break;
     case COLLECTIBLE_TYPE_STAMINA:
-        entity_collectible_stamina_add(ecs, position);
+        entity_collectible_stamina_add(ecs, &position);
         break;
     case COLLECTIBLE_TYPE_POWER:
-        entity_collectible_power_add(ecs, position);
+        entity_collectible_power_add(ecs, &position);
         break;
     case COLLECTIBLE_TYPE_ROTTEN_FOOD:
-        entity_collectible_rotten_food_add(ecs, position);
+        entity_collectible_rotten_food_add(ecs, &position);
         break;
     default:
         break;

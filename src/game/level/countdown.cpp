@@ -4,7 +4,6 @@
 #include "ecs/components/component_player_control.h"
 #include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
-#include "ecs/entities/entity_text_disappearing.h"
 #include "ecs/entities/entity_timer.h"
 #include "engine/control.h"
 #include "engine/music.h"
@@ -19,7 +18,6 @@ namespace pondwick {
 // Two runs of this many ticks: "Ready..." during the first, then play begins with "Feed!".
 static constexpr u32 LEVEL_COUNTDOWN_STEP_TICKS = 70;
 static constexpr u32 LEVEL_COUNTDOWN_STEP_COUNT = 2;
-static constexpr vec3 LEVEL_COUNTDOWN_TEXT_POSITION = {600.0f, 300.0f, 0.0f};
 static constexpr const char* LEVEL_COUNTDOWN_READY_TEXT = "Ready...";
 static constexpr const char* LEVEL_COUNTDOWN_FEED_TEXT = "Feed!";
 static constexpr const char* LEVEL_COUNTDOWN_PAUSE_HINT = "Need a break? Press P to pause.";
@@ -42,13 +40,6 @@ static void _level_countdown_freeze_set(Level* level, bool isFrozen)
         timer->component.isDisabled = isFrozen;
 }
 
-static void _level_countdown_text_add(Level* level, const char* text)
-{
-    Game* game = level->game;
-    entity_text_disappearing_add(&game->ecs, &game->resources.fonts[FONT_LARGE], BUFFER_INTERFACE, text,
-                                 &LEVEL_COUNTDOWN_TEXT_POSITION, -1, LEVEL_COUNTDOWN_STEP_TICKS);
-}
-
 void level_countdown_init(Level* level)
 {
     _level_countdown_freeze_set(level, true);
@@ -59,7 +50,7 @@ void level_countdown_init(Level* level)
     level_text_queue_add(level, LEVEL_COUNTDOWN_PAUSE_HINT);
     level_text_queue_add(level, LEVEL_COUNTDOWN_SKIP_HINT);
 
-    _level_countdown_text_add(level, LEVEL_COUNTDOWN_READY_TEXT);
+    level_center_text_add(level, LEVEL_COUNTDOWN_READY_TEXT, LEVEL_COUNTDOWN_STEP_TICKS);
 }
 
 void level_countdown_tick(Level* level)
@@ -108,7 +99,7 @@ void level_countdown_finish(Level* level)
             eventTimer->component.isDisabled = false;
     }
 
-    _level_countdown_text_add(level, LEVEL_COUNTDOWN_FEED_TEXT);
+    level_center_text_add(level, LEVEL_COUNTDOWN_FEED_TEXT, LEVEL_COUNTDOWN_STEP_TICKS);
 
     music_play(&game->resources.musics[MUSIC_GAME], true);
 }

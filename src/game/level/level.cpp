@@ -55,9 +55,13 @@ static constexpr vec4 LEVEL_LOW_TIME_COLOR = {1.0f, 0.0f, 0.0f, 1.0f};
 // The mistress has five growth stages, 0 to 4.
 static constexpr s32 LEVEL_TARGET_STAGE_MAX = 4;
 
-static constexpr vec3 LEVEL_FINISH_TEXT_POSITION = {600.0f, 300.0f, 0.0f};
+static constexpr vec3 LEVEL_CENTER_TEXT_POSITION = {600.0f, 300.0f, 0.0f};
 static constexpr const char* LEVEL_FINISH_TEXT = "FINISH!";
 static constexpr u32 LEVEL_FINISH_TEXT_TICKS = 60;
+
+// Told once the amulet lies on the field: the level waits for it without a time limit.
+static constexpr const char* LEVEL_AMULET_HINT_TEXT =
+    "Time is up! Fetch the amulet from the bottom-right corner of the field to finish the level.";
 
 static constexpr const char* LEVEL_COMPLETE_TEXT = "Level complete!";
 static constexpr const char* LEVEL_FAILED_TEXT = "Level failed...";
@@ -116,6 +120,11 @@ static void _level_finish(Level* level)
         ComponentTimer* eventTimer = _level_timer_get(ecs, level->eventTimerID);
         if (eventTimer != nullptr)
             eventTimer->component.isDisabled = true;
+        // No event comes any more: a countdown frozen on screen would only mislead.
+        if (level->eventTimerTextID != 0) {
+            ecs_entity_delete(ecs, level->eventTimerTextID);
+            level->eventTimerTextID = 0;
+        }
     }
 
     level->isFinished = true;
@@ -136,8 +145,7 @@ static void _level_finish(Level* level)
     sound_play(&resources->sounds[SOUND_FINISH]);
     music_play(&resources->musics[MUSIC_WIND], true);
 
-    entity_text_disappearing_add(ecs, &resources->fonts[FONT_LARGE], BUFFER_INTERFACE, LEVEL_FINISH_TEXT,
-                                 &LEVEL_FINISH_TEXT_POSITION, -1, LEVEL_FINISH_TEXT_TICKS);
+    level_center_text_add(level, LEVEL_FINISH_TEXT, LEVEL_FINISH_TEXT_TICKS);
 
     level_event_return(level);
     level_collectible_spawn_clear(level);
@@ -158,7 +166,10 @@ static void _level_close_tick(Level* level)
     }
 
     if (!level->isAmuletSpawned) {
-        level->amuletID = entity_collectible_amulet_add(ecs, &LEVEL_AMULET_POSITION);
+        // Its corner lies close to the meters.
+        vec3 amuletPosition = {LEVEL_AMULET_POSITION[0], LEVEL_AMULET_POSITION[1], LEVEL_AMULET_POSITION[2]};
+        level_ui_field_position_clear(amuletPosition);
+        level->amuletID = entity_collectible_amulet_add(ecs, &amuletPosition);
         const auto* physics =
             reinterpret_cast<ComponentPhysics*>(ecs_component_get(ecs, COMPONENT_PHYSICS, level->amuletID));
         if (physics != nullptr) {
@@ -167,6 +178,7 @@ static void _level_close_tick(Level* level)
             entity_smoke_big_add(ecs, &smokePosition);
         }
         level->isAmuletSpawned = true;
+        level_text_queue_add(level, LEVEL_AMULET_HINT_TEXT);
         return;
     }
 
@@ -269,6 +281,26 @@ void level_tick(Level* level)
 void level_free(Level* level)
 {
     level_text_queue_free(level);
+}
+
+void level_center_text_add(Level* level, const char* text, u32 ticks)
+{
+    Game* game = level->game;
+    level_center_text_clear(level);
+    level->centerTextID = entity_text_disappearing_add(&game->ecs, &game->resources.fonts[FONT_LARGE],
+                                                       BUFFER_INTERFACE, text, &LEVEL_CENTER_TEXT_POSITION, -1, ticks);
+}
+
+void level_center_text_clear(Level* level)
+{
+    if (level->centerTextID == 0)
+        return;
+    // The text may have faded and deleted itself already; ids are never reused within a scene.
+    Ecs* ecs = &level->game->ecs;
+    ecs->isLog = false;
+    ecs_entity_delete(ecs, level->centerTextID);
+    ecs->isLog = true;
+    level->centerTextID = 0;
 }
 
 void _level_finish_text_add(Level* level)

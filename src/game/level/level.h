@@ -87,6 +87,7 @@ struct Level {
     EntityID eventTimerID;
     EntityID eventTimerTextID;
     EntityID amuletID;
+    EntityID centerTextID; // the one text in the middle of the screen; 0 (the background) when none
     bool isAmuletSpawned;
     bool isRottenFood;
     bool isMagnet;
@@ -103,6 +104,11 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
 void level_tick(Level* level);
 // Frees the message queue; the entities go with the registry clear.
 void level_free(Level* level);
+// Shows `text` in the middle of the screen, fading over `ticks`; it replaces the centre text
+// before it, so "Feed!" never lands on a fading "Ready...".
+void level_center_text_add(Level* level, const char* text, u32 ticks);
+// Removes the centre text if one still shows (the pause does, before "PAUSED").
+void level_center_text_clear(Level* level);
 // Replaces the message queue with the result line.
 void _level_finish_text_add(Level* level);
 

@@ -79,6 +79,8 @@ void level_pause(Level* level)
 {
     Ecs* ecs = &level->game->ecs;
 
+    // "PAUSED" is the one centre text now: a fading "Ready..." or "FINISH!" would freeze under it.
+    level_center_text_clear(level);
     level->pausedTextID = _level_pause_text_add(level, FONT_LARGE, LEVEL_PAUSE_TEXT, &LEVEL_PAUSE_TEXT_POSITION);
     level->pauseHintTextID =
         _level_pause_text_add(level, FONT_SMALL, LEVEL_PAUSE_HINT_TEXT, &LEVEL_PAUSE_HINT_TEXT_POSITION);

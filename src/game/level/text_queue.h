@@ -1,6 +1,8 @@
 #pragma once
 // The message queue: short lines stacked in the lower left corner, each lasting 900 ticks.
 
+#include "core/types.h"
+
 namespace pondwick {
 
 struct Level;
@@ -12,6 +14,9 @@ void level_text_queue_add(Level* level, const char* text);
 // Drops expired lines and stacks the rest upward from the bottom line, oldest lowest.
 void level_text_queue_set(Level* level);
 // Restacks every level step, so lines move down as older ones expire.
+// Widest line of a message, in screen pixels: longer messages are broken into lines that end
+// left of the meters.
+f32 level_text_queue_width_get();
 void level_text_queue_tick(Level* level);
 // Deletes every line.
 void level_text_queue_clear(Level* level);

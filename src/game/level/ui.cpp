@@ -12,6 +12,7 @@
 #include "ecs/entities/entity_meter.h"
 #include "ecs/entities/entity_sprite_atlas.h"
 #include "ecs/entities/entity_value_text.h"
+#include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "game/level/level.h"
@@ -120,6 +121,28 @@ void level_ui_event_timer_init(Level* level)
                                                     &LEVEL_UI_EVENT_TIMER_TEXT_POSITION, COMPONENT_TIMER,
                                                     VALUE_TEXT_TYPE_TIME, LEVEL_UI_EVENT_TIME_FORMAT,
                                                     level->eventTimerID);
+}
+
+void level_ui_field_position_clear(vec3 position)
+{
+    // The field buffer is five times the screen in each direction, and the camera never moves.
+    const f32 scaleX = static_cast<f32>(BUFFER_SIZES[BUFFER_WORLD][0]) / static_cast<f32>(BUFFER_SIZES[BUFFER_INTERFACE][0]);
+    const f32 scaleY = static_cast<f32>(BUFFER_SIZES[BUFFER_WORLD][1]) / static_cast<f32>(BUFFER_SIZES[BUFFER_INTERFACE][1]);
+    for (const LevelUiArea& area : LEVEL_UI_AREAS) {
+        const SDL_FRect& r = area.rectangle;
+        const f32 left = (r.x - LEVEL_UI_FIELD_CLEARANCE) * scaleX;
+        const f32 right = (r.x + r.w + LEVEL_UI_FIELD_CLEARANCE) * scaleX;
+        const f32 top = (r.y - LEVEL_UI_FIELD_CLEARANCE) * scaleY;
+        const f32 bottom = (r.y + r.h + LEVEL_UI_FIELD_CLEARANCE) * scaleY;
+        if (position[0] < left || position[0] >= right || position[1] < top || position[1] >= bottom)
+            continue;
+        position[1] = area.isBottom ? top - 1.0f : bottom;
+    }
+}
+
+f32 level_ui_meters_left_get()
+{
+    return LEVEL_UI_AREAS[3].rectangle.x;
 }
 
 void level_ui_tick(Level* level)

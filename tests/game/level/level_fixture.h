@@ -4,6 +4,7 @@
 #include "support/game_fixture.h"
 
 #include "ecs/components/component_text.h"
+#include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
 #include "engine/vector.h"
 #include "game/level/pause.h"
@@ -11,6 +12,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,15 @@ protected:
         game_fixture_step(1);
     }
 
+    // Plays until time is up: the countdown skipped, then the clock set to run out.
+    void time_up()
+    {
+        countdown_skip();
+        get<ComponentTimer>(COMPONENT_TIMER, level()->timerID)->value = 2;
+        game_fixture_step(4);
+        ASSERT_TRUE(level()->isFinished);
+    }
+
     // P for one step.
     void pause_press()
     {
@@ -88,12 +99,16 @@ protected:
         return *static_cast<EntityID*>(vector_get(&level()->textQueue, static_cast<s32>(index)));
     }
 
-    // The message queue's lines, oldest first.
+    // The message queue's messages, oldest first, as the player reads them: the line breaks of a
+    // message wrapped clear of the meters read as spaces.
     std::vector<std::string> queue_strings()
     {
         std::vector<std::string> strings;
-        for (u32 i = 0; i < level()->textQueue.length; i++)
-            strings.push_back(text_string(queue_id(i)));
+        for (u32 i = 0; i < level()->textQueue.length; i++) {
+            std::string string = text_string(queue_id(i));
+            std::replace(string.begin(), string.end(), '\n', ' ');
+            strings.push_back(string);
+        }
         return strings;
     }
 
