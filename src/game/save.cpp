@@ -278,6 +278,15 @@ static void _save_set_aside(Save* save, const char* what, u32 line)
               why, failure, save->path);
 }
 
+// A file the system refuses to read (a folder in its place, an I/O error) is set aside too,
+// with the system's reason: "Saved progress is unreadable (Is a directory), ...".
+static void _save_set_aside_unreadable(Save* save, const char* reason)
+{
+    char what[96];
+    std::snprintf(what, sizeof(what), "unreadable (%s)", reason);
+    _save_set_aside(save, what, 0);
+}
+
 static void _save_write_fail(Save* save, const char* temporary, const char* reason)
 {
     if (temporary[0] != '\0')
@@ -425,7 +434,7 @@ bool save_load(Save* save, SaveData* data)
         return false;
     }
     if (file < 0) {
-        _save_set_aside(save, std::strerror(errno), 0);
+        _save_set_aside_unreadable(save, std::strerror(errno));
         return false;
     }
     // One byte more than the limit tells a file that is too large.
@@ -446,7 +455,7 @@ bool save_load(Save* save, SaveData* data)
     }
     close(file);
     if (failure != nullptr) {
-        _save_set_aside(save, failure, 0);
+        _save_set_aside_unreadable(save, failure);
         return false;
     }
 
