@@ -125,7 +125,15 @@ void game_loop(Game* game)
         SDL_WaitEventTimeout(nullptr, GAME_MINIMIZED_WAIT_MS);
         return;
     }
-    game_draw(game);
+    // Before the first step the scene has been built but never ticked: its sprites show whole
+    // sheets instead of one frame and nothing is placed yet, so the first frames are plain black.
+    if (game->tick.stepCount == 0) {
+        renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);
+        renderer_clear(&game->renderer);
+        renderer_present(&game->renderer);
+    } else {
+        game_draw(game);
+    }
     // Vsync paces the swap itself; otherwise no more frames than the display shows. The steps
     // keep their fixed 15 ms: the clock catches up at the next pass.
     renderer_frame_wait(&game->renderer);

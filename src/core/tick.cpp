@@ -31,6 +31,7 @@ bool tick_step_check(const Tick* tick)
 void tick_step_consume(Tick* tick)
 {
     tick->accumulator -= TICK_STEP_MS;
+    tick->stepCount++;
 }
 
 } // namespace pondwick

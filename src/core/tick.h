@@ -23,6 +23,7 @@ struct Tick {
     u64 accumulator;          // read from the clock, not yet consumed by steps
     TickClockFunction clock;  // null: SDL_GetTicks64
     bool isStarted;           // false until the first reading, which only sets the start
+    u64 stepCount;            // steps consumed since start-up
 };
 
 // Reads the clock and adds the time since the last reading to the accumulator, which
@@ -31,7 +32,7 @@ struct Tick {
 u64 tick_update(Tick* tick);
 // True while the accumulator holds more than one step (strictly more than 15 ms).
 bool tick_step_check(const Tick* tick);
-// Consumes one step's 15 ms from the accumulator.
+// Consumes one step's 15 ms from the accumulator and counts the step.
 void tick_step_consume(Tick* tick);
 
 } // namespace pondwick

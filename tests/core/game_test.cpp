@@ -189,6 +189,34 @@ TEST_F(GameTest, TheLoopDoesNotReplayTimeItDidNotRun)
     g->tick = saved;
 }
 
+// The scene built at start-up has never ticked when the first frame is drawn (sprites would
+// show whole sheets), so frames stay plain black until the first step has run.
+TEST_F(GameTest, NoQuadIsDrawnBeforeTheFirstStep)
+{
+    Game* g = game_fixture_game();
+    game_fixture_state_set(STATE_TITLE);
+    static u32 drawnQuads;
+    drawnQuads = 0;
+    const EcsFunction savedDraw = g->ecs.lists[COMPONENT_TEXTURE_QUAD].draw;
+    g->ecs.lists[COMPONENT_TEXTURE_QUAD].draw = [](Component*, Ecs*) { drawnQuads++; };
+    const Tick saved = g->tick;
+    g->tick = {};
+    g->tick.clock = fake_clock;
+
+    fakeNow = 2000;
+    game_loop(g);
+    EXPECT_EQ(g->tick.stepCount, 0u);
+    EXPECT_EQ(drawnQuads, 0u);
+
+    fakeNow += 16;
+    game_loop(g);
+    EXPECT_EQ(g->tick.stepCount, 1u);
+    EXPECT_GT(drawnQuads, 0u);
+
+    g->ecs.lists[COMPONENT_TEXTURE_QUAD].draw = savedDraw;
+    g->tick = saved;
+}
+
 // Through the real loop: the close request arriving in SDL's queue ends the process
 // with status 0 in the first step, before any frame is drawn.
 TEST_F(GameTest, CloseRequestInTheLoopEndsTheProcessBeforeAnyDraw)
