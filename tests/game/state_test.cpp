@@ -203,7 +203,7 @@ TEST_F(StateFlowTest, ACutsceneLeadsToTheLevelOfTheSameNumber)
 TEST_F(StateFlowTest, EveryStateChangeResetsTheBufferColours)
 {
     game_fixture_state_set(STATE_LEVEL_FOUR);
-    ASSERT_FLOAT_EQ(game_fixture_game()->postprocessing[BUFFER_WORLD].color[0], 0.35f);
+    ASSERT_FLOAT_EQ(game_fixture_game()->postprocessing[BUFFER_WORLD].color[0], LEVEL_WORLD_TINT_COLOR[0]);
     game_fixture_state_set(STATE_TITLE);
     for (u32 i = 0; i < BUFFER_COUNT; i++) {
         const Postprocessing* record = &game_fixture_game()->postprocessing[i];

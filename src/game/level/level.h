@@ -18,7 +18,7 @@ enum Medal : u32 {
 };
 
 // Colour of BUFFER_WORLD in a level played at dusk (settings isWorldTint).
-inline constexpr vec4 LEVEL_WORLD_TINT_COLOR = {0.35f, 0.2f, 0.2f, 1.0f};
+inline constexpr vec4 LEVEL_WORLD_TINT_COLOR = {0.85f, 0.55f, 0.5f, 1.0f};
 
 // How one level plays; the five configurations are a table of the state machine.
 struct LevelSettings {

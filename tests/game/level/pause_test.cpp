@@ -114,13 +114,13 @@ TEST_F(PauseTest, PausingTwiceLeavesNoTextAndFullColour)
 TEST_F(PauseTest, TheDuskLevelKeepsItsWorldTintAcrossAPause)
 {
     level_start(STATE_LEVEL_FOUR);
-    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.35f, 0.2f, 0.2f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.85f, 0.55f, 0.5f, 1.0f}));
     pause_press();
     // Dimmed like the other buffers: half the tint, not black.
-    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.175f, 0.1f, 0.1f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.425f, 0.275f, 0.25f, 1.0f}));
     EXPECT_EQ(buffer_color(BUFFER_PLANE), (std::vector<f32>{0.5f, 0.5f, 0.5f, 1.0f}));
     pause_press();
-    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.35f, 0.2f, 0.2f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.85f, 0.55f, 0.5f, 1.0f}));
     EXPECT_EQ(buffer_color(BUFFER_PLANE), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
 }
 
