@@ -142,6 +142,13 @@ void game_loop(Game* game)
 void _game_fail(Game* game)
 {
     // The message box returns at once where none can be shown (no display, no window system).
+    // SDL's dummy and offscreen drivers have no windows: asked for a box there, SDL forks a
+    // child that calls into the X11 driver it never loaded and crashes, so none is asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        log_print("[INFO] No message box could be shown | the %s video driver has no windows\n", driver);
+        _game_exit(game, 1);
+    }
     char message[LOG_ERROR_SIZE + 128];
     std::snprintf(message, sizeof(message), "Pondwick cannot start on this computer.\n\n%s", log_error_last_get());
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, GAME_FAIL_TITLE, message, nullptr) < 0)
