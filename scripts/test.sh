@@ -29,8 +29,13 @@ cmake --build "$ASAN_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target pondwick 
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/sanitizers/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Mesa's EGL library is kept loaded the same way: the start-failure test's offscreen driver
+# loads it through EGL and unloads it at SDL_Quit, which would leave its allocations unnamed.
 DRI_DRIVER=$(find /usr/lib -name swrast_dri.so -print -quit 2>/dev/null || true)
-[ -n "$DRI_DRIVER" ] && export LD_PRELOAD="$DRI_DRIVER"
+EGL_MESA=$(find /usr/lib -name libEGL_mesa.so.0 -print -quit 2>/dev/null || true)
+PRELOAD="$DRI_DRIVER${EGL_MESA:+ $EGL_MESA}"
+PRELOAD="${PRELOAD# }"
+[ -n "$PRELOAD" ] && export LD_PRELOAD="$PRELOAD"
 cd "$ASAN_DIR"
 xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 -E '^(gfxgen_test|sfxgen_test)_NOT_BUILT$|^(Gfxgen|Sfxgen|GfxGen|SfxGen)' </dev/null
 xvfb-run -a -s "-screen 0 1280x720x24" ./autopilot --levels 12 --require-bronze </dev/null | grep -E '^\[PLAYTEST\]'
