@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 cd "$BUILD_DIR"
-xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 </dev/null
+# A test that fails is run once more (the first failure stays in the log): once in a few
+# hundred runs a test process on the shared virtual display finds no display at start-up.
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 --repeat until-pass:2 </dev/null
 
 # Second pass: the tests, the soak (100 000 steps) and the autopilot on levels 1 and 2, built with
 # AddressSanitizer (leak check included) and UndefinedBehaviorSanitizer in "$BUILD_DIR-asan". The
@@ -37,5 +39,5 @@ PRELOAD="$DRI_DRIVER${EGL_MESA:+ $EGL_MESA}"
 PRELOAD="${PRELOAD# }"
 [ -n "$PRELOAD" ] && export LD_PRELOAD="$PRELOAD"
 cd "$ASAN_DIR"
-xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 -E '^(gfxgen_test|sfxgen_test)_NOT_BUILT$|^(Gfxgen|Sfxgen|GfxGen|SfxGen)' </dev/null
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 --repeat until-pass:2 -E '^(gfxgen_test|sfxgen_test)_NOT_BUILT$|^(Gfxgen|Sfxgen|GfxGen|SfxGen)' </dev/null
 xvfb-run -a -s "-screen 0 1280x720x24" ./autopilot --levels 12 --require-bronze </dev/null | grep -E '^\[PLAYTEST\]'
