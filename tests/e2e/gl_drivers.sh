@@ -18,10 +18,9 @@ BUILD_DIR=$(cd "${1:-.}" && pwd)
 GAME="$BUILD_DIR/pondwick"
 
 # Screenshots read the whole screen: this test takes a display of its own.
-if [ -z "${PONDWICK_E2E_DISPLAY:-}" ]; then
-    export PONDWICK_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
-fi
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
+e2e_own_display "$BUILD_DIR"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # The default run uses the driver this test run has (ctest asks for the software one): no override.
 unset GALLIUM_DRIVER MESA_GL_VERSION_OVERRIDE MESA_EXTENSION_OVERRIDE
@@ -49,11 +48,7 @@ DRAWN_REGION="400x60+0+660"
 # Pulsating logo; the cursor at the centre and under the pointer parked at (1200, 40).
 MASKS=(-draw "rectangle 395,110 885,325" -draw "rectangle 620,340 700,420" -draw "rectangle 1180,20 1260,100")
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+failures=0 # counted by fail (tests/support/e2e.sh)
 
 # Largest channel difference, of 255, between two pictures.
 largest_difference() {

@@ -13,10 +13,9 @@ BUILD_DIR=$(cd "${1:-.}" && pwd)
 GAME="$BUILD_DIR/pondwick"
 
 # The message box is looked for on the whole screen: this test takes a display of its own.
-if [ -z "${PONDWICK_E2E_DISPLAY:-}" ]; then
-    export PONDWICK_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
-fi
+# shellcheck source=../support/e2e.sh
+source "$(dirname "$0")/../support/e2e.sh"
+e2e_own_display "$BUILD_DIR"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 unset SDL_VIDEODRIVER MESA_GL_VERSION_OVERRIDE
 
@@ -39,11 +38,7 @@ mkdir -p "$PONDWICK_DATA_DIR"
 LIMIT=${START_FAILURES_LIMIT:-60}
 BOX_TITLE="Pondwick cannot start"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+failures=0 # counted by fail (tests/support/e2e.sh)
 
 # The id of the visible message box window, or nothing.
 box_window() {
