@@ -55,7 +55,7 @@ BENCHMARK(BM_EcsComponentGet)->Arg(10)->Arg(100)->Arg(1000);
 // One tick pass over 1000 components in eight lists (all 37 lists are walked).
 static void BM_EcsTickPass(benchmark::State& state)
 {
-    const ComponentType types[] = {COMPONENT_TIMER,  COMPONENT_PHYSICS, COMPONENT_CIRCLE_COLLIDER, COMPONENT_GAME_OBJECT,
+    const ComponentType types[] = {COMPONENT_TIMER, COMPONENT_PHYSICS, COMPONENT_CIRCLE_COLLIDER, COMPONENT_GAME_OBJECT,
                                    COMPONENT_WORLD_OBJECT, COMPONENT_ANIMATION, COMPONENT_TEXT, COMPONENT_PULSATE};
     bench_registry_build(&benchEcs, 1000, types, 8);
     for (auto _ : state)

@@ -35,9 +35,9 @@ struct Game {
     Tick tick;
     Window window;
     Postprocessing postprocessing[BUFFER_COUNT]; // one colour record per render buffer
-    bool isMusicPaused; // the music mute: set by CONTROL_MUTE, holds across scenes, kept in the save file;
-                        // change it with game_music_paused_set
-    Save save;          // where progress is kept between runs
+    bool isMusicPaused;                          // the music mute: set by CONTROL_MUTE, holds across scenes, kept in the save file;
+                                                 // change it with game_music_paused_set
+    Save save;                                   // where progress is kept between runs
 };
 
 // The one game record, static storage (zero-filled before game_init).

@@ -20,10 +20,10 @@ struct Tick {
     u64 current;
     u64 previous;
     u64 delta;
-    u64 accumulator;          // read from the clock, not yet consumed by steps
-    TickClockFunction clock;  // null: SDL_GetTicks64
-    bool isStarted;           // false until the first reading, which only sets the start
-    u64 stepCount;            // steps consumed since start-up
+    u64 accumulator;         // read from the clock, not yet consumed by steps
+    TickClockFunction clock; // null: SDL_GetTicks64
+    bool isStarted;          // false until the first reading, which only sets the start
+    u64 stepCount;           // steps consumed since start-up
 };
 
 // Reads the clock and adds the time since the last reading to the accumulator, which

@@ -109,7 +109,7 @@ void ecs_component_delete(Ecs* ecs, ComponentType type, EntityID id);
 void ecs_components_delete(Ecs* ecs, const ComponentType* types, u32 count, EntityID id);
 
 // The registry copies records as bytes, so every record must be trivially copyable.
-#define PONDWICK_COMPONENT_CHECK(T) \
+#define PONDWICK_COMPONENT_CHECK(T)                                                   \
     static_assert(std::is_trivially_copyable_v<T>, #T " must be trivially copyable"); \
     static_assert(std::is_standard_layout_v<T>, #T " must begin with its Component header")
 

@@ -4,7 +4,6 @@
 
 namespace pondwick {
 
-
 void camera_orthographic_init(Camera* camera, const vec2* size)
 {
     camera->type = CAMERA_TYPE_ORTHOGRAPHIC;

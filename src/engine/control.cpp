@@ -16,23 +16,23 @@ struct ControlBinding {
 };
 
 static constexpr ControlBinding CONTROL_BINDINGS[CONTROL_COUNT] = {
-    {{0, 0}, 0},                                         // CONTROL_NONE
-    {{SDL_SCANCODE_UP, SDL_SCANCODE_W}, 0},              // CONTROL_UP
-    {{SDL_SCANCODE_DOWN, SDL_SCANCODE_S}, 0},            // CONTROL_DOWN
-    {{SDL_SCANCODE_LEFT, SDL_SCANCODE_A}, 0},            // CONTROL_LEFT
-    {{SDL_SCANCODE_RIGHT, SDL_SCANCODE_D}, 0},           // CONTROL_RIGHT
-    {{0, 0}, SDL_BUTTON_LEFT},                           // CONTROL_SELECT
-    {{0, 0}, SDL_BUTTON_RIGHT},                          // CONTROL_LUNGE
-    {{SDL_SCANCODE_SPACE, 0}, SDL_BUTTON_MIDDLE},        // CONTROL_SKIP
-    {{SDL_SCANCODE_1, 0}, 0},                            // CONTROL_POWER_ONE
-    {{SDL_SCANCODE_2, 0}, 0},                            // CONTROL_POWER_TWO
-    {{SDL_SCANCODE_3, 0}, 0},                            // CONTROL_POWER_THREE
-    {{SDL_SCANCODE_4, 0}, 0},                            // CONTROL_POWER_FOUR
-    {{SDL_SCANCODE_5, 0}, 0},                            // CONTROL_POWER_FIVE
-    {{SDL_SCANCODE_P, 0}, 0},                            // CONTROL_PAUSE
-    {{SDL_SCANCODE_R, 0}, 0},                            // CONTROL_RETRY
-    {{SDL_SCANCODE_ESCAPE, 0}, 0},                       // CONTROL_EXIT
-    {{SDL_SCANCODE_M, 0}, 0},                            // CONTROL_MUTE
+    {{0, 0}, 0},                                  // CONTROL_NONE
+    {{SDL_SCANCODE_UP, SDL_SCANCODE_W}, 0},       // CONTROL_UP
+    {{SDL_SCANCODE_DOWN, SDL_SCANCODE_S}, 0},     // CONTROL_DOWN
+    {{SDL_SCANCODE_LEFT, SDL_SCANCODE_A}, 0},     // CONTROL_LEFT
+    {{SDL_SCANCODE_RIGHT, SDL_SCANCODE_D}, 0},    // CONTROL_RIGHT
+    {{0, 0}, SDL_BUTTON_LEFT},                    // CONTROL_SELECT
+    {{0, 0}, SDL_BUTTON_RIGHT},                   // CONTROL_LUNGE
+    {{SDL_SCANCODE_SPACE, 0}, SDL_BUTTON_MIDDLE}, // CONTROL_SKIP
+    {{SDL_SCANCODE_1, 0}, 0},                     // CONTROL_POWER_ONE
+    {{SDL_SCANCODE_2, 0}, 0},                     // CONTROL_POWER_TWO
+    {{SDL_SCANCODE_3, 0}, 0},                     // CONTROL_POWER_THREE
+    {{SDL_SCANCODE_4, 0}, 0},                     // CONTROL_POWER_FOUR
+    {{SDL_SCANCODE_5, 0}, 0},                     // CONTROL_POWER_FIVE
+    {{SDL_SCANCODE_P, 0}, 0},                     // CONTROL_PAUSE
+    {{SDL_SCANCODE_R, 0}, 0},                     // CONTROL_RETRY
+    {{SDL_SCANCODE_ESCAPE, 0}, 0},                // CONTROL_EXIT
+    {{SDL_SCANCODE_M, 0}, 0},                     // CONTROL_MUTE
 };
 
 static bool _control_binding_down(const ControlBinding* binding, const Input* input)

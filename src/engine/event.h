@@ -3,7 +3,6 @@
 
 #include "core/types.h"
 
-
 namespace pondwick {
 
 struct Keyboard;

@@ -15,9 +15,9 @@ inline constexpr u8 LATCH_DOWN_STEPS_MIN = 2;
 inline constexpr u8 LATCH_PENDING_MAX = 6;
 
 struct Latch {
-    u8 pending;    // changes taken off the queue and not shown yet
-    u8 downSteps;  // steps the shown state has been down in a row
-    bool isDown;   // the state after the last change taken off the queue
+    u8 pending;   // changes taken off the queue and not shown yet
+    u8 downSteps; // steps the shown state has been down in a row
+    bool isDown;  // the state after the last change taken off the queue
 };
 
 // Records a change taken off the queue; one that does not change the state (a second down) is dropped.

@@ -610,10 +610,10 @@ static u32 _renderer_tile_rects_get(const u64* tiles, s32 width, s32 height, Ren
 static u32 _renderer_rects_around_get(const RendererRect* hole, s32 width, s32 height, RendererRect out[4])
 {
     const RendererRect candidates[4] = {
-        {0, 0, width, hole->y0},                // above
-        {0, hole->y1, width, height},           // below
-        {0, hole->y0, hole->x0, hole->y1},      // left
-        {hole->x1, hole->y0, width, hole->y1},  // right
+        {0, 0, width, hole->y0},               // above
+        {0, hole->y1, width, height},          // below
+        {0, hole->y0, hole->x0, hole->y1},     // left
+        {hole->x1, hole->y0, width, hole->y1}, // right
     };
     u32 count = 0;
     for (const RendererRect& rect : candidates)

@@ -35,13 +35,13 @@ inline constexpr ivec2 RENDERER_PICTURE_SIZE = {1280, 720};
 // Coordinate size of each buffer: interface buffers measure 1280 × 720 units, play-field buffers
 // 6400 × 3600 (one play-field unit is a fifth of a pixel). Every colour texture is window-sized.
 inline constexpr ivec2 BUFFER_SIZES[BUFFER_COUNT] = {
-    {1280, 720}, // BUFFER_BACKGROUND
+    {1280, 720},  // BUFFER_BACKGROUND
     {6400, 3600}, // BUFFER_PLANE
     {6400, 3600}, // BUFFER_WORLD
     {6400, 3600}, // BUFFER_WORLD_TOP
-    {1280, 720}, // BUFFER_INTERFACE
-    {1280, 720}, // BUFFER_INTERFACE_TOP
-    {1280, 720}, // BUFFER_CURSOR
+    {1280, 720},  // BUFFER_INTERFACE
+    {1280, 720},  // BUFFER_INTERFACE_TOP
+    {1280, 720},  // BUFFER_CURSOR
 };
 
 // Colours applied to a whole buffer when it is composited onto the window.
@@ -89,11 +89,11 @@ struct RendererBatch {
     u32 quadCapacity;
     u32 runCount;
     u32 runCapacity;
-    u32 vertexFirst;                  // where the batch's vertices start in this frame's upload
-    bool isOpaque;                    // every quad is an opaque picture with plain colours
-    bool hasCover;                    // a quad fully hides the pixels of `cover`
-    RendererRect cover;               // (the largest such rectangle)
-    u64 tiles[RENDERER_TILE_WORDS];   // tiles touched this frame
+    u32 vertexFirst;                // where the batch's vertices start in this frame's upload
+    bool isOpaque;                  // every quad is an opaque picture with plain colours
+    bool hasCover;                  // a quad fully hides the pixels of `cover`
+    RendererRect cover;             // (the largest such rectangle)
+    u64 tiles[RENDERER_TILE_WORDS]; // tiles touched this frame
 };
 
 struct Renderer {
@@ -102,9 +102,9 @@ struct Renderer {
     Camera cameras[BUFFER_COUNT];
     ivec2 bufferSizes[BUFFER_COUNT];
     Texture textures[BUFFER_COUNT]; // the buffers' colour textures
-    u32 fbos[BUFFER_COUNT]; // colour attachment only: drawing never tests depth
-    VBO vbo;                // quad vertices, streamed every frame
-    VBO ebo;                // six indices per quad, written once for `indexQuadCount` quads
+    u32 fbos[BUFFER_COUNT];         // colour attachment only: drawing never tests depth
+    VBO vbo;                        // quad vertices, streamed every frame
+    VBO ebo;                        // six indices per quad, written once for `indexQuadCount` quads
     u32 vao;
     u32 indexQuadCount;
     RendererBatch batches[BUFFER_COUNT];

@@ -37,12 +37,14 @@ void texture_quad_vertices_get(const vec2* size, const vec2* uvMin, const vec2* 
     f32 x1 = c.x1 * (*size)[0];
     f32 y1 = c.y1 * (*size)[1];
 
+    // clang-format off
     const f32 vertices[TEXTURE_QUAD_VERTEX_COUNT * TEXTURE_QUAD_VERTEX_FLOATS] = {
         x0, y0, 0.0f, (*uvMin)[0], (*uvMin)[1],
         x0, y1, 0.0f, (*uvMin)[0], (*uvMax)[1],
         x1, y1, 0.0f, (*uvMax)[0], (*uvMax)[1],
         x1, y0, 0.0f, (*uvMax)[0], (*uvMin)[1],
     };
+    // clang-format on
 
     for (u32 i = 0; i < TEXTURE_QUAD_VERTEX_COUNT * TEXTURE_QUAD_VERTEX_FLOATS; i++)
         out[i] = vertices[i];

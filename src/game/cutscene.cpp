@@ -214,7 +214,8 @@ static constexpr CutsceneScene CUTSCENE_FINAL_SCENES[] = {
 };
 
 template <u64 N>
-static constexpr CutsceneInfo _cutscene_info(const CutsceneScene (&scenes)[N]) {
+static constexpr CutsceneInfo _cutscene_info(const CutsceneScene (&scenes)[N])
+{
     return {scenes, N};
 }
 
@@ -232,7 +233,8 @@ static_assert(CUTSCENE_ONE_SCENES[0].texture == TEXTURE_CUTSCENE_C01S01 &&
 
 // Loads a story picture for showing; a picture that cannot be decoded ends the game the way a
 // broken file found at start-up does.
-void cutscene_picture_load(Game* game, u32 texture) {
+void cutscene_picture_load(Game* game, u32 texture)
+{
     if (texture >= TEXTURE_COUNT || resource_texture_resident_set(&game->resources, texture))
         return;
     log_print("%s\n", "[ERROR] Unable to load resource! Exiting...");
@@ -241,7 +243,8 @@ void cutscene_picture_load(Game* game, u32 texture) {
 
 // Starts the narration of the current scene and puts its picture on the sprite; the picture of
 // the scene before leaves memory.
-static void _cutscene_scene_show(Cutscene* cutscene) {
+static void _cutscene_scene_show(Cutscene* cutscene)
+{
     Ecs* ecs = &cutscene->game->ecs;
     const CutsceneScene* scene = &cutscene->info.scenes[cutscene->scene];
     if (cutscene->scene > 0 && cutscene->info.scenes[cutscene->scene - 1].texture < TEXTURE_COUNT)
@@ -258,7 +261,8 @@ static void _cutscene_scene_show(Cutscene* cutscene) {
 }
 
 // The mark follows the narration: shown while it is complete, gone while the next one types.
-static void _cutscene_continue_mark_tick(Cutscene* cutscene) {
+static void _cutscene_continue_mark_tick(Cutscene* cutscene)
+{
     Ecs* ecs = &cutscene->game->ecs;
     auto* dialogue = (ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, cutscene->dialogueID);
     const bool isComplete = dialogue && dialogue->isFinished;
@@ -272,7 +276,8 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene) {
     }
 }
 
-void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info) {
+void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
+{
     *cutscene = {};
     cutscene->game = game;
     cutscene->info = info;
@@ -303,7 +308,8 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info) {
     music_play(&resources->musics[MUSIC_CUTSCENE], true);
 }
 
-void cutscene_tick(Cutscene* cutscene) {
+void cutscene_tick(Cutscene* cutscene)
+{
     if (cutscene->isFinished)
         return;
 
@@ -329,7 +335,8 @@ void cutscene_tick(Cutscene* cutscene) {
     _cutscene_continue_mark_tick(cutscene);
 }
 
-void cutscene_free(Cutscene* cutscene) {
+void cutscene_free(Cutscene* cutscene)
+{
     if (cutscene->game == nullptr || cutscene->info.scenes == nullptr)
         return;
     for (u64 i = 0; i < cutscene->info.count; i++)

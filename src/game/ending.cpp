@@ -20,11 +20,13 @@ static constexpr u32 ENDING_TEXTURES[ENDING_COUNT] = {
     TEXTURE_CUTSCENE_ENDING3,
 };
 
-u32 ending_texture_get(u32 index) {
+u32 ending_texture_get(u32 index)
+{
     return ENDING_TEXTURES[index < ENDING_COUNT ? index : ENDING_COUNT - 1];
 }
 
-void ending_init(Ending* ending, Game* game, u32 index) {
+void ending_init(Ending* ending, Game* game, u32 index)
+{
     *ending = {};
     ending->game = game;
 
@@ -50,14 +52,16 @@ void ending_init(Ending* ending, Game* game, u32 index) {
     music_play(&resources->musics[MUSIC_WIND], true);
 }
 
-void ending_tick(Ending* ending) {
+void ending_tick(Ending* ending)
+{
     if (ending->isFinished)
         return;
     if (control_released(ending->game->ecs.control, CONTROL_SELECT))
         ending->isFinished = true;
 }
 
-void ending_free(Ending* ending) {
+void ending_free(Ending* ending)
+{
     if (ending->game != nullptr)
         resource_texture_release(&ending->game->resources, ending->texture);
 }

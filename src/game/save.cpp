@@ -48,7 +48,10 @@ struct SaveParser {
     bool isLevel[LEVEL_COUNT];
 };
 
-static bool _save_is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+static bool _save_is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Splits a line into words; returns how many (SAVE_WORDS_MAX means "too many").
 static u32 _save_words_split(const char* line, u64 length, SaveWord* words)

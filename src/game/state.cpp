@@ -1,10 +1,10 @@
 #include "game/state.h"
 
-#include "core/game.h"          // the Game record: registry, controls, post-processing
+#include "core/game.h" // the Game record: registry, controls, post-processing
 #include "ecs/ecs.h"
 #include "engine/control.h"
-#include "engine/renderer.h"    // postprocessing_init
-#include "game/level/pause.h"   // level_unpause before leaving a paused level
+#include "engine/renderer.h"  // postprocessing_init
+#include "game/level/pause.h" // level_unpause before leaving a paused level
 #include "game/save.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 namespace pondwick {
 
+// clang-format off
 // The five levels; scores, ticks (60 make a displayed second) and the features each one brings.
 const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
     // Level 1: learn to move, lunge and feed.
@@ -65,6 +66,7 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
      .isTutorialMagnet = false, .isTutorialExtend = false, .isTutorialStamina = false,
      .isTutorialFinal = true},
 };
+// clang-format on
 
 // Status sums at which the better endings begin: all silver (5 x 3) and all gold (5 x 4).
 static constexpr u32 STATE_ENDING_GOOD_SUM = 15;
@@ -73,9 +75,18 @@ static constexpr u32 STATE_ENDING_BEST_SUM = 20;
 // The union holds only one scene at a time; this is the size of its largest member.
 static constexpr u64 STATE_SCENE_SIZE = std::max({sizeof(Title), sizeof(Cutscene), sizeof(Ending), sizeof(Level)});
 
-static bool _state_is_cutscene(u32 type) { return type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FINAL; }
-static bool _state_is_ending(u32 type) { return type >= STATE_ENDING_OK && type <= STATE_ENDING_BEST; }
-static bool _state_is_level(u32 type) { return type >= STATE_LEVEL_ONE && type <= STATE_LEVEL_FIVE; }
+static bool _state_is_cutscene(u32 type)
+{
+    return type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FINAL;
+}
+static bool _state_is_ending(u32 type)
+{
+    return type >= STATE_ENDING_OK && type <= STATE_ENDING_BEST;
+}
+static bool _state_is_level(u32 type)
+{
+    return type >= STATE_LEVEL_ONE && type <= STATE_LEVEL_FIVE;
+}
 
 // Frees the current scene record by the current type; unknown types own nothing.
 static void _state_scene_free(State* state)
@@ -93,12 +104,18 @@ static void _state_scene_free(State* state)
 static CutsceneInfo _state_cutscene_info_get(u32 type)
 {
     switch (type) {
-    case STATE_CUTSCENE_ONE: return CUTSCENE_ONE;
-    case STATE_CUTSCENE_TWO: return CUTSCENE_TWO;
-    case STATE_CUTSCENE_THREE: return CUTSCENE_THREE;
-    case STATE_CUTSCENE_FOUR: return CUTSCENE_FOUR;
-    case STATE_CUTSCENE_FIVE: return CUTSCENE_FIVE;
-    default: return CUTSCENE_FINAL;
+    case STATE_CUTSCENE_ONE:
+        return CUTSCENE_ONE;
+    case STATE_CUTSCENE_TWO:
+        return CUTSCENE_TWO;
+    case STATE_CUTSCENE_THREE:
+        return CUTSCENE_THREE;
+    case STATE_CUTSCENE_FOUR:
+        return CUTSCENE_FOUR;
+    case STATE_CUTSCENE_FIVE:
+        return CUTSCENE_FIVE;
+    default:
+        return CUTSCENE_FINAL;
     }
 }
 

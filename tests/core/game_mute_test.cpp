@@ -19,7 +19,10 @@ protected:
     }
 
     // Silent: the mixer holds the piece paused at zero volume.
-    bool music_silent_check() { return Mix_PausedMusic() == 1 && Mix_VolumeMusic(-1) == 0; }
+    bool music_silent_check()
+    {
+        return Mix_PausedMusic() == 1 && Mix_VolumeMusic(-1) == 0;
+    }
     bool music_heard_check()
     {
         return Mix_PlayingMusic() == 1 && Mix_PausedMusic() == 0 && Mix_VolumeMusic(-1) > 0;

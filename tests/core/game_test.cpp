@@ -13,7 +13,7 @@ namespace pondwick {
 
 namespace {
 
-class GameTest : public GameFixture {};
+class GameTest : public GameFixture { };
 
 // A clock the loop test moves by hand.
 u64 fakeNow = 0;

@@ -77,8 +77,14 @@ namespace {
 u32 releaseCount = 0;
 u32 deleteCount = 0;
 
-void count_release(Component*, Ecs*) { releaseCount++; }
-void count_delete(Component*, Ecs*) { deleteCount++; }
+void count_release(Component*, Ecs*)
+{
+    releaseCount++;
+}
+void count_delete(Component*, Ecs*)
+{
+    deleteCount++;
+}
 
 } // namespace
 

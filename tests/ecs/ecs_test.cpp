@@ -219,9 +219,12 @@ TEST_F(EcsTest, PassesWalkListsInTypeOrderAndRecordsInCreationOrder)
     calls.clear();
     ecs_tick(&ecs);
     const std::vector<Call> expected = {
-        {ECS_FUNCTION_TICK, COMPONENT_TIMER, b},   {ECS_FUNCTION_TICK, COMPONENT_TIMER, c},
-        {ECS_FUNCTION_TICK, COMPONENT_PHYSICS, a}, {ECS_FUNCTION_TICK, COMPONENT_PHYSICS, c},
-        {ECS_FUNCTION_TICK, COMPONENT_PULSATE, a}, {ECS_FUNCTION_TICK, COMPONENT_PULSATE, b},
+        {ECS_FUNCTION_TICK, COMPONENT_TIMER, b},
+        {ECS_FUNCTION_TICK, COMPONENT_TIMER, c},
+        {ECS_FUNCTION_TICK, COMPONENT_PHYSICS, a},
+        {ECS_FUNCTION_TICK, COMPONENT_PHYSICS, c},
+        {ECS_FUNCTION_TICK, COMPONENT_PULSATE, a},
+        {ECS_FUNCTION_TICK, COMPONENT_PULSATE, b},
     };
     EXPECT_EQ(calls, expected);
     calls.clear();

@@ -15,13 +15,13 @@ TEST(Circle, CollideNeedsRadiusSumStrictlyGreaterThanDistance)
         bool expected;
     };
     const Case cases[] = {
-        {{1.0f, {0.0f, 0.0f}}, {1.0f, {2.0f, 0.0f}}, false},   // touching
-        {{1.0f, {0.0f, 0.0f}}, {1.0f, {1.999f, 0.0f}}, true},  // overlapping
+        {{1.0f, {0.0f, 0.0f}}, {1.0f, {2.0f, 0.0f}}, false},  // touching
+        {{1.0f, {0.0f, 0.0f}}, {1.0f, {1.999f, 0.0f}}, true}, // overlapping
         {{1.0f, {0.0f, 0.0f}}, {1.0f, {0.0f, 2.0f}}, false},
         {{3.0f, {10.0f, 10.0f}}, {2.0f, {13.0f, 14.0f}}, false}, // distance 5, sum 5
         {{3.0f, {10.0f, 10.0f}}, {2.1f, {13.0f, 14.0f}}, true},
-        {{2.0f, {5.0f, 5.0f}}, {0.0f, {5.0f, 5.0f}}, true},    // shared centre
-        {{0.0f, {5.0f, 5.0f}}, {0.0f, {5.0f, 5.0f}}, false},   // both radii zero
+        {{2.0f, {5.0f, 5.0f}}, {0.0f, {5.0f, 5.0f}}, true},  // shared centre
+        {{0.0f, {5.0f, 5.0f}}, {0.0f, {5.0f, 5.0f}}, false}, // both radii zero
     };
     for (const Case& c : cases) {
         EXPECT_EQ(circle_collide_check(&c.a, &c.b), c.expected);
@@ -39,7 +39,7 @@ TEST(Circle, HasPointCountsTheBorderAsInside)
         bool expected;
     };
     const Case cases[] = {
-        {{3.0f, 4.0f}, true},  // exactly on the border
+        {{3.0f, 4.0f}, true}, // exactly on the border
         {{0.0f, 5.0f}, true},
         {{0.0f, 0.0f}, true},
         {{3.0f, 4.01f}, false},

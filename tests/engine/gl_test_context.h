@@ -103,7 +103,10 @@ struct GlTestTarget {
         fbo_free(&fbo);
         texture_free(&texture);
     }
-    void bind() { fbo_bind(&fbo); }
+    void bind()
+    {
+        fbo_bind(&fbo);
+    }
 
     // RGBA of the pixel at window position (x, y), y measured from the top as on screen.
     std::array<s32, 4> pixel(s32 x, s32 y)

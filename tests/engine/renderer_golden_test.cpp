@@ -95,9 +95,9 @@ Frame frame_load(const std::string& path)
 }
 
 struct FrameDifference {
-    u64 pixelCount;  // pixels with any channel different
-    s32 channelMax;  // largest difference of one channel
-    s32 firstX;      // first differing pixel in reading order, -1 when none
+    u64 pixelCount; // pixels with any channel different
+    s32 channelMax; // largest difference of one channel
+    s32 firstX;     // first differing pixel in reading order, -1 when none
     s32 firstY;
 };
 
@@ -162,7 +162,10 @@ protected:
         GameFixture::SetUpTestSuite();
     }
 
-    State* state() { return &game_fixture_game()->state; }
+    State* state()
+    {
+        return &game_fixture_game()->state;
+    }
 
     // A scene from a clean start: fixed seed, fixed progress, no input held, the cursor placed.
     void scene_begin(StateType type, const LevelData* progress, s32 mouseX, s32 mouseY)

@@ -43,7 +43,13 @@ constexpr u32 MUTATION_SEED = 20;
 // Seconds one case may take before it counts as hung (a sanitizer build loads several times slower).
 constexpr u32 MUTATION_CASE_SECONDS = 60;
 
-enum MutationKind : u32 { KIND_PICTURE, KIND_SOUND, KIND_MUSIC, KIND_FONT, KIND_SHADER, KIND_SAVE, KIND_COUNT };
+enum MutationKind : u32 { KIND_PICTURE,
+                          KIND_SOUND,
+                          KIND_MUSIC,
+                          KIND_FONT,
+                          KIND_SHADER,
+                          KIND_SAVE,
+                          KIND_COUNT };
 constexpr const char* KIND_NAMES[KIND_COUNT] = {"picture", "sound", "music", "font", "shader", "save"};
 
 enum MutationDamage : u32 {
@@ -57,7 +63,7 @@ enum MutationDamage : u32 {
     DAMAGE_UNREADABLE,
     DAMAGE_COUNT
 };
-constexpr const char* DAMAGE_NAMES[DAMAGE_COUNT] = {"bytes flipped", "truncated",    "chunk doubled", "range zeroed",
+constexpr const char* DAMAGE_NAMES[DAMAGE_COUNT] = {"bytes flipped", "truncated", "chunk doubled", "range zeroed",
                                                     "PNG size forged", "Ogg page length forged", "other kind swapped in",
                                                     "unreadable"};
 
@@ -69,20 +75,47 @@ struct MutationPlan {
 // Every damage that applies to each kind; case N takes entry N modulo the table's length, so the
 // first cases try each pair once.
 constexpr MutationPlan MUTATION_PLANS[] = {
-    {KIND_PICTURE, DAMAGE_FLIP},        {KIND_SOUND, DAMAGE_FLIP},          {KIND_MUSIC, DAMAGE_FLIP},
-    {KIND_FONT, DAMAGE_FLIP},           {KIND_SHADER, DAMAGE_FLIP},         {KIND_SAVE, DAMAGE_FLIP},
-    {KIND_PICTURE, DAMAGE_TRUNCATE},    {KIND_SOUND, DAMAGE_TRUNCATE},      {KIND_MUSIC, DAMAGE_TRUNCATE},
-    {KIND_FONT, DAMAGE_TRUNCATE},       {KIND_SHADER, DAMAGE_TRUNCATE},     {KIND_SAVE, DAMAGE_TRUNCATE},
-    {KIND_PICTURE, DAMAGE_DOUBLE},      {KIND_SOUND, DAMAGE_DOUBLE},        {KIND_MUSIC, DAMAGE_DOUBLE},
-    {KIND_FONT, DAMAGE_DOUBLE},         {KIND_SHADER, DAMAGE_DOUBLE},       {KIND_SAVE, DAMAGE_DOUBLE},
-    {KIND_PICTURE, DAMAGE_ZERO},        {KIND_SOUND, DAMAGE_ZERO},          {KIND_MUSIC, DAMAGE_ZERO},
-    {KIND_FONT, DAMAGE_ZERO},           {KIND_SHADER, DAMAGE_ZERO},         {KIND_SAVE, DAMAGE_ZERO},
-    {KIND_PICTURE, DAMAGE_PNG_SIZE},    {KIND_SOUND, DAMAGE_OGG_PAGE_LENGTH}, {KIND_MUSIC, DAMAGE_OGG_PAGE_LENGTH},
-    {KIND_PICTURE, DAMAGE_SWAP},        {KIND_SOUND, DAMAGE_SWAP},          {KIND_MUSIC, DAMAGE_SWAP},
-    {KIND_FONT, DAMAGE_SWAP},           {KIND_SHADER, DAMAGE_SWAP},         {KIND_SAVE, DAMAGE_SWAP},
-    {KIND_PICTURE, DAMAGE_UNREADABLE},  {KIND_SOUND, DAMAGE_UNREADABLE},    {KIND_MUSIC, DAMAGE_UNREADABLE},
-    {KIND_FONT, DAMAGE_UNREADABLE},     {KIND_SHADER, DAMAGE_UNREADABLE},   {KIND_SAVE, DAMAGE_UNREADABLE},
-    {KIND_PICTURE, DAMAGE_PNG_SIZE},    {KIND_MUSIC, DAMAGE_OGG_PAGE_LENGTH},
+    {KIND_PICTURE, DAMAGE_FLIP},
+    {KIND_SOUND, DAMAGE_FLIP},
+    {KIND_MUSIC, DAMAGE_FLIP},
+    {KIND_FONT, DAMAGE_FLIP},
+    {KIND_SHADER, DAMAGE_FLIP},
+    {KIND_SAVE, DAMAGE_FLIP},
+    {KIND_PICTURE, DAMAGE_TRUNCATE},
+    {KIND_SOUND, DAMAGE_TRUNCATE},
+    {KIND_MUSIC, DAMAGE_TRUNCATE},
+    {KIND_FONT, DAMAGE_TRUNCATE},
+    {KIND_SHADER, DAMAGE_TRUNCATE},
+    {KIND_SAVE, DAMAGE_TRUNCATE},
+    {KIND_PICTURE, DAMAGE_DOUBLE},
+    {KIND_SOUND, DAMAGE_DOUBLE},
+    {KIND_MUSIC, DAMAGE_DOUBLE},
+    {KIND_FONT, DAMAGE_DOUBLE},
+    {KIND_SHADER, DAMAGE_DOUBLE},
+    {KIND_SAVE, DAMAGE_DOUBLE},
+    {KIND_PICTURE, DAMAGE_ZERO},
+    {KIND_SOUND, DAMAGE_ZERO},
+    {KIND_MUSIC, DAMAGE_ZERO},
+    {KIND_FONT, DAMAGE_ZERO},
+    {KIND_SHADER, DAMAGE_ZERO},
+    {KIND_SAVE, DAMAGE_ZERO},
+    {KIND_PICTURE, DAMAGE_PNG_SIZE},
+    {KIND_SOUND, DAMAGE_OGG_PAGE_LENGTH},
+    {KIND_MUSIC, DAMAGE_OGG_PAGE_LENGTH},
+    {KIND_PICTURE, DAMAGE_SWAP},
+    {KIND_SOUND, DAMAGE_SWAP},
+    {KIND_MUSIC, DAMAGE_SWAP},
+    {KIND_FONT, DAMAGE_SWAP},
+    {KIND_SHADER, DAMAGE_SWAP},
+    {KIND_SAVE, DAMAGE_SWAP},
+    {KIND_PICTURE, DAMAGE_UNREADABLE},
+    {KIND_SOUND, DAMAGE_UNREADABLE},
+    {KIND_MUSIC, DAMAGE_UNREADABLE},
+    {KIND_FONT, DAMAGE_UNREADABLE},
+    {KIND_SHADER, DAMAGE_UNREADABLE},
+    {KIND_SAVE, DAMAGE_UNREADABLE},
+    {KIND_PICTURE, DAMAGE_PNG_SIZE},
+    {KIND_MUSIC, DAMAGE_OGG_PAGE_LENGTH},
 };
 constexpr u32 MUTATION_PLAN_COUNT = sizeof(MUTATION_PLANS) / sizeof(MUTATION_PLANS[0]);
 // The sanitizer build, several times slower, runs each pair once.
@@ -94,8 +127,7 @@ constexpr u32 MUTATION_CASES = 160;
 
 // Sizes a forged picture header claims: far beyond any texture, just beyond the limits, and
 // plausible sizes that do not match the pixel data.
-constexpr u32 FORGED_SIZES[][2] = {{1000000, 128}, {32768, 32768}, {0x7FFFFFFF, 1},  {16385, 1},
-                                   {4097, 4096},   {1, 1},         {4096, 4096},     {0, 16}};
+constexpr u32 FORGED_SIZES[][2] = {{1000000, 128}, {32768, 32768}, {0x7FFFFFFF, 1}, {16385, 1}, {4097, 4096}, {1, 1}, {4096, 4096}, {0, 16}};
 
 // A small generator of its own, so that a case depends only on the seed and its number.
 struct MutationRandom {
@@ -413,8 +445,10 @@ TEST_F(ResourceMutationTest, DamagedInputsLoadCleanlyOrFailCleanly)
         mutation_file_write(path, original_get(path), false, &random, &how);
         std::string log;
         std::string freeLog;
-        EXPECT_TRUE(case_load((MutationKind)kind, id, &log, &freeLog)) << path << ":\n" << log;
-        EXPECT_EQ(log.find("[WARNING]"), std::string::npos) << path << ":\n" << log;
+        EXPECT_TRUE(case_load((MutationKind)kind, id, &log, &freeLog)) << path << ":\n"
+                                                                       << log;
+        EXPECT_EQ(log.find("[WARNING]"), std::string::npos) << path << ":\n"
+                                                            << log;
         fs::remove_all(caseDir);
     }
 
@@ -470,7 +504,8 @@ TEST_F(ResourceMutationTest, DamagedInputsLoadCleanlyOrFailCleanly)
             EXPECT_NE(log.find(resource_line_get(plan.kind, path, true) + "\n"), std::string::npos) << log;
         } else {
             EXPECT_EQ(last_line_get(log), resource_line_get(plan.kind, path, false)) << log;
-            EXPECT_NE(log.find("[ERROR] "), log.rfind("[ERROR] ")) << "no loader line before the resource's:\n" << log;
+            EXPECT_NE(log.find("[ERROR] "), log.rfind("[ERROR] ")) << "no loader line before the resource's:\n"
+                                                                   << log;
         }
         if (!isChanged) {
             EXPECT_TRUE(isLoaded) << log;

@@ -38,7 +38,10 @@ public:
         fs::current_path(previous);
         fs::remove_all(path);
     }
-    void enter() { fs::current_path(path); }
+    void enter()
+    {
+        fs::current_path(path);
+    }
     void write(const std::string& relative, const std::string& content)
     {
         std::ofstream(path / relative, std::ios::binary) << content;

@@ -18,7 +18,10 @@ struct CharVector {
         for (const char* c = text; *c; c++)
             vector_push(&vector, c);
     }
-    ~CharVector() { vector_free(&vector); }
+    ~CharVector()
+    {
+        vector_free(&vector);
+    }
     std::string str() const
     {
         std::string s;

@@ -33,7 +33,10 @@ constexpr s32 NARRATION_POINT_SIZE = 32; // the default font
 constexpr s32 TIP_POINT_SIZE = 24;       // the small font
 constexpr s32 END_POINT_SIZE = 48;       // the large font
 // Text glyphs cast a drop shadow this far below them (an eighth of the point size).
-constexpr s32 shadow_offset(s32 pointSize) { return pointSize / 8; }
+constexpr s32 shadow_offset(s32 pointSize)
+{
+    return pointSize / 8;
+}
 
 struct CutsceneCase {
     const char* name;
@@ -43,9 +46,12 @@ struct CutsceneCase {
 };
 
 const CutsceneCase CUTSCENES[] = {
-    {"one", &CUTSCENE_ONE, 4, TEXTURE_CUTSCENE_C01S01},     {"two", &CUTSCENE_TWO, 5, TEXTURE_CUTSCENE_C02S01},
-    {"three", &CUTSCENE_THREE, 6, TEXTURE_CUTSCENE_C03S01}, {"four", &CUTSCENE_FOUR, 6, TEXTURE_CUTSCENE_C04S01},
-    {"five", &CUTSCENE_FIVE, 6, TEXTURE_CUTSCENE_C05S01},   {"final", &CUTSCENE_FINAL, 13, TEXTURE_CUTSCENE_C06S01},
+    {"one", &CUTSCENE_ONE, 4, TEXTURE_CUTSCENE_C01S01},
+    {"two", &CUTSCENE_TWO, 5, TEXTURE_CUTSCENE_C02S01},
+    {"three", &CUTSCENE_THREE, 6, TEXTURE_CUTSCENE_C03S01},
+    {"four", &CUTSCENE_FOUR, 6, TEXTURE_CUTSCENE_C04S01},
+    {"five", &CUTSCENE_FIVE, 6, TEXTURE_CUTSCENE_C05S01},
+    {"final", &CUTSCENE_FINAL, 13, TEXTURE_CUTSCENE_C06S01},
 };
 
 TEST(CutsceneTable, EachCutsceneHasItsScenesWithItsOwnPicturesInOrder)
@@ -287,15 +293,26 @@ TEST(CutscenePictures, AllFortyThreeAreEightBitRgbaAtTheirSizes)
     }
 }
 
-
 // ---------------------------------------------------------------- cutscenes in the running game
 
 class CutsceneFlow : public GameFixture {
 protected:
-    Game* g() { return game_fixture_game(); }
-    State* state() { return &g()->state; }
-    Ecs* ecs() { return &g()->ecs; }
-    Cutscene* cutscene() { return &state()->cutscene; }
+    Game* g()
+    {
+        return game_fixture_game();
+    }
+    State* state()
+    {
+        return &g()->state;
+    }
+    Ecs* ecs()
+    {
+        return &g()->ecs;
+    }
+    Cutscene* cutscene()
+    {
+        return &state()->cutscene;
+    }
 
     template <typename T>
     T* get(ComponentType type, EntityID id)
@@ -310,9 +327,18 @@ protected:
         state_init(state(), g(), STATE_TITLE);
     }
 
-    const Texture* picture() { return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, cutscene()->spriteID)->texture; }
-    const Texture* texture(u32 id) { return &g()->resources.textures[id]; }
-    ComponentDialogue* dialogue() { return get<ComponentDialogue>(COMPONENT_DIALOGUE, cutscene()->dialogueID); }
+    const Texture* picture()
+    {
+        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, cutscene()->spriteID)->texture;
+    }
+    const Texture* texture(u32 id)
+    {
+        return &g()->resources.textures[id];
+    }
+    ComponentDialogue* dialogue()
+    {
+        return get<ComponentDialogue>(COMPONENT_DIALOGUE, cutscene()->dialogueID);
+    }
     std::string shown_text()
     {
         const auto* text = get<ComponentText>(COMPONENT_TEXT, cutscene()->dialogueID);
@@ -339,7 +365,10 @@ protected:
         return nullptr;
     }
 
-    bool text_shown_check(const char* string) { return text_find(string) != nullptr; }
+    bool text_shown_check(const char* string)
+    {
+        return text_find(string) != nullptr;
+    }
 };
 
 TEST_F(CutsceneFlow, ClickingLevelOneOnTheTitlePlaysCutsceneOneFromItsFirstScene)
@@ -431,8 +460,10 @@ TEST_F(CutsceneFlow, SpaceOnAnySceneSkipsToTheLevelOfTheSameNumber)
         StateType level;
         u32 clicks; // scenes to move on before skipping
     } cases[] = {
-        {STATE_CUTSCENE_ONE, STATE_LEVEL_ONE, 0},     {STATE_CUTSCENE_TWO, STATE_LEVEL_TWO, 1},
-        {STATE_CUTSCENE_THREE, STATE_LEVEL_THREE, 5}, {STATE_CUTSCENE_FOUR, STATE_LEVEL_FOUR, 2},
+        {STATE_CUTSCENE_ONE, STATE_LEVEL_ONE, 0},
+        {STATE_CUTSCENE_TWO, STATE_LEVEL_TWO, 1},
+        {STATE_CUTSCENE_THREE, STATE_LEVEL_THREE, 5},
+        {STATE_CUTSCENE_FOUR, STATE_LEVEL_FOUR, 2},
         {STATE_CUTSCENE_FIVE, STATE_LEVEL_FIVE, 3},
     };
     for (const auto& c : cases) {

@@ -25,10 +25,22 @@ namespace {
 
 class EndingFlow : public GameFixture {
 protected:
-    Game* g() { return game_fixture_game(); }
-    State* state() { return &g()->state; }
-    Ecs* ecs() { return &g()->ecs; }
-    Ending* ending() { return &state()->ending; }
+    Game* g()
+    {
+        return game_fixture_game();
+    }
+    State* state()
+    {
+        return &g()->state;
+    }
+    Ecs* ecs()
+    {
+        return &g()->ecs;
+    }
+    Ending* ending()
+    {
+        return &state()->ending;
+    }
 
     template <typename T>
     T* get(ComponentType type, EntityID id)
@@ -144,8 +156,11 @@ TEST_F(EndingFlow, OnlyAClickLeavesAndTheTitleKeepsTheProgress)
     LevelData saved[LEVEL_COUNT];
     std::memcpy(saved, state()->levelData, sizeof(saved));
     const LevelData progress[LEVEL_COUNT] = {
-        {LEVEL_STATUS_GOLD, 3000, 310}, {LEVEL_STATUS_GOLD, 5000, 520},   {LEVEL_STATUS_SILVER, 6000, 470},
-        {LEVEL_STATUS_BRONZE, 9000, 410}, {LEVEL_STATUS_GOLD, 15000, 1300},
+        {LEVEL_STATUS_GOLD, 3000, 310},
+        {LEVEL_STATUS_GOLD, 5000, 520},
+        {LEVEL_STATUS_SILVER, 6000, 470},
+        {LEVEL_STATUS_BRONZE, 9000, 410},
+        {LEVEL_STATUS_GOLD, 15000, 1300},
     };
     std::memcpy(state()->levelData, progress, sizeof(progress));
 

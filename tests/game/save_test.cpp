@@ -234,7 +234,10 @@ protected:
         fs::remove_all(root, error);
     }
 
-    fs::path file() const { return folder / SAVE_FILE_NAME; }
+    fs::path file() const
+    {
+        return folder / SAVE_FILE_NAME;
+    }
 
     fs::path root;
     fs::path folder;

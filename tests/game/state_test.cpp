@@ -137,7 +137,10 @@ TEST(StateEnding, ChosenByTheSumOfTheStatuses)
 // The transitions that run through state_tick in the real game.
 class StateFlowTest : public GameFixture {
 protected:
-    State* state() { return &game_fixture_game()->state; }
+    State* state()
+    {
+        return &game_fixture_game()->state;
+    }
 
     void statuses_set(LevelStatus status)
     {

@@ -22,9 +22,18 @@ constexpr const char* PLACEHOLDER_TEXT = "Time: -'--\"--\nScore: ---";
 
 class TitleTest : public GameFixture {
 protected:
-    Game* g() { return game_fixture_game(); }
-    State* state() { return &g()->state; }
-    Ecs* ecs() { return &g()->ecs; }
+    Game* g()
+    {
+        return game_fixture_game();
+    }
+    State* state()
+    {
+        return &g()->state;
+    }
+    Ecs* ecs()
+    {
+        return &g()->ecs;
+    }
 
     template <typename T>
     T* get(ComponentType type, EntityID id)
@@ -90,7 +99,7 @@ TEST_F(TitleTest, FreshStartShowsLevelOneOpenAndTheRestLockedWithPlaceholders)
     game_fixture_step(1);
 
     EXPECT_EQ(icon_frames(), (std::vector<u32>{LEVEL_STATUS_UNLOCKED, LEVEL_STATUS_LOCKED, LEVEL_STATUS_LOCKED,
-                                                LEVEL_STATUS_LOCKED, LEVEL_STATUS_LOCKED}));
+                                               LEVEL_STATUS_LOCKED, LEVEL_STATUS_LOCKED}));
     for (u32 i = 0; i < LEVEL_COUNT; i++) {
         const auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, button_id(i));
         ASSERT_NE(quad, nullptr);

@@ -7,8 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "game/level/level.h"  // the world tint of the level that uses one
-#include "game/state.h"        // each level's colour cast
+#include "game/level/level.h" // the world tint of the level that uses one
+#include "game/state.h"       // each level's colour cast
 
 #include <unistd.h>
 
@@ -36,10 +36,14 @@ struct Pixels {
     int height = 0;
     std::vector<uint8_t> rgba;
 
-    uint8_t alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
+    uint8_t alpha(int x, int y) const
+    {
+        return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3];
+    }
 };
 
-bool pixels_load(const std::string& path, Pixels* pixels) {
+bool pixels_load(const std::string& path, Pixels* pixels)
+{
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         return false;
@@ -62,7 +66,8 @@ bool pixels_load(const std::string& path, Pixels* pixels) {
     return true;
 }
 
-std::vector<char> file_bytes(const fs::path& path) {
+std::vector<char> file_bytes(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -77,7 +82,8 @@ struct Frame {
     uint64_t checksum = 0;
 };
 
-Frame frame_measure(const Pixels& image, int x0, int y0, int w, int h) {
+Frame frame_measure(const Pixels& image, int x0, int y0, int w, int h)
+{
     Frame frame;
     for (int y = 0; y < h; y++) {
         for (int x = 0; x < w; x++) {
@@ -106,9 +112,9 @@ Frame frame_measure(const Pixels& image, int x0, int y0, int w, int h) {
 
 struct ImageCase {
     const char* name;
-    int width;   // 0: free size
+    int width; // 0: free size
     int height;
-    bool isOpaque;  // covers its whole quad
+    bool isOpaque; // covers its whole quad
 };
 
 // Every image of res/gfx; the sizes given are the ones the game's frame grids need
@@ -135,13 +141,15 @@ const ImageCase IMAGES[] = {
     {"foliage", 192, 32, false},
 };
 
-Pixels image_get(const char* name) {
+Pixels image_get(const char* name)
+{
     Pixels pixels;
     EXPECT_TRUE(pixels_load(std::string(GFX_DIR) + "/" + name + ".png", &pixels)) << name << ": " << IMG_GetError();
     return pixels;
 }
 
-TEST(GfxImages, EveryImageIsAnEightBitRgbaPngOfItsSize) {
+TEST(GfxImages, EveryImageIsAnEightBitRgbaPngOfItsSize)
+{
     for (const ImageCase& c : IMAGES) {
         SCOPED_TRACE(c.name);
         const std::vector<char> bytes = file_bytes(fs::path(GFX_DIR) / (std::string(c.name) + ".png"));
@@ -176,10 +184,10 @@ struct AtlasCase {
     int frameHeight;
     int rows;
     int columns;
-    std::vector<int> shown;   // frame indices the game draws
-    bool isFieldSprite;       // stands on the field: needs clear surroundings
-    double minCoverage;       // least share of opaque pixels per shown frame
-    bool isFading = false;    // translucent by design: count every visible pixel instead
+    std::vector<int> shown; // frame indices the game draws
+    bool isFieldSprite;     // stands on the field: needs clear surroundings
+    double minCoverage;     // least share of opaque pixels per shown frame
+    bool isFading = false;  // translucent by design: count every visible pixel instead
 };
 
 const AtlasCase ATLASES[] = {
@@ -193,7 +201,8 @@ const AtlasCase ATLASES[] = {
     {"medals", 32, 32, 1, 3, {0, 1, 2}, false, 0.2},
 };
 
-TEST(GfxImages, EveryShownFrameHasAPictureWithClearSurroundings) {
+TEST(GfxImages, EveryShownFrameHasAPictureWithClearSurroundings)
+{
     for (const AtlasCase& c : ATLASES) {
         SCOPED_TRACE(c.name);
         const Pixels image = image_get(c.name);
@@ -213,7 +222,8 @@ TEST(GfxImages, EveryShownFrameHasAPictureWithClearSurroundings) {
     }
 }
 
-TEST(GfxImages, SingleSpritesHaveClearEdges) {
+TEST(GfxImages, SingleSpritesHaveClearEdges)
+{
     // Drawn over other pictures (and the logo pulses in size): a visible edge pixel
     // would show as a hard rectangle around them.
     for (const char* name : {"trap", "shadow", "logo", "cursor"}) {
@@ -225,11 +235,12 @@ TEST(GfxImages, SingleSpritesHaveClearEdges) {
     }
 }
 
-TEST(GfxImages, FeetRestOnTheFrameBottomWhereTheShadowLies) {
+TEST(GfxImages, FeetRestOnTheFrameBottomWhereTheShadowLies)
+{
     // The game centres each shadow on the bottom edge of the sprite's quad.
     const Pixels player = image_get("player");
     for (int row = 0; row < 4; row++) {
-        for (int column = 0; column < 4; column++) {  // the lunge (column 4) is airborne
+        for (int column = 0; column < 4; column++) { // the lunge (column 4) is airborne
             const Frame f = frame_measure(player, column * 96, row * 64, 96, 64);
             EXPECT_GE(f.lowestRow, 64 - 8) << "row " << row << " column " << column;
         }
@@ -243,7 +254,8 @@ TEST(GfxImages, FeetRestOnTheFrameBottomWhereTheShadowLies) {
     }
 }
 
-TEST(GfxImages, MistressGrowsClearlyFromStageToStage) {
+TEST(GfxImages, MistressGrowsClearlyFromStageToStage)
+{
     const Pixels target = image_get("target");
     int previousArea = 0;
     int previousTop = 1 << 30;
@@ -256,7 +268,8 @@ TEST(GfxImages, MistressGrowsClearlyFromStageToStage) {
     }
 }
 
-TEST(GfxImages, AnimationFramesDifferFromEachOther) {
+TEST(GfxImages, AnimationFramesDifferFromEachOther)
+{
     const Pixels player = image_get("player");
     for (int row = 0; row < 4; row++) {
         std::vector<uint64_t> sums;
@@ -279,7 +292,8 @@ TEST(GfxImages, AnimationFramesDifferFromEachOther) {
     }
 }
 
-TEST(GfxImages, SmokePuffSwellsAndFades) {
+TEST(GfxImages, SmokePuffSwellsAndFades)
+{
     const Pixels smoke = image_get("smoke");
     int previousWidth = 0;
     double previousMeanAlpha = 256;
@@ -306,7 +320,8 @@ TEST(GfxImages, SmokePuffSwellsAndFades) {
     EXPECT_LT(previousMeanAlpha, 100);
 }
 
-TEST(GfxImages, MeterFrameLeavesItsWindowClearForTheFill) {
+TEST(GfxImages, MeterFrameLeavesItsWindowClearForTheFill)
+{
     const Pixels meter = image_get("meter");
     // The fill lies behind the frame from (3, 3) to (203, 35); its middle must show through.
     EXPECT_LT(meter.alpha(103, 24), 100);
@@ -314,7 +329,8 @@ TEST(GfxImages, MeterFrameLeavesItsWindowClearForTheFill) {
     EXPECT_EQ(meter.alpha(0, 19) > 0 || meter.alpha(1, 19) > 0, true) << "the frame has a visible edge";
 }
 
-TEST(GfxImages, CursorTipIsTheTopLeftCorner) {
+TEST(GfxImages, CursorTipIsTheTopLeftCorner)
+{
     // The game puts the cursor's top-left corner on the mouse.
     const Pixels cursor = image_get("cursor");
     int nearTip = 0;
@@ -345,7 +361,8 @@ const FieldSheet FIELD_SHEETS[] = {
 };
 
 // Premultiplied RGBA of one texel, in 0 to 1.
-void texel_get(const Pixels& image, int x, int y, double out[4]) {
+void texel_get(const Pixels& image, int x, int y, double out[4])
+{
     const size_t i = (static_cast<size_t>(y) * image.width + x) * 4;
     const double a = image.rgba[i + 3] / 255.0;
     for (int c = 0; c < 3; c++) {
@@ -354,7 +371,8 @@ void texel_get(const Pixels& image, int x, int y, double out[4]) {
     out[3] = a;
 }
 
-TEST(GfxImages, FieldSpritesHoldNoDetailFinerThanAScreenPixel) {
+TEST(GfxImages, FieldSpritesHoldNoDetailFinerThanAScreenPixel)
+{
     // The game samples the nearest texel, and a sprite drawn at 0.8 of its texture shows four
     // texels in five, which ones changing as it moves: detail finer than a screen pixel turns
     // into stair steps and shimmer. Such detail shows in the second differences between
@@ -387,14 +405,15 @@ TEST(GfxImages, FieldSpritesHoldNoDetailFinerThanAScreenPixel) {
     }
 }
 
-TEST(GfxImages, FieldSpritesCarryALightRimAroundTheirOutline) {
+TEST(GfxImages, FieldSpritesCarryALightRimAroundTheirOutline)
+{
     // The outermost ring of each sprite (opaque texels beside a nearly clear one) is light, so
     // the sprite stands off the ground and off its neighbours under every level's cast.
     for (const FieldSheet& sheet : FIELD_SHEETS) {
         const Pixels image = image_get(sheet.name);
         for (int frame : sheet.frames) {
             if (std::string(sheet.name) == "collectible" && frame == 4) {
-                continue;  // the amulet is lifted by its own glow
+                continue; // the amulet is lifted by its own glow
             }
             SCOPED_TRACE(std::string(sheet.name) + " frame " + std::to_string(frame));
             const int x0 = (frame % sheet.columns) * sheet.frameWidth;
@@ -422,7 +441,8 @@ TEST(GfxImages, FieldSpritesCarryALightRimAroundTheirOutline) {
     }
 }
 
-TEST(GfxImages, PotionsKeepTheirColoursApartUnderEveryLevelsCast) {
+TEST(GfxImages, PotionsKeepTheirColoursApartUnderEveryLevelsCast)
+{
     // The world buffer shows texel x tint + cover. The two potions' liquids (their strongly
     // coloured texels) must stay apart in every level, and the power potion must still read
     // as green where the cast is a plain cover, down to the darkest level.
@@ -462,7 +482,8 @@ TEST(GfxImages, PotionsKeepTheirColoursApartUnderEveryLevelsCast) {
     }
 }
 
-TEST(GfxGenerator, SameSourcesGiveByteIdenticalFiles) {
+TEST(GfxGenerator, SameSourcesGiveByteIdenticalFiles)
+{
     const fs::path base = fs::temp_directory_path() / ("gfxgen_test_" + std::to_string(getpid()));
     const fs::path first = base / "a";
     const fs::path second = base / "b";
@@ -484,7 +505,8 @@ TEST(GfxGenerator, SameSourcesGiveByteIdenticalFiles) {
     fs::remove_all(base);
 }
 
-TEST(GfxGenerator, RejectsAMissingFontAndBadArguments) {
+TEST(GfxGenerator, RejectsAMissingFontAndBadArguments)
+{
     const fs::path dir = fs::temp_directory_path() / ("gfxgen_bad_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string noFont = std::string(GENERATOR) + " " + dir.string() + " /nonexistent.ttf 2>/dev/null";
@@ -494,4 +516,4 @@ TEST(GfxGenerator, RejectsAMissingFontAndBadArguments) {
     fs::remove_all(dir);
 }
 
-}  // namespace
+} // namespace

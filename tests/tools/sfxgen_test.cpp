@@ -27,10 +27,40 @@ namespace {
 constexpr int RATE = 44100;
 
 const char* const EFFECT_NAMES[] = {
-    "blip",    "select",  "pause",   "unpause", "bronze",  "silver",     "gold",        "event",     "lowTimerTick",
-    "finish",  "lunge",   "lunge2",  "lunge3",  "gulp",    "gulp2",      "gulp3",       "burp",      "burp2",
-    "burp3",   "gurgle",  "gurgle2", "gurgle3", "appear",  "sticky",     "foodCollect", "cantCarry", "bleh",
-    "power",   "stamina", "magnet",  "extend",  "foresight", "invigorate", "cancel",
+    "blip",
+    "select",
+    "pause",
+    "unpause",
+    "bronze",
+    "silver",
+    "gold",
+    "event",
+    "lowTimerTick",
+    "finish",
+    "lunge",
+    "lunge2",
+    "lunge3",
+    "gulp",
+    "gulp2",
+    "gulp3",
+    "burp",
+    "burp2",
+    "burp3",
+    "gurgle",
+    "gurgle2",
+    "gurgle3",
+    "appear",
+    "sticky",
+    "foodCollect",
+    "cantCarry",
+    "bleh",
+    "power",
+    "stamina",
+    "magnet",
+    "extend",
+    "foresight",
+    "invigorate",
+    "cancel",
 };
 
 struct MusicCase {
@@ -43,8 +73,11 @@ struct MusicCase {
 // The title and the game piece run one to two minutes; the others have no
 // fixed length but must be long enough to be music.
 const MusicCase MUSIC_CASES[] = {
-    {"title", false, 60, 120}, {"cutscene", true, 20, 180}, {"wind", true, 10, 180},
-    {"game", true, 60, 120},   {"victory", false, 2, 30},
+    {"title", false, 60, 120},
+    {"cutscene", true, 20, 180},
+    {"wind", true, 10, 180},
+    {"game", true, 60, 120},
+    {"victory", false, 2, 30},
 };
 
 // Decoded audio as floats in -1..1, one vector per channel.
@@ -55,7 +88,8 @@ struct Decoded {
     std::vector<float> right;
 };
 
-std::vector<unsigned char> file_bytes(const std::string& path) {
+std::vector<unsigned char> file_bytes(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -63,8 +97,10 @@ std::vector<unsigned char> file_bytes(const std::string& path) {
 // Reads channel count and sample rate from the Vorbis identification header,
 // which sits in the first Ogg page: 27-byte page header, a one-entry segment
 // table, then "\x01vorbis", version (4), channels (1), rate (4, little-endian).
-bool vorbis_header_read(const std::vector<unsigned char>& bytes, int* channels, int* rate) {
-    if (bytes.size() < 44 || std::string(bytes.begin(), bytes.begin() + 4) != "OggS") return false;
+bool vorbis_header_read(const std::vector<unsigned char>& bytes, int* channels, int* rate)
+{
+    if (bytes.size() < 44 || std::string(bytes.begin(), bytes.begin() + 4) != "OggS")
+        return false;
     size_t packet = 27 + bytes[26];
     if (bytes.size() < packet + 16 || bytes[packet] != 1 || std::string(bytes.begin() + packet + 1, bytes.begin() + packet + 7) != "vorbis")
         return false;
@@ -75,7 +111,8 @@ bool vorbis_header_read(const std::vector<unsigned char>& bytes, int* channels, 
 
 class SfxAssets : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_EQ(Mix_OpenAudio(RATE, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
         int rate = 0, channels = 0;
@@ -85,17 +122,21 @@ protected:
         ASSERT_EQ(format, AUDIO_S16SYS);
         ASSERT_EQ(channels, 2);
     }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         Mix_CloseAudio();
         SDL_Quit();
     }
 
     // Decodes with Mix_LoadWAV, as the game loads its effects.
-    static bool decode(const std::string& path, Decoded* out) {
+    static bool decode(const std::string& path, Decoded* out)
+    {
         std::vector<unsigned char> bytes = file_bytes(path);
-        if (!vorbis_header_read(bytes, &out->channels, &out->fileRate)) return false;
+        if (!vorbis_header_read(bytes, &out->channels, &out->fileRate))
+            return false;
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) return false;
+        if (!chunk)
+            return false;
         const Sint16* s = reinterpret_cast<const Sint16*>(chunk->abuf);
         size_t frames = chunk->alen / 4;
         out->left.resize(frames);
@@ -109,34 +150,42 @@ protected:
     }
 };
 
-double peak_db(const Decoded& d) {
+double peak_db(const Decoded& d)
+{
     float p = 0;
-    for (float v : d.left) p = std::max(p, std::fabs(v));
-    for (float v : d.right) p = std::max(p, std::fabs(v));
+    for (float v : d.left)
+        p = std::max(p, std::fabs(v));
+    for (float v : d.right)
+        p = std::max(p, std::fabs(v));
     return 20 * std::log10(p + 1e-9);
 }
 
 // RMS of the loudest window, in dBFS.
-double loudest_rms_db(const std::vector<float>& x, double seconds) {
+double loudest_rms_db(const std::vector<float>& x, double seconds)
+{
     size_t w = (size_t)(seconds * RATE);
     double sum = 0, best = 0;
     for (size_t i = 0; i < x.size(); ++i) {
         sum += (double)x[i] * x[i];
-        if (i >= w) sum -= (double)x[i - w] * x[i - w];
+        if (i >= w)
+            sum -= (double)x[i - w] * x[i - w];
         best = std::max(best, sum);
     }
     return 10 * std::log10(best / (double)w + 1e-12);
 }
 
-double rms_db(const std::vector<float>& x, size_t from, size_t count) {
+double rms_db(const std::vector<float>& x, size_t from, size_t count)
+{
     double sum = 0;
-    for (size_t i = from; i < from + count; ++i) sum += (double)x[i] * x[i];
+    for (size_t i = from; i < from + count; ++i)
+        sum += (double)x[i] * x[i];
     return 10 * std::log10(sum / (double)count + 1e-12);
 }
 
 // Mean square of the sample-to-sample difference over mean square of the
 // signal: grows with the share of high frequencies.
-double brightness(const std::vector<float>& x) {
+double brightness(const std::vector<float>& x)
+{
     double e = 0, d = 0;
     for (size_t i = 1; i < x.size(); ++i) {
         e += (double)x[i] * x[i];
@@ -145,10 +194,17 @@ double brightness(const std::vector<float>& x) {
     return d / e;
 }
 
-std::string sound_path(const char* name) { return std::string("res/sound/") + name + ".ogg"; }
-std::string music_path(const char* name) { return std::string("res/music/") + name + ".ogg"; }
+std::string sound_path(const char* name)
+{
+    return std::string("res/sound/") + name + ".ogg";
+}
+std::string music_path(const char* name)
+{
+    return std::string("res/music/") + name + ".ogg";
+}
 
-TEST_F(SfxAssets, EveryEffectDecodesMonoAt44100AudibleAndBelowMinusOneDbfs) {
+TEST_F(SfxAssets, EveryEffectDecodesMonoAt44100AudibleAndBelowMinusOneDbfs)
+{
     for (const char* name : EFFECT_NAMES) {
         SCOPED_TRACE(name);
         Decoded d;
@@ -163,13 +219,15 @@ TEST_F(SfxAssets, EveryEffectDecodesMonoAt44100AudibleAndBelowMinusOneDbfs) {
     }
 }
 
-TEST_F(SfxAssets, EffectsStartWithinFiveMilliseconds) {
+TEST_F(SfxAssets, EffectsStartWithinFiveMilliseconds)
+{
     for (const char* name : EFFECT_NAMES) {
         SCOPED_TRACE(name);
         Decoded d;
         ASSERT_TRUE(decode(sound_path(name), &d));
         size_t first = 0;
-        while (first < d.left.size() && std::fabs(d.left[first]) < 0.01f) ++first;  // -40 dBFS
+        while (first < d.left.size() && std::fabs(d.left[first]) < 0.01f)
+            ++first; // -40 dBFS
         EXPECT_LE(first, (size_t)(0.005 * RATE));
     }
 }
@@ -177,7 +235,8 @@ TEST_F(SfxAssets, EffectsStartWithinFiveMilliseconds) {
 // Balance: no effect startles (loud short-term level) and none vanishes.
 // The blip repeats every 45 ms under narration, so it must also be short and
 // the softest of all.
-TEST_F(SfxAssets, EffectLevelsStayInOneBandWithTheBlipSoftestAndShort) {
+TEST_F(SfxAssets, EffectLevelsStayInOneBandWithTheBlipSoftestAndShort)
+{
     double blip = 0, softest_other = 0;
     for (const char* name : EFFECT_NAMES) {
         SCOPED_TRACE(name);
@@ -196,7 +255,8 @@ TEST_F(SfxAssets, EffectLevelsStayInOneBandWithTheBlipSoftestAndShort) {
     EXPECT_LT(blip, softest_other);
 }
 
-TEST_F(SfxAssets, MedalsGetBrighterFromBronzeToGold) {
+TEST_F(SfxAssets, MedalsGetBrighterFromBronzeToGold)
+{
     double b[3];
     const char* medals[3] = {"bronze", "silver", "gold"};
     for (int i = 0; i < 3; ++i) {
@@ -208,7 +268,8 @@ TEST_F(SfxAssets, MedalsGetBrighterFromBronzeToGold) {
     EXPECT_LT(b[1], b[2]);
 }
 
-TEST_F(SfxAssets, EveryPieceDecodesStereoAt44100WithItsLengthAndHeadroom) {
+TEST_F(SfxAssets, EveryPieceDecodesStereoAt44100WithItsLengthAndHeadroom)
+{
     for (const MusicCase& c : MUSIC_CASES) {
         SCOPED_TRACE(c.name);
         Decoded d;
@@ -228,9 +289,11 @@ TEST_F(SfxAssets, EveryPieceDecodesStereoAt44100WithItsLengthAndHeadroom) {
 // At the seam of a looped piece the step from the last sample to the first
 // must look like any other step of the piece (no click), and neither the end
 // nor the start may fade towards silence (no gap when it wraps round).
-TEST_F(SfxAssets, LoopedPiecesMeetAtTheirSeam) {
+TEST_F(SfxAssets, LoopedPiecesMeetAtTheirSeam)
+{
     for (const MusicCase& c : MUSIC_CASES) {
-        if (!c.isLoop) continue;
+        if (!c.isLoop)
+            continue;
         SCOPED_TRACE(c.name);
         Decoded d;
         ASSERT_TRUE(decode(music_path(c.name), &d));
@@ -238,7 +301,8 @@ TEST_F(SfxAssets, LoopedPiecesMeetAtTheirSeam) {
             const std::vector<float>& x = *ch;
             size_t n = x.size();
             std::vector<float> steps(n - 1);
-            for (size_t i = 1; i < n; ++i) steps[i - 1] = std::fabs(x[i] - x[i - 1]);
+            for (size_t i = 1; i < n; ++i)
+                steps[i - 1] = std::fabs(x[i] - x[i - 1]);
             size_t at = steps.size() * 999 / 1000;
             std::nth_element(steps.begin(), steps.begin() + at, steps.end());
             float p999 = steps[at];
@@ -254,14 +318,16 @@ TEST_F(SfxAssets, LoopedPiecesMeetAtTheirSeam) {
 
 // Runs the generator for a few effects and pieces (randomised noise among
 // them) into two fresh folders and compares the files byte for byte.
-TEST(SfxGenerator, TwoRunsWriteIdenticalBytes) {
+TEST(SfxGenerator, TwoRunsWriteIdenticalBytes)
+{
     const char* const names[] = {"blip", "gold", "lunge2", "gurgle2", "appear", "foresight", "wind", "victory"};
     namespace fs = std::filesystem;
     fs::path base = fs::temp_directory_path() / ("sfxgen_test_" + std::to_string(::getpid()));
     fs::path dirs[2] = {base / "a", base / "b"};
     for (const fs::path& dir : dirs) {
         std::string cmd = "tools/sfxgen/sfxgen " + dir.string();
-        for (const char* n : names) cmd += std::string(" ") + n;
+        for (const char* n : names)
+            cmd += std::string(" ") + n;
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
     for (const char* n : names) {
@@ -280,53 +346,64 @@ TEST(SfxGenerator, TwoRunsWriteIdenticalBytes) {
 
 // The mix as the game plays it: every channel at its volume, summed and clipped to 16 bits as
 // SDL_mixer does, then the game's limiter. Figures are printed for the record.
-double volume_db(int volume) { return 20 * std::log10(volume / (double)MIX_MAX_VOLUME); }
+double volume_db(int volume)
+{
+    return 20 * std::log10(volume / (double)MIX_MAX_VOLUME);
+}
 
 struct MixInput {
     const Decoded* decoded;
-    size_t from;  // first frame used
+    size_t from; // first frame used
     int volume;
 };
 
 // Peak of the mix in dBFS, before (clipped sum) and after the limiter, over `frames` frames.
-void mix_peaks_get(const std::vector<MixInput>& inputs, size_t frames, double* before, double* after) {
+void mix_peaks_get(const std::vector<MixInput>& inputs, size_t frames, double* before, double* after)
+{
     std::vector<int16_t> mix(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
         for (int c = 0; c < 2; ++c) {
             double sum = 0;
             for (const MixInput& in : inputs) {
                 const std::vector<float>& x = c == 0 ? in.decoded->left : in.decoded->right;
-                if (in.from + i < x.size()) sum += x[in.from + i] * 32768.0 * in.volume / MIX_MAX_VOLUME;
+                if (in.from + i < x.size())
+                    sum += x[in.from + i] * 32768.0 * in.volume / MIX_MAX_VOLUME;
             }
             mix[2 * i + c] = (int16_t)std::clamp(sum, -32768.0, 32767.0);
         }
     }
     int peak = 0;
-    for (int16_t v : mix) peak = std::max(peak, std::abs((int)v));
+    for (int16_t v : mix)
+        peak = std::max(peak, std::abs((int)v));
     *before = 20 * std::log10(peak / 32768.0 + 1e-9);
     pondwick::Limiter limiter;
     pondwick::limiter_init(&limiter);
     pondwick::limiter_process(&limiter, mix.data(), (pondwick::u32)frames, 2);
     peak = 0;
-    for (int16_t v : mix) peak = std::max(peak, std::abs((int)v));
+    for (int16_t v : mix)
+        peak = std::max(peak, std::abs((int)v));
     *after = 20 * std::log10(peak / 32768.0 + 1e-9);
 }
 
 // Frame where the loudest `seconds` window of the piece begins.
-size_t loudest_window_start(const std::vector<float>& x, double seconds) {
+size_t loudest_window_start(const std::vector<float>& x, double seconds)
+{
     size_t w = (size_t)(seconds * RATE), best = 0;
     double sum = 0, bestSum = -1;
     for (size_t i = 0; i < x.size(); ++i) {
         sum += (double)x[i] * x[i];
-        if (i >= w) sum -= (double)x[i - w] * x[i - w];
-        if (i + 1 >= w && sum > bestSum) bestSum = sum, best = i + 1 - w;
+        if (i >= w)
+            sum -= (double)x[i - w] * x[i - w];
+        if (i + 1 >= w && sum > bestSum)
+            bestSum = sum, best = i + 1 - w;
     }
     return best;
 }
 
 // Time up starts the tick, a gurgle, the finish and the appear together over the game music
 // at its loudest; a magnet burst fills every channel with pickups. Neither may pass -1 dBFS.
-TEST_F(SfxAssets, TheWorstMixesStayAtOrUnderMinusOneDbfs) {
+TEST_F(SfxAssets, TheWorstMixesStayAtOrUnderMinusOneDbfs)
+{
     Decoded game, tick, gurgle, finish, appear, pickup;
     ASSERT_TRUE(decode(music_path("game"), &game));
     ASSERT_TRUE(decode(sound_path("lowTimerTick"), &tick));
@@ -341,7 +418,8 @@ TEST_F(SfxAssets, TheWorstMixesStayAtOrUnderMinusOneDbfs) {
         std::vector<MixInput> inputs;
     };
     std::vector<MixInput> magnet = {{&game, musicFrom, pondwick::MUSIC_VOLUME}};
-    for (int channel = 0; channel < 8; ++channel) magnet.push_back({&pickup, 0, pondwick::SOUND_VOLUME});
+    for (int channel = 0; channel < 8; ++channel)
+        magnet.push_back({&pickup, 0, pondwick::SOUND_VOLUME});
     const Case cases[] = {
         {"time up",
          {{&game, musicFrom, pondwick::MUSIC_VOLUME},
@@ -362,7 +440,8 @@ TEST_F(SfxAssets, TheWorstMixesStayAtOrUnderMinusOneDbfs) {
 
 // Food pickup and lunge, the effects a player acts on, stand clearly over the game music at
 // the game's volumes: their loudest tenth of a second over the music's loudest three seconds.
-TEST_F(SfxAssets, PickupAndLungeStandClearlyOverTheGameMusic) {
+TEST_F(SfxAssets, PickupAndLungeStandClearlyOverTheGameMusic)
+{
     Decoded game;
     ASSERT_TRUE(decode(music_path("game"), &game));
     const double music = loudest_rms_db(game.left, 3.0) + volume_db(pondwick::MUSIC_VOLUME);
@@ -378,13 +457,14 @@ TEST_F(SfxAssets, PickupAndLungeStandClearlyOverTheGameMusic) {
 }
 
 // The title screen is not silent at first: its music is heard within the first second.
-TEST_F(SfxAssets, TheTitleMusicIsHeardWithinASecond) {
+TEST_F(SfxAssets, TheTitleMusicIsHeardWithinASecond)
+{
     Decoded title;
     ASSERT_TRUE(decode(music_path("title"), &title));
-    const double first = rms_db(title.left, RATE / 2, RATE / 2);  // from 0.5 s to 1 s
+    const double first = rms_db(title.left, RATE / 2, RATE / 2); // from 0.5 s to 1 s
     const double loudest = loudest_rms_db(title.left, 3.0);
     std::printf("[MIX] title music from 0.5 s to 1 s: %.1f dBFS RMS (loudest 3 s: %.1f)\n", first, loudest);
     EXPECT_GT(first, loudest - 12.0);
 }
 
-}  // namespace
+} // namespace

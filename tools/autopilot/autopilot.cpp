@@ -95,11 +95,26 @@ struct Vec {
     f32 x, y;
 };
 
-Vec vec_add(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-Vec vec_sub(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-Vec vec_scale(Vec a, f32 s) { return {a.x * s, a.y * s}; }
-f32 vec_dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-f32 vec_length(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y); }
+Vec vec_add(Vec a, Vec b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+Vec vec_sub(Vec a, Vec b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+Vec vec_scale(Vec a, f32 s)
+{
+    return {a.x * s, a.y * s};
+}
+f32 vec_dot(Vec a, Vec b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+f32 vec_length(Vec a)
+{
+    return std::sqrt(a.x * a.x + a.y * a.y);
+}
 Vec vec_unit(Vec a)
 {
     const f32 length = vec_length(a);
@@ -133,7 +148,7 @@ struct Pilot {
     u32 keyToRelease;        // a number key pressed last step, released this step
     u32 foresightEventTimer; // the event timer entity whose coming event was already foreseen
     bool isForeseen;
-    u32 foreseenEvent;       // LEVEL_EVENT_COUNT when unknown
+    u32 foreseenEvent; // LEVEL_EVENT_COUNT when unknown
     bool isCancelWanted;
     bool wasRightDown;
     s32 lastScore;
@@ -154,7 +169,8 @@ Level* _level()
     return &_game()->state.level;
 }
 
-template <typename T> T* _component(ComponentType type, EntityID id)
+template <typename T>
+T* _component(ComponentType type, EntityID id)
 {
     Ecs* ecs = &_game()->ecs;
     ecs->isLog = false;

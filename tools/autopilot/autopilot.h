@@ -11,13 +11,13 @@ namespace pondwick {
 
 // What one played level ended with.
 struct AutopilotResult {
-    u32 level;       // 1 to 5
+    u32 level; // 1 to 5
     s32 score;
-    u32 medal;       // Medal: 0 none to 3 gold
-    s32 medalTime;   // ticks of play when the latest medal came
+    u32 medal;     // Medal: 0 none to 3 gold
+    s32 medalTime; // ticks of play when the latest medal came
     s32 bronze, silver, gold;
-    u64 steps;       // fixed steps from the title click to the return to the title
-    bool isPlayed;   // the level could be started from the title
+    u64 steps;     // fixed steps from the title click to the return to the title
+    bool isPlayed; // the level could be started from the title
 };
 
 // Optional screenshots: every `everySteps` steps while a level is in play, a frame is

@@ -16,7 +16,8 @@ using namespace pondwick;
 using namespace pondwick::cutscene;
 
 // Draws one picture into a new surface of its output size; the caller destroys it.
-static cairo_surface_t* _picture_render(const SceneInfo* scene, cairo_font_face_t* font) {
+static cairo_surface_t* _picture_render(const SceneInfo* scene, cairo_font_face_t* font)
+{
     int width = (int)(WIDTH * scene->scale);
     int height = (int)(HEIGHT * scene->scale);
     cairo_surface_t* target = gfx::surface_create(width, height);
@@ -54,7 +55,8 @@ static cairo_surface_t* _picture_render(const SceneInfo* scene, cairo_font_face_
     return target;
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 3) {
         fprintf(stderr, "usage: cutscenegen <output dir> <font.ttf>\n");
         return 1;

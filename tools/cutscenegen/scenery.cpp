@@ -18,38 +18,59 @@ struct SkyColors {
     Rgba bottom;
 };
 
-static SkyColors _sky_colors(Mood mood) {
+static SkyColors _sky_colors(Mood mood)
+{
     switch (mood) {
-    case Mood::DAY: return {{0.45, 0.72, 0.92, 1}, SKY_LIGHT};
-    case Mood::OVERCAST: return {{0.56, 0.62, 0.68, 1}, {0.80, 0.82, 0.82, 1}};
-    case Mood::DUSK: return {{0.36, 0.40, 0.66, 1}, {0.98, 0.72, 0.48, 1}};
-    case Mood::NIGHT: return {{0.06, 0.08, 0.22, 1}, {0.18, 0.24, 0.44, 1}};
-    case Mood::RED: return {{0.45, 0.08, 0.10, 1}, {0.96, 0.45, 0.22, 1}};
-    case Mood::VIOLET: return {{0.10, 0.05, 0.22, 1}, {0.40, 0.22, 0.48, 1}};
-    case Mood::DAWN: return {{0.52, 0.70, 0.90, 1}, {1.00, 0.84, 0.55, 1}};
-    case Mood::SUNSET: return {{0.44, 0.46, 0.78, 1}, {1.00, 0.66, 0.42, 1}};
-    case Mood::GREY: return {{0.50, 0.52, 0.54, 1}, {0.72, 0.72, 0.70, 1}};
+    case Mood::DAY:
+        return {{0.45, 0.72, 0.92, 1}, SKY_LIGHT};
+    case Mood::OVERCAST:
+        return {{0.56, 0.62, 0.68, 1}, {0.80, 0.82, 0.82, 1}};
+    case Mood::DUSK:
+        return {{0.36, 0.40, 0.66, 1}, {0.98, 0.72, 0.48, 1}};
+    case Mood::NIGHT:
+        return {{0.06, 0.08, 0.22, 1}, {0.18, 0.24, 0.44, 1}};
+    case Mood::RED:
+        return {{0.45, 0.08, 0.10, 1}, {0.96, 0.45, 0.22, 1}};
+    case Mood::VIOLET:
+        return {{0.10, 0.05, 0.22, 1}, {0.40, 0.22, 0.48, 1}};
+    case Mood::DAWN:
+        return {{0.52, 0.70, 0.90, 1}, {1.00, 0.84, 0.55, 1}};
+    case Mood::SUNSET:
+        return {{0.44, 0.46, 0.78, 1}, {1.00, 0.66, 0.42, 1}};
+    case Mood::GREY:
+        return {{0.50, 0.52, 0.54, 1}, {0.72, 0.72, 0.70, 1}};
     }
     return {SKY, SKY_LIGHT};
 }
 
 // Multiplier over the land and the cast, per mood.
-static Rgba _mood_cast(Mood mood) {
+static Rgba _mood_cast(Mood mood)
+{
     switch (mood) {
-    case Mood::DAY: return {1, 1, 1, 1};
-    case Mood::OVERCAST: return {0.82, 0.85, 0.86, 1};
-    case Mood::DUSK: return {0.92, 0.78, 0.74, 1};
-    case Mood::NIGHT: return {0.42, 0.48, 0.72, 1};
-    case Mood::RED: return {1.00, 0.56, 0.46, 1};
-    case Mood::VIOLET: return {0.64, 0.54, 0.84, 1};
-    case Mood::DAWN: return {1.00, 0.94, 0.82, 1};
-    case Mood::SUNSET: return {1.00, 0.84, 0.72, 1};
-    case Mood::GREY: return {0.78, 0.78, 0.76, 1};
+    case Mood::DAY:
+        return {1, 1, 1, 1};
+    case Mood::OVERCAST:
+        return {0.82, 0.85, 0.86, 1};
+    case Mood::DUSK:
+        return {0.92, 0.78, 0.74, 1};
+    case Mood::NIGHT:
+        return {0.42, 0.48, 0.72, 1};
+    case Mood::RED:
+        return {1.00, 0.56, 0.46, 1};
+    case Mood::VIOLET:
+        return {0.64, 0.54, 0.84, 1};
+    case Mood::DAWN:
+        return {1.00, 0.94, 0.82, 1};
+    case Mood::SUNSET:
+        return {1.00, 0.84, 0.72, 1};
+    case Mood::GREY:
+        return {0.78, 0.78, 0.76, 1};
     }
     return {1, 1, 1, 1};
 }
 
-void sky_draw(cairo_t* cr, Mood mood, double horizon) {
+void sky_draw(cairo_t* cr, Mood mood, double horizon)
+{
     SkyColors colors = _sky_colors(mood);
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, horizon + 20);
     cairo_pattern_add_color_stop_rgb(gradient, 0, colors.top.r, colors.top.g, colors.top.b);
@@ -119,7 +140,8 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon) {
     }
 }
 
-void mood_tint(cairo_surface_t* surface, Mood mood) {
+void mood_tint(cairo_surface_t* surface, Mood mood)
+{
     Rgba cast = _mood_cast(mood);
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
@@ -140,7 +162,8 @@ void mood_tint(cairo_surface_t* surface, Mood mood) {
     cairo_surface_mark_dirty(surface);
 }
 
-void vignette_draw(cairo_t* cr, double strength) {
+void vignette_draw(cairo_t* cr, double strength)
+{
     cairo_pattern_t* gradient = cairo_pattern_create_radial(WIDTH / 2, HEIGHT / 2, HEIGHT * 0.45, WIDTH / 2,
                                                             HEIGHT / 2, WIDTH * 0.62);
     cairo_pattern_add_color_stop_rgba(gradient, 0, 0.1, 0.05, 0.02, 0);
@@ -152,7 +175,8 @@ void vignette_draw(cairo_t* cr, double strength) {
 
 // ---------------------------------------------------------------- land
 
-static void _hill_row(cairo_t* cr, double horizon, double height, Rgba fill, uint64_t seed) {
+static void _hill_row(cairo_t* cr, double horizon, double height, Rgba fill, uint64_t seed)
+{
     Random random = random_make(seed);
     double phase = random_range(&random, 0, 2 * PI);
     double phase2 = random_range(&random, 0, 2 * PI);
@@ -167,7 +191,8 @@ static void _hill_row(cairo_t* cr, double horizon, double height, Rgba fill, uin
     fill_outline(cr, fill, LINE);
 }
 
-void hills_draw(cairo_t* cr, double horizon, uint64_t seed) {
+void hills_draw(cairo_t* cr, double horizon, uint64_t seed)
+{
     _hill_row(cr, horizon, 70, color_mix(GRASS_LIGHT, SKY_LIGHT, 0.45), seed);
     _hill_row(cr, horizon, 38, color_mix(GRASS, GRASS_LIGHT, 0.5), seed + 7);
     for (int i = 0; i < 5; i++) {
@@ -177,14 +202,16 @@ void hills_draw(cairo_t* cr, double horizon, uint64_t seed) {
     }
 }
 
-void field_draw(cairo_t* cr, double top, uint64_t seed) {
+void field_draw(cairo_t* cr, double top, uint64_t seed)
+{
     draw_grass_field(cr, 0, top, WIDTH, HEIGHT - top + 2, seed, 1.2);
     cairo_move_to(cr, -5, top);
     cairo_line_to(cr, WIDTH + 5, top);
     stroke_only(cr, OUTLINE, LINE);
 }
 
-void pond_draw(cairo_t* cr, double cx, double cy, double rx, double ry, int lilies, uint64_t seed) {
+void pond_draw(cairo_t* cr, double cx, double cy, double rx, double ry, int lilies, uint64_t seed)
+{
     ellipse_path(cr, cx, cy + 4, rx + 8, ry + 6);
     fill_outline(cr, EARTH, LINE);
     ellipse_path(cr, cx, cy, rx, ry);
@@ -214,26 +241,31 @@ void pond_draw(cairo_t* cr, double cx, double cy, double rx, double ry, int lili
     }
 }
 
-void tree_draw(cairo_t* cr, double x, double footY, double scale, int variant) {
+void tree_draw(cairo_t* cr, double x, double footY, double scale, int variant)
+{
     soft_shadow(cr, x, footY, 40 * scale, 10 * scale, 0.35);
     draw_tree(cr, x, footY - 64 * scale, scale, variant);
 }
 
-void foliage_draw(cairo_t* cr, double x, double footY, double scale, int variant) {
+void foliage_draw(cairo_t* cr, double x, double footY, double scale, int variant)
+{
     draw_foliage(cr, x, footY - 14 * scale, scale, variant);
 }
 
-static bool _box_overlap_check(const Box* a, const Box* b) {
+static bool _box_overlap_check(const Box* a, const Box* b)
+{
     return a->x0 < b->x1 && b->x0 < a->x1 && a->y0 < b->y1 && b->y0 < a->y1;
 }
 
-Box tree_box(double x, double footY, double scale) {
+Box tree_box(double x, double footY, double scale)
+{
     // A tree's crown is about 100 wide and its top 128 above its foot, at scale 1.
     return {x - 52 * scale, footY - 128 * scale, x + 52 * scale, footY + 6 * scale};
 }
 
 void foliage_scatter(cairo_t* cr, double top, double bottom, int count, uint64_t seed, double scale, const Box* clear,
-                     int clearCount) {
+                     int clearCount)
+{
     Random random = random_make(seed);
     Box placed[64];
     int placedCount = 0;
@@ -263,21 +295,25 @@ void foliage_scatter(cairo_t* cr, double top, double bottom, int count, uint64_t
 
 // ---------------------------------------------------------------- cast
 
-void creature_draw(cairo_t* cr, double x, double footY, double scale, Facing facing, CreaturePose pose) {
+void creature_draw(cairo_t* cr, double x, double footY, double scale, Facing facing, CreaturePose pose)
+{
     soft_shadow(cr, x, footY, 30 * scale, 7 * scale, 0.45);
     draw_creature(cr, x, footY - 28 * scale, scale, facing, pose);
 }
 
-void mistress_draw(cairo_t* cr, double x, double footY, double scale, int stage, MistressPose pose) {
+void mistress_draw(cairo_t* cr, double x, double footY, double scale, int stage, MistressPose pose)
+{
     soft_shadow(cr, x, footY, (50 + 18 * stage) * scale, (10 + 3 * stage) * scale, 0.45);
     draw_mistress(cr, x, footY - 122 * scale, scale, stage, pose);
 }
 
-void pickup_draw(cairo_t* cr, double x, double y, double scale, Pickup pickup) {
+void pickup_draw(cairo_t* cr, double x, double y, double scale, Pickup pickup)
+{
     draw_pickup(cr, x, y, scale, pickup);
 }
 
-void amulet_worn_draw(cairo_t* cr, double x, double footY, double scale) {
+void amulet_worn_draw(cairo_t* cr, double x, double footY, double scale)
+{
     // The pendant hangs on Pip's chest, on the cream heart, its cord round the neck under the chin.
     double y = footY - 17 * scale;
     cairo_new_path(cr);
@@ -288,7 +324,8 @@ void amulet_worn_draw(cairo_t* cr, double x, double footY, double scale) {
 
 // ---------------------------------------------------------------- effects
 
-void glow_draw(cairo_t* cr, double x, double y, double radius, Rgba color) {
+void glow_draw(cairo_t* cr, double x, double y, double radius, Rgba color)
+{
     cairo_pattern_t* gradient = cairo_pattern_create_radial(x, y, 0, x, y, radius);
     cairo_pattern_add_color_stop_rgba(gradient, 0, color.r, color.g, color.b, color.a);
     cairo_pattern_add_color_stop_rgba(gradient, 0.4, color.r, color.g, color.b, color.a * 0.45);
@@ -300,7 +337,8 @@ void glow_draw(cairo_t* cr, double x, double y, double radius, Rgba color) {
     cairo_pattern_destroy(gradient);
 }
 
-void sparkle_draw(cairo_t* cr, double x, double y, double size, Rgba color) {
+void sparkle_draw(cairo_t* cr, double x, double y, double size, Rgba color)
+{
     double s = size / 2;
     double w = s * 0.22;
     cairo_new_path(cr);
@@ -314,7 +352,8 @@ void sparkle_draw(cairo_t* cr, double x, double y, double size, Rgba color) {
 }
 
 void sparkles_scatter(cairo_t* cr, double x, double y, double rx, double ry, int count, double size, Rgba color,
-                      uint64_t seed) {
+                      uint64_t seed)
+{
     Random random = random_make(seed);
     for (int i = 0; i < count; i++) {
         double a = random_range(&random, 0, 2 * PI);
@@ -324,7 +363,8 @@ void sparkles_scatter(cairo_t* cr, double x, double y, double rx, double ry, int
     }
 }
 
-void heart_draw(cairo_t* cr, double x, double y, double size, Rgba color) {
+void heart_draw(cairo_t* cr, double x, double y, double size, Rgba color)
+{
     double s = size / 2;
     cairo_new_path(cr);
     cairo_move_to(cr, x, y + s);
@@ -334,7 +374,8 @@ void heart_draw(cairo_t* cr, double x, double y, double size, Rgba color) {
     fill_outline(cr, color, 2);
 }
 
-void rays_draw(cairo_t* cr, double x, double y, double inner, double outer, int count, Rgba color, double phase) {
+void rays_draw(cairo_t* cr, double x, double y, double inner, double outer, int count, Rgba color, double phase)
+{
     for (int i = 0; i < count; i++) {
         double a = phase + 2 * PI * i / count;
         double w = PI / count * 0.45;
@@ -353,7 +394,8 @@ void rays_draw(cairo_t* cr, double x, double y, double inner, double outer, int 
     }
 }
 
-void speed_lines_draw(cairo_t* cr, double x, double y, double length, int count, double spacing) {
+void speed_lines_draw(cairo_t* cr, double x, double y, double length, int count, double spacing)
+{
     for (int i = 0; i < count; i++) {
         double offset = (i - (count - 1) / 2.0) * spacing;
         double l = length * (i % 2 == 0 ? 1.0 : 0.7);
@@ -363,7 +405,8 @@ void speed_lines_draw(cairo_t* cr, double x, double y, double length, int count,
     }
 }
 
-void drop_draw(cairo_t* cr, double x, double y, double size) {
+void drop_draw(cairo_t* cr, double x, double y, double size)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, x, y - size);
     cairo_curve_to(cr, x + size * 0.7, y - size * 0.1, x + size * 0.6, y + size * 0.6, x, y + size * 0.6);
@@ -372,7 +415,8 @@ void drop_draw(cairo_t* cr, double x, double y, double size) {
     fill_outline(cr, WATER_LIGHT, 1.8);
 }
 
-void wind_draw(cairo_t* cr, double x, double y, double length, Rgba color) {
+void wind_draw(cairo_t* cr, double x, double y, double length, Rgba color)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + length * 0.3, y - 10, x + length * 0.6, y + 10, x + length * 0.85, y);
@@ -380,7 +424,8 @@ void wind_draw(cairo_t* cr, double x, double y, double length, Rgba color) {
     stroke_only(cr, color, 3);
 }
 
-void thought_draw(cairo_t* cr, double x, double y, double rx, double ry, double tx, double ty) {
+void thought_draw(cairo_t* cr, double x, double y, double rx, double ry, double tx, double ty)
+{
     for (int i = 0; i < 3; i++) {
         double t = 0.25 + i * 0.22;
         double r = 4 + i * 3;
@@ -400,7 +445,8 @@ void thought_draw(cairo_t* cr, double x, double y, double rx, double ry, double 
     fill_only(cr, WHITE);
 }
 
-static void _lettering_select(const Picture* picture, cairo_t* cr, double size) {
+static void _lettering_select(const Picture* picture, cairo_t* cr, double size)
+{
     if (picture->font)
         cairo_set_font_face(cr, picture->font);
     cairo_set_font_size(cr, size);
@@ -412,7 +458,8 @@ static void _lettering_select(const Picture* picture, cairo_t* cr, double size) 
 }
 
 void mark_draw(const Picture* picture, cairo_t* cr, const char* text, double x, double baseline, double size,
-               Rgba fill) {
+               Rgba fill)
+{
     cairo_save(cr);
     _lettering_select(picture, cr, size);
     cairo_text_extents_t extents;
@@ -429,7 +476,8 @@ void mark_draw(const Picture* picture, cairo_t* cr, const char* text, double x, 
     cairo_restore(cr);
 }
 
-void keycap_draw(const Picture* picture, cairo_t* cr, double x, double y, double size, const char* label) {
+void keycap_draw(const Picture* picture, cairo_t* cr, double x, double y, double size, const char* label)
+{
     rounded_rect_path(cr, x - size / 2, y - size / 2 + size * 0.12, size, size, size * 0.2);
     fill_outline(cr, STONE_DARK, LINE);
     rounded_rect_path(cr, x - size / 2, y - size / 2, size, size * 0.9, size * 0.2);
@@ -446,7 +494,8 @@ void keycap_draw(const Picture* picture, cairo_t* cr, double x, double y, double
 
 // ---------------------------------------------------------------- props
 
-void basket_draw(cairo_t* cr, double x, double y, double scale, int buns) {
+void basket_draw(cairo_t* cr, double x, double y, double scale, int buns)
+{
     for (int i = 0; i < buns; i++)
         draw_pickup(cr, x + (i - (buns - 1) / 2.0) * 14 * scale, y - 12 * scale - (i % 2) * 5 * scale, scale * 0.9,
                     Pickup::FOOD);
@@ -469,7 +518,8 @@ void basket_draw(cairo_t* cr, double x, double y, double scale, int buns) {
     stroke_only(cr, BUN, 2.5 * scale);
 }
 
-void napkin_draw(cairo_t* cr, double x, double y, double scale) {
+void napkin_draw(cairo_t* cr, double x, double y, double scale)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, x - 34 * scale, y);
     cairo_line_to(cr, x + 34 * scale, y);
@@ -482,7 +532,8 @@ void napkin_draw(cairo_t* cr, double x, double y, double scale) {
     }
 }
 
-void spoon_draw(cairo_t* cr, double x, double y, double scale, double angle) {
+void spoon_draw(cairo_t* cr, double x, double y, double scale, double angle)
+{
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -495,7 +546,8 @@ void spoon_draw(cairo_t* cr, double x, double y, double scale, double angle) {
     cairo_restore(cr);
 }
 
-void cloud_draw(cairo_t* cr, double x, double y, double scale, Rgba color) {
+void cloud_draw(cairo_t* cr, double x, double y, double scale, Rgba color)
+{
     cairo_new_path(cr);
     const double puffs[5][3] = {{-30, 4, 14}, {-12, -6, 18}, {10, -9, 20}, {30, 0, 15}, {0, 6, 16}};
     for (const auto& p : puffs) {
@@ -511,7 +563,8 @@ void cloud_draw(cairo_t* cr, double x, double y, double scale, Rgba color) {
     fill_only(cr, color);
 }
 
-void hourglass_draw(cairo_t* cr, double x, double y, double scale) {
+void hourglass_draw(cairo_t* cr, double x, double y, double scale)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, x - 16 * scale, y - 24 * scale);
     cairo_line_to(cr, x + 16 * scale, y - 24 * scale);
@@ -534,7 +587,8 @@ void hourglass_draw(cairo_t* cr, double x, double y, double scale) {
     fill_outline(cr, BARK, 2);
 }
 
-void lily_throne_draw(cairo_t* cr, double x, double y, double rx) {
+void lily_throne_draw(cairo_t* cr, double x, double y, double rx)
+{
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -553,9 +607,9 @@ void lily_throne_draw(cairo_t* cr, double x, double y, double rx) {
     stroke_only(cr, LEAF_DARK, 1.5);
 }
 
-void rainbow_draw(cairo_t* cr, double cx, double cy, double radius, double band) {
-    const Rgba colors[6] = {{0.93, 0.33, 0.33, 0.85}, {0.98, 0.62, 0.28, 0.85}, {0.99, 0.88, 0.35, 0.85},
-                            {0.45, 0.80, 0.40, 0.85}, {0.35, 0.60, 0.92, 0.85}, {0.62, 0.45, 0.85, 0.85}};
+void rainbow_draw(cairo_t* cr, double cx, double cy, double radius, double band)
+{
+    const Rgba colors[6] = {{0.93, 0.33, 0.33, 0.85}, {0.98, 0.62, 0.28, 0.85}, {0.99, 0.88, 0.35, 0.85}, {0.45, 0.80, 0.40, 0.85}, {0.35, 0.60, 0.92, 0.85}, {0.62, 0.45, 0.85, 0.85}};
     for (int i = 0; i < 6; i++) {
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, radius - band * (i + 0.5), PI, 2 * PI);
@@ -563,7 +617,8 @@ void rainbow_draw(cairo_t* cr, double cx, double cy, double radius, double band)
     }
 }
 
-void blanket_draw(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void blanket_draw(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, cx - rx, cy);
     cairo_line_to(cr, cx - rx * 0.7, cy - ry);
@@ -593,7 +648,8 @@ void blanket_draw(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void frog_draw(cairo_t* cr, double x, double y, double scale) {
+void frog_draw(cairo_t* cr, double x, double y, double scale)
+{
     ellipse_path(cr, x, y, 14 * scale, 10 * scale);
     fill_outline(cr, FROG, 2);
     for (int side = -1; side <= 1; side += 2) {
@@ -609,7 +665,8 @@ void frog_draw(cairo_t* cr, double x, double y, double scale) {
     stroke_only(cr, OUTLINE, 1.5);
 }
 
-void butterfly_draw(cairo_t* cr, double x, double y, double scale, Rgba color) {
+void butterfly_draw(cairo_t* cr, double x, double y, double scale, Rgba color)
+{
     for (int side = -1; side <= 1; side += 2) {
         ellipse_path(cr, x + side * 6 * scale, y - 3 * scale, 6 * scale, 5 * scale);
         fill_outline(cr, color, 1.5);

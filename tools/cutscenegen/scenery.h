@@ -15,7 +15,15 @@ constexpr double WIDTH = 640.0;
 constexpr double HEIGHT = 360.0;
 
 // The light of a picture: sets the sky and the colour cast over the land and the cast.
-enum class Mood { DAY, OVERCAST, DUSK, NIGHT, RED, VIOLET, DAWN, SUNSET, GREY };
+enum class Mood { DAY,
+                  OVERCAST,
+                  DUSK,
+                  NIGHT,
+                  RED,
+                  VIOLET,
+                  DAWN,
+                  SUNSET,
+                  GREY };
 
 // A picture being drawn: the land and the cast go on `world`, which is tinted by the mood
 // afterwards; lights, glows and sparkles go on `light`, which is not tinted and lies on top.

@@ -17,7 +17,8 @@ static constexpr Rgba SPARKLE = {1.00, 0.97, 0.80, 0.95};
 static constexpr Rgba HEART = {0.95, 0.42, 0.52, 1.0};
 
 // The usual backdrop: hills on the horizon and grass below.
-static void _land(cairo_t* cr, double horizon, uint64_t seed) {
+static void _land(cairo_t* cr, double horizon, uint64_t seed)
+{
     hills_draw(cr, horizon, seed);
     field_draw(cr, horizon, seed + 1);
 }
@@ -25,7 +26,8 @@ static void _land(cairo_t* cr, double horizon, uint64_t seed) {
 // ---------------------------------------------------------------- cutscene one: the field and the hungry queen
 
 // The great field of Pondwick under a summer sky.
-static void c01s01(const Picture* p) {
+static void c01s01(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 170, 11);
     tree_draw(cr, 70, 250, 1.1, 0);
@@ -38,7 +40,8 @@ static void c01s01(const Picture* p) {
 }
 
 // The quiet pond at the field's edge, and Pip beside it.
-static void c01s02(const Picture* p) {
+static void c01s02(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 160, 21);
     pond_draw(cr, 430, 270, 170, 60, 5, 22);
@@ -50,7 +53,8 @@ static void c01s02(const Picture* p) {
 }
 
 // The frog queen, thin and hungry, beside her empty larder.
-static void c01s03(const Picture* p) {
+static void c01s03(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 31);
     pond_draw(cr, 300, 300, 140, 42, 3, 32);
@@ -67,7 +71,8 @@ static void c01s03(const Picture* p) {
 }
 
 // "Fetch all the food you can carry!": she points at the field, where buns spring up.
-static void c01s04(const Picture* p) {
+static void c01s04(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 41);
     mistress_draw(cr, 120, 300, 1.15, 0, MistressPose::POINT);
@@ -84,7 +89,8 @@ static void c01s04(const Picture* p) {
 // ---------------------------------------------------------------- cutscene two: strange days
 
 // Day after day: Pip brings armfuls of buns, and the queen grows round and rosy.
-static void c02s01(const Picture* p) {
+static void c02s01(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 51);
     mistress_draw(cr, 230, 300, 1.15, 1, MistressPose::GULP);
@@ -97,7 +103,8 @@ static void c02s01(const Picture* p) {
 }
 
 // The field acts strangely: spoiled food and sticky patches.
-static void c02s02(const Picture* p) {
+static void c02s02(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 61);
     draw_trap(cr, 150, 300, 1.6);
@@ -114,7 +121,8 @@ static void c02s02(const Picture* p) {
 }
 
 // Slow and heavy some days, tireless on others.
-static void c02s03(const Picture* p) {
+static void c02s03(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 71);
     // The left half: a grey, heavy morning.
@@ -138,7 +146,8 @@ static void c02s03(const Picture* p) {
 }
 
 // "Something is stirring out there," says the queen, licking her fingers.
-static void c02s04(const Picture* p) {
+static void c02s04(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 81);
     cloud_draw(cr, 480, 60, 1.6, {0.55, 0.52, 0.62, 1});
@@ -150,7 +159,8 @@ static void c02s04(const Picture* p) {
 }
 
 // Far out in the tall grass, something glints.
-static void c02s05(const Picture* p) {
+static void c02s05(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 130, 91);
     Random random = random_make(92);
@@ -174,7 +184,8 @@ static void c02s05(const Picture* p) {
 // ---------------------------------------------------------------- cutscene three: the amulet wakes
 
 // At the end of the day Pip finds an old golden amulet in the grass.
-static void c03s01(const Picture* p) {
+static void c03s01(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 101);
     const Box clear[] = {{150, 180, 460, 330}};
@@ -188,7 +199,8 @@ static void c03s01(const Picture* p) {
 }
 
 // The queen turns the amulet over in her webbed hands.
-static void c03s02(const Picture* p) {
+static void c03s02(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 111);
     pond_draw(cr, 470, 300, 200, 45, 4, 112);
@@ -200,7 +212,8 @@ static void c03s02(const Picture* p) {
 }
 
 // That night the amulet wakes, and blue light drifts over the sleeping pond.
-static void c03s03(const Picture* p) {
+static void c03s03(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 160, 121);
     pond_draw(cr, 320, 280, 260, 60, 6, 122);
@@ -217,7 +230,8 @@ static void c03s03(const Picture* p) {
 }
 
 // Pip wears the amulet, and all its tiredness melts away.
-static void c03s04(const Picture* p) {
+static void c03s04(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 131);
     glow_draw(cr, 320, 260, 150, {1.0, 0.85, 0.55, 0.5});
@@ -230,7 +244,8 @@ static void c03s04(const Picture* p) {
 }
 
 // "Press 1 and I will give you breath; bring me the green potions of the field."
-static void c03s05(const Picture* p) {
+static void c03s05(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 141);
     creature_draw(cr, 220, 320, 2.2, Facing::DOWN, CreaturePose::IDLE);
@@ -253,7 +268,8 @@ static void c03s05(const Picture* p) {
 }
 
 // "I am so hungry lately": the queen, now quite big, sends Pip out again.
-static void c03s06(const Picture* p) {
+static void c03s06(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 151);
     mistress_draw(cr, 230, 320, 1.3, 2, MistressPose::POINT);
@@ -266,7 +282,8 @@ static void c03s06(const Picture* p) {
 // ---------------------------------------------------------------- cutscene four: the red sky
 
 // The sun comes up red; everything glows like embers.
-static void c04s01(const Picture* p) {
+static void c04s01(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 175, 161);
     pond_draw(cr, 430, 290, 150, 40, 4, 162);
@@ -278,7 +295,8 @@ static void c04s01(const Picture* p) {
 }
 
 // On her lily throne, the queen only asks: breakfast?
-static void c04s02(const Picture* p) {
+static void c04s02(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 171);
     pond_draw(cr, 300, 300, 280, 50, 5, 172);
@@ -290,7 +308,8 @@ static void c04s02(const Picture* p) {
 }
 
 // Key 3: Pip feels what the field will do next.
-static void c04s03(const Picture* p) {
+static void c04s03(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 181);
     creature_draw(cr, 200, 320, 2.3, Facing::DOWN, CreaturePose::IDLE);
@@ -304,7 +323,8 @@ static void c04s03(const Picture* p) {
 }
 
 // Key 4 chases a trouble away; key 2 makes a good spell last longer.
-static void c04s04(const Picture* p) {
+static void c04s04(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 191);
     creature_draw(cr, 320, 320, 2.2, Facing::DOWN, CreaturePose::LUNGE);
@@ -326,7 +346,8 @@ static void c04s04(const Picture* p) {
 }
 
 // Pip looks up at the red sky and wonders what they are all waiting for.
-static void c04s05(const Picture* p) {
+static void c04s05(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 200, 201);
     // The queen, far bigger now, waits a little way off, her crown against the red sky.
@@ -337,7 +358,8 @@ static void c04s05(const Picture* p) {
 }
 
 // "Feed me, Pip," she rumbles, and Pip runs out into the red field.
-static void c04s06(const Picture* p) {
+static void c04s06(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 211);
     mistress_draw(cr, 170, 320, 1.3, 3, MistressPose::POINT);
@@ -354,7 +376,8 @@ static void c04s06(const Picture* p) {
 // ---------------------------------------------------------------- cutscene five: the feast night
 
 // The longest night: the red fades into purple, and the stars come out.
-static void c05s01(const Picture* p) {
+static void c05s01(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 200, 221);
     pond_draw(cr, 330, 300, 200, 40, 5, 222);
@@ -364,7 +387,8 @@ static void c05s01(const Picture* p) {
 }
 
 // The amulet grows heavy and bright: tonight the field gives all it has.
-static void c05s02(const Picture* p) {
+static void c05s02(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 220, 231);
     rays_draw(p->light, 320, 160, 40, 220, 16, color_alpha(AMULET_GLOW, 0.5), 0);
@@ -380,7 +404,8 @@ static void c05s02(const Picture* p) {
 }
 
 // The queen, enormous now, waits with her napkin tied and a spoon in each hand.
-static void c05s03(const Picture* p) {
+static void c05s03(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 241);
     mistress_draw(cr, 320, 350, 1.35, 4, MistressPose::IDLE_1);
@@ -390,7 +415,8 @@ static void c05s03(const Picture* p) {
 }
 
 // "One last feast, my Pip": close to her, with Pip small at her feet.
-static void c05s04(const Picture* p) {
+static void c05s04(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 251);
     glow_draw(cr, 300, 200, 200, {1.0, 0.85, 0.6, 0.35});
@@ -401,7 +427,8 @@ static void c05s04(const Picture* p) {
 }
 
 // The food rises from the dark grass like fireflies.
-static void c05s05(const Picture* p) {
+static void c05s05(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 170, 261);
     creature_draw(cr, 320, 330, 2.2, Facing::DOWN, CreaturePose::IDLE);
@@ -419,7 +446,8 @@ static void c05s05(const Picture* p) {
 }
 
 // The feast begins!
-static void c05s06(const Picture* p) {
+static void c05s06(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 271);
     mistress_draw(cr, 150, 290, 1.1, 4, MistressPose::GULP);
@@ -437,7 +465,8 @@ static void c05s06(const Picture* p) {
 // ---------------------------------------------------------------- final cutscene: the keeper of the field
 
 // The last crumb is gone; the field lies still and empty under the stars.
-static void c06s01(const Picture* p) {
+static void c06s01(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 190, 281);
     tree_draw(cr, 520, 290, 1.0, 0);
@@ -455,7 +484,8 @@ static void c06s01(const Picture* p) {
 }
 
 // A long, happy sigh: "I have not been this full in a hundred years."
-static void c06s02(const Picture* p) {
+static void c06s02(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 291);
     mistress_draw(cr, 320, 350, 1.35, 4, MistressPose::BURP);
@@ -465,7 +495,8 @@ static void c06s02(const Picture* p) {
 }
 
 // "A hundred years?" Pip tilts its head.
-static void c06s03(const Picture* p) {
+static void c06s03(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 301);
     cairo_save(cr);
@@ -478,7 +509,8 @@ static void c06s03(const Picture* p) {
 }
 
 // The amulet floats from Pip's neck, all by itself, up to the queen.
-static void c06s04(const Picture* p) {
+static void c06s04(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 311);
     mistress_draw(cr, 200, 350, 1.3, 4, MistressPose::IDLE_1);
@@ -495,7 +527,8 @@ static void c06s04(const Picture* p) {
 }
 
 // "I am the queen of this pond and the keeper of this field."
-static void c06s05(const Picture* p) {
+static void c06s05(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 170, 321);
     pond_draw(cr, 320, 330, 300, 40, 6, 322);
@@ -507,7 +540,8 @@ static void c06s05(const Picture* p) {
 }
 
 // Long ago: without the amulet she grew thin, and the land grew sick and strange.
-static void c06s06(const Picture* p) {
+static void c06s06(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 331);
     draw_trap(cr, 480, 300, 1.4);
@@ -521,7 +555,8 @@ static void c06s06(const Picture* p) {
 }
 
 // "You fed me, day after day": Pip running with food again and again.
-static void c06s07(const Picture* p) {
+static void c06s07(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 341);
     mistress_draw(cr, 540, 300, 1.0, 2, MistressPose::GULP);
@@ -536,7 +571,8 @@ static void c06s07(const Picture* p) {
 }
 
 // The amulet blazes; light pours over the hills and the purple sky cracks like an eggshell.
-static void c06s08(const Picture* p) {
+static void c06s08(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 230, 351);
     rays_draw(p->light, 320, 150, 30, 420, 20, {0.75, 0.88, 1.0, 0.55}, 0);
@@ -554,7 +590,8 @@ static void c06s08(const Picture* p) {
 }
 
 // Dawn spills over Pondwick, gold and green and warm.
-static void c06s09(const Picture* p) {
+static void c06s09(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 180, 361);
     pond_draw(cr, 420, 290, 170, 40, 5, 362);
@@ -566,7 +603,8 @@ static void c06s09(const Picture* p) {
 }
 
 // Flowers where the spoiled food was; lily pads where the sticky patches were; frogs singing.
-static void c06s10(const Picture* p) {
+static void c06s10(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 371);
     pond_draw(cr, 420, 280, 200, 60, 9, 372);
@@ -581,7 +619,8 @@ static void c06s10(const Picture* p) {
 }
 
 // Still big and round and soft, but now her crown shines like a harvest moon.
-static void c06s11(const Picture* p) {
+static void c06s11(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 170, 381);
     // The morning sun hides behind a cloud: the only light in this picture is hers.
@@ -595,7 +634,8 @@ static void c06s11(const Picture* p) {
 }
 
 // "Thank you, little one": she hugs Pip close.
-static void c06s12(const Picture* p) {
+static void c06s12(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 150, 391);
     mistress_draw(cr, 300, 380, 1.55, 4, MistressPose::IDLE_2);
@@ -606,7 +646,8 @@ static void c06s12(const Picture* p) {
 }
 
 // Every day there is enough for both of them: side by side at sunset.
-static void c06s13(const Picture* p) {
+static void c06s13(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 170, 401);
     pond_draw(cr, 535, 300, 95, 34, 4, 402);
@@ -619,7 +660,8 @@ static void c06s13(const Picture* p) {
 // ---------------------------------------------------------------- the endings
 
 // OK ending: a quiet morning on the hill, the two of them together.
-static void ending_ok(const Picture* p) {
+static void ending_ok(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 190, 501);
     pond_draw(cr, 535, 290, 95, 32, 4, 502);
@@ -629,7 +671,8 @@ static void ending_ok(const Picture* p) {
 }
 
 // Good ending: a picnic among the flowers, with butterflies and a basket of buns.
-static void ending_good(const Picture* p) {
+static void ending_good(const Picture* p)
+{
     cairo_t* cr = p->world;
     _land(cr, 170, 511);
     tree_draw(cr, 560, 270, 1.3, 0);
@@ -648,7 +691,8 @@ static void ending_good(const Picture* p) {
 
 // Best ending: one picture with one focus. The two of them stand together under a rainbow
 // that frames them; the rest of the field stays quiet so the eye goes to them.
-static void ending_best(const Picture* p) {
+static void ending_best(const Picture* p)
+{
     cairo_t* cr = p->world;
     rainbow_draw(cr, 320, 235, 215, 12);
     _land(cr, 190, 521);

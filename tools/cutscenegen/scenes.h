@@ -8,11 +8,11 @@ namespace pondwick::cutscene {
 using SceneFunction = void (*)(const Picture* picture);
 
 struct SceneInfo {
-    const char* name;     // file name without extension
-    Mood mood;            // sky and colour cast
-    double horizon;       // where the sky meets the land, in the 640 x 360 picture space
-    double scale;         // output pixels per picture unit: 1 for scenes, 2 for the endings
-    SceneFunction draw;   // draws the land and the cast on picture->world, lights on picture->light
+    const char* name;   // file name without extension
+    Mood mood;          // sky and colour cast
+    double horizon;     // where the sky meets the land, in the 640 x 360 picture space
+    double scale;       // output pixels per picture unit: 1 for scenes, 2 for the endings
+    SceneFunction draw; // draws the land and the cast on picture->world, lights on picture->light
 };
 
 // All 43 pictures: c01s01 to c06s13, then ending, ending2 and ending3.

@@ -16,7 +16,8 @@ constexpr double LINE = 2.2;
 constexpr double LINE_BIG = 4.0;
 
 // An outlined capsule from (x0, y0) to (x1, y1): legs, arms, stalks.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba fill, double line) {
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba fill, double line)
+{
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     stroke_only(cr, OUTLINE, width + 2 * line);
@@ -25,7 +26,8 @@ void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
     stroke_only(cr, fill, width);
 }
 
-void rotated_ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
+void rotated_ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry, double angle)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
@@ -34,7 +36,8 @@ void rotated_ellipse_path(cairo_t* cr, double cx, double cy, double rx, double r
 }
 
 // A glossy dark eye with one highlight.
-void eye(cairo_t* cr, double x, double y, double rx, double ry) {
+void eye(cairo_t* cr, double x, double y, double rx, double ry)
+{
     ellipse_path(cr, x, y, rx, ry);
     fill_only(cr, OUTLINE);
     ellipse_path(cr, x - rx * 0.3, y - ry * 0.35, rx * 0.38, ry * 0.3);
@@ -51,22 +54,23 @@ void eye(cairo_t* cr, double x, double y, double rx, double ry) {
 // bushy tail with a cream tip. Units are the sprite's native pixels before the fit of
 // draw_creature; the ground is at y = 26.
 struct CreatureModel {
-    double headRx, headRy;       // the head is a little wider than tall
-    double bodyRx, bodyRy;       // a round body, smaller than twice the head
-    double earLength, earWidth;  // tall ears with rounded tips
-    double earTip;               // share of the ear's length that is dark at the tip
+    double headRx, headRy;      // the head is a little wider than tall
+    double bodyRx, bodyRy;      // a round body, smaller than twice the head
+    double earLength, earWidth; // tall ears with rounded tips
+    double earTip;              // share of the ear's length that is dark at the tip
     double eyeRx, eyeRy;
-    double tailRx, tailRy;       // the bushy plume
+    double tailRx, tailRy; // the bushy plume
     double footRx, footRy;
     double ground;
 };
 constexpr CreatureModel PIP = {16, 14.5, 16.5, 13.5, 14, 10, 0.34, 3.4, 4.4, 7.5, 11.5, 6, 4, 26};
 
-constexpr Rgba EAR_TIP = {0.36, 0.20, 0.11, 1.0};  // the dark ear tips, Pip's mark from every side
+constexpr Rgba EAR_TIP = {0.36, 0.20, 0.11, 1.0}; // the dark ear tips, Pip's mark from every side
 
 // One ear standing from its base (x, y), leaning by `angle` (0 is straight up, positive
 // leans towards +x). `inner` shows the pink inside (seen from the front or the near side).
-void creature_ear(cairo_t* cr, double x, double y, double angle, double scale, bool inner, Rgba fur) {
+void creature_ear(cairo_t* cr, double x, double y, double angle, double scale, bool inner, Rgba fur)
+{
     const double len = PIP.earLength * scale;
     const double w = PIP.earWidth * scale;
     cairo_save(cr);
@@ -94,7 +98,8 @@ void creature_ear(cairo_t* cr, double x, double y, double angle, double scale, b
 }
 
 // The bushy tail standing from its root (x, y), leaning by `angle` like the ears.
-void creature_tail(cairo_t* cr, double x, double y, double angle) {
+void creature_tail(cairo_t* cr, double x, double y, double angle)
+{
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -118,7 +123,8 @@ void creature_tail(cairo_t* cr, double x, double y, double angle) {
 }
 
 // The little two-leaf sprout on the crown.
-void creature_sprout(cairo_t* cr, double x, double y, double lean) {
+void creature_sprout(cairo_t* cr, double x, double y, double lean)
+{
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + lean * 0.5, y - 3, x + lean, y - 5, x + lean, y - 7);
     stroke_only(cr, OUTLINE, 3.4);
@@ -132,13 +138,15 @@ void creature_sprout(cairo_t* cr, double x, double y, double lean) {
 }
 
 // A round paw on the ground (or lifted by `lift`).
-void creature_foot(cairo_t* cr, double x, double lift, Rgba fur) {
+void creature_foot(cairo_t* cr, double x, double lift, Rgba fur)
+{
     ellipse_path(cr, x, PIP.ground - PIP.footRy * 0.5 - lift, PIP.footRx, PIP.footRy);
     fill_outline(cr, fur, LINE);
 }
 
 // The cream heart on the chest, centred on (x, y), `w` wide.
-void creature_chest_heart(cairo_t* cr, double x, double y, double w) {
+void creature_chest_heart(cairo_t* cr, double x, double y, double w)
+{
     const double h = w * 0.9;
     cairo_move_to(cr, x, y + h * 0.55);
     cairo_curve_to(cr, x - w * 0.7, y + h * 0.05, x - w * 0.55, y - h * 0.6, x - w * 0.22, y - h * 0.5);
@@ -151,32 +159,34 @@ void creature_chest_heart(cairo_t* cr, double x, double y, double w) {
 
 // Pose numbers shared by the views.
 struct CreatureMotion {
-    double bob;          // body lift, up is negative
-    double stretch;      // body length factor (side view) or width factor (front view)
-    double earLean;      // extra lean of the ears: back in the side view, outwards from the front
-    double lift[4];      // side view foot lifts: far front, near front, far back, near back
-    double reach[4];     // side view foot x offsets, in the same order
+    double bob;      // body lift, up is negative
+    double stretch;  // body length factor (side view) or width factor (front view)
+    double earLean;  // extra lean of the ears: back in the side view, outwards from the front
+    double lift[4];  // side view foot lifts: far front, near front, far back, near back
+    double reach[4]; // side view foot x offsets, in the same order
     bool isLunge;
 };
 
-CreatureMotion creature_motion(CreaturePose pose) {
+CreatureMotion creature_motion(CreaturePose pose)
+{
     switch (pose) {
-        case CreaturePose::RUN_1:
-            return {-3, 1.04, 0.35, {3, 5, 2, 4}, {5, 7, -6, -8}, false};
-        case CreaturePose::RUN_2:
-            return {1, 0.96, 0.2, {1, 0, 0, 2}, {1, 3, -3, -1}, false};
-        case CreaturePose::RUN_3:
-            return {-2, 1.02, 0.45, {5, 0, 0, 5}, {4, -1, -1, -5}, false};
-        case CreaturePose::LUNGE:
-            return {-3, 1.16, 0.9, {0, 0, 0, 0}, {0, 0, 0, 0}, true};
-        case CreaturePose::IDLE:
-        default:
-            return {0, 1, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, false};
+    case CreaturePose::RUN_1:
+        return {-3, 1.04, 0.35, {3, 5, 2, 4}, {5, 7, -6, -8}, false};
+    case CreaturePose::RUN_2:
+        return {1, 0.96, 0.2, {1, 0, 0, 2}, {1, 3, -3, -1}, false};
+    case CreaturePose::RUN_3:
+        return {-2, 1.02, 0.45, {5, 0, 0, 5}, {4, -1, -1, -5}, false};
+    case CreaturePose::LUNGE:
+        return {-3, 1.16, 0.9, {0, 0, 0, 0}, {0, 0, 0, 0}, true};
+    case CreaturePose::IDLE:
+    default:
+        return {0, 1, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, false};
     }
 }
 
 // The face seen from the front: eyes, muzzle, nose, cheeks and mouth around the head centre.
-void creature_face_front(cairo_t* cr, double hx, double hy, bool isLunge) {
+void creature_face_front(cairo_t* cr, double hx, double hy, bool isLunge)
+{
     ellipse_path(cr, hx, hy + 7, 8, 5.5);
     fill_only(cr, FUR_LIGHT);
     eye(cr, hx - 6.5, hy - 1.5, PIP.eyeRx, PIP.eyeRy);
@@ -198,7 +208,8 @@ void creature_face_front(cairo_t* cr, double hx, double hy, bool isLunge) {
 }
 
 // Facing right; the left facing mirrors this.
-void creature_side(cairo_t* cr, CreaturePose pose) {
+void creature_side(cairo_t* cr, CreaturePose pose)
+{
     const CreatureMotion m = creature_motion(pose);
     const double bodyX = -5, bodyY = 12;
     const double headX = 9, headY = -6;
@@ -290,7 +301,8 @@ void creature_side(cairo_t* cr, CreaturePose pose) {
 }
 
 // Seen from the front (facing down) or from behind (facing up): the same silhouette.
-void creature_front(cairo_t* cr, CreaturePose pose, bool back) {
+void creature_front(cairo_t* cr, CreaturePose pose, bool back)
+{
     const CreatureMotion m = creature_motion(pose);
     const double headY = -7, bodyY = 12;
     // Seen from the front the feet take turns: the left one lifts in the first run frame,
@@ -360,7 +372,8 @@ void creature_front(cairo_t* cr, CreaturePose pose, bool back) {
 constexpr double MISTRESS_SIZE[5] = {0.60, 0.68, 0.78, 0.89, 1.0};
 constexpr double MISTRESS_GIRTH[5] = {0.50, 0.78, 1.0, 1.15, 1.27};
 
-void crown(cairo_t* cr, double x, double y, double w, int jewels) {
+void crown(cairo_t* cr, double x, double y, double w, int jewels)
+{
     const double h = w * 0.62;
     cairo_move_to(cr, x - w / 2, y);
     cairo_line_to(cr, x - w / 2 - w * 0.06, y - h);
@@ -384,7 +397,8 @@ void crown(cairo_t* cr, double x, double y, double w, int jewels) {
     fill_stroke(cr, RED, OUTLINE, 1.5);
 }
 
-void frog_foot(cairo_t* cr, double x, double y, double size, double dir) {
+void frog_foot(cairo_t* cr, double x, double y, double size, double dir)
+{
     for (int i = -1; i <= 1; i++) {
         ellipse_path(cr, x + dir * size * 0.55 + i * size * 0.5 * dir * 0.4 + i * size * 0.35, y - std::abs(i) * 2 + 2,
                      size * 0.3, size * 0.22);
@@ -395,7 +409,8 @@ void frog_foot(cairo_t* cr, double x, double y, double size, double dir) {
 }
 
 // Her local space: origin at the middle of her feet, y up the screen is negative.
-void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
+void mistress_body(cairo_t* cr, int stage, MistressPose pose)
+{
     const double g = MISTRESS_GIRTH[stage];
     const double L = LINE_BIG;
     double breathe = pose == MistressPose::IDLE_2 ? 1.0 : 0.0;
@@ -459,7 +474,7 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
         const double hx = bodyRx * 0.86 + 16;
         const double hy = shoulderY - 50;
         limb(cr, bodyRx * 0.74, shoulderY, hx - 6, hy + 8, arm, FROG, L);
-        limb(cr, hx, hy, hx + 14, hy - 12, 7, FROG, L * 0.8);  // the pointing finger
+        limb(cr, hx, hy, hx + 14, hy - 12, 7, FROG, L * 0.8); // the pointing finger
         ellipse_path(cr, hx - 3, hy + 4, 13, 11);
         fill_outline(cr, FROG, L);
         // Motion marks beyond the finger.
@@ -565,39 +580,40 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose) {
 
     // Mouth.
     switch (pose) {
-        case MistressPose::IDLE_1:
-        case MistressPose::IDLE_2:
-            cairo_move_to(cr, -headRx * 0.55, headCy + 8);
-            cairo_curve_to(cr, -headRx * 0.25, headCy + 26, headRx * 0.25, headCy + 26, headRx * 0.55, headCy + 8);
-            stroke_only(cr, OUTLINE, 4.5);
-            break;
-        case MistressPose::POINT:
-            ellipse_path(cr, 0, headCy + 18, 14, 11);
-            fill_outline(cr, RED_DARK, L);
-            ellipse_path(cr, 0, headCy + 23, 8, 4);
-            fill_only(cr, PINK);
-            break;
-        case MistressPose::GULP:
-            // Mouth stretched round a whole bun, halfway down.
-            ellipse_path(cr, 0, headCy + 18, headRx * 0.5, 20);
-            fill_outline(cr, RED_DARK, L);
-            cairo_save(cr);
-            ellipse_path(cr, 0, headCy + 18, headRx * 0.5 - 2, 18);
-            cairo_clip(cr);
-            draw_pickup(cr, 0, headCy + 14, 2.2, Pickup::FOOD);
-            cairo_restore(cr);
-            break;
-        case MistressPose::BURP:
-            ellipse_path(cr, 0, headCy + 16, headRx * 0.42, 18);
-            fill_outline(cr, RED_DARK, L);
-            ellipse_path(cr, 0, headCy + 25, headRx * 0.26, 7);
-            fill_only(cr, PINK);
-            break;
+    case MistressPose::IDLE_1:
+    case MistressPose::IDLE_2:
+        cairo_move_to(cr, -headRx * 0.55, headCy + 8);
+        cairo_curve_to(cr, -headRx * 0.25, headCy + 26, headRx * 0.25, headCy + 26, headRx * 0.55, headCy + 8);
+        stroke_only(cr, OUTLINE, 4.5);
+        break;
+    case MistressPose::POINT:
+        ellipse_path(cr, 0, headCy + 18, 14, 11);
+        fill_outline(cr, RED_DARK, L);
+        ellipse_path(cr, 0, headCy + 23, 8, 4);
+        fill_only(cr, PINK);
+        break;
+    case MistressPose::GULP:
+        // Mouth stretched round a whole bun, halfway down.
+        ellipse_path(cr, 0, headCy + 18, headRx * 0.5, 20);
+        fill_outline(cr, RED_DARK, L);
+        cairo_save(cr);
+        ellipse_path(cr, 0, headCy + 18, headRx * 0.5 - 2, 18);
+        cairo_clip(cr);
+        draw_pickup(cr, 0, headCy + 14, 2.2, Pickup::FOOD);
+        cairo_restore(cr);
+        break;
+    case MistressPose::BURP:
+        ellipse_path(cr, 0, headCy + 16, headRx * 0.42, 18);
+        fill_outline(cr, RED_DARK, L);
+        ellipse_path(cr, 0, headCy + 25, headRx * 0.26, 7);
+        fill_only(cr, PINK);
+        break;
     }
 }
 
 // The burp's puff and bubbles, drawn over her head (in her local space).
-void mistress_burp_cloud(cairo_t* cr, double headCy) {
+void mistress_burp_cloud(cairo_t* cr, double headCy)
+{
     const double puffs[5][3] = {{-44, -44, 16}, {-62, -66, 20}, {-40, -80, 18}, {-70, -96, 14}, {-86, -78, 12}};
     for (const auto& p : puffs) {
         ellipse_path(cr, p[0], headCy + p[1] + 20, p[2], p[2] * 0.9);
@@ -616,7 +632,8 @@ void mistress_burp_cloud(cairo_t* cr, double headCy) {
 }
 
 // Food crumbs flying in as she gulps.
-void mistress_crumbs(cairo_t* cr, double headCy) {
+void mistress_crumbs(cairo_t* cr, double headCy)
+{
     const double crumbs[5][2] = {{-58, 8}, {52, -2}, {-74, -14}, {70, 16}, {44, 28}};
     for (const auto& c : crumbs) {
         ellipse_path(cr, c[0], headCy + c[1], 5, 4);
@@ -628,7 +645,8 @@ void mistress_crumbs(cairo_t* cr, double headCy) {
 
 // The flask's glass body: round for stamina, conical for power, so the two differ by
 // shape too (a level's colour cast can make red and green hard to tell apart).
-void flask_path(cairo_t* cr, bool round, double inset) {
+void flask_path(cairo_t* cr, bool round, double inset)
+{
     if (round) {
         ellipse_path(cr, 0, 4, 11 - inset, 10.5 - inset);
         return;
@@ -642,7 +660,8 @@ void flask_path(cairo_t* cr, bool round, double inset) {
     cairo_close_path(cr);
 }
 
-void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart) {
+void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart)
+{
     // Flask with a cork, native 32 x 32.
     rounded_rect_path(cr, -3.5, -14, 7, 6, 1.5);
     fill_outline(cr, BARK, 1.6);
@@ -692,7 +711,8 @@ void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart) {
 
 // The carried load: a blue-checked cloth bundle knotted at the top, full of buns that peek out.
 // Native 32 x 32, its bottom flat on the carrier's back.
-void bundle(cairo_t* cr) {
+void bundle(cairo_t* cr)
+{
     const Rgba cloth = {0.55, 0.72, 0.95, 1};
     const Rgba clothDark = {0.30, 0.45, 0.78, 1};
     for (int i = -1; i <= 1; i += 2) {
@@ -729,7 +749,8 @@ void bundle(cairo_t* cr) {
     fill_outline(cr, clothDark, 1.4);
 }
 
-void bun(cairo_t* cr, Rgba dough, Rgba top, bool rotten) {
+void bun(cairo_t* cr, Rgba dough, Rgba top, bool rotten)
+{
     if (!rotten) {
         ellipse_path(cr, 0, 4, 13, 9);
         fill_outline(cr, dough, 2);
@@ -803,7 +824,8 @@ void bun(cairo_t* cr, Rgba dough, Rgba top, bool rotten) {
     fill_only(cr, OUTLINE);
 }
 
-void amulet(cairo_t* cr) {
+void amulet(cairo_t* cr)
+{
     // A soft golden glow behind it.
     cairo_pattern_t* glow = cairo_pattern_create_radial(0, 2, 2, 0, 2, 16);
     cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.95, 0.6, 0.9);
@@ -848,7 +870,8 @@ void amulet(cairo_t* cr) {
 
 // ---------------------------------------------------------------- foliage and trees
 
-void leaf_cluster(cairo_t* cr, double cx, double cy, double r, Rgba fill, double line) {
+void leaf_cluster(cairo_t* cr, double cx, double cy, double r, Rgba fill, double line)
+{
     const double lobes[6][3] = {{-0.55, 0.15, 0.55}, {0.55, 0.15, 0.55}, {-0.25, -0.35, 0.6}, {0.3, -0.3, 0.6}, {0, 0.3, 0.6}, {0, -0.1, 0.7}};
     for (const auto& l : lobes) {
         ellipse_path(cr, cx + l[0] * r, cy + l[1] * r, l[2] * r, l[2] * r * 0.92);
@@ -859,9 +882,10 @@ void leaf_cluster(cairo_t* cr, double cx, double cy, double r, Rgba fill, double
     fill_only(cr, fill);
 }
 
-}  // namespace
+} // namespace
 
-void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facing, CreaturePose pose) {
+void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facing, CreaturePose pose)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
@@ -871,24 +895,25 @@ void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facin
     cairo_scale(cr, 0.9, 0.9);
     cairo_new_path(cr);
     switch (facing) {
-        case Facing::RIGHT:
-            creature_side(cr, pose);
-            break;
-        case Facing::LEFT:
-            cairo_scale(cr, -1, 1);
-            creature_side(cr, pose);
-            break;
-        case Facing::UP:
-            creature_front(cr, pose, true);
-            break;
-        case Facing::DOWN:
-            creature_front(cr, pose, false);
-            break;
+    case Facing::RIGHT:
+        creature_side(cr, pose);
+        break;
+    case Facing::LEFT:
+        cairo_scale(cr, -1, 1);
+        creature_side(cr, pose);
+        break;
+    case Facing::UP:
+        creature_front(cr, pose, true);
+        break;
+    case Facing::DOWN:
+        creature_front(cr, pose, false);
+        break;
     }
     cairo_restore(cr);
 }
 
-void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose) {
+void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose)
+{
     stage = stage < 0 ? 0 : (stage > 4 ? 4 : stage);
     const double s = MISTRESS_SIZE[stage];
     cairo_save(cr);
@@ -908,40 +933,42 @@ void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, M
     cairo_restore(cr);
 }
 
-void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup) {
+void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);
     switch (pickup) {
-        case Pickup::FOOD:
-            bun(cr, BUN, BUN_LIGHT, false);
-            break;
-        case Pickup::STAMINA:
-            bottle(cr, RED, RED_DARK, true);
-            break;
-        case Pickup::POWER:
-            bottle(cr, POWER_GREEN, POWER_GREEN_DARK, false);
-            break;
-        case Pickup::BUNDLE:
-            bundle(cr);
-            break;
-        case Pickup::AMULET:
-            amulet(cr);
-            break;
-        case Pickup::ROTTEN_FOOD:
-            bun(cr, {0.50, 0.40, 0.26, 1}, {0.58, 0.55, 0.36, 1}, true);
-            break;
+    case Pickup::FOOD:
+        bun(cr, BUN, BUN_LIGHT, false);
+        break;
+    case Pickup::STAMINA:
+        bottle(cr, RED, RED_DARK, true);
+        break;
+    case Pickup::POWER:
+        bottle(cr, POWER_GREEN, POWER_GREEN_DARK, false);
+        break;
+    case Pickup::BUNDLE:
+        bundle(cr);
+        break;
+    case Pickup::AMULET:
+        amulet(cr);
+        break;
+    case Pickup::ROTTEN_FOOD:
+        bun(cr, {0.50, 0.40, 0.26, 1}, {0.58, 0.55, 0.36, 1}, true);
+        break;
     }
     cairo_restore(cr);
 }
 
-void draw_trap(cairo_t* cr, double cx, double cy, double scale) {
+void draw_trap(cairo_t* cr, double cx, double cy, double scale)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);
-    cairo_scale(cr, 0.9, 0.9);  // keeps the bulging rim and droplets inside the 64 x 64 frame
+    cairo_scale(cr, 0.9, 0.9); // keeps the bulging rim and droplets inside the 64 x 64 frame
     // A glossy splat of honey lying flat on the grass: wavy rim, splashed droplets,
     // deep amber at the edge and bright in the middle, with a wet highlight.
     const int N = 11;
@@ -1005,140 +1032,143 @@ void draw_trap(cairo_t* cr, double cx, double cy, double scale) {
     cairo_restore(cr);
 }
 
-void draw_foliage(cairo_t* cr, double cx, double cy, double scale, int variant) {
+void draw_foliage(cairo_t* cr, double cx, double cy, double scale, int variant)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);
     switch (((variant % 6) + 6) % 6) {
-        case 0:  // round bush
-            leaf_cluster(cr, 0, 2, 13, LEAF, 1.1);
-            ellipse_path(cr, -4, -3, 5, 3);
-            fill_only(cr, LEAF_LIGHT);
-            break;
-        case 1: {  // flower clump
-            leaf_cluster(cr, 0, 6, 9, LEAF_DARK, 1.0);
-            const double flowers[4][2] = {{-7, 0}, {6, -2}, {0, -8}, {1, 6}};
-            const Rgba colours[4] = {PINK, WHITE, GOLD, PINK};
-            for (int i = 0; i < 4; i++) {
-                for (int p = 0; p < 5; p++) {
-                    const double a = p * 2 * M_PI / 5;
-                    ellipse_path(cr, flowers[i][0] + std::cos(a) * 3, flowers[i][1] + std::sin(a) * 3, 2.4, 2.4);
-                }
-                fill_stroke(cr, colours[i], OUTLINE, 1.0);
-                ellipse_path(cr, flowers[i][0], flowers[i][1], 1.6, 1.6);
-                fill_only(cr, i == 2 ? RED : GOLD);
+    case 0: // round bush
+        leaf_cluster(cr, 0, 2, 13, LEAF, 1.1);
+        ellipse_path(cr, -4, -3, 5, 3);
+        fill_only(cr, LEAF_LIGHT);
+        break;
+    case 1: { // flower clump
+        leaf_cluster(cr, 0, 6, 9, LEAF_DARK, 1.0);
+        const double flowers[4][2] = {{-7, 0}, {6, -2}, {0, -8}, {1, 6}};
+        const Rgba colours[4] = {PINK, WHITE, GOLD, PINK};
+        for (int i = 0; i < 4; i++) {
+            for (int p = 0; p < 5; p++) {
+                const double a = p * 2 * M_PI / 5;
+                ellipse_path(cr, flowers[i][0] + std::cos(a) * 3, flowers[i][1] + std::sin(a) * 3, 2.4, 2.4);
             }
-            break;
+            fill_stroke(cr, colours[i], OUTLINE, 1.0);
+            ellipse_path(cr, flowers[i][0], flowers[i][1], 1.6, 1.6);
+            fill_only(cr, i == 2 ? RED : GOLD);
         }
-        case 2:  // fern fronds
-            for (int i = -2; i <= 2; i++) {
-                const double a = -M_PI / 2 + i * 0.42;
-                cairo_move_to(cr, 0, 12);
-                cairo_curve_to(cr, std::cos(a) * 6, 12 + std::sin(a) * 10, std::cos(a) * 13, 10 + std::sin(a) * 20,
-                               std::cos(a) * 14, 12 + std::sin(a) * 24);
-                stroke_only(cr, OUTLINE, 5.5);
-            }
-            for (int i = -2; i <= 2; i++) {
-                const double a = -M_PI / 2 + i * 0.42;
-                cairo_move_to(cr, 0, 12);
-                cairo_curve_to(cr, std::cos(a) * 6, 12 + std::sin(a) * 10, std::cos(a) * 13, 10 + std::sin(a) * 20,
-                               std::cos(a) * 14, 12 + std::sin(a) * 24);
-                stroke_only(cr, i % 2 ? LEAF : LEAF_LIGHT, 3.2);
-            }
-            break;
-        case 3:  // toadstool
-            limb(cr, 0, 12, 0, 0, 7, WHITE, 1.2);
-            cairo_move_to(cr, -13, 1);
-            cairo_curve_to(cr, -13, -14, 13, -14, 13, 1);
-            cairo_close_path(cr);
-            fill_outline(cr, RED, 2);
-            ellipse_path(cr, -5, -5, 2.6, 2);
-            fill_only(cr, WHITE);
-            ellipse_path(cr, 5, -7, 2, 1.6);
-            fill_only(cr, WHITE);
-            ellipse_path(cr, 7, -1.5, 1.8, 1.4);
-            fill_only(cr, WHITE);
-            break;
-        case 4:  // mossy stones
-            ellipse_path(cr, 5, 5, 9, 7);
-            fill_outline(cr, STONE_DARK, 2);
-            ellipse_path(cr, -4, 1, 11, 9);
-            fill_outline(cr, STONE, 2);
-            ellipse_path(cr, -7, -3, 5, 3);
-            fill_only(cr, color_alpha(WHITE, 0.4));
-            ellipse_path(cr, -2, 8, 7, 2.6);
-            fill_only(cr, LEAF_LIGHT);
-            break;
-        case 5:  // reeds with cattails
-            for (int i = -1; i <= 1; i++) {
-                limb(cr, i * 6, 14, i * 8, -8 + std::abs(i) * 4, 2.2, LEAF, 1.0);
-            }
-            for (int i = -1; i <= 1; i += 2) {
-                rounded_rect_path(cr, i * 8 - 2.6, -10 + 4, 5.2, 10, 2.6);
-                fill_outline(cr, BARK, 1.4);
-            }
-            limb(cr, -3, 14, -12, 2, 2.2, LEAF_LIGHT, 1.0);
-            limb(cr, 3, 14, 13, 4, 2.2, LEAF_LIGHT, 1.0);
-            break;
+        break;
+    }
+    case 2: // fern fronds
+        for (int i = -2; i <= 2; i++) {
+            const double a = -M_PI / 2 + i * 0.42;
+            cairo_move_to(cr, 0, 12);
+            cairo_curve_to(cr, std::cos(a) * 6, 12 + std::sin(a) * 10, std::cos(a) * 13, 10 + std::sin(a) * 20,
+                           std::cos(a) * 14, 12 + std::sin(a) * 24);
+            stroke_only(cr, OUTLINE, 5.5);
+        }
+        for (int i = -2; i <= 2; i++) {
+            const double a = -M_PI / 2 + i * 0.42;
+            cairo_move_to(cr, 0, 12);
+            cairo_curve_to(cr, std::cos(a) * 6, 12 + std::sin(a) * 10, std::cos(a) * 13, 10 + std::sin(a) * 20,
+                           std::cos(a) * 14, 12 + std::sin(a) * 24);
+            stroke_only(cr, i % 2 ? LEAF : LEAF_LIGHT, 3.2);
+        }
+        break;
+    case 3: // toadstool
+        limb(cr, 0, 12, 0, 0, 7, WHITE, 1.2);
+        cairo_move_to(cr, -13, 1);
+        cairo_curve_to(cr, -13, -14, 13, -14, 13, 1);
+        cairo_close_path(cr);
+        fill_outline(cr, RED, 2);
+        ellipse_path(cr, -5, -5, 2.6, 2);
+        fill_only(cr, WHITE);
+        ellipse_path(cr, 5, -7, 2, 1.6);
+        fill_only(cr, WHITE);
+        ellipse_path(cr, 7, -1.5, 1.8, 1.4);
+        fill_only(cr, WHITE);
+        break;
+    case 4: // mossy stones
+        ellipse_path(cr, 5, 5, 9, 7);
+        fill_outline(cr, STONE_DARK, 2);
+        ellipse_path(cr, -4, 1, 11, 9);
+        fill_outline(cr, STONE, 2);
+        ellipse_path(cr, -7, -3, 5, 3);
+        fill_only(cr, color_alpha(WHITE, 0.4));
+        ellipse_path(cr, -2, 8, 7, 2.6);
+        fill_only(cr, LEAF_LIGHT);
+        break;
+    case 5: // reeds with cattails
+        for (int i = -1; i <= 1; i++) {
+            limb(cr, i * 6, 14, i * 8, -8 + std::abs(i) * 4, 2.2, LEAF, 1.0);
+        }
+        for (int i = -1; i <= 1; i += 2) {
+            rounded_rect_path(cr, i * 8 - 2.6, -10 + 4, 5.2, 10, 2.6);
+            fill_outline(cr, BARK, 1.4);
+        }
+        limb(cr, -3, 14, -12, 2, 2.2, LEAF_LIGHT, 1.0);
+        limb(cr, 3, 14, 13, 4, 2.2, LEAF_LIGHT, 1.0);
+        break;
     }
     cairo_restore(cr);
 }
 
-void draw_tree(cairo_t* cr, double cx, double cy, double scale, int variant) {
+void draw_tree(cairo_t* cr, double cx, double cy, double scale, int variant)
+{
     cairo_save(cr);
-    cairo_translate(cr, cx, cy + 64 * scale);  // local origin at the foot of the trunk
+    cairo_translate(cr, cx, cy + 64 * scale); // local origin at the foot of the trunk
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);
     soft_shadow(cr, 0, -4, 42, 10, 0.45);
     switch (((variant % 3) + 3) % 3) {
-        case 0:  // round oak
-            cairo_move_to(cr, -9, -2);
-            cairo_curve_to(cr, -6, -20, -7, -40, -10, -52);
-            cairo_line_to(cr, 10, -52);
-            cairo_curve_to(cr, 7, -40, 6, -20, 9, -2);
+    case 0: // round oak
+        cairo_move_to(cr, -9, -2);
+        cairo_curve_to(cr, -6, -20, -7, -40, -10, -52);
+        cairo_line_to(cr, 10, -52);
+        cairo_curve_to(cr, 7, -40, 6, -20, 9, -2);
+        cairo_close_path(cr);
+        fill_outline(cr, BARK, 3);
+        leaf_cluster(cr, 0, -78, 44, LEAF, 1.6);
+        leaf_cluster(cr, -8, -86, 26, LEAF_LIGHT, 0.0);
+        ellipse_path(cr, -18, -96, 9, 5);
+        fill_only(cr, color_alpha(WHITE, 0.25));
+        break;
+    case 1: // pine
+        rounded_rect_path(cr, -6, -26, 12, 26, 3);
+        fill_outline(cr, BARK, 3);
+        for (int i = 0; i < 3; i++) {
+            const double w = 40 - i * 10;
+            const double base = -20 - i * 28;
+            cairo_move_to(cr, -w, base);
+            cairo_line_to(cr, 0, base - 48);
+            cairo_line_to(cr, w, base);
             cairo_close_path(cr);
-            fill_outline(cr, BARK, 3);
-            leaf_cluster(cr, 0, -78, 44, LEAF, 1.6);
-            leaf_cluster(cr, -8, -86, 26, LEAF_LIGHT, 0.0);
-            ellipse_path(cr, -18, -96, 9, 5);
-            fill_only(cr, color_alpha(WHITE, 0.25));
-            break;
-        case 1:  // pine
-            rounded_rect_path(cr, -6, -26, 12, 26, 3);
-            fill_outline(cr, BARK, 3);
-            for (int i = 0; i < 3; i++) {
-                const double w = 40 - i * 10;
-                const double base = -20 - i * 28;
-                cairo_move_to(cr, -w, base);
-                cairo_line_to(cr, 0, base - 48);
-                cairo_line_to(cr, w, base);
-                cairo_close_path(cr);
-                fill_outline(cr, i % 2 ? LEAF : LEAF_DARK, 3);
-            }
-            break;
-        case 2:  // willow
-            cairo_move_to(cr, -8, -2);
-            cairo_curve_to(cr, -4, -30, -10, -50, -4, -60);
-            cairo_line_to(cr, 8, -60);
-            cairo_curve_to(cr, 6, -40, 4, -20, 9, -2);
-            cairo_close_path(cr);
-            fill_outline(cr, BARK, 3);
-            leaf_cluster(cr, 0, -84, 38, LEAF_LIGHT, 1.6);
-            for (int i = -4; i <= 4; i++) {
-                cairo_move_to(cr, i * 9, -80);
-                cairo_curve_to(cr, i * 11, -60, i * 12, -40, i * 11.5, -22 - std::abs(i) * 3);
-                stroke_only(cr, OUTLINE, 6.5);
-                cairo_move_to(cr, i * 9, -80);
-                cairo_curve_to(cr, i * 11, -60, i * 12, -40, i * 11.5, -22 - std::abs(i) * 3);
-                stroke_only(cr, i % 2 ? LEAF : LEAF_LIGHT, 3.5);
-            }
-            break;
+            fill_outline(cr, i % 2 ? LEAF : LEAF_DARK, 3);
+        }
+        break;
+    case 2: // willow
+        cairo_move_to(cr, -8, -2);
+        cairo_curve_to(cr, -4, -30, -10, -50, -4, -60);
+        cairo_line_to(cr, 8, -60);
+        cairo_curve_to(cr, 6, -40, 4, -20, 9, -2);
+        cairo_close_path(cr);
+        fill_outline(cr, BARK, 3);
+        leaf_cluster(cr, 0, -84, 38, LEAF_LIGHT, 1.6);
+        for (int i = -4; i <= 4; i++) {
+            cairo_move_to(cr, i * 9, -80);
+            cairo_curve_to(cr, i * 11, -60, i * 12, -40, i * 11.5, -22 - std::abs(i) * 3);
+            stroke_only(cr, OUTLINE, 6.5);
+            cairo_move_to(cr, i * 9, -80);
+            cairo_curve_to(cr, i * 11, -60, i * 12, -40, i * 11.5, -22 - std::abs(i) * 3);
+            stroke_only(cr, i % 2 ? LEAF : LEAF_LIGHT, 3.5);
+        }
+        break;
     }
     cairo_restore(cr);
 }
 
-void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint64_t seed, double detail) {
+void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint64_t seed, double detail)
+{
     Random random = random_make(seed);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -1190,4 +1220,4 @@ void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint6
     cairo_restore(cr);
 }
 
-}  // namespace pondwick::gfx
+} // namespace pondwick::gfx

@@ -9,12 +9,14 @@
 
 namespace pondwick::gfx {
 
-Random random_make(uint64_t seed) {
+Random random_make(uint64_t seed)
+{
     Random random = {seed ? seed : 0x9E3779B97F4A7C15ull};
     return random;
 }
 
-double random_unit(Random* random) {
+double random_unit(Random* random)
+{
     uint64_t x = random->state;
     x ^= x >> 12;
     x ^= x << 25;
@@ -24,16 +26,19 @@ double random_unit(Random* random) {
     return static_cast<double>((x * 0x2545F4914F6CDD1Dull) >> 11) * (1.0 / 9007199254740992.0);
 }
 
-double random_range(Random* random, double lo, double hi) {
+double random_range(Random* random, double lo, double hi)
+{
     return lo + (hi - lo) * random_unit(random);
 }
 
-cairo_surface_t* surface_create(int width, int height) {
+cairo_surface_t* surface_create(int width, int height)
+{
     // A fresh image surface is zero-filled, i.e. fully transparent.
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 }
 
-bool png_write(cairo_surface_t* surface, const char* path) {
+bool png_write(cairo_surface_t* surface, const char* path)
+{
     cairo_surface_flush(surface);
     if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
         fprintf(stderr, "png_write: %s: surface is not ARGB32\n", path);
@@ -104,19 +109,23 @@ bool png_write(cairo_surface_t* surface, const char* path) {
     return true;
 }
 
-Rgba color_mix(Rgba a, Rgba b, double t) {
+Rgba color_mix(Rgba a, Rgba b, double t)
+{
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Rgba color_alpha(Rgba c, double alpha) {
+Rgba color_alpha(Rgba c, double alpha)
+{
     return {c.r, c.g, c.b, alpha};
 }
 
-void color_set(cairo_t* cr, Rgba c) {
+void color_set(cairo_t* cr, Rgba c)
+{
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
-void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
     if (rx <= 0 || ry <= 0) {
         return;
     }
@@ -129,7 +138,8 @@ void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void rounded_rect_path(cairo_t* cr, double x, double y, double w, double h, double radius) {
+void rounded_rect_path(cairo_t* cr, double x, double y, double w, double h, double radius)
+{
     const double r = std::fmin(radius, std::fmin(w, h) / 2);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
@@ -139,7 +149,8 @@ void rounded_rect_path(cairo_t* cr, double x, double y, double w, double h, doub
     cairo_close_path(cr);
 }
 
-void fill_stroke(cairo_t* cr, Rgba fill, Rgba stroke, double width) {
+void fill_stroke(cairo_t* cr, Rgba fill, Rgba stroke, double width)
+{
     color_set(cr, fill);
     cairo_fill_preserve(cr);
     color_set(cr, stroke);
@@ -149,16 +160,19 @@ void fill_stroke(cairo_t* cr, Rgba fill, Rgba stroke, double width) {
     cairo_stroke(cr);
 }
 
-void fill_outline(cairo_t* cr, Rgba fill, double outlineWidth) {
+void fill_outline(cairo_t* cr, Rgba fill, double outlineWidth)
+{
     fill_stroke(cr, fill, palette::OUTLINE, outlineWidth);
 }
 
-void fill_only(cairo_t* cr, Rgba fill) {
+void fill_only(cairo_t* cr, Rgba fill)
+{
     color_set(cr, fill);
     cairo_fill(cr);
 }
 
-void stroke_only(cairo_t* cr, Rgba stroke, double width) {
+void stroke_only(cairo_t* cr, Rgba stroke, double width)
+{
     color_set(cr, stroke);
     cairo_set_line_width(cr, width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -166,7 +180,8 @@ void stroke_only(cairo_t* cr, Rgba stroke, double width) {
     cairo_stroke(cr);
 }
 
-void soft_patch(cairo_t* cr, double cx, double cy, double r, Rgba colour, double alphaCentre, double alphaMiddle) {
+void soft_patch(cairo_t* cr, double cx, double cy, double r, Rgba colour, double alphaCentre, double alphaMiddle)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, 1, 0.6);
@@ -181,7 +196,8 @@ void soft_patch(cairo_t* cr, double cx, double cy, double r, Rgba colour, double
     cairo_restore(cr);
 }
 
-void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
+{
     if (rx <= 0 || ry <= 0) {
         return;
     }
@@ -200,4 +216,4 @@ void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double
     cairo_restore(cr);
 }
 
-}  // namespace pondwick::gfx
+} // namespace pondwick::gfx

@@ -44,9 +44,9 @@ constexpr int TREE_FRAME_SIZE = 128;
 
 // The palette. Every picture picks from these, so the game reads as one world.
 namespace palette {
-constexpr Rgba OUTLINE = {0.17, 0.11, 0.09, 1.0};       // warm near-black line colour
-constexpr Rgba WHITE = {1.0, 0.98, 0.93, 1.0};          // warm white
-constexpr Rgba SHADOW = {0.10, 0.12, 0.05, 0.35};       // ground shadow
+constexpr Rgba OUTLINE = {0.17, 0.11, 0.09, 1.0}; // warm near-black line colour
+constexpr Rgba WHITE = {1.0, 0.98, 0.93, 1.0};    // warm white
+constexpr Rgba SHADOW = {0.10, 0.12, 0.05, 0.35}; // ground shadow
 constexpr Rgba GRASS_DARK = {0.30, 0.52, 0.20, 1.0};
 constexpr Rgba GRASS = {0.45, 0.68, 0.27, 1.0};
 constexpr Rgba GRASS_LIGHT = {0.60, 0.80, 0.34, 1.0};
@@ -59,10 +59,10 @@ constexpr Rgba SKY = {0.58, 0.80, 0.92, 1.0};
 constexpr Rgba SKY_LIGHT = {0.86, 0.93, 0.95, 1.0};
 constexpr Rgba WATER = {0.33, 0.60, 0.72, 1.0};
 constexpr Rgba WATER_LIGHT = {0.60, 0.82, 0.88, 1.0};
-constexpr Rgba FUR = {0.88, 0.60, 0.28, 1.0};           // the creature
+constexpr Rgba FUR = {0.88, 0.60, 0.28, 1.0}; // the creature
 constexpr Rgba FUR_DARK = {0.68, 0.40, 0.17, 1.0};
 constexpr Rgba FUR_LIGHT = {0.98, 0.85, 0.60, 1.0};
-constexpr Rgba FROG = {0.42, 0.70, 0.33, 1.0};          // the mistress
+constexpr Rgba FROG = {0.42, 0.70, 0.33, 1.0}; // the mistress
 constexpr Rgba FROG_DARK = {0.26, 0.50, 0.24, 1.0};
 constexpr Rgba FROG_BELLY = {0.91, 0.90, 0.62, 1.0};
 constexpr Rgba CAPE = {0.86, 0.38, 0.50, 1.0};
@@ -90,40 +90,56 @@ constexpr Rgba ROTTEN = {0.56, 0.60, 0.42, 1.0};
 constexpr Rgba ROTTEN_DARK = {0.38, 0.42, 0.30, 1.0};
 constexpr Rgba STONE = {0.62, 0.60, 0.56, 1.0};
 constexpr Rgba STONE_DARK = {0.42, 0.40, 0.38, 1.0};
-constexpr Rgba HONEY = {0.95, 0.70, 0.20, 1.0};         // the sticky trap
+constexpr Rgba HONEY = {0.95, 0.70, 0.20, 1.0}; // the sticky trap
 constexpr Rgba HONEY_DARK = {0.74, 0.46, 0.10, 1.0};
-}  // namespace palette
+} // namespace palette
 
 // The creature's facing, in the order of its sprite sheet's rows.
-enum class Facing { LEFT = 0, RIGHT = 1, UP = 2, DOWN = 3 };
+enum class Facing { LEFT = 0,
+                    RIGHT = 1,
+                    UP = 2,
+                    DOWN = 3 };
 
 // The creature's poses, in the order of its sprite sheet's columns.
-enum class CreaturePose { IDLE = 0, RUN_1 = 1, RUN_2 = 2, RUN_3 = 3, LUNGE = 4 };
+enum class CreaturePose { IDLE = 0,
+                          RUN_1 = 1,
+                          RUN_2 = 2,
+                          RUN_3 = 3,
+                          LUNGE = 4 };
 
 // The mistress's poses, in the order of her sprite sheet's columns.
-enum class MistressPose { IDLE_1 = 0, IDLE_2 = 1, POINT = 2, GULP = 3, BURP = 4 };
+enum class MistressPose { IDLE_1 = 0,
+                          IDLE_2 = 1,
+                          POINT = 2,
+                          GULP = 3,
+                          BURP = 4 };
 
 // The pickups, in the order of the collectible sheet. Slot 3 is no pickup: it holds the
 // bundle the creature carries its food in, drawn on its back.
-enum class Pickup { FOOD = 0, STAMINA = 1, POWER = 2, BUNDLE = 3, AMULET = 4, ROTTEN_FOOD = 5 };
+enum class Pickup { FOOD = 0,
+                    STAMINA = 1,
+                    POWER = 2,
+                    BUNDLE = 3,
+                    AMULET = 4,
+                    ROTTEN_FOOD = 5 };
 
 // Small deterministic generator (xorshift64*) for scattering grass and leaves:
 // the same seed always gives the same picture.
 struct Random {
     uint64_t state;
 };
-Random random_make(uint64_t seed);                       // seeds a generator (seed 0 is remapped)
-double random_unit(Random* random);                      // uniform in [0, 1)
-double random_range(Random* random, double lo, double hi);  // uniform in [lo, hi)
+Random random_make(uint64_t seed);                         // seeds a generator (seed 0 is remapped)
+double random_unit(Random* random);                        // uniform in [0, 1)
+double random_range(Random* random, double lo, double hi); // uniform in [lo, hi)
 
 // Surfaces and files.
-cairo_surface_t* surface_create(int width, int height);  // transparent ARGB32 surface; never null
-bool png_write(cairo_surface_t* surface, const char* path);  // 8-bit RGBA PNG (colour type 6), straight alpha; false and a message on stderr on failure
+cairo_surface_t* surface_create(int width, int height);     // transparent ARGB32 surface; never null
+bool png_write(cairo_surface_t* surface, const char* path); // 8-bit RGBA PNG (colour type 6), straight alpha; false and a message on stderr on failure
 
 // Colour helpers.
-Rgba color_mix(Rgba a, Rgba b, double t);                // linear blend, t = 0 gives a
-Rgba color_alpha(Rgba c, double alpha);                  // same colour, new alpha
-void color_set(cairo_t* cr, Rgba c);                     // sets the source colour
+Rgba color_mix(Rgba a, Rgba b, double t); // linear blend, t = 0 gives a
+Rgba color_alpha(Rgba c, double alpha);   // same colour, new alpha
+void color_set(cairo_t* cr, Rgba c);      // sets the source colour
 
 // Path helpers (they add to the current path).
 void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry);
@@ -149,11 +165,11 @@ void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facin
 // `stage` 0 (first, smallest) to 4 (fifth, largest); her feet stay at the same place for every stage.
 void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose);
 void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup);
-void draw_trap(cairo_t* cr, double cx, double cy, double scale);      // a sticky honey puddle, native 64 x 64
-void draw_foliage(cairo_t* cr, double cx, double cy, double scale, int variant);  // 0 to 5: bush, flowers, fern, mushroom, stone, reeds; native 32 x 32
-void draw_tree(cairo_t* cr, double cx, double cy, double scale, int variant);     // 0 round oak, 1 pine, 2 willow; native 128 x 128, trunk foot at the bottom centre
+void draw_trap(cairo_t* cr, double cx, double cy, double scale);                 // a sticky honey puddle, native 64 x 64
+void draw_foliage(cairo_t* cr, double cx, double cy, double scale, int variant); // 0 to 5: bush, flowers, fern, mushroom, stone, reeds; native 32 x 32
+void draw_tree(cairo_t* cr, double cx, double cy, double scale, int variant);    // 0 round oak, 1 pine, 2 willow; native 128 x 128, trunk foot at the bottom centre
 // Fills the rectangle with grass (base, light and dark patches, tufts, a few flowers);
 // `detail` scales the size of tufts (1 for the play field's native texture).
 void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint64_t seed, double detail);
 
-}  // namespace pondwick::gfx
+} // namespace pondwick::gfx

@@ -31,15 +31,16 @@ constexpr int SMALL_FRAME = 32;
 constexpr int SMOKE_FRAME = 128, SMOKE_FRAMES = 8;
 constexpr int BUTTON_FRAME = 128, LEVEL_COUNT = 5;
 constexpr int SCREEN_W = 1280, SCREEN_H = 720;
-constexpr int PLANE_W = 1185, PLANE_H = 620;   // the field's size on screen
-constexpr int PLANE_X = 50, PLANE_Y = 50;      // where the field starts on screen
+constexpr int PLANE_W = 1185, PLANE_H = 620; // the field's size on screen
+constexpr int PLANE_X = 50, PLANE_Y = 50;    // where the field starts on screen
 
 struct Image {
     cairo_surface_t* surface;
     cairo_t* cr;
 };
 
-Image image_create(int w, int h) {
+Image image_create(int w, int h)
+{
     Image image;
     image.surface = surface_create(w, h);
     image.cr = cairo_create(image.surface);
@@ -47,7 +48,8 @@ Image image_create(int w, int h) {
     return image;
 }
 
-void image_free(Image* image) {
+void image_free(Image* image)
+{
     cairo_destroy(image->cr);
     cairo_surface_destroy(image->surface);
     image->cr = nullptr;
@@ -56,27 +58,29 @@ void image_free(Image* image) {
 
 // Clips drawing to one atlas cell, one pixel inside its edges, so no frame bleeds
 // into its neighbour when the game samples the sheet.
-void cell_begin(cairo_t* cr, int x, int y, int w, int h) {
+void cell_begin(cairo_t* cr, int x, int y, int w, int h)
+{
     cairo_save(cr);
     cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
     cairo_clip(cr);
 }
 
-void cell_end(cairo_t* cr) {
+void cell_end(cairo_t* cr)
+{
     cairo_restore(cr);
 }
-
 
 // The light rim of the field's sprites: warm white, about 1.6 screen pixels wide.
 constexpr Rgba RIM = {1.0, 0.97, 0.86, 1.0};
 constexpr double RIM_WIDTH = 2.0;
-constexpr double RIM_WIDTH_LARGE = 3.0;  // the mistress: a broader rim for a broader figure
+constexpr double RIM_WIDTH_LARGE = 3.0; // the mistress: a broader rim for a broader figure
 
 // Adds a light rim behind what is drawn in the cell (x, y, w, h): the sprite's silhouette,
 // spread by `width` pixels in sixteen directions, painted in `colour` under the sprite. It
 // lifts the field's sprites off the ground and off each other under every level's colour
 // cast, where their own colours run together.
-void cell_rim_add(cairo_surface_t* surface, int x, int y, int w, int h, double width, Rgba colour) {
+void cell_rim_add(cairo_surface_t* surface, int x, int y, int w, int h, double width, Rgba colour)
+{
     cairo_surface_flush(surface);
     cairo_surface_t* sprite = surface_create(w, h);
     cairo_t* s = cairo_create(sprite);
@@ -107,7 +111,8 @@ void cell_rim_add(cairo_surface_t* surface, int x, int y, int w, int h, double w
 // as it moves: detail finer than a screen pixel (hard edges, thin lines) turns into stair steps
 // and a shimmer. A binomial low-pass (1 2 1 in both directions) removes the detail the screen
 // cannot hold. The cell's outermost ring stays clear, so no frame bleeds into its neighbour.
-void cell_prefilter(cairo_surface_t* surface, int x, int y, int w, int h) {
+void cell_prefilter(cairo_surface_t* surface, int x, int y, int w, int h)
+{
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -159,7 +164,8 @@ void cell_prefilter(cairo_surface_t* surface, int x, int y, int w, int h) {
 // is 0), then the filter for its on-screen size. The play field is 6400 units drawn over 1280
 // pixels, so a 96-pixel frame on a 384-unit quad shows at 0.8 of its size; so do the
 // mistress, the pickups and the trap.
-void sheet_finish(Image* image, int frameW, int frameH, int columns, int rows, double rim) {
+void sheet_finish(Image* image, int frameW, int frameH, int columns, int rows, double rim)
+{
     for (int row = 0; row < rows; row++) {
         for (int column = 0; column < columns; column++) {
             if (rim > 0) {
@@ -179,7 +185,8 @@ struct Lettering {
     bool isInitialized;
 };
 
-bool lettering_init(Lettering* lettering, const char* path) {
+bool lettering_init(Lettering* lettering, const char* path)
+{
     *lettering = {};
     if (FT_Init_FreeType(&lettering->library) != 0) {
         fprintf(stderr, "gfxgen: cannot start FreeType\n");
@@ -195,7 +202,8 @@ bool lettering_init(Lettering* lettering, const char* path) {
     return true;
 }
 
-void lettering_free(Lettering* lettering) {
+void lettering_free(Lettering* lettering)
+{
     if (!lettering->isInitialized) {
         return;
     }
@@ -206,7 +214,8 @@ void lettering_free(Lettering* lettering) {
 }
 
 // Selects the font at `size` with outlines unhinted, so the shapes are the same everywhere.
-void lettering_select(cairo_t* cr, const Lettering* lettering, double size) {
+void lettering_select(cairo_t* cr, const Lettering* lettering, double size)
+{
     cairo_set_font_face(cr, lettering->fontFace);
     cairo_set_font_size(cr, size);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -218,7 +227,8 @@ void lettering_select(cairo_t* cr, const Lettering* lettering, double size) {
 }
 
 // Adds `text` centred on (cx, baseline) to the current path.
-void text_path_centered(cairo_t* cr, const char* text, double cx, double baseline) {
+void text_path_centered(cairo_t* cr, const char* text, double cx, double baseline)
+{
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text, &extents);
     cairo_move_to(cr, cx - extents.x_advance / 2, baseline);
@@ -226,7 +236,8 @@ void text_path_centered(cairo_t* cr, const char* text, double cx, double baselin
 }
 
 // Bold outlined lettering: a dark drop shadow, a thick outline and a fill.
-void text_outlined(cairo_t* cr, const char* text, double cx, double baseline, Rgba fill, double line) {
+void text_outlined(cairo_t* cr, const char* text, double cx, double baseline, Rgba fill, double line)
+{
     cairo_new_path(cr);
     text_path_centered(cr, text, cx + line * 0.5, baseline + line * 0.9);
     color_set(cr, color_alpha(OUTLINE, 0.6));
@@ -242,7 +253,8 @@ void text_outlined(cairo_t* cr, const char* text, double cx, double baseline, Rg
 
 // ---------------------------------------------------------------- scenery pieces
 
-void sky(cairo_t* cr, double w, double h, Rgba top, Rgba bottom) {
+void sky(cairo_t* cr, double w, double h, Rgba top, Rgba bottom)
+{
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgba(gradient, 0, top.r, top.g, top.b, 1);
     cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, 1);
@@ -252,7 +264,8 @@ void sky(cairo_t* cr, double w, double h, Rgba top, Rgba bottom) {
     cairo_pattern_destroy(gradient);
 }
 
-void cloud(cairo_t* cr, double x, double y, double s, Rgba colour) {
+void cloud(cairo_t* cr, double x, double y, double s, Rgba colour)
+{
     const double lobes[5][3] = {{-30, 4, 18}, {-10, -8, 24}, {14, -10, 22}, {32, 2, 16}, {2, 6, 20}};
     for (const auto& l : lobes) {
         ellipse_path(cr, x + l[0] * s, y + l[1] * s, l[2] * s, l[2] * s * 0.85);
@@ -260,7 +273,8 @@ void cloud(cairo_t* cr, double x, double y, double s, Rgba colour) {
     fill_only(cr, colour);
 }
 
-void hills(cairo_t* cr, double w, double baseY, double amplitude, double phase, Rgba colour) {
+void hills(cairo_t* cr, double w, double baseY, double amplitude, double phase, Rgba colour)
+{
     cairo_move_to(cr, 0, baseY);
     for (int x = 0; x <= static_cast<int>(w); x += 8) {
         const double y = baseY - amplitude * (0.6 * std::sin(x * 0.006 + phase) + 0.4 * std::sin(x * 0.017 + phase * 2.3));
@@ -272,7 +286,8 @@ void hills(cairo_t* cr, double w, double baseY, double amplitude, double phase, 
     fill_stroke(cr, colour, color_alpha(OUTLINE, 0.5), 3);
 }
 
-void lily_pad(cairo_t* cr, double x, double y, double r, double notch) {
+void lily_pad(cairo_t* cr, double x, double y, double r, double notch)
+{
     cairo_move_to(cr, x, y);
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -284,7 +299,8 @@ void lily_pad(cairo_t* cr, double x, double y, double r, double notch) {
 }
 
 // A pond seen at a slant: water with a rim, ripples and lily pads.
-void pond(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void pond(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
     ellipse_path(cr, cx, cy + 6, rx + 10, ry + 8);
     fill_only(cr, EARTH);
     ellipse_path(cr, cx, cy, rx, ry);
@@ -299,7 +315,8 @@ void pond(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 // ---------------------------------------------------------------- the images
 
-void draw_default(Image* image) {
+void draw_default(Image* image)
+{
     // A neutral placeholder: plain parchment with a soft frame.
     cairo_t* cr = image->cr;
     const int w = cairo_image_surface_get_width(image->surface);
@@ -310,7 +327,8 @@ void draw_default(Image* image) {
     stroke_only(cr, {0.80, 0.74, 0.62, 1}, 4);
 }
 
-void draw_cursor(Image* image) {
+void draw_cursor(Image* image)
+{
     // An arrow whose tip is the top-left pixel: the game puts that corner on the mouse.
     cairo_t* cr = image->cr;
     cairo_move_to(cr, 3, 2.5);
@@ -330,7 +348,8 @@ void draw_cursor(Image* image) {
     fill_only(cr, GOLD);
 }
 
-void draw_logo(Image* image, const Lettering* lettering) {
+void draw_logo(Image* image, const Lettering* lettering)
+{
     cairo_t* cr = image->cr;
     const double w = cairo_image_surface_get_width(image->surface);
     // A lily pad behind the name, with the mistress's crown on top.
@@ -423,7 +442,8 @@ void draw_logo(Image* image, const Lettering* lettering) {
     cairo_restore(cr);
 }
 
-void draw_title_bg(Image* image) {
+void draw_title_bg(Image* image)
+{
     cairo_t* cr = image->cr;
     const double w = SCREEN_W, h = SCREEN_H;
     sky(cr, w, 360, {0.45, 0.70, 0.90, 1}, {0.93, 0.88, 0.72, 1});
@@ -464,7 +484,7 @@ void draw_title_bg(Image* image) {
         const double s = 0.6 + (y - 440) / 280.0 * 1.2;
         const bool isLight = random_unit(&random) < 0.5;
         if (y > 636 && x < 1100) {
-            continue;  // the credits' strip
+            continue; // the credits' strip
         }
         for (int b = -1; b <= 1; b++) {
             cairo_move_to(cr, x + b * 2 * s, y);
@@ -508,14 +528,15 @@ struct LevelMood {
     Rgba ground;
 };
 constexpr LevelMood LEVEL_MOODS[LEVEL_COUNT] = {
-    {{0.50, 0.75, 0.93, 1}, {0.88, 0.94, 0.90, 1}, {0.45, 0.68, 0.27, 1}},  // a fresh morning
-    {{0.55, 0.62, 0.70, 1}, {0.80, 0.82, 0.80, 1}, {0.38, 0.58, 0.30, 1}},  // grey weather
-    {{0.95, 0.66, 0.38, 1}, {0.99, 0.88, 0.58, 1}, {0.55, 0.66, 0.25, 1}},  // golden afternoon
-    {{0.45, 0.10, 0.12, 1}, {0.85, 0.38, 0.20, 1}, {0.42, 0.26, 0.16, 1}},  // a red dusk
-    {{0.08, 0.08, 0.22, 1}, {0.25, 0.22, 0.42, 1}, {0.16, 0.24, 0.22, 1}},  // night
+    {{0.50, 0.75, 0.93, 1}, {0.88, 0.94, 0.90, 1}, {0.45, 0.68, 0.27, 1}}, // a fresh morning
+    {{0.55, 0.62, 0.70, 1}, {0.80, 0.82, 0.80, 1}, {0.38, 0.58, 0.30, 1}}, // grey weather
+    {{0.95, 0.66, 0.38, 1}, {0.99, 0.88, 0.58, 1}, {0.55, 0.66, 0.25, 1}}, // golden afternoon
+    {{0.45, 0.10, 0.12, 1}, {0.85, 0.38, 0.20, 1}, {0.42, 0.26, 0.16, 1}}, // a red dusk
+    {{0.08, 0.08, 0.22, 1}, {0.25, 0.22, 0.42, 1}, {0.16, 0.24, 0.22, 1}}, // night
 };
 
-void draw_level_buttons(Image* image, const Lettering* lettering) {
+void draw_level_buttons(Image* image, const Lettering* lettering)
+{
     cairo_t* cr = image->cr;
     for (int i = 0; i < LEVEL_COUNT; i++) {
         const double x = i * BUTTON_FRAME;
@@ -567,7 +588,8 @@ void draw_level_buttons(Image* image, const Lettering* lettering) {
     }
 }
 
-void medal(cairo_t* cr, double cx, double cy, double s, Rgba face, Rgba rim, bool ribbon) {
+void medal(cairo_t* cr, double cx, double cy, double s, Rgba face, Rgba rim, bool ribbon)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, s, s);
@@ -606,7 +628,8 @@ void medal(cairo_t* cr, double cx, double cy, double s, Rgba face, Rgba rim, boo
 constexpr Rgba MEDAL_FACES[3] = {BRONZE, SILVER, GOLD};
 constexpr Rgba MEDAL_RIMS[3] = {BRONZE_DARK, SILVER_DARK, GOLD_DARK};
 
-void draw_level_icons(Image* image) {
+void draw_level_icons(Image* image)
+{
     cairo_t* cr = image->cr;
     // Frame 0: open, a green badge with a play arrow.
     cell_begin(cr, 0, 0, 32, 32);
@@ -651,7 +674,8 @@ void draw_level_icons(Image* image) {
     }
 }
 
-void draw_medals(Image* image) {
+void draw_medals(Image* image)
+{
     cairo_t* cr = image->cr;
     for (int m = 0; m < 3; m++) {
         cell_begin(cr, m * 32, 0, 32, 32);
@@ -660,7 +684,8 @@ void draw_medals(Image* image) {
     }
 }
 
-void draw_meter(Image* image) {
+void draw_meter(Image* image)
+{
     // A frame with a clear window: the fill is drawn behind it, 3 pixels in.
     cairo_t* cr = image->cr;
     rounded_rect_path(cr, 1.5, 1.5, 203, 35, 7);
@@ -676,7 +701,8 @@ void draw_meter(Image* image) {
     fill_only(cr, color_alpha(WHITE, 0.28));
 }
 
-void draw_meter_fill(Image* image, Rgba colour, Rgba dark) {
+void draw_meter_fill(Image* image, Rgba colour, Rgba dark)
+{
     // Only a vertical gradient: the game stretches the width from 0 to 200 pixels.
     cairo_t* cr = image->cr;
     const int w = cairo_image_surface_get_width(image->surface);
@@ -691,7 +717,8 @@ void draw_meter_fill(Image* image, Rgba colour, Rgba dark) {
     cairo_pattern_destroy(gradient);
 }
 
-void draw_game_bg(Image* image) {
+void draw_game_bg(Image* image)
+{
     // Only a 50-pixel border shows around the field: a hedge of bushes and flowers.
     cairo_t* cr = image->cr;
     cairo_rectangle(cr, 0, 0, SCREEN_W, SCREEN_H);
@@ -742,12 +769,14 @@ void draw_game_bg(Image* image) {
 // The middle, where the mistress stands, stays plain.
 constexpr double PLANE_QUEEN_X = 605, PLANE_QUEEN_Y = 275, PLANE_QUEEN_CLEAR = 150;
 
-bool plane_near_queen_check(double x, double y, double margin) {
+bool plane_near_queen_check(double x, double y, double margin)
+{
     return std::hypot(x - PLANE_QUEEN_X, (y - PLANE_QUEEN_Y) * 1.4) < PLANE_QUEEN_CLEAR + margin;
 }
 
 // A worn footpath: a band of bare earth, lighter in its middle, with a few pebbles.
-void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* random) {
+void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* random)
+{
     auto trace = [&]() {
         cairo_move_to(cr, points[0][0], points[0][1]);
         for (int i = 1; i + 2 < count; i += 3) {
@@ -776,7 +805,8 @@ void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* rando
 }
 
 // A patch of clover: a darker soft spot covered with little three-leaf sprigs.
-void plane_clover(cairo_t* cr, double x, double y, double r, Random* random) {
+void plane_clover(cairo_t* cr, double x, double y, double r, Random* random)
+{
     soft_patch(cr, x, y, r, LEAF_DARK, 0.22, 0.22 * 0.4);
     const int sprigs = static_cast<int>(r / 3);
     for (int i = 0; i < sprigs; i++) {
@@ -792,7 +822,8 @@ void plane_clover(cairo_t* cr, double x, double y, double r, Random* random) {
 }
 
 // A drift of tiny meadow flowers, each a few pixels: daisies, buttercups and speedwell.
-void plane_flowers(cairo_t* cr, double x, double y, double r, int count, Random* random) {
+void plane_flowers(cairo_t* cr, double x, double y, double r, int count, Random* random)
+{
     const Rgba colours[3] = {WHITE, {1.0, 0.90, 0.35, 1}, {0.62, 0.72, 1.0, 1}};
     const Rgba colour = colours[static_cast<int>(random_range(random, 0, 3))];
     for (int i = 0; i < count; i++) {
@@ -812,7 +843,8 @@ void plane_flowers(cairo_t* cr, double x, double y, double r, int count, Random*
 }
 
 // A flat stone half sunk in the grass, with moss on its shaded side.
-void plane_stone(cairo_t* cr, double x, double y, double r) {
+void plane_stone(cairo_t* cr, double x, double y, double r)
+{
     ellipse_path(cr, x + 1, y + 2, r * 1.1, r * 0.55);
     fill_only(cr, color_alpha(SHADOW, 0.3));
     ellipse_path(cr, x, y, r, r * 0.6);
@@ -823,15 +855,14 @@ void plane_stone(cairo_t* cr, double x, double y, double r) {
     fill_only(cr, color_alpha(LEAF_LIGHT, 0.6));
 }
 
-void draw_game_plane(Image* image) {
+void draw_game_plane(Image* image)
+{
     cairo_t* cr = image->cr;
     draw_grass_field(cr, 0, 0, PLANE_W, PLANE_H, 0x9A55, 1.0);
     Random random = random_make(0x9A56);
     // Two paths end at the mistress's feet: one from the bottom-left corner, one from the top-right.
-    const double pathA[10][2] = {{-20, 560}, {120, 520}, {220, 430}, {330, 420}, {420, 412}, {470, 380}, {510, 350},
-                                 {545, 325}, {575, 320}, {600, 318}};
-    const double pathB[10][2] = {{1205, 80}, {1080, 120}, {990, 90}, {900, 150}, {830, 195}, {760, 210}, {715, 240},
-                                 {680, 265}, {650, 300}, {615, 318}};
+    const double pathA[10][2] = {{-20, 560}, {120, 520}, {220, 430}, {330, 420}, {420, 412}, {470, 380}, {510, 350}, {545, 325}, {575, 320}, {600, 318}};
+    const double pathB[10][2] = {{1205, 80}, {1080, 120}, {990, 90}, {900, 150}, {830, 195}, {760, 210}, {715, 240}, {680, 265}, {650, 300}, {615, 318}};
     plane_path(cr, pathA, 10, &random);
     plane_path(cr, pathB, 10, &random);
     for (int i = 0; i < 12; i++) {
@@ -862,14 +893,16 @@ void draw_game_plane(Image* image) {
     stroke_only(cr, color_alpha(OUTLINE, 0.7), 2);
 }
 
-void draw_shadow(Image* image) {
+void draw_shadow(Image* image)
+{
     cairo_t* cr = image->cr;
     const int w = cairo_image_surface_get_width(image->surface);
     const int h = cairo_image_surface_get_height(image->surface);
     soft_shadow(cr, w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, 0.55);
 }
 
-void draw_player(Image* image) {
+void draw_player(Image* image)
+{
     cairo_t* cr = image->cr;
     for (int row = 0; row < PLAYER_ROWS; row++) {
         for (int column = 0; column < PLAYER_COLUMNS; column++) {
@@ -884,7 +917,8 @@ void draw_player(Image* image) {
     sheet_finish(image, PLAYER_FRAME_W, PLAYER_FRAME_H, PLAYER_COLUMNS, PLAYER_ROWS, RIM_WIDTH);
 }
 
-void draw_target(Image* image) {
+void draw_target(Image* image)
+{
     cairo_t* cr = image->cr;
     for (int row = 0; row < TARGET_ROWS; row++) {
         for (int column = 0; column < TARGET_COLUMNS; column++) {
@@ -898,7 +932,8 @@ void draw_target(Image* image) {
     sheet_finish(image, TARGET_FRAME, TARGET_FRAME, TARGET_COLUMNS, TARGET_ROWS, RIM_WIDTH_LARGE);
 }
 
-void draw_collectibles(Image* image) {
+void draw_collectibles(Image* image)
+{
     cairo_t* cr = image->cr;
     const Pickup order[6] = {Pickup::FOOD, Pickup::STAMINA, Pickup::POWER, Pickup::BUNDLE, Pickup::AMULET, Pickup::ROTTEN_FOOD};
     for (int i = 0; i < 6; i++) {
@@ -917,11 +952,11 @@ void draw_collectibles(Image* image) {
     }
 }
 
-void draw_smoke(Image* image) {
+void draw_smoke(Image* image)
+{
     cairo_t* cr = image->cr;
     // Puff lobes: angle, distance and size relative to the swelling radius.
-    const double lobes[7][3] = {{0.0, 0.0, 0.62}, {0.3, 0.55, 0.48}, {1.4, 0.6, 0.45}, {2.5, 0.55, 0.5},
-                                {3.5, 0.6, 0.44}, {4.6, 0.58, 0.47}, {5.6, 0.62, 0.42}};
+    const double lobes[7][3] = {{0.0, 0.0, 0.62}, {0.3, 0.55, 0.48}, {1.4, 0.6, 0.45}, {2.5, 0.55, 0.5}, {3.5, 0.6, 0.44}, {4.6, 0.58, 0.47}, {5.6, 0.62, 0.42}};
     for (int k = 0; k < SMOKE_FRAMES; k++) {
         const double t = k / (SMOKE_FRAMES - 1.0);
         const double cx = k * SMOKE_FRAME + SMOKE_FRAME / 2.0;
@@ -951,12 +986,14 @@ void draw_smoke(Image* image) {
     }
 }
 
-void draw_trap_image(Image* image) {
+void draw_trap_image(Image* image)
+{
     draw_trap(image->cr, TRAP_FRAME_SIZE / 2.0, TRAP_FRAME_SIZE / 2.0, 1.0);
     sheet_finish(image, TRAP_FRAME_SIZE, TRAP_FRAME_SIZE, 1, 1, 0);
 }
 
-void draw_foliage_sheet(Image* image) {
+void draw_foliage_sheet(Image* image)
+{
     cairo_t* cr = image->cr;
     for (int i = 0; i < 6; i++) {
         cell_begin(cr, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME);
@@ -980,7 +1017,7 @@ const Named IMAGES[] = {
     {"cursor", 32, 32, draw_cursor, nullptr},
     {"logo", 500, 250, nullptr, draw_logo},
     {"titleBG", SCREEN_W, SCREEN_H, draw_title_bg, nullptr},
-    {"levelSelectButtons", BUTTON_FRAME * LEVEL_COUNT, BUTTON_FRAME, nullptr, draw_level_buttons},
+    {"levelSelectButtons", BUTTON_FRAME* LEVEL_COUNT, BUTTON_FRAME, nullptr, draw_level_buttons},
     {"levelSelectIcons", 160, 32, draw_level_icons, nullptr},
     {"meter", 206, 38, draw_meter, nullptr},
     {"meterStamina", 200, 32, [](Image* i) { draw_meter_fill(i, RED, RED_DARK); }, nullptr},
@@ -989,16 +1026,17 @@ const Named IMAGES[] = {
     {"gameBG", SCREEN_W, SCREEN_H, draw_game_bg, nullptr},
     {"gamePlane", PLANE_W, PLANE_H, draw_game_plane, nullptr},
     {"shadow", 64, 16, draw_shadow, nullptr},
-    {"player", PLAYER_FRAME_W * PLAYER_COLUMNS, PLAYER_FRAME_H * PLAYER_ROWS, draw_player, nullptr},
-    {"target", TARGET_FRAME * TARGET_COLUMNS, TARGET_FRAME * TARGET_ROWS, draw_target, nullptr},
+    {"player", PLAYER_FRAME_W* PLAYER_COLUMNS, PLAYER_FRAME_H* PLAYER_ROWS, draw_player, nullptr},
+    {"target", TARGET_FRAME* TARGET_COLUMNS, TARGET_FRAME* TARGET_ROWS, draw_target, nullptr},
     {"collectible", SMALL_FRAME * 6, SMALL_FRAME, draw_collectibles, nullptr},
-    {"smoke", SMOKE_FRAME * SMOKE_FRAMES, SMOKE_FRAME, draw_smoke, nullptr},
+    {"smoke", SMOKE_FRAME* SMOKE_FRAMES, SMOKE_FRAME, draw_smoke, nullptr},
     {"trap", TRAP_FRAME_SIZE, TRAP_FRAME_SIZE, draw_trap_image, nullptr},
     {"foliage", SMALL_FRAME * 6, SMALL_FRAME, draw_foliage_sheet, nullptr},
 };
 constexpr int IMAGE_COUNT = sizeof IMAGES / sizeof IMAGES[0];
 
-cairo_surface_t* find(cairo_surface_t* const* surfaces, const char* name) {
+cairo_surface_t* find(cairo_surface_t* const* surfaces, const char* name)
+{
     for (int i = 0; i < IMAGE_COUNT; i++) {
         if (strcmp(IMAGES[i].name, name) == 0) {
             return surfaces[i];
@@ -1009,7 +1047,8 @@ cairo_surface_t* find(cairo_surface_t* const* surfaces, const char* name) {
 
 // Draws the rectangle (sx, sy, sw, sh) of `source` into (dx, dy, dw, dh) with nearest sampling, as the game does.
 void blit(cairo_t* cr, cairo_surface_t* source, double sx, double sy, double sw, double sh, double dx, double dy, double dw,
-          double dh) {
+          double dh)
+{
     cairo_save(cr);
     cairo_rectangle(cr, dx, dy, dw, dh);
     cairo_clip(cr);
@@ -1022,7 +1061,8 @@ void blit(cairo_t* cr, cairo_surface_t* source, double sx, double sy, double sw,
 }
 
 // Applies a level's cast to a layer as the compositor does: colour × multiplier + cover.
-void cast_apply(cairo_surface_t* surface, const double multiply[3], const double cover[3]) {
+void cast_apply(cairo_surface_t* surface, const double multiply[3], const double cover[3])
+{
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int w = cairo_image_surface_get_width(surface);
@@ -1050,7 +1090,8 @@ void cast_apply(cairo_surface_t* surface, const double multiply[3], const double
 }
 
 // One screenful of a level: field, trap, pickups, mistress and creature at their on-screen sizes.
-void sheet_level_scene(cairo_t* cr, cairo_surface_t* const* surfaces, double ox, double oy, int level) {
+void sheet_level_scene(cairo_t* cr, cairo_surface_t* const* surfaces, double ox, double oy, int level)
+{
     const double W = 420, H = 300;
     const double cover[LEVEL_COUNT][3] = {{-0.05, -0.05, -0.05}, {-0.1, -0.1, -0.05}, {0.15, 0.05, 0}, {0.3, 0.15, 0}, {-0.25, -0.5, -0.1}};
     const double one[3] = {1, 1, 1};
@@ -1093,7 +1134,8 @@ void sheet_level_scene(cairo_t* cr, cairo_surface_t* const* surfaces, double ox,
 }
 
 // Interface text as the game draws it: white glyphs over a black copy moved down by an eighth of the size.
-void screen_text(cairo_t* cr, const Lettering* lettering, const char* text, double x, double y, double size) {
+void screen_text(cairo_t* cr, const Lettering* lettering, const char* text, double x, double y, double size)
+{
     lettering_select(cr, lettering, size);
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
@@ -1115,7 +1157,8 @@ void screen_text(cairo_t* cr, const Lettering* lettering, const char* text, doub
 
 // Full-size screens with their interface text, to judge readability: the title, then
 // the level frame under each level's cast (the text itself is never cast).
-bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering, const std::string& path) {
+bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering, const std::string& path)
+{
     Image screens = image_create(SCREEN_W, SCREEN_H * (1 + LEVEL_COUNT));
     cairo_t* cr = screens.cr;
     blit(cr, find(surfaces, "titleBG"), 0, 0, SCREEN_W, SCREEN_H, 0, 0, SCREEN_W, SCREEN_H);
@@ -1160,7 +1203,8 @@ bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering,
     return ok;
 }
 
-bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, const char* path) {
+bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, const char* path)
+{
     const int W = 2700, H = 2050;
     Image sheet = image_create(W, H);
     cairo_t* cr = sheet.cr;
@@ -1237,9 +1281,10 @@ bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, c
     return ok;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3 && !(argc == 5 && strcmp(argv[3], "--sheet") == 0)) {
         fprintf(stderr, "usage: gfxgen <output dir> <font.ttf> [--sheet <contact sheet.png>]\n");
         return 2;

@@ -17,7 +17,8 @@ constexpr int ICON_SIZE = 256;
 // The creature's native frame is 96 x 64; at this scale it fills most of the icon.
 constexpr double ICON_CREATURE_SCALE = 2.3;
 
-void icon_draw(cairo_t* cr) {
+void icon_draw(cairo_t* cr)
+{
     const double centre = ICON_SIZE / 2.0;
     // The pond: a disc of water with a lighter rim of shallows, outlined like every sprite.
     ellipse_path(cr, centre, centre, centre - 6, centre - 6);
@@ -39,9 +40,10 @@ void icon_draw(cairo_t* cr) {
     draw_creature(cr, centre, centre + 6, ICON_CREATURE_SCALE, Facing::DOWN, CreaturePose::IDLE);
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: icongen <output.png>\n");
         return 2;

@@ -2,7 +2,8 @@
 
 namespace sfx {
 
-Biquad Biquad::highpass(double hz, double q) {
+Biquad Biquad::highpass(double hz, double q)
+{
     Biquad b;
     double w = TAU * hz / RATE, c = std::cos(w), alpha = std::sin(w) / (2 * q);
     double a0 = 1 + alpha;
@@ -14,7 +15,8 @@ Biquad Biquad::highpass(double hz, double q) {
     return b;
 }
 
-Biquad Biquad::lowpass(double hz, double q) {
+Biquad Biquad::lowpass(double hz, double q)
+{
     Biquad b;
     double w = TAU * hz / RATE, c = std::cos(w), alpha = std::sin(w) / (2 * q);
     double a0 = 1 + alpha;
@@ -26,7 +28,8 @@ Biquad Biquad::lowpass(double hz, double q) {
     return b;
 }
 
-Biquad Biquad::high_shelf(double hz, double db) {
+Biquad Biquad::high_shelf(double hz, double db)
+{
     Biquad b;
     double a = std::pow(10.0, db / 40.0);
     double w = TAU * hz / RATE, c = std::cos(w), s = std::sin(w);
@@ -41,7 +44,8 @@ Biquad Biquad::high_shelf(double hz, double db) {
     return b;
 }
 
-Biquad Biquad::peak(double hz, double q, double db) {
+Biquad Biquad::peak(double hz, double q, double db)
+{
     Biquad b;
     double a = std::pow(10.0, db / 40.0);
     double w = TAU * hz / RATE, c = std::cos(w), alpha = std::sin(w) / (2 * q);
@@ -60,16 +64,20 @@ static constexpr int COMB_LENGTHS[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557
 static constexpr int ALLPASS_LENGTHS[4] = {556, 441, 341, 225};
 static constexpr int STEREO_SPREAD = 23;
 
-Reverb::Reverb(double room, double damping) {
+Reverb::Reverb(double room, double damping)
+{
     feedback = room * 0.28 + 0.7;
     damp = damping * 0.4;
     for (int ch = 0; ch < 2; ++ch) {
-        for (int i = 0; i < 8; ++i) combs[ch][i].buf.assign(COMB_LENGTHS[i] + ch * STEREO_SPREAD, 0.0f);
-        for (int i = 0; i < 4; ++i) allpasses[ch][i].buf.assign(ALLPASS_LENGTHS[i] + ch * STEREO_SPREAD, 0.0f);
+        for (int i = 0; i < 8; ++i)
+            combs[ch][i].buf.assign(COMB_LENGTHS[i] + ch * STEREO_SPREAD, 0.0f);
+        for (int i = 0; i < 4; ++i)
+            allpasses[ch][i].buf.assign(ALLPASS_LENGTHS[i] + ch * STEREO_SPREAD, 0.0f);
     }
 }
 
-void Reverb::run(double in, double* outL, double* outR) {
+void Reverb::run(double in, double* outL, double* outR)
+{
     double input = in * 0.015;
     double out[2];
     for (int ch = 0; ch < 2; ++ch) {
@@ -78,13 +86,15 @@ void Reverb::run(double in, double* outL, double* outR) {
             double y = c.buf[c.i];
             c.store = y * (1 - damp) + c.store * damp;
             c.buf[c.i] = (float)(input + c.store * feedback);
-            if (++c.i == c.buf.size()) c.i = 0;
+            if (++c.i == c.buf.size())
+                c.i = 0;
             acc += y;
         }
         for (Allpass& a : allpasses[ch]) {
             double b = a.buf[a.i];
             a.buf[a.i] = (float)(acc + b * 0.5);
-            if (++a.i == a.buf.size()) a.i = 0;
+            if (++a.i == a.buf.size())
+                a.i = 0;
             acc = b - acc;
         }
         out[ch] = acc;
@@ -94,12 +104,14 @@ void Reverb::run(double in, double* outL, double* outR) {
     *outR = out[1] * 3.0;
 }
 
-Mono pluck(Rng* rng, double hz, double seconds, double bright, double decay) {
+Mono pluck(Rng* rng, double hz, double seconds, double bright, double decay)
+{
     int n = samples_of(seconds);
     Mono out(n, 0.0f);
     double period = (double)RATE / hz;
     int len = (int)std::floor(period);
-    if (len < 2) len = 2;
+    if (len < 2)
+        len = 2;
     // Fractional part of the period through a first-order all-pass, which
     // keeps the string in tune; the averaging filter adds half a sample.
     double frac = period - len - 0.5;
@@ -116,9 +128,11 @@ Mono pluck(Rng* rng, double hz, double seconds, double bright, double decay) {
     }
     // Remove the burst's offset so the string does not ring with DC.
     double mean = 0;
-    for (double v : line) mean += v;
+    for (double v : line)
+        mean += v;
     mean /= len;
-    for (double& v : line) v -= mean;
+    for (double& v : line)
+        v -= mean;
     double prev = 0, ap_x1 = 0, ap_y1 = 0;
     int idx = 0;
     for (int i = 0; i < n; ++i) {
@@ -130,26 +144,37 @@ Mono pluck(Rng* rng, double hz, double seconds, double bright, double decay) {
         ap_y1 = y;
         line[idx] = y;
         out[i] = (float)cur;
-        if (++idx == len) idx = 0;
+        if (++idx == len)
+            idx = 0;
     }
     return out;
 }
 
-void mix_into(Mono* dst, const Mono& src, int at, double gain) {
-    if (at < 0) at = 0;
-    if (dst->size() < (size_t)at + src.size()) dst->resize((size_t)at + src.size(), 0.0f);
-    for (size_t i = 0; i < src.size(); ++i) (*dst)[at + i] += (float)(src[i] * gain);
+void mix_into(Mono* dst, const Mono& src, int at, double gain)
+{
+    if (at < 0)
+        at = 0;
+    if (dst->size() < (size_t)at + src.size())
+        dst->resize((size_t)at + src.size(), 0.0f);
+    for (size_t i = 0; i < src.size(); ++i)
+        (*dst)[at + i] += (float)(src[i] * gain);
 }
 
-double peak_of(const Mono& m) {
+double peak_of(const Mono& m)
+{
     double p = 0;
-    for (float v : m) p = std::max(p, (double)std::fabs(v));
+    for (float v : m)
+        p = std::max(p, (double)std::fabs(v));
     return p;
 }
 
-double peak_of(const Stereo& s) { return std::max(peak_of(s.l), peak_of(s.r)); }
+double peak_of(const Stereo& s)
+{
+    return std::max(peak_of(s.l), peak_of(s.r));
+}
 
-static Mono _k_weighted_square(const Mono& m) {
+static Mono _k_weighted_square(const Mono& m)
+{
     Biquad shelf = Biquad::high_shelf(1500, 4.0);
     Biquad hp = Biquad::highpass(60, 0.5);
     Mono out(m.size());
@@ -160,41 +185,54 @@ static Mono _k_weighted_square(const Mono& m) {
     return out;
 }
 
-static double _loudest_window(const Mono& sq, double window) {
+static double _loudest_window(const Mono& sq, double window)
+{
     size_t w = (size_t)samples_of(window);
     double sum = 0, best = 0;
     for (size_t i = 0; i < sq.size(); ++i) {
         sum += sq[i];
-        if (i >= w) sum -= sq[i - w];
+        if (i >= w)
+            sum -= sq[i - w];
         best = std::max(best, sum);
     }
     return 10.0 * std::log10(best / (double)w + 1e-12);
 }
 
-double loudness_db(const Mono& m, double window) { return _loudest_window(_k_weighted_square(m), window); }
+double loudness_db(const Mono& m, double window)
+{
+    return _loudest_window(_k_weighted_square(m), window);
+}
 
-double loudness_db(const Stereo& s, double window) {
+double loudness_db(const Stereo& s, double window)
+{
     Mono a = _k_weighted_square(s.l);
     Mono b = _k_weighted_square(s.r);
-    for (size_t i = 0; i < a.size(); ++i) a[i] = 0.5f * (a[i] + b[i]);
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = 0.5f * (a[i] + b[i]);
     return _loudest_window(a, window);
 }
 
-void scale(Mono* m, double gain) {
-    for (float& v : *m) v = (float)(v * gain);
+void scale(Mono* m, double gain)
+{
+    for (float& v : *m)
+        v = (float)(v * gain);
 }
 
-void scale(Stereo* s, double gain) {
+void scale(Stereo* s, double gain)
+{
     scale(&s->l, gain);
     scale(&s->r, gain);
 }
 
-void fade_edges(Mono* m, double in_seconds, double out_seconds) {
+void fade_edges(Mono* m, double in_seconds, double out_seconds)
+{
     int n = (int)m->size();
     int a = std::min(n, samples_of(in_seconds));
     int b = std::min(n, samples_of(out_seconds));
-    for (int i = 0; i < a; ++i) (*m)[i] = (float)((*m)[i] * smooth((i + 0.5) / a));
-    for (int i = 0; i < b; ++i) (*m)[n - 1 - i] = (float)((*m)[n - 1 - i] * smooth((i + 0.5) / b));
+    for (int i = 0; i < a; ++i)
+        (*m)[i] = (float)((*m)[i] * smooth((i + 0.5) / a));
+    for (int i = 0; i < b; ++i)
+        (*m)[n - 1 - i] = (float)((*m)[n - 1 - i] * smooth((i + 0.5) / b));
 }
 
-}  // namespace sfx
+} // namespace sfx

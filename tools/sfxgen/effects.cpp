@@ -8,26 +8,35 @@ namespace sfx {
 
 // ---------------------------------------------------------------- helpers
 
-static Mono _buffer(double seconds) { return Mono(samples_of(seconds), 0.0f); }
+static Mono _buffer(double seconds)
+{
+    return Mono(samples_of(seconds), 0.0f);
+}
 
 // Calls f(t, i) for each sample of [at, at + dur) and adds the result.
 template <class F>
-static void _add(Mono* m, double at, double dur, F f) {
+static void _add(Mono* m, double at, double dur, F f)
+{
     int start = samples_of(at);
     int n = samples_of(dur);
-    if (m->size() < (size_t)(start + n)) m->resize(start + n, 0.0f);
-    for (int i = 0; i < n; ++i) (*m)[start + i] += (float)f((double)i / RATE);
+    if (m->size() < (size_t)(start + n))
+        m->resize(start + n, 0.0f);
+    for (int i = 0; i < n; ++i)
+        (*m)[start + i] += (float)f((double)i / RATE);
 }
 
 // Exponential glide from f0 to f1 over `dur`; holds f1 afterwards.
-static double _glide(double t, double dur, double f0, double f1) {
-    if (t >= dur) return f1;
+static double _glide(double t, double dur, double f0, double f1)
+{
+    if (t >= dur)
+        return f1;
     return f0 * std::pow(f1 / f0, t / dur);
 }
 
 // FM bell: a sine carrier modulated at `ratio` times its pitch; the index
 // (brightness) dies away faster than the tone, as in a struck bar.
-static void _bell(Mono* m, double at, double hz, double amp, double tau, double index, double ratio = 2.0) {
+static void _bell(Mono* m, double at, double hz, double amp, double tau, double index, double ratio = 2.0)
+{
     Phase c, mod;
     _add(m, at, tau * 6.0, [&](double t) {
         c.step(hz);
@@ -39,7 +48,8 @@ static void _bell(Mono* m, double at, double hz, double amp, double tau, double 
 }
 
 // A liquid bubble: a sine whose pitch rises as it closes, decaying quickly.
-static void _bubble(Mono* m, double at, double hz, double amp, double tau, double rise) {
+static void _bubble(Mono* m, double at, double hz, double amp, double tau, double rise)
+{
     Phase p;
     _add(m, at, tau * 6.0, [&](double t) {
         p.step(hz * (1.0 + rise * t));
@@ -49,7 +59,8 @@ static void _bubble(Mono* m, double at, double hz, double amp, double tau, doubl
 
 // Noise through a band-pass whose centre glides from f0 to f1 over `dur`,
 // shaped by a rise of `a` seconds and a fall to the end.
-static void _swish(Mono* m, Rng* rng, double at, double dur, double f0, double f1, double q, double amp, double a) {
+static void _swish(Mono* m, Rng* rng, double at, double dur, double f0, double f1, double q, double amp, double a)
+{
     Svf f;
     _add(m, at, dur, [&](double t) {
         double hz = _glide(t, dur, f0, f1);
@@ -61,7 +72,8 @@ static void _swish(Mono* m, Rng* rng, double at, double dur, double f0, double f
 // Voice: a glottal pulse train (with jitter and shimmer for roughness)
 // through three formant band-passes. `pitch(t)` and `formant(t, k)` steer it.
 template <class P, class F, class E>
-static void _voice(Mono* m, Rng* rng, double at, double dur, double jitter, P pitch, F formant, E env) {
+static void _voice(Mono* m, Rng* rng, double at, double dur, double jitter, P pitch, F formant, E env)
+{
     Phase ph;
     Svf f[3];
     double cycle_mul = 1.0, cycle_amp = 1.0, last = 0;
@@ -76,13 +88,15 @@ static void _voice(Mono* m, Rng* rng, double at, double dur, double jitter, P pi
         double src = (std::pow(1.0 - ph.p, 3.0) - 0.25) * cycle_amp;
         double v = 0;
         static constexpr double FORMANT_GAIN[3] = {1.0, 0.6, 0.25};
-        for (int k = 0; k < 3; ++k) v += f[k].bp(src, formant(t, k), 6.0 + k * 2.0) * FORMANT_GAIN[k];
+        for (int k = 0; k < 3; ++k)
+            v += f[k].bp(src, formant(t, k), 6.0 + k * 2.0) * FORMANT_GAIN[k];
         return v * env(t);
     });
 }
 
 // Mixes a mono room reverb into the effect, extending it by `tail` seconds.
-static void _room(Mono* m, double room, double damp, double wet, double tail) {
+static void _room(Mono* m, double room, double damp, double wet, double tail)
+{
     m->resize(m->size() + samples_of(tail), 0.0f);
     Reverb rv(room, damp);
     for (float& v : *m) {
@@ -93,10 +107,12 @@ static void _room(Mono* m, double room, double damp, double wet, double tail) {
 }
 
 // Trims trailing near-silence and closes the end with a short fade.
-static Mono _finish_tail(Mono m) {
+static Mono _finish_tail(Mono m)
+{
     double p = peak_of(m);
     size_t end = m.size();
-    while (end > 0 && std::fabs(m[end - 1]) < p * 0.001) --end;
+    while (end > 0 && std::fabs(m[end - 1]) < p * 0.001)
+        --end;
     m.resize(end);
     fade_edges(&m, 0.0, 0.01);
     return m;
@@ -106,7 +122,8 @@ static Mono _finish_tail(Mono m) {
 
 // The typewriter tick of the narration: a dry 25 ms click, soft and short
 // enough to repeat every 45 ms without smearing.
-static Mono _blip(Rng* rng) {
+static Mono _blip(Rng* rng)
+{
     Mono m = _buffer(0.025);
     Svf f;
     Phase p;
@@ -120,7 +137,8 @@ static Mono _blip(Rng* rng) {
 }
 
 // Button press: a bright two-tone pluck, the second a fifth higher.
-static Mono _select(Rng*) {
+static Mono _select(Rng*)
+{
     Mono m;
     _bell(&m, 0.0, midi_hz(79), 0.6, 0.05, 1.2, 1.0);
     _bell(&m, 0.045, midi_hz(86), 0.6, 0.09, 1.0, 1.0);
@@ -129,7 +147,8 @@ static Mono _select(Rng*) {
 }
 
 // Pause closes downwards, unpause opens upwards; soft woody tones.
-static Mono _two_tones(double n0, double n1) {
+static Mono _two_tones(double n0, double n1)
+{
     Mono m;
     Phase a, b;
     Svf f;
@@ -144,15 +163,22 @@ static Mono _two_tones(double n0, double n1) {
     _room(&m, 0.3, 0.5, 0.25, 0.12);
     return _finish_tail(m);
 }
-static Mono _pause(Rng*) { return _two_tones(76, 69); }
-static Mono _unpause(Rng*) { return _two_tones(69, 76); }
+static Mono _pause(Rng*)
+{
+    return _two_tones(76, 69);
+}
+static Mono _unpause(Rng*)
+{
+    return _two_tones(69, 76);
+}
 
 // ---------------------------------------------------------------- medals and clock
 
 // The three medals are one chime family climbing in key and in brightness:
 // bronze a warm triad in C, silver four notes in D, gold six notes in E
 // with a shimmering held chord on top.
-static Mono _medal(Rng* rng, const double* notes, int count, double gap, double index, double tau, double shimmer) {
+static Mono _medal(Rng* rng, const double* notes, int count, double gap, double index, double tau, double shimmer)
+{
     Mono m;
     for (int i = 0; i < count; ++i) {
         bool last = i == count - 1;
@@ -173,21 +199,25 @@ static Mono _medal(Rng* rng, const double* notes, int count, double gap, double 
     _room(&m, 0.6, 0.4, 0.35, 0.5);
     return _finish_tail(m);
 }
-static Mono _bronze(Rng* rng) {
+static Mono _bronze(Rng* rng)
+{
     static constexpr double NOTES[] = {72, 76, 79};
     return _medal(rng, NOTES, 3, 0.10, 1.2, 0.22, 0.0);
 }
-static Mono _silver(Rng* rng) {
+static Mono _silver(Rng* rng)
+{
     static constexpr double NOTES[] = {74, 78, 81, 86};
     return _medal(rng, NOTES, 4, 0.085, 2.4, 0.26, 0.06);
 }
-static Mono _gold(Rng* rng) {
+static Mono _gold(Rng* rng)
+{
     static constexpr double NOTES[] = {76, 80, 83, 88, 92, 95};
     return _medal(rng, NOTES, 6, 0.07, 3.6, 0.32, 0.14);
 }
 
 // A level event is announced: a short horn call (fourth up) with a chime.
-static Mono _event(Rng*) {
+static Mono _event(Rng*)
+{
     Mono m;
     auto horn = [&](double at, double dur, double note, double amp) {
         for (double detune : {-0.06, 0.0, 0.07}) {
@@ -211,7 +241,8 @@ static Mono _event(Rng*) {
 }
 
 // One second of the last ten: a dry wood-block knock.
-static Mono _low_timer_tick(Rng* rng) {
+static Mono _low_timer_tick(Rng* rng)
+{
     Mono m;
     Phase a, b;
     Svf f;
@@ -226,7 +257,8 @@ static Mono _low_timer_tick(Rng* rng) {
 }
 
 // Time is up: a referee's pea whistle, short blast then a long trilling one.
-static Mono _finish(Rng* rng) {
+static Mono _finish(Rng* rng)
+{
     Mono m;
     auto blast = [&](double at, double dur) {
         Phase p;
@@ -250,28 +282,41 @@ static Mono _finish(Rng* rng) {
 
 // A lunge: a swish of air with a little springy hop under it. The three
 // share the gesture and differ in speed, pitch and shape.
-static Mono _lunge_family(Rng* rng, double dur, double f_lo, double f_hi, double hop0, double hop1, bool doubled) {
+static Mono _lunge_family(Rng* rng, double dur, double f_lo, double f_hi, double hop0, double hop1, bool doubled)
+{
     Mono m;
     _swish(&m, rng, 0.0, dur * 0.55, f_lo, f_hi, 1.4, 1.0, dur * 0.35);
     _swish(&m, rng, dur * 0.45, dur * 0.55, f_hi, f_lo * 0.8, 1.2, 0.8, dur * 0.1);
-    if (doubled) _swish(&m, rng, dur * 0.3, dur * 0.5, f_lo * 1.5, f_hi * 1.3, 1.6, 0.5, dur * 0.2);
+    if (doubled)
+        _swish(&m, rng, dur * 0.3, dur * 0.5, f_lo * 1.5, f_hi * 1.3, 1.6, 0.5, dur * 0.2);
     Phase p;
     _add(&m, 0.0, 0.11, [&](double t) {
         p.step(_glide(t, 0.09, hop0, hop1));
         return osc_tri(p.p) * env_perc(t, 0.003, 0.03) * 0.25;
     });
     Svf soft;
-    for (float& v : m) v = (float)soft.lp(v, 7000, 0.7);
+    for (float& v : m)
+        v = (float)soft.lp(v, 7000, 0.7);
     fade_edges(&m, 0.002, 0.0);
     return _finish_tail(m);
 }
-static Mono _lunge(Rng* rng) { return _lunge_family(rng, 0.26, 450, 2600, 260, 620, false); }
-static Mono _lunge2(Rng* rng) { return _lunge_family(rng, 0.21, 600, 3400, 300, 760, false); }
-static Mono _lunge3(Rng* rng) { return _lunge_family(rng, 0.32, 380, 2200, 220, 520, true); }
+static Mono _lunge(Rng* rng)
+{
+    return _lunge_family(rng, 0.26, 450, 2600, 260, 620, false);
+}
+static Mono _lunge2(Rng* rng)
+{
+    return _lunge_family(rng, 0.21, 600, 3400, 300, 760, false);
+}
+static Mono _lunge3(Rng* rng)
+{
+    return _lunge_family(rng, 0.32, 380, 2200, 220, 520, true);
+}
 
 // Food picked up: a small bright plink, a fourth upwards; it plays often,
 // so it stays short and gentle.
-static Mono _food_collect(Rng*) {
+static Mono _food_collect(Rng*)
+{
     Mono m;
     _bell(&m, 0.0, midi_hz(81), 0.45, 0.035, 0.9, 1.0);
     _bell(&m, 0.04, midi_hz(86), 0.5, 0.07, 0.9, 1.0);
@@ -279,7 +324,8 @@ static Mono _food_collect(Rng*) {
 }
 
 // The load is full: a dull, buzzy "uh-uh" falling a fifth.
-static Mono _cant_carry(Rng*) {
+static Mono _cant_carry(Rng*)
+{
     Mono m;
     auto tone = [&](double at, double dur, double note) {
         Phase p;
@@ -296,7 +342,8 @@ static Mono _cant_carry(Rng*) {
 }
 
 // Rotten food: the creature says a wobbly, disgusted "bleh".
-static Mono _bleh(Rng* rng) {
+static Mono _bleh(Rng* rng)
+{
     Mono m;
     const double dur = 0.5;
     _voice(
@@ -314,7 +361,8 @@ static Mono _bleh(Rng* rng) {
 }
 
 // Stamina pickup: a quick rising "zwip" with a sparkle on top.
-static Mono _stamina(Rng* rng) {
+static Mono _stamina(Rng* rng)
+{
     Mono m;
     Phase p;
     _add(&m, 0.0, 0.22, [&](double t) {
@@ -327,7 +375,8 @@ static Mono _stamina(Rng* rng) {
 }
 
 // Power pickup (and the amulet): a magical shimmering fifth that swells up.
-static Mono _power(Rng* rng) {
+static Mono _power(Rng* rng)
+{
     Mono m;
     for (double note : {81.0, 88.0, 93.0}) {
         Phase p, q;
@@ -339,14 +388,16 @@ static Mono _power(Rng* rng) {
             return (osc_sine(p.p) + osc_sine(q.p)) * 0.2 * trem * env_perc(t, 0.005, 0.12);
         });
     }
-    for (int k = 0; k < 8; ++k) _bell(&m, 0.02 + k * 0.03, midi_hz(96 + (k * 5) % 12), 0.12, 0.04, 1.0, 1.0);
+    for (int k = 0; k < 8; ++k)
+        _bell(&m, 0.02 + k * 0.03, midi_hz(96 + (k * 5) % 12), 0.12, 0.04, 1.0, 1.0);
     _swish(&m, rng, 0.0, 0.3, 3000, 9000, 3.0, 0.2, 0.05);
     _room(&m, 0.5, 0.3, 0.3, 0.3);
     return _finish_tail(m);
 }
 
 // A wave of pickups pops in: a scatter of little rising pops.
-static Mono _appear(Rng* rng) {
+static Mono _appear(Rng* rng)
+{
     Mono m;
     static constexpr double SCALE[] = {72, 74, 76, 79, 81, 84, 86, 88};
     for (int k = 0; k < 9; ++k) {
@@ -362,7 +413,8 @@ static Mono _appear(Rng* rng) {
 }
 
 // Caught in a trap or freed from it: a gooey squelch.
-static Mono _sticky(Rng* rng) {
+static Mono _sticky(Rng* rng)
+{
     Mono m;
     Svf f;
     Phase p;
@@ -381,7 +433,8 @@ static Mono _sticky(Rng* rng) {
 
 // Gulp: a throaty "glk-ulp" (voice with a falling first formant) closing with
 // a liquid plop.
-static Mono _gulp_family(Rng* rng, double pitch, int count, double gap, double plop_hz, double plop_amp) {
+static Mono _gulp_family(Rng* rng, double pitch, int count, double gap, double plop_hz, double plop_amp)
+{
     Mono m;
     for (int c = 0; c < count; ++c) {
         double at = c * gap;
@@ -398,12 +451,22 @@ static Mono _gulp_family(Rng* rng, double pitch, int count, double gap, double p
     scale(&m, 2.5);
     return _finish_tail(m);
 }
-static Mono _gulp(Rng* rng) { return _gulp_family(rng, 120, 1, 0.0, 340, 0.35); }
-static Mono _gulp2(Rng* rng) { return _gulp_family(rng, 95, 2, 0.2, 260, 0.35); }
-static Mono _gulp3(Rng* rng) { return _gulp_family(rng, 170, 1, 0.0, 480, 0.5); }
+static Mono _gulp(Rng* rng)
+{
+    return _gulp_family(rng, 120, 1, 0.0, 340, 0.35);
+}
+static Mono _gulp2(Rng* rng)
+{
+    return _gulp_family(rng, 95, 2, 0.2, 260, 0.35);
+}
+static Mono _gulp3(Rng* rng)
+{
+    return _gulp_family(rng, 170, 1, 0.0, 480, 0.5);
+}
 
 // Burp: a rough, rattling voice through an open "aw" closing to "oo".
-static Mono _burp_family(Rng* rng, double dur, double p0, double p1, double jitter, double rattle) {
+static Mono _burp_family(Rng* rng, double dur, double p0, double p1, double jitter, double rattle)
+{
     Mono m;
     _voice(
         &m, rng, 0.0, dur, jitter,
@@ -421,12 +484,22 @@ static Mono _burp_family(Rng* rng, double dur, double p0, double p1, double jitt
     scale(&m, 2.5);
     return _finish_tail(m);
 }
-static Mono _burp(Rng* rng) { return _burp_family(rng, 0.5, 95, 75, 0.12, 0.3); }
-static Mono _burp2(Rng* rng) { return _burp_family(rng, 0.85, 80, 62, 0.18, 0.45); }
-static Mono _burp3(Rng* rng) { return _burp_family(rng, 0.28, 170, 140, 0.08, 0.2); }
+static Mono _burp(Rng* rng)
+{
+    return _burp_family(rng, 0.5, 95, 75, 0.12, 0.3);
+}
+static Mono _burp2(Rng* rng)
+{
+    return _burp_family(rng, 0.85, 80, 62, 0.18, 0.45);
+}
+static Mono _burp3(Rng* rng)
+{
+    return _burp_family(rng, 0.28, 170, 140, 0.08, 0.2);
+}
 
 // Gurgle: a belly rumble with a run of bubbles.
-static Mono _gurgle_family(Rng* rng, double dur, int bubbles, double lo, double hi, double rumble_hz) {
+static Mono _gurgle_family(Rng* rng, double dur, int bubbles, double lo, double hi, double rumble_hz)
+{
     Mono m;
     // Bubbles come in irregular clusters, rising a little in pitch as the
     // gurgle goes on; each one "bloops" upwards as it closes.
@@ -445,17 +518,28 @@ static Mono _gurgle_family(Rng* rng, double dur, int bubbles, double lo, double 
         return rumble * env_adsr(t, 0.03, 0.1, 0.8, dur * 0.3, dur * 0.7);
     });
     Svf muffle;
-    for (float& v : m) v = (float)muffle.lp(v, 2600, 0.7);
+    for (float& v : m)
+        v = (float)muffle.lp(v, 2600, 0.7);
     return _finish_tail(m);
 }
-static Mono _gurgle(Rng* rng) { return _gurgle_family(rng, 0.9, 9, 180, 380, 90); }
-static Mono _gurgle2(Rng* rng) { return _gurgle_family(rng, 1.2, 7, 120, 260, 65); }
-static Mono _gurgle3(Rng* rng) { return _gurgle_family(rng, 0.7, 14, 260, 560, 110); }
+static Mono _gurgle(Rng* rng)
+{
+    return _gurgle_family(rng, 0.9, 9, 180, 380, 90);
+}
+static Mono _gurgle2(Rng* rng)
+{
+    return _gurgle_family(rng, 1.2, 7, 120, 260, 65);
+}
+static Mono _gurgle3(Rng* rng)
+{
+    return _gurgle_family(rng, 0.7, 14, 260, 560, 110);
+}
 
 // ---------------------------------------------------------------- amulet powers
 
 // Magnet: an electric hum that winds up, wobbling faster and faster.
-static Mono _magnet(Rng*) {
+static Mono _magnet(Rng*)
+{
     Mono m;
     Phase a, b, lfo;
     Svf f;
@@ -473,7 +557,8 @@ static Mono _magnet(Rng*) {
 }
 
 // Extend: a rubbery slide up that holds and wobbles, "stretching" time.
-static Mono _extend(Rng*) {
+static Mono _extend(Rng*)
+{
     Mono m;
     Phase a, b;
     const double dur = 0.9;
@@ -490,7 +575,8 @@ static Mono _extend(Rng*) {
 }
 
 // Foresight: a glassy, airy chord with echoing pings, as if looking ahead.
-static Mono _foresight(Rng* rng) {
+static Mono _foresight(Rng* rng)
+{
     Mono m;
     static constexpr double CHORD[] = {69, 72, 76, 83};
     for (int k = 0; k < 4; ++k) {
@@ -502,11 +588,13 @@ static Mono _foresight(Rng* rng) {
         });
     }
     Mono pings;
-    for (int k = 0; k < 3; ++k) _bell(&pings, k * 0.11, midi_hz(95 - k * 3), 0.3, 0.08, 1.5, 1.0);
+    for (int k = 0; k < 3; ++k)
+        _bell(&pings, k * 0.11, midi_hz(95 - k * 3), 0.3, 0.08, 1.5, 1.0);
     Echo echo(0.17);
     OnePole tone;
     pings.resize(samples_of(1.2), 0.0f);
-    for (float& v : pings) v = (float)(v + echo.run(v, 0.45, 3000, &tone) * 0.6);
+    for (float& v : pings)
+        v = (float)(v + echo.run(v, 0.45, 3000, &tone) * 0.6);
     mix_into(&m, pings, 0);
     _swish(&m, rng, 0.0, 0.6, 5000, 2500, 1.5, 0.08, 0.02);
     _room(&m, 0.8, 0.3, 0.4, 0.6);
@@ -514,7 +602,8 @@ static Mono _foresight(Rng* rng) {
 }
 
 // Invigorate: a rushing whoosh lands on a bright, trembling major chord.
-static Mono _invigorate(Rng* rng) {
+static Mono _invigorate(Rng* rng)
+{
     Mono m;
     _swish(&m, rng, 0.0, 0.3, 500, 5000, 1.2, 0.7, 0.22);
     // A spark at the very start, so the power answers the key at once.
@@ -535,7 +624,8 @@ static Mono _invigorate(Rng* rng) {
 }
 
 // Cancel: a falling "pew" that ends in a soft thud: the next event is gone.
-static Mono _cancel(Rng* rng) {
+static Mono _cancel(Rng* rng)
+{
     Mono m;
     Phase p, k;
     Svf f;
@@ -594,4 +684,4 @@ const EffectDef EFFECTS[] = {
 };
 const int EFFECT_COUNT = (int)(sizeof(EFFECTS) / sizeof(EFFECTS[0]));
 
-}  // namespace sfx
+} // namespace sfx

@@ -6,12 +6,12 @@
 namespace sfx {
 
 struct EffectDef {
-    const char* name;         // file name without ".ogg" under res/sound/
-    Mono (*make)(Rng* rng);   // synthesises the dry effect at any level
-    double loudness;          // target loudness in dB (see loudness_db, 0.3 s window)
+    const char* name;       // file name without ".ogg" under res/sound/
+    Mono (*make)(Rng* rng); // synthesises the dry effect at any level
+    double loudness;        // target loudness in dB (see loudness_db, 0.3 s window)
 };
 
 extern const EffectDef EFFECTS[];
 extern const int EFFECT_COUNT;
 
-}  // namespace sfx
+} // namespace sfx

@@ -13,20 +13,27 @@ static constexpr int BLOCK = 1024;
 
 namespace {
 struct FileCloser {
-    void operator()(FILE* f) const { fclose(f); }
+    void operator()(FILE* f) const
+    {
+        fclose(f);
+    }
 };
-}  // namespace
+} // namespace
 
-static bool _pages_write(FILE* f, ogg_stream_state* os, bool flush) {
+static bool _pages_write(FILE* f, ogg_stream_state* os, bool flush)
+{
     ogg_page page;
     while (flush ? ogg_stream_flush(os, &page) : ogg_stream_pageout(os, &page)) {
-        if (fwrite(page.header, 1, page.header_len, f) != (size_t)page.header_len) return false;
-        if (fwrite(page.body, 1, page.body_len, f) != (size_t)page.body_len) return false;
+        if (fwrite(page.header, 1, page.header_len, f) != (size_t)page.header_len)
+            return false;
+        if (fwrite(page.body, 1, page.body_len, f) != (size_t)page.body_len)
+            return false;
     }
     return true;
 }
 
-bool ogg_write(const std::string& path, const std::vector<const Mono*>& channels, float quality) {
+bool ogg_write(const std::string& path, const std::vector<const Mono*>& channels, float quality)
+{
     std::unique_ptr<FILE, FileCloser> file(fopen(path.c_str(), "wb"));
     if (!file) {
         fprintf(stderr, "sfxgen: cannot open %s for writing\n", path.c_str());
@@ -74,7 +81,8 @@ bool ogg_write(const std::string& path, const std::vector<const Mono*>& channels
             float** buffer = vorbis_analysis_buffer(&vd, (int)n);
             for (int c = 0; c < ch; ++c) {
                 const float* src = channels[c]->data() + pos;
-                for (size_t i = 0; i < n; ++i) buffer[c][i] = src[i];
+                for (size_t i = 0; i < n; ++i)
+                    buffer[c][i] = src[i];
             }
             vorbis_analysis_wrote(&vd, (int)n);
             pos += n;
@@ -86,7 +94,8 @@ bool ogg_write(const std::string& path, const std::vector<const Mono*>& channels
             while (vorbis_bitrate_flushpacket(&vd, &packet)) {
                 ogg_stream_packetin(&os, &packet);
                 ok = ok && _pages_write(file.get(), &os, false);
-                if (packet.e_o_s) eos = true;
+                if (packet.e_o_s)
+                    eos = true;
             }
         }
     }
@@ -97,8 +106,9 @@ bool ogg_write(const std::string& path, const std::vector<const Mono*>& channels
     vorbis_dsp_clear(&vd);
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
-    if (!ok) fprintf(stderr, "sfxgen: write failed for %s\n", path.c_str());
+    if (!ok)
+        fprintf(stderr, "sfxgen: write failed for %s\n", path.c_str());
     return ok;
 }
 
-}  // namespace sfx
+} // namespace sfx

@@ -14,4 +14,4 @@ namespace sfx {
 // prints the reason when the file cannot be written.
 bool ogg_write(const std::string& path, const std::vector<const Mono*>& channels, float quality);
 
-}  // namespace sfx
+} // namespace sfx

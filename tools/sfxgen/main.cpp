@@ -38,11 +38,13 @@ struct Job {
 };
 
 static bool _level(double loud, double peak, double target, double limit_db, double* gain, bool report,
-                   const char* name) {
+                   const char* name)
+{
     double g = db_gain(target - loud);
     double limit = db_gain(limit_db);
     bool capped = peak * g > limit;
-    if (capped) g = limit / peak;
+    if (capped)
+        g = limit / peak;
     *gain = g;
     if (report)
         printf("%-14s loud %6.1f dB -> %6.1f  peak %6.1f dBFS%s\n", name, loud + 20 * std::log10(g), target,
@@ -50,7 +52,8 @@ static bool _level(double loud, double peak, double target, double limit_db, dou
     return capped;
 }
 
-static bool _run(const Job& job, const std::string& res, bool report) {
+static bool _run(const Job& job, const std::string& res, bool report)
+{
     if (job.effect) {
         Rng rng(name_seed(job.effect->name));
         Mono m = job.effect->make(&rng);
@@ -77,7 +80,8 @@ static bool _run(const Job& job, const std::string& res, bool report) {
     return ogg_write(res + "/music/" + job.music->name + ".ogg", {&s.l, &s.r}, MUSIC_QUALITY);
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 2) {
         fprintf(stderr, "usage: sfxgen <res_dir> [--report] [name ...]\n");
         return 2;
@@ -92,17 +96,21 @@ int main(int argc, char** argv) {
             only.push_back(argv[i]);
     }
     auto wanted = [&](const char* name) {
-        if (only.empty()) return true;
+        if (only.empty())
+            return true;
         for (const std::string& o : only)
-            if (o == name) return true;
+            if (o == name)
+                return true;
         return false;
     };
     // Longest jobs first, so the two workers finish together.
     std::vector<Job> jobs;
     for (int i = 0; i < MUSIC_COUNT; ++i)
-        if (wanted(MUSICS[i].name)) jobs.push_back({nullptr, &MUSICS[i]});
+        if (wanted(MUSICS[i].name))
+            jobs.push_back({nullptr, &MUSICS[i]});
     for (int i = 0; i < EFFECT_COUNT; ++i)
-        if (wanted(EFFECTS[i].name)) jobs.push_back({&EFFECTS[i], nullptr});
+        if (wanted(EFFECTS[i].name))
+            jobs.push_back({&EFFECTS[i], nullptr});
     if (jobs.size() != (only.empty() ? (size_t)(MUSIC_COUNT + EFFECT_COUNT) : only.size())) {
         fprintf(stderr, "sfxgen: unknown name among the arguments\n");
         return 2;
@@ -116,7 +124,8 @@ int main(int argc, char** argv) {
     std::atomic<bool> failed{false};
     auto worker = [&] {
         for (size_t i; (i = next.fetch_add(1)) < jobs.size();)
-            if (!_run(jobs[i], res, report)) failed = true;
+            if (!_run(jobs[i], res, report))
+                failed = true;
     };
     // The build machine has two cores; each job is independent and
     // deterministic, so the order in which they finish does not matter.

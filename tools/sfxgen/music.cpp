@@ -18,32 +18,36 @@ namespace sfx {
 // ---------------------------------------------------------------- score
 
 struct Note {
-    double beat;   // start, in beats from the start of the piece
-    double len;    // in beats
-    double pitch;  // MIDI note number
-    double vel;    // 0..1
+    double beat;  // start, in beats from the start of the piece
+    double len;   // in beats
+    double pitch; // MIDI note number
+    double vel;   // 0..1
 };
 
 struct Chord {
     double beat;
     double len;
-    int root;        // pitch class, C = 0
-    int tones[4];    // semitones above the root
+    int root;     // pitch class, C = 0
+    int tones[4]; // semitones above the root
     int count;
 };
 
-static int _pitch_class(char letter) {
-    static constexpr int PC[7] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
+static int _pitch_class(char letter)
+{
+    static constexpr int PC[7] = {9, 11, 0, 2, 4, 5, 7}; // a b c d e f g
     return PC[letter - 'a'];
 }
 
 // Parses a melody line starting at `beat`; returns the beat after its end.
-static double _melody(std::vector<Note>* out, const char* text, double beat, double vel, double transpose = 0) {
+static double _melody(std::vector<Note>* out, const char* text, double beat, double vel, double transpose = 0)
+{
     double len = 1.0;
     const char* c = text;
     while (*c) {
-        while (*c == ' ' || *c == '|' || *c == '\n') ++c;
-        if (!*c) break;
+        while (*c == ' ' || *c == '|' || *c == '\n')
+            ++c;
+        if (!*c)
+            break;
         double accent = 1.0;
         if (*c == '!') {
             accent = 1.25;
@@ -55,45 +59,64 @@ static double _melody(std::vector<Note>* out, const char* text, double beat, dou
             ++c;
         } else {
             int pc = _pitch_class(*c++);
-            if (*c == '#') pc += 1, ++c;
-            else if (*c == 'b') pc -= 1, ++c;
+            if (*c == '#')
+                pc += 1, ++c;
+            else if (*c == 'b')
+                pc -= 1, ++c;
             int octave = (int)strtol(c, (char**)&c, 10);
             pitch = 12 * (octave + 1) + pc + transpose;
         }
-        if (*c == ':') len = strtod(c + 1, (char**)&c);
-        if (!rest) out->push_back({beat, len, pitch, std::min(1.0, vel * accent)});
+        if (*c == ':')
+            len = strtod(c + 1, (char**)&c);
+        if (!rest)
+            out->push_back({beat, len, pitch, std::min(1.0, vel * accent)});
         beat += len;
     }
     return beat;
 }
 
 // Parses a chord line ("C:4 Am:2 G7:2"); returns the beat after its end.
-static double _chords(std::vector<Chord>* out, const char* text, double beat) {
+static double _chords(std::vector<Chord>* out, const char* text, double beat)
+{
     double len = 4.0;
     const char* c = text;
     while (*c) {
-        while (*c == ' ' || *c == '|' || *c == '\n') ++c;
-        if (!*c) break;
+        while (*c == ' ' || *c == '|' || *c == '\n')
+            ++c;
+        if (!*c)
+            break;
         Chord ch{};
         ch.root = _pitch_class((char)(*c++ - 'A' + 'a'));
-        if (*c == '#') ch.root += 1, ++c;
-        else if (*c == 'b') ch.root += 11, ++c;
+        if (*c == '#')
+            ch.root += 1, ++c;
+        else if (*c == 'b')
+            ch.root += 11, ++c;
         ch.root %= 12;
         int third = 4, fifth = 7, extra = -1;
-        if (strncmp(c, "maj7", 4) == 0) extra = 11, c += 4;
-        else if (strncmp(c, "m7", 2) == 0) third = 3, extra = 10, c += 2;
-        else if (strncmp(c, "sus4", 4) == 0) third = 5, c += 4;
-        else if (strncmp(c, "sus2", 4) == 0) third = 2, c += 4;
-        else if (strncmp(c, "add9", 4) == 0) extra = 14, c += 4;
-        else if (*c == 'm') third = 3, ++c;
-        else if (*c == '7') extra = 10, ++c;
-        if (strncmp(c, "add9", 4) == 0) extra = 14, c += 4;
+        if (strncmp(c, "maj7", 4) == 0)
+            extra = 11, c += 4;
+        else if (strncmp(c, "m7", 2) == 0)
+            third = 3, extra = 10, c += 2;
+        else if (strncmp(c, "sus4", 4) == 0)
+            third = 5, c += 4;
+        else if (strncmp(c, "sus2", 4) == 0)
+            third = 2, c += 4;
+        else if (strncmp(c, "add9", 4) == 0)
+            extra = 14, c += 4;
+        else if (*c == 'm')
+            third = 3, ++c;
+        else if (*c == '7')
+            extra = 10, ++c;
+        if (strncmp(c, "add9", 4) == 0)
+            extra = 14, c += 4;
         ch.tones[0] = 0;
         ch.tones[1] = third;
         ch.tones[2] = fifth;
         ch.count = 3;
-        if (extra >= 0) ch.tones[ch.count++] = extra;
-        if (*c == ':') len = strtod(c + 1, (char**)&c);
+        if (extra >= 0)
+            ch.tones[ch.count++] = extra;
+        if (*c == ':')
+            len = strtod(c + 1, (char**)&c);
         ch.beat = beat;
         ch.len = len;
         out->push_back(ch);
@@ -104,23 +127,27 @@ static double _chords(std::vector<Chord>* out, const char* text, double beat) {
 
 // The chord tone `index` counted upwards from the lowest one at or above
 // `floor`: index 0 is that tone, index count is an octave over it.
-static double _chord_tone(const Chord& ch, double floor, int index) {
+static double _chord_tone(const Chord& ch, double floor, int index)
+{
     // Walk up from `floor` and count the pitches that belong to the chord.
     int found = 0;
     for (int p = (int)floor;; ++p) {
         int pc = ((p - ch.root) % 12 + 12) % 12;
         for (int k = 0; k < ch.count; ++k)
             if (ch.tones[k] % 12 == pc) {
-                if (found++ == index) return p;
+                if (found++ == index)
+                    return p;
                 break;
             }
     }
 }
 
 // Root of the chord in the octave starting at `floor`.
-static double _chord_root(const Chord& ch, int floor) {
+static double _chord_root(const Chord& ch, int floor)
+{
     int p = floor;
-    while (((p - ch.root) % 12 + 12) % 12 != 0) ++p;
+    while (((p - ch.root) % 12 + 12) % 12 != 0)
+        ++p;
     return p;
 }
 
@@ -128,36 +155,47 @@ static double _chord_root(const Chord& ch, int floor) {
 
 struct Mix {
     double bpm;
-    int length;        // samples; for loops the exact loop length
+    int length; // samples; for loops the exact loop length
     bool isLoop;
     Stereo dry;
-    Mono send;         // mono feed of the room reverb
+    Mono send; // mono feed of the room reverb
     Rng rng;
 
     Mix(double bpm_, double beats, bool loop, double tail, uint64_t seed)
-        : bpm(bpm_), isLoop(loop), rng(seed) {
+        : bpm(bpm_), isLoop(loop), rng(seed)
+    {
         length = samples_of(beats * 60.0 / bpm);
         int n = length + (loop ? 0 : samples_of(tail));
         dry.l.assign(n, 0.0f);
         dry.r.assign(n, 0.0f);
         send.assign(n, 0.0f);
     }
-    int at(double beat) const { return samples_of(beat * 60.0 / bpm); }
-    double seconds(double beats) const { return beats * 60.0 / bpm; }
+    int at(double beat) const
+    {
+        return samples_of(beat * 60.0 / bpm);
+    }
+    double seconds(double beats) const
+    {
+        return beats * 60.0 / bpm;
+    }
 };
 
 // Adds a rendered voice at `start` with a constant-power pan (-1 left .. 1 right)
 // and a reverb send. In a loop the voice wraps round to the start.
-static void _put(Mix* mx, const Mono& v, int start, double gain, double pan, double send) {
+static void _put(Mix* mx, const Mono& v, int start, double gain, double pan, double send)
+{
     double angle = (pan + 1.0) * PI / 4.0;
     double gl = std::cos(angle) * gain * std::sqrt(2.0);
     double gr = std::sin(angle) * gain * std::sqrt(2.0);
     int n = (int)mx->dry.l.size();
     for (size_t i = 0; i < v.size(); ++i) {
         long idx = start + (long)i;
-        if (mx->isLoop) idx %= mx->length;
-        else if (idx >= n) break;
-        if (idx < 0) continue;
+        if (mx->isLoop)
+            idx %= mx->length;
+        else if (idx >= n)
+            break;
+        if (idx < 0)
+            continue;
         mx->dry.l[idx] += (float)(v[i] * gl);
         mx->dry.r[idx] += (float)(v[i] * gr);
         mx->send[idx] += (float)(v[i] * gain * send);
@@ -165,7 +203,8 @@ static void _put(Mix* mx, const Mono& v, int start, double gain, double pan, dou
 }
 
 // Runs the room reverb and returns the finished stereo piece.
-static Stereo _master(Mix* mx, double room, double damp, double wet) {
+static Stereo _master(Mix* mx, double room, double damp, double wet)
+{
     Reverb rv(room, damp);
     int n = (int)mx->send.size();
     Stereo out = mx->dry;
@@ -184,9 +223,11 @@ static Stereo _master(Mix* mx, double room, double damp, double wet) {
     // Keep the lows clean: a gentle high-pass takes off any rumble below the bass.
     for (Mono* ch : {&out.l, &out.r}) {
         Biquad hp = Biquad::highpass(30, 0.7);
-        if (mx->isLoop)  // settle the filter on the end of the loop first
-            for (int i = n - samples_of(0.5); i < n; ++i) hp.run((*ch)[i]);
-        for (float& v : *ch) v = (float)hp.run(v);
+        if (mx->isLoop) // settle the filter on the end of the loop first
+            for (int i = n - samples_of(0.5); i < n; ++i)
+                hp.run((*ch)[i]);
+        for (float& v : *ch)
+            v = (float)hp.run(v);
     }
     if (!mx->isLoop) {
         fade_edges(&out.l, 0.0, 1.0);
@@ -199,7 +240,8 @@ static Stereo _master(Mix* mx, double room, double damp, double wet) {
 
 // Flute or tin whistle: a breathy sine with a little second and third
 // harmonic, a chiff at the start and a delayed vibrato.
-static Mono _flute(Rng* rng, double pitch, double seconds, double vel, double bright) {
+static Mono _flute(Rng* rng, double pitch, double seconds, double vel, double bright)
+{
     double hz = midi_hz(pitch);
     double rel = 0.12;
     Mono m(samples_of(seconds + rel));
@@ -220,7 +262,8 @@ static Mono _flute(Rng* rng, double pitch, double seconds, double vel, double br
 }
 
 // Reed (clarinet-like): a hollow square wave, rounded by a low-pass.
-static Mono _reed(Rng*, double pitch, double seconds, double vel) {
+static Mono _reed(Rng*, double pitch, double seconds, double vel)
+{
     double hz = midi_hz(pitch);
     double rel = 0.1;
     Mono m(samples_of(seconds + rel));
@@ -238,37 +281,43 @@ static Mono _reed(Rng*, double pitch, double seconds, double vel) {
 
 // Harp or guitar string: Karplus-Strong with a ring time `ring` (seconds to
 // fade by 60 dB), cut short with a damping fade after `seconds`.
-static Mono _string(Rng* rng, double pitch, double seconds, double vel, double bright, double ring) {
+static Mono _string(Rng* rng, double pitch, double seconds, double vel, double bright, double ring)
+{
     double hz = midi_hz(pitch);
     double decay = std::pow(0.001, 1.0 / (hz * ring));
     Mono m = pluck(rng, hz, seconds + 0.08, bright, decay);
     // A soft body: strings ring warm rather than wiry.
     Svf body;
     double tone = 2500 + 4000 * bright;
-    for (float& v : m) v = (float)body.lp(v, tone, 0.6);
+    for (float& v : m)
+        v = (float)body.lp(v, tone, 0.6);
     int n = (int)m.size(), fade = samples_of(0.08);
-    for (int i = 0; i < fade && i < n; ++i) m[n - 1 - i] = (float)(m[n - 1 - i] * smooth((double)i / fade));
+    for (int i = 0; i < fade && i < n; ++i)
+        m[n - 1 - i] = (float)(m[n - 1 - i] * smooth((double)i / fade));
     scale(&m, vel);
     return m;
 }
 
 // String pad: three detuned band-limited saws through a soft low-pass, slow
 // to swell and slow to fade.
-static Mono _pad(double pitch, double seconds, double vel, double cutoff) {
+static Mono _pad(double pitch, double seconds, double vel, double cutoff)
+{
     double hz = midi_hz(pitch);
     double rel = 0.8;
     Mono m(samples_of(seconds + rel));
     Phase p[3];
-    static constexpr double DETUNE[3] = {-0.07, 0.0, 0.06};  // semitones
+    static constexpr double DETUNE[3] = {-0.07, 0.0, 0.06}; // semitones
     double base[3], voice_hz[3];
-    for (int k = 0; k < 3; ++k) base[k] = hz * std::pow(2.0, DETUNE[k] / 12.0);
+    for (int k = 0; k < 3; ++k)
+        base[k] = hz * std::pow(2.0, DETUNE[k] / 12.0);
     Svf f;
     for (size_t i = 0; i < m.size(); ++i) {
         double t = (double)i / RATE;
         // A slow, different pitch drift on each voice keeps the chorus
         // alive; it moves so slowly that updating it every 64 samples is plenty.
         if ((i & 63) == 0)
-            for (int k = 0; k < 3; ++k) voice_hz[k] = base[k] * (1.0 + 0.002 * std::sin(TAU * (0.3 + k * 0.17) * t + k));
+            for (int k = 0; k < 3; ++k)
+                voice_hz[k] = base[k] * (1.0 + 0.002 * std::sin(TAU * (0.3 + k * 0.17) * t + k));
         double v = 0;
         for (int k = 0; k < 3; ++k) {
             double dt = p[k].step(voice_hz[k]);
@@ -281,7 +330,8 @@ static Mono _pad(double pitch, double seconds, double vel, double cutoff) {
 }
 
 // Round bass: sine and a touch of filtered saw for definition.
-static Mono _bass(double pitch, double seconds, double vel, double punch) {
+static Mono _bass(double pitch, double seconds, double vel, double punch)
+{
     double hz = midi_hz(pitch);
     double rel = 0.08;
     Mono m(samples_of(seconds + rel));
@@ -300,7 +350,8 @@ static Mono _bass(double pitch, double seconds, double vel, double punch) {
 }
 
 // Glockenspiel / celesta: a light FM bell.
-static Mono _glock(double pitch, double vel) {
+static Mono _glock(double pitch, double vel)
+{
     double hz = midi_hz(pitch);
     Mono m(samples_of(1.6));
     Phase c, mod;
@@ -311,12 +362,13 @@ static Mono _glock(double pitch, double vel) {
         double idx = 1.2 * std::exp(-t / 0.08);
         m[i] = (float)(std::sin(TAU * c.p + idx * osc_sine(mod.p)) * env_perc(t, 0.001, 0.35) * vel);
     }
-    fade_edges(&m, 0.0, 0.03);  // the decay is cut short; close it softly
+    fade_edges(&m, 0.0, 0.03); // the decay is cut short; close it softly
     return m;
 }
 
 // Brass for the fanfare: stacked saws whose filter opens with the breath.
-static Mono _brass(double pitch, double seconds, double vel) {
+static Mono _brass(double pitch, double seconds, double vel)
+{
     double hz = midi_hz(pitch);
     double rel = 0.15;
     Mono m(samples_of(seconds + rel));
@@ -337,7 +389,8 @@ static Mono _brass(double pitch, double seconds, double vel) {
 }
 
 // Drum kit: every hit is a fresh burst of seeded noise or a swept sine.
-static Mono _kick(double vel) {
+static Mono _kick(double vel)
+{
     Mono m(samples_of(0.35));
     Phase p;
     for (size_t i = 0; i < m.size(); ++i) {
@@ -345,11 +398,12 @@ static Mono _kick(double vel) {
         p.step(48 + 110 * std::exp(-t / 0.03));
         m[i] = (float)(osc_sine(p.p) * env_perc(t, 0.001, 0.12) * vel);
     }
-    fade_edges(&m, 0.0, 0.03);  // the decay is cut short; close it softly
+    fade_edges(&m, 0.0, 0.03); // the decay is cut short; close it softly
     return m;
 }
 
-static Mono _snare(Rng* rng, double vel) {
+static Mono _snare(Rng* rng, double vel)
+{
     Mono m(samples_of(0.25));
     Phase p;
     Svf f;
@@ -360,11 +414,12 @@ static Mono _snare(Rng* rng, double vel) {
         double rattle = f.bp(rng->bi(), 2200, 0.6) * env_perc(t, 0.001, 0.07);
         m[i] = (float)((tone + rattle) * vel);
     }
-    fade_edges(&m, 0.0, 0.03);  // the decay is cut short; close it softly
+    fade_edges(&m, 0.0, 0.03); // the decay is cut short; close it softly
     return m;
 }
 
-static Mono _hat(Rng* rng, double vel, double tau) {
+static Mono _hat(Rng* rng, double vel, double tau)
+{
     Mono m(samples_of(tau * 6));
     Svf f;
     for (size_t i = 0; i < m.size(); ++i) {
@@ -374,7 +429,8 @@ static Mono _hat(Rng* rng, double vel, double tau) {
     return m;
 }
 
-static Mono _shaker(Rng* rng, double vel) {
+static Mono _shaker(Rng* rng, double vel)
+{
     Mono m(samples_of(0.09));
     Svf f;
     for (size_t i = 0; i < m.size(); ++i) {
@@ -386,7 +442,8 @@ static Mono _shaker(Rng* rng, double vel) {
 }
 
 // Soft timpani for the fanfare and the title's close.
-static Mono _timpani(double pitch, double vel) {
+static Mono _timpani(double pitch, double vel)
+{
     Mono m(samples_of(1.5));
     Phase a, b;
     for (size_t i = 0; i < m.size(); ++i) {
@@ -396,20 +453,28 @@ static Mono _timpani(double pitch, double vel) {
         b.step(hz * 1.5);
         m[i] = (float)((osc_sine(a.p) + 0.35 * osc_sine(b.p) * std::exp(-t / 0.2)) * env_perc(t, 0.002, 0.4) * vel);
     }
-    fade_edges(&m, 0.0, 0.03);  // the decay is cut short; close it softly
+    fade_edges(&m, 0.0, 0.03); // the decay is cut short; close it softly
     return m;
 }
 
 // ---------------------------------------------------------------- parts
 
-enum Instrument { FLUTE, WHISTLE, REED, HARP, PLUCK, GLOCK, BRASS, PAD };
+enum Instrument { FLUTE,
+                  WHISTLE,
+                  REED,
+                  HARP,
+                  PLUCK,
+                  GLOCK,
+                  BRASS,
+                  PAD };
 
 struct Part {
     Instrument inst;
     double gain, pan, send;
 };
 
-static void _play(Mix* mx, const std::vector<Note>& notes, const Part& part) {
+static void _play(Mix* mx, const std::vector<Note>& notes, const Part& part)
+{
     for (const Note& n : notes) {
         double sec = mx->seconds(n.len);
         // A little looseness in timing and touch, as a player would have.
@@ -417,21 +482,38 @@ static void _play(Mix* mx, const std::vector<Note>& notes, const Part& part) {
         double vel = n.vel * mx->rng.range(0.92, 1.0);
         Mono v;
         switch (part.inst) {
-            case FLUTE: v = _flute(&mx->rng, n.pitch, sec * 0.95, vel, 0.6); break;
-            case WHISTLE: v = _flute(&mx->rng, n.pitch, sec * 0.85, vel, 1.0); break;
-            case REED: v = _reed(&mx->rng, n.pitch, sec * 0.95, vel); break;
-            case HARP: v = _string(&mx->rng, n.pitch, sec + 1.5, vel, 0.5, 2.5); break;
-            case PLUCK: v = _string(&mx->rng, n.pitch, sec + 0.2, vel, 0.8, 0.5); break;
-            case GLOCK: v = _glock(n.pitch, vel); break;
-            case BRASS: v = _brass(n.pitch, sec * 0.92, vel); break;
-            case PAD: v = _pad(n.pitch, sec, vel, 1400); break;
+        case FLUTE:
+            v = _flute(&mx->rng, n.pitch, sec * 0.95, vel, 0.6);
+            break;
+        case WHISTLE:
+            v = _flute(&mx->rng, n.pitch, sec * 0.85, vel, 1.0);
+            break;
+        case REED:
+            v = _reed(&mx->rng, n.pitch, sec * 0.95, vel);
+            break;
+        case HARP:
+            v = _string(&mx->rng, n.pitch, sec + 1.5, vel, 0.5, 2.5);
+            break;
+        case PLUCK:
+            v = _string(&mx->rng, n.pitch, sec + 0.2, vel, 0.8, 0.5);
+            break;
+        case GLOCK:
+            v = _glock(n.pitch, vel);
+            break;
+        case BRASS:
+            v = _brass(n.pitch, sec * 0.92, vel);
+            break;
+        case PAD:
+            v = _pad(n.pitch, sec, vel, 1400);
+            break;
         }
         _put(mx, v, mx->at(n.beat) + samples_of(std::max(0.0, nudge + 0.006)), part.gain, part.pan, part.send);
     }
 }
 
 // Sustained pad chords, voiced within an octave above `floor`.
-static void _pad_chords(Mix* mx, const std::vector<Chord>& chords, double floor, double gain, double cutoff) {
+static void _pad_chords(Mix* mx, const std::vector<Chord>& chords, double floor, double gain, double cutoff)
+{
     for (const Chord& ch : chords) {
         double sec = mx->seconds(ch.len);
         for (int k = 0; k < 3; ++k) {
@@ -445,7 +527,8 @@ static void _pad_chords(Mix* mx, const std::vector<Chord>& chords, double floor,
 // Arpeggios: pattern entries are chord-tone indices above `floor`, one per
 // `step` beats, repeated through each chord.
 static void _arpeggio(Mix* mx, const std::vector<Chord>& chords, double floor, const int* pattern, int count,
-                      double step, double gain, double pan, double ring) {
+                      double step, double gain, double pan, double ring)
+{
     for (const Chord& ch : chords) {
         int steps = (int)std::lround(ch.len / step);
         for (int s = 0; s < steps; ++s) {
@@ -460,17 +543,20 @@ static void _arpeggio(Mix* mx, const std::vector<Chord>& chords, double floor, c
 // Bass line: per step of the pattern, an interval above the chord root
 // (0 root, 7 fifth, 12 octave; -1 rests).
 static void _bass_line(Mix* mx, const std::vector<Chord>& chords, int floor, const int* pattern, int count,
-                       double step, double gain, double punch) {
+                       double step, double gain, double punch)
+{
     for (const Chord& ch : chords) {
         int steps = (int)std::lround(ch.len / step);
         double root = _chord_root(ch, floor);
         for (int s = 0; s < steps; ++s) {
             int iv = pattern[s % count];
-            if (iv < 0) continue;
+            if (iv < 0)
+                continue;
             double pitch = root + iv;
             // Held until the next note of the pattern, so the line stays legato.
             int held = 1;
-            while (held < count && pattern[(s + held) % count] < 0 && s + held < steps) ++held;
+            while (held < count && pattern[(s + held) % count] < 0 && s + held < steps)
+                ++held;
             Mono v = _bass(pitch, mx->seconds(step * held) * 0.92, s % 2 == 0 ? 0.9 : 0.75, punch);
             _put(mx, v, mx->at(ch.beat + s * step), gain, 0.0, 0.1);
         }
@@ -480,12 +566,14 @@ static void _bass_line(Mix* mx, const std::vector<Chord>& chords, int floor, con
 // Strummed chords: a quick roll across four strings; `pattern` marks per
 // step 0 (none), 1 (down) or 2 (short up-stroke).
 static void _strum(Mix* mx, const std::vector<Chord>& chords, double floor, const int* pattern, int count,
-                   double step, double gain, double pan) {
+                   double step, double gain, double pan)
+{
     for (const Chord& ch : chords) {
         int steps = (int)std::lround(ch.len / step);
         for (int s = 0; s < steps; ++s) {
             int kind = pattern[s % count];
-            if (!kind) continue;
+            if (!kind)
+                continue;
             double ring = kind == 1 ? 0.7 : 0.3;
             for (int k = 0; k < 4; ++k) {
                 int string = kind == 1 ? k : 3 - k;
@@ -499,7 +587,8 @@ static void _strum(Mix* mx, const std::vector<Chord>& chords, double floor, cons
 
 // Drums: one character per step: 'k' kick, 's' snare, 'h' closed hat,
 // 'o' open hat, 'x' shaker, 'K' kick with hat, '.' nothing.
-static void _drums(Mix* mx, double from, double to, const char* pattern, double step, double gain) {
+static void _drums(Mix* mx, double from, double to, const char* pattern, double step, double gain)
+{
     int len = (int)strlen(pattern);
     int steps = (int)std::lround((to - from) / step);
     for (int s = 0; s < steps; ++s) {
@@ -507,13 +596,26 @@ static void _drums(Mix* mx, double from, double to, const char* pattern, double 
         int at = mx->at(from + s * step);
         double accent = (s % 4 == 0) ? 1.0 : 0.8;
         switch (c) {
-            case 'K': _put(mx, _hat(&mx->rng, 0.3 * accent, 0.025), at, gain, 0.3, 0.05); [[fallthrough]];
-            case 'k': _put(mx, _kick(1.0), at, gain, 0.0, 0.05); break;
-            case 's': _put(mx, _snare(&mx->rng, 0.6), at, gain, -0.1, 0.3); break;
-            case 'h': _put(mx, _hat(&mx->rng, 0.3 * accent, 0.025), at, gain, 0.3, 0.05); break;
-            case 'o': _put(mx, _hat(&mx->rng, 0.3, 0.12), at, gain, 0.3, 0.1); break;
-            case 'x': _put(mx, _shaker(&mx->rng, 0.35 * accent), at, gain, -0.35, 0.1); break;
-            default: break;
+        case 'K':
+            _put(mx, _hat(&mx->rng, 0.3 * accent, 0.025), at, gain, 0.3, 0.05);
+            [[fallthrough]];
+        case 'k':
+            _put(mx, _kick(1.0), at, gain, 0.0, 0.05);
+            break;
+        case 's':
+            _put(mx, _snare(&mx->rng, 0.6), at, gain, -0.1, 0.3);
+            break;
+        case 'h':
+            _put(mx, _hat(&mx->rng, 0.3 * accent, 0.025), at, gain, 0.3, 0.05);
+            break;
+        case 'o':
+            _put(mx, _hat(&mx->rng, 0.3, 0.12), at, gain, 0.3, 0.1);
+            break;
+        case 'x':
+            _put(mx, _shaker(&mx->rng, 0.35 * accent), at, gain, -0.35, 0.1);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -544,8 +646,9 @@ static constexpr int ARP_FLOW[] = {0, 1, 2, 3, 4, 3, 2, 1};
 static constexpr int BASS_SLOW[] = {0, -1, 7, -1};
 static constexpr int BASS_WALK[] = {0, 7, 12, 7};
 
-static Stereo _title() {
-    const double total = 16 + 32 + 32 + 32 + 16;  // beats
+static Stereo _title()
+{
+    const double total = 16 + 32 + 32 + 32 + 16; // beats
     Mix mx(84, total, false, 4.0, name_seed("title"));
     std::vector<Chord> intro, a1, b, a2, end;
     double beat = 0;
@@ -615,8 +718,9 @@ static constexpr const char* CUT_MELODY =
     "e5:3 | r:1 b4:1 g#4:1";
 static constexpr int ARP_WALTZ[] = {0, 2, 4, 3, 4, 2};
 
-static Stereo _cutscene() {
-    const double total = 96;  // two rounds of 16 bars of 3/4
+static Stereo _cutscene()
+{
+    const double total = 96; // two rounds of 16 bars of 3/4
     Mix mx(70, total, true, 0, name_seed("cutscene"));
     std::vector<Chord> round1, round2;
     _chords(&round1, CUT_CHORDS, 0);
@@ -649,7 +753,8 @@ static Stereo _cutscene() {
 // faint whistle in the grass. Every slow movement completes a whole number
 // of cycles in the loop and the noise is filtered round the circle, so the
 // end flows straight into the start.
-static Stereo _wind() {
+static Stereo _wind()
+{
     const double seconds = 32.0;
     int n = samples_of(seconds);
     Stereo out;
@@ -668,7 +773,8 @@ static Stereo _wind() {
         Mono white[3];
         for (Mono& w : white) {
             w.resize(n);
-            for (float& v : w) v = (float)rng.bi();
+            for (float& v : w)
+                v = (float)rng.bi();
         }
         Mono& dst = ch ? out.r : out.l;
         double phase = ch * 0.6;
@@ -685,7 +791,8 @@ static Stereo _wind() {
                 // The grass whistles faintly, only at the peaks of the gusts.
                 double peak = std::max(0.0, gust(t, phase + 2.0) - 0.7) / 0.3;
                 double wh = whistle.bp(white[2][i], 650 + 500 * gust(t, phase + 4.0), 30.0) * 0.6 * peak * peak;
-                if (lap == 1) dst[i] = (float)(low * (0.4 + 0.6 * g) + high + wh);
+                if (lap == 1)
+                    dst[i] = (float)(low * (0.4 + 0.6 * g) + high + wh);
             }
     }
     return out;
@@ -721,18 +828,23 @@ static constexpr int GAME_BASS_LIGHT[] = {0, -1, -1, -1, 7, -1, -1, -1};
 static constexpr int GAME_STRUM[] = {0, 0, 1, 2, 0, 0, 1, 2};
 static constexpr int GAME_ARP[] = {0, 2, 1, 3, 2, 4, 3, 2};
 
-static Stereo _game() {
+static Stereo _game()
+{
     // Bars: intro 4, A 8, A' 8, B 8, C 8, A 8, B' 8 = 52 bars.
     const double total = 52 * 4;
     Mix mx(132, total, true, 0, name_seed("game"));
     struct Section {
         const char* chords;
         const char* melody;
-        int kind;  // 0 intro, 1 full, 2 light
+        int kind; // 0 intro, 1 full, 2 light
     };
     static constexpr Section SECTIONS[] = {
-        {GAME_CHORDS_INTRO, nullptr, 0}, {GAME_CHORDS_A, GAME_A, 1}, {GAME_CHORDS_A, GAME_A2, 1},
-        {GAME_CHORDS_B, GAME_B, 1},      {GAME_CHORDS_C, GAME_C, 2}, {GAME_CHORDS_A, GAME_A, 1},
+        {GAME_CHORDS_INTRO, nullptr, 0},
+        {GAME_CHORDS_A, GAME_A, 1},
+        {GAME_CHORDS_A, GAME_A2, 1},
+        {GAME_CHORDS_B, GAME_B, 1},
+        {GAME_CHORDS_C, GAME_C, 2},
+        {GAME_CHORDS_A, GAME_A, 1},
         {GAME_CHORDS_B, GAME_B, 1},
     };
     double beat = 0;
@@ -746,7 +858,7 @@ static Stereo _game() {
             _bass_line(&mx, ch, 40, GAME_BASS_LIGHT, 8, 0.5, 0.3, 0.4);
             _pad_chords(&mx, ch, 57, 0.1, 1500);
             _drums(&mx, beat, end, "x.x.x.x.x.x.x.xx", 0.25, 0.3);
-            _drums(&mx, end - 2, end, "s.s.s.ssssssssss", 0.125, 0.18);  // build-up roll
+            _drums(&mx, end - 2, end, "s.s.s.ssssssssss", 0.125, 0.18); // build-up roll
         } else {
             _bass_line(&mx, ch, 40, GAME_BASS, 8, 0.5, 0.34, 1.0);
             _strum(&mx, ch, 52, GAME_STRUM, 8, 0.5, 0.17, 0.35);
@@ -781,7 +893,8 @@ static Stereo _game() {
 // ---------------------------------------------------------------- victory
 
 // Victory: a short brass fanfare with timpani; ends on a held F major chord.
-static Stereo _victory() {
+static Stereo _victory()
+{
     Mix mx(120, 16, false, 3.0, name_seed("victory"));
     std::vector<Note> top, mid, low;
     _melody(&top, "c5:0.33 c5:0.33 c5:0.34 f5:1.5 a5:0.5 | g5:0.5 a5:0.5 c6:5", 0, 0.8);
@@ -793,8 +906,10 @@ static Stereo _victory() {
     std::vector<Note> bells;
     _melody(&bells, "r:3 f6:0.25 a6:0.25 c7:0.25 f7:1", 0, 0.4);
     _play(&mx, bells, {GLOCK, 0.2, 0.4, 0.5});
-    for (double b : {0.0, 2.0, 3.0}) _put(&mx, _timpani(41, 0.8), mx.at(b), 0.4, 0.0, 0.3);
-    for (int k = 0; k < 12; ++k) _put(&mx, _timpani(41, 0.3 + 0.04 * k), mx.at(3.0 + k * 0.125), 0.3, 0.0, 0.3);
+    for (double b : {0.0, 2.0, 3.0})
+        _put(&mx, _timpani(41, 0.8), mx.at(b), 0.4, 0.0, 0.3);
+    for (int k = 0; k < 12; ++k)
+        _put(&mx, _timpani(41, 0.3 + 0.04 * k), mx.at(3.0 + k * 0.125), 0.3, 0.0, 0.3);
     return _master(&mx, 0.75, 0.4, 0.3);
 }
 
@@ -810,4 +925,4 @@ const MusicDef MUSICS[] = {
 };
 const int MUSIC_COUNT = (int)(sizeof(MUSICS) / sizeof(MUSICS[0]));
 
-}  // namespace sfx
+} // namespace sfx

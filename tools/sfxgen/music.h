@@ -7,13 +7,13 @@
 namespace sfx {
 
 struct MusicDef {
-    const char* name;      // file name without ".ogg" under res/music/
-    Stereo (*make)();      // renders the whole piece at any level
-    double loudness;       // target loudness in dB (see loudness_db, 3 s window)
-    bool isLoop;           // played looped: the last sample leads into the first
+    const char* name; // file name without ".ogg" under res/music/
+    Stereo (*make)(); // renders the whole piece at any level
+    double loudness;  // target loudness in dB (see loudness_db, 3 s window)
+    bool isLoop;      // played looped: the last sample leads into the first
 };
 
 extern const MusicDef MUSICS[];
 extern const int MUSIC_COUNT;
 
-}  // namespace sfx
+} // namespace sfx

@@ -41,9 +41,24 @@ constexpr s32 WINDOW_HEIGHT = 720;
 
 // Every key the game binds to a control.
 constexpr u32 BOUND_KEYS[] = {
-    SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_W, SDL_SCANCODE_A,
-    SDL_SCANCODE_S,  SDL_SCANCODE_D,    SDL_SCANCODE_SPACE, SDL_SCANCODE_1,    SDL_SCANCODE_2, SDL_SCANCODE_3,
-    SDL_SCANCODE_4,  SDL_SCANCODE_5,    SDL_SCANCODE_P,     SDL_SCANCODE_R,    SDL_SCANCODE_ESCAPE, SDL_SCANCODE_M,
+    SDL_SCANCODE_UP,
+    SDL_SCANCODE_DOWN,
+    SDL_SCANCODE_LEFT,
+    SDL_SCANCODE_RIGHT,
+    SDL_SCANCODE_W,
+    SDL_SCANCODE_A,
+    SDL_SCANCODE_S,
+    SDL_SCANCODE_D,
+    SDL_SCANCODE_SPACE,
+    SDL_SCANCODE_1,
+    SDL_SCANCODE_2,
+    SDL_SCANCODE_3,
+    SDL_SCANCODE_4,
+    SDL_SCANCODE_5,
+    SDL_SCANCODE_P,
+    SDL_SCANCODE_R,
+    SDL_SCANCODE_ESCAPE,
+    SDL_SCANCODE_M,
 };
 constexpr u32 BOUND_KEY_COUNT = sizeof(BOUND_KEYS) / sizeof(BOUND_KEYS[0]);
 // Keys that leave or restart a level; a level meant to run to its end gets none of them.
@@ -58,9 +73,21 @@ constexpr u64 WARM_ENTRIES = 3;
 constexpr u64 WATCHDOG_STEPS = 1000;
 
 const char* const STATE_NAMES[STATE_COUNT] = {
-    "title",          "cutscene 1",     "cutscene 2",     "cutscene 3",      "cutscene 4",
-    "cutscene 5",     "final cutscene", "ending ok",      "ending good",     "ending best",
-    "level 1",        "level 2",        "level 3",        "level 4",         "level 5",
+    "title",
+    "cutscene 1",
+    "cutscene 2",
+    "cutscene 3",
+    "cutscene 4",
+    "cutscene 5",
+    "final cutscene",
+    "ending ok",
+    "ending good",
+    "ending best",
+    "level 1",
+    "level 2",
+    "level 3",
+    "level 4",
+    "level 5",
 };
 
 // What a level visit is meant to end with.
@@ -150,9 +177,18 @@ void _actor_hold_tick()
     }
 }
 
-bool _is_level(u32 type) { return type >= STATE_LEVEL_ONE && type <= STATE_LEVEL_FIVE; }
-bool _is_cutscene(u32 type) { return type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FINAL; }
-bool _is_ending(u32 type) { return type >= STATE_ENDING_OK && type <= STATE_ENDING_BEST; }
+bool _is_level(u32 type)
+{
+    return type >= STATE_LEVEL_ONE && type <= STATE_LEVEL_FIVE;
+}
+bool _is_cutscene(u32 type)
+{
+    return type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FINAL;
+}
+bool _is_ending(u32 type)
+{
+    return type >= STATE_ENDING_OK && type <= STATE_ENDING_BEST;
+}
 
 // Aimless input: the mouse wanders and jumps (sometimes off the window), buttons and keys
 // are pressed for a few steps. A level that should run to its end gets no pause, retry or exit.
@@ -187,7 +223,9 @@ void _actor_noise(bool isLevelKept)
 void _level_plan_choose()
 {
     const u64 roll = _random_range(0, 99);
-    actor.plan = roll < 35 ? LEVEL_PLAN_RETRY : roll < 65 ? LEVEL_PLAN_EXIT : roll < 80 ? LEVEL_PLAN_FINISH : LEVEL_PLAN_TOGGLE;
+    actor.plan = roll < 35 ? LEVEL_PLAN_RETRY : roll < 65 ? LEVEL_PLAN_EXIT
+                                            : roll < 80   ? LEVEL_PLAN_FINISH
+                                                          : LEVEL_PLAN_TOGGLE;
     actor.nextAction = actor.sceneSteps + _random_range(30, 3000);
 }
 

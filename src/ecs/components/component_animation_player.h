@@ -14,7 +14,7 @@ enum AnimationPlayerState : u32 {
 
 struct ComponentAnimationPlayer {
     Component component;
-    s32 index;                  // row of ANIMATION_PLAYER_STRUCTS last handed over; -1 for none
+    s32 index; // row of ANIMATION_PLAYER_STRUCTS last handed over; -1 for none
     AnimationPlayerState state;
 };
 PONDWICK_COMPONENT_CHECK(ComponentAnimationPlayer);

@@ -16,9 +16,9 @@ enum AnimationTargetState : u32 {
 
 struct ComponentAnimationTarget {
     Component component;
-    s32 index;                  // row of ANIMATION_TARGET_STRUCTS last handed over; -1 for none
+    s32 index; // row of ANIMATION_TARGET_STRUCTS last handed over; -1 for none
     AnimationTargetState state;
-    EntityID playerID;          // the creature, whose food and position she watches
+    EntityID playerID; // the creature, whose food and position she watches
 };
 PONDWICK_COMPONENT_CHECK(ComponentAnimationTarget);
 

@@ -7,10 +7,10 @@ namespace pondwick {
 
 struct ComponentColorChange {
     Component component;
-    vec4 end;         // colour at the end of the change
-    vec4 start;       // colour at the start of the change
-    vec4 restore;     // the changed colour at init, put back at the end when isRestore
-    vec4 step;        // (start - end) / ticks
+    vec4 end;          // colour at the end of the change
+    vec4 start;        // colour at the start of the change
+    vec4 restore;      // the changed colour at init, put back at the end when isRestore
+    vec4 step;         // (start - end) / ticks
     bool isColorCover; // change colorCover instead of color
     bool isRestore;
     bool isFinished;

@@ -7,14 +7,14 @@ namespace pondwick {
 
 inline constexpr s32 COMPONENT_DIALOGUE_STRING_MAX = 1024;
 inline constexpr u32 COMPONENT_DIALOGUE_REVEAL_TIMER_START = 3; // placeholder until init
-inline constexpr u32 COMPONENT_DIALOGUE_SKIP_TICKS = 1; // a skip is blocked in the pass of an init or a skip
+inline constexpr u32 COMPONENT_DIALOGUE_SKIP_TICKS = 1;         // a skip is blocked in the pass of an init or a skip
 
 struct ComponentDialogue {
     Component component;
     char string[COMPONENT_DIALOGUE_STRING_MAX]; // the full string; zero-terminated
-    u32 speed;  // start of the reveal timer: one more character every speed + 1 ticks
-    u32 index;  // position of the last character shown
-    u32 length; // characters of string before its terminating zero
+    u32 speed;                                  // start of the reveal timer: one more character every speed + 1 ticks
+    u32 index;                                  // position of the last character shown
+    u32 length;                                 // characters of string before its terminating zero
     bool isFinished;
     EntityID revealTimerID; // owned timer pacing the reveal
     EntityID skipTimerID;   // owned timer blocking a skip right after init or a skip

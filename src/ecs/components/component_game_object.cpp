@@ -17,8 +17,8 @@ void component_game_object_init(ComponentGameObject* gameObject, Ecs* ecs, const
     ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, id);
 
     component_texture_quad_init(quad, ecs, texture, TEXTURE_QUAD_FLIP_NONE, origin, buffer, 0.0f, size,
-                                 &COMPONENT_TEXTURE_QUAD_SCALE_DEFAULT, &TEXTURE_QUAD_UV_MIN_DEFAULT,
-                                 &TEXTURE_QUAD_UV_MAX_DEFAULT, position, &OPAQUE);
+                                &COMPONENT_TEXTURE_QUAD_SCALE_DEFAULT, &TEXTURE_QUAD_UV_MIN_DEFAULT,
+                                &TEXTURE_QUAD_UV_MAX_DEFAULT, position, &OPAQUE);
 
     for (u32 i = 0; i < 3; i++)
         physics->position[i] = (*position)[i];

@@ -10,24 +10,24 @@ namespace pondwick {
 struct Font;
 struct Texture;
 
-inline constexpr s32 COMPONENT_TEXT_STRING_MAX = 1024; // characters a text can hold
-inline constexpr f32 COMPONENT_TEXT_GLYPH_DEPTH_STEP = 0.0001f; // each later glyph lies this much in front
+inline constexpr s32 COMPONENT_TEXT_STRING_MAX = 1024;             // characters a text can hold
+inline constexpr f32 COMPONENT_TEXT_GLYPH_DEPTH_STEP = 0.0001f;    // each later glyph lies this much in front
 inline constexpr f32 COMPONENT_TEXT_SHADOW_OFFSET_FACTOR = 0.125f; // shadow drop as a share of the point size
 inline constexpr vec4 COMPONENT_TEXT_SHADOW_COLOR_DEFAULT = {0.0f, 0.0f, 0.0f, 1.0f};
 
 struct ComponentText {
     Component component;
-    BufferType buffer;  // render buffer of the glyph quads
-    const Font* font;   // borrowed from the resources
-    Vector glyphs;      // EntityID per character, in string order
+    BufferType buffer;                      // render buffer of the glyph quads
+    const Font* font;                       // borrowed from the resources
+    Vector glyphs;                          // EntityID per character, in string order
     char string[COMPONENT_TEXT_STRING_MAX]; // zero-filled after the last character
-    s32 wrapWidth;      // pixels; a space breaks the line once it is wider than this; -1: no wrapping
-    s32 length;         // characters in string, and glyphs
-    vec2 scale;         // multiplies glyph sizes, advances and line skip
-    vec3 position;      // top-left of the first glyph; z of the first glyph
-    vec4 color;         // colour of every glyph
-    vec4 colorCover;    // cover colour of every glyph and shadow
-    vec4 shadowColor;   // colour of the glyph shadows
+    s32 wrapWidth;                          // pixels; a space breaks the line once it is wider than this; -1: no wrapping
+    s32 length;                             // characters in string, and glyphs
+    vec2 scale;                             // multiplies glyph sizes, advances and line skip
+    vec3 position;                          // top-left of the first glyph; z of the first glyph
+    vec4 color;                             // colour of every glyph
+    vec4 colorCover;                        // cover colour of every glyph and shadow
+    vec4 shadowColor;                       // colour of the glyph shadows
 };
 PONDWICK_COMPONENT_CHECK(ComponentText);
 

@@ -18,14 +18,14 @@ enum Direction : u32 {
 
 struct ComponentWorldObject {
     Component component;
-    EntityID shadowID;  // the shadow sprite entity, when hasShadow
-    f32 height;         // above the ground in field units; 0 on the ground
-    f32 heightVelocity; // change of height per tick
-    f32 angle;          // heading in radians, [0, 2pi); 0 right, pi/2 down the screen
+    EntityID shadowID;   // the shadow sprite entity, when hasShadow
+    f32 height;          // above the ground in field units; 0 on the ground
+    f32 heightVelocity;  // change of height per tick
+    f32 angle;           // heading in radians, [0, 2pi); 0 right, pi/2 down the screen
     Direction direction; // facing derived from angle every tick
-    bool isAirborne;    // height was above 0 after the last tick
-    bool hasGravity;    // heightVelocity loses 1 every tick
-    bool hasShadow;     // owns a shadow sprite
+    bool isAirborne;     // height was above 0 after the last tick
+    bool hasGravity;     // heightVelocity loses 1 every tick
+    bool hasShadow;      // owns a shadow sprite
 };
 PONDWICK_COMPONENT_CHECK(ComponentWorldObject);
 

@@ -6,7 +6,7 @@
 namespace pondwick {
 
 inline constexpr ComponentType ENTITY_CURSOR_DEPENDENCIES[] = {COMPONENT_GAME_OBJECT, COMPONENT_COPY_MOUSE_POSITION,
-                                                              COMPONENT_PULSATE};
+                                                               COMPONENT_PULSATE};
 inline constexpr vec2 ENTITY_CURSOR_SIZE = {32.0f, 32.0f};
 inline constexpr vec3 ENTITY_CURSOR_POSITION = {0.0f, 0.0f, 0.0f};
 inline constexpr vec2 ENTITY_CURSOR_PULSATE_MIN_SCALE = {0.9f, 0.9f};

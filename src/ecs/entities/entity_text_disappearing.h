@@ -9,7 +9,7 @@ namespace pondwick {
 struct Font;
 
 inline constexpr ComponentType ENTITY_TEXT_DISAPPEARING_DEPENDENCIES[] = {COMPONENT_DELETE_ON_TIMER,
-                                                                         COMPONENT_COLOR_CHANGE};
+                                                                          COMPONENT_COLOR_CHANGE};
 
 // Adds a text that fades from opaque to transparent over ticks and then deletes itself; returns its id.
 EntityID entity_text_disappearing_add(Ecs* ecs, const Font* font, BufferType buffer, const char* string,

@@ -41,7 +41,7 @@ static constexpr f32 SPAWN_CLEAR_SMOKE_DEPTH = 0.01f;
 
 // The first rows are shared by all four tables: rings and lines of food, and stamina pickups.
 #define SPAWN_SHARED_ROWS                                                                                        \
-    {COLLECTIBLE_SPAWN_CIRCLE, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_circle_add, 10, 0.05f},          \
+    {COLLECTIBLE_SPAWN_CIRCLE, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_circle_add, 10, 0.05f},           \
         {COLLECTIBLE_SPAWN_VERTICAL_LINE, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_vertical_line_add, 5,  \
          0.1f},                                                                                                  \
         {COLLECTIBLE_SPAWN_HORIZONTAL_LINE, COLLECTIBLE_TYPE_FOOD, _level_collectible_spawn_horizontal_line_add, \

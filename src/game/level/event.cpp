@@ -89,7 +89,8 @@ enum EventPowerIndex : u32 {
     EVENT_POWER_INVIGORATE
 };
 
-template <typename T> static T* _event_component_get(Level* level, ComponentType type, EntityID id)
+template <typename T>
+static T* _event_component_get(Level* level, ComponentType type, EntityID id)
 {
     return reinterpret_cast<T*>(ecs_component_get(&level->game->ecs, type, id));
 }

@@ -22,7 +22,7 @@ inline constexpr vec4 LEVEL_WORLD_TINT_COLOR = {0.85f, 0.55f, 0.5f, 1.0f};
 
 // How one level plays; the five configurations are a table of the state machine.
 struct LevelSettings {
-    s32 bronze;      // score for each medal
+    s32 bronze; // score for each medal
     s32 silver;
     s32 gold;
     s32 time;        // ticks of play

@@ -68,9 +68,12 @@ static void _level_ui_icon_add(Ecs* ecs, const Texture* pickups, CollectibleType
 static s32 _level_ui_medal_score_get(const Level* level, Medal medal)
 {
     switch (medal) {
-    case MEDAL_SILVER: return level->settings.silver;
-    case MEDAL_GOLD: return level->settings.gold;
-    default: return level->settings.bronze;
+    case MEDAL_SILVER:
+        return level->settings.silver;
+    case MEDAL_GOLD:
+        return level->settings.gold;
+    default:
+        return level->settings.bronze;
     }
 }
 

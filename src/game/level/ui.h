@@ -16,10 +16,10 @@ struct LevelUiArea {
     bool isBottom;
 };
 inline constexpr LevelUiArea LEVEL_UI_AREAS[] = {
-    {{0.0f, 0.0f, 170.0f, 80.0f}, false},       // carried food with its icon
-    {{540.0f, 0.0f, 240.0f, 100.0f}, false},    // the clock and the event clock under it
-    {{1140.0f, 0.0f, 140.0f, 115.0f}, false},   // score, next medal's score and the medal
-    {{1030.0f, 620.0f, 250.0f, 100.0f}, true},  // power and stamina meters with their potions
+    {{0.0f, 0.0f, 170.0f, 80.0f}, false},      // carried food with its icon
+    {{540.0f, 0.0f, 240.0f, 100.0f}, false},   // the clock and the event clock under it
+    {{1140.0f, 0.0f, 140.0f, 115.0f}, false},  // score, next medal's score and the medal
+    {{1030.0f, 620.0f, 250.0f, 100.0f}, true}, // power and stamina meters with their potions
 };
 // A pickup on the field (128 units wide, a fifth of that on screen) also bobs above its place:
 // its place keeps this far (screen units) from every area.

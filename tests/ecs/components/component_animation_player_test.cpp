@@ -30,7 +30,10 @@ protected:
         player = entity_player_add(&ecs, &position);
     }
 
-    void control_off() { get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player)->component.isDisabled = true; }
+    void control_off()
+    {
+        get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player)->component.isDisabled = true;
+    }
 
     // Keeps the creature running at about `speed` along x: the velocity before friction.
     void run_step(f32 speed)
@@ -48,10 +51,22 @@ protected:
         return get<ComponentTimer>(COMPONENT_TIMER, animation->timerID)->value;
     }
 
-    ComponentAnimationPlayer* animator() { return get<ComponentAnimationPlayer>(COMPONENT_ANIMATION_PLAYER, player); }
-    u32 frame() { return get<ComponentAtlas>(COMPONENT_ATLAS, player)->frame; }
-    ComponentWorldObject* world() { return get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, player); }
-    s32 lunge_sounds() { return played_count(SOUND_LUNGE) + played_count(SOUND_LUNGE2) + played_count(SOUND_LUNGE3); }
+    ComponentAnimationPlayer* animator()
+    {
+        return get<ComponentAnimationPlayer>(COMPONENT_ANIMATION_PLAYER, player);
+    }
+    u32 frame()
+    {
+        return get<ComponentAtlas>(COMPONENT_ATLAS, player)->frame;
+    }
+    ComponentWorldObject* world()
+    {
+        return get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, player);
+    }
+    s32 lunge_sounds()
+    {
+        return played_count(SOUND_LUNGE) + played_count(SOUND_LUNGE2) + played_count(SOUND_LUNGE3);
+    }
 
     EntityID player = 0;
 };

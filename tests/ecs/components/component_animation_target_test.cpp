@@ -56,12 +56,27 @@ protected:
         step();
     }
 
-    s32 family_count(SoundType first) { return played_count(first) + played_count((SoundType)(first + 1)); }
+    s32 family_count(SoundType first)
+    {
+        return played_count(first) + played_count((SoundType)(first + 1));
+    }
 
-    ComponentAnimationTarget* animator() { return get<ComponentAnimationTarget>(COMPONENT_ANIMATION_TARGET, mistress); }
-    ComponentFood* her_food() { return get<ComponentFood>(COMPONENT_FOOD, mistress); }
-    ComponentFood* load() { return get<ComponentFood>(COMPONENT_FOOD, player); }
-    ComponentTakeFood* take_food() { return get<ComponentTakeFood>(COMPONENT_TAKE_FOOD, mistress); }
+    ComponentAnimationTarget* animator()
+    {
+        return get<ComponentAnimationTarget>(COMPONENT_ANIMATION_TARGET, mistress);
+    }
+    ComponentFood* her_food()
+    {
+        return get<ComponentFood>(COMPONENT_FOOD, mistress);
+    }
+    ComponentFood* load()
+    {
+        return get<ComponentFood>(COMPONENT_FOOD, player);
+    }
+    ComponentTakeFood* take_food()
+    {
+        return get<ComponentTakeFood>(COMPONENT_TAKE_FOOD, mistress);
+    }
 
     EntityID player = 0;
     EntityID mistress = 0;

@@ -25,7 +25,10 @@ protected:
         return entity_sprite_atlas_add(&ecs, &fakeTexture, BUFFER_WORLD, ORIGIN_CENTER, &spriteSize, &position,
                                        &frameSize, &size, frame);
     }
-    u32 frame(EntityID id) { return get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame; }
+    u32 frame(EntityID id)
+    {
+        return get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame;
+    }
 };
 
 TEST_F(AnimationTest, AtlasWritesTheFrameCellAsTextureCoordinates)

@@ -21,8 +21,14 @@ protected:
         DisplayEcsFixture::SetUp();
         id = entity_button_add(&ecs, TEXTURE_LEVEL_SELECT_BUTTONS, &SIZE, &POSITION);
     }
-    ComponentButton* button() { return get<ComponentButton>(COMPONENT_BUTTON, id); }
-    f32 grey() { return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id)->color[0]; }
+    ComponentButton* button()
+    {
+        return get<ComponentButton>(COMPONENT_BUTTON, id);
+    }
+    f32 grey()
+    {
+        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id)->color[0];
+    }
     void step(bool isSelectDown)
     {
         select_set(isSelectDown);
@@ -114,7 +120,12 @@ TEST_F(ButtonTest, LeftAndTopEdgesAreInsideRightAndBottomOutside)
         bool isInside;
     };
     const Case cases[] = {
-        {590, 335, true}, {689, 384, true}, {690, 360, false}, {640, 385, false}, {589, 360, false}, {640, 334, false},
+        {590, 335, true},
+        {689, 384, true},
+        {690, 360, false},
+        {640, 385, false},
+        {589, 360, false},
+        {640, 334, false},
     };
     for (const Case& c : cases) {
         mouse_set(c.x, c.y);

@@ -47,7 +47,10 @@ protected:
         return id;
     }
 
-    ComponentPhysics* physics(EntityID id) { return get<ComponentPhysics>(COMPONENT_PHYSICS, id); }
+    ComponentPhysics* physics(EntityID id)
+    {
+        return get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+    }
 };
 
 TEST_F(CircleColliderTest, CirclesOverlapOnlyWhenCloserThanTheirRadii)

@@ -44,10 +44,22 @@ protected:
         return entity_collectible_add(&ecs, &position, type);
     }
 
-    bool exists(EntityID id) { return has(COMPONENT_COLLECTIBLE, id); }
-    ComponentFood* food() { return get<ComponentFood>(COMPONENT_FOOD, player); }
-    ComponentHoming* homing(EntityID id) { return get<ComponentHoming>(COMPONENT_HOMING, id); }
-    ComponentPhysics* physics(EntityID id) { return get<ComponentPhysics>(COMPONENT_PHYSICS, id); }
+    bool exists(EntityID id)
+    {
+        return has(COMPONENT_COLLECTIBLE, id);
+    }
+    ComponentFood* food()
+    {
+        return get<ComponentFood>(COMPONENT_FOOD, player);
+    }
+    ComponentHoming* homing(EntityID id)
+    {
+        return get<ComponentHoming>(COMPONENT_HOMING, id);
+    }
+    ComponentPhysics* physics(EntityID id)
+    {
+        return get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+    }
 
     EntityID player = 0;
 };

@@ -10,7 +10,7 @@
 namespace pondwick::test {
 namespace {
 
-class CopyMousePositionTest : public FieldFixture {};
+class CopyMousePositionTest : public FieldFixture { };
 
 TEST_F(CopyMousePositionTest, FollowsTheMouseFromTheMomentItIsAddedAndKeepsItsDepth)
 {

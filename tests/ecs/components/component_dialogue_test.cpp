@@ -20,8 +20,14 @@ protected:
     {
         return entity_dialogue_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, string, &POSITION, 1000, speed);
     }
-    std::string shown(EntityID id) { return std::string(get<ComponentText>(COMPONENT_TEXT, id)->string); }
-    ComponentDialogue* dialogue(EntityID id) { return get<ComponentDialogue>(COMPONENT_DIALOGUE, id); }
+    std::string shown(EntityID id)
+    {
+        return std::string(get<ComponentText>(COMPONENT_TEXT, id)->string);
+    }
+    ComponentDialogue* dialogue(EntityID id)
+    {
+        return get<ComponentDialogue>(COMPONENT_DIALOGUE, id);
+    }
     // One step: the left button's state for this step, then the tick pass.
     void step(bool isSelectDown = false)
     {

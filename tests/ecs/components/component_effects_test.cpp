@@ -27,7 +27,10 @@ protected:
         vec3 position = {10.0f, 20.0f, 0.5f};
         return sprite_add(64, 64, &size, &position);
     }
-    ComponentTextureQuad* quad(EntityID id) { return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id); }
+    ComponentTextureQuad* quad(EntityID id)
+    {
+        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+    }
 };
 
 void expect_vec4(const vec4 actual, const vec4 expected, const char* what)

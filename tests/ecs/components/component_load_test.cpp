@@ -36,8 +36,14 @@ protected:
         EcsFixture::TearDown();
     }
 
-    ComponentTextureQuad* quad(EntityID id) { return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id); }
-    void count_set(s32 count) { get<ComponentFood>(COMPONENT_FOOD, carrierID)->count = count; }
+    ComponentTextureQuad* quad(EntityID id)
+    {
+        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+    }
+    void count_set(s32 count)
+    {
+        get<ComponentFood>(COMPONENT_FOOD, carrierID)->count = count;
+    }
 
     EntityID carrierID = 0;
     EntityID loadID = 0;

@@ -42,7 +42,10 @@ protected:
         return id;
     }
 
-    ComponentPhysics* physics(EntityID id) { return get<ComponentPhysics>(COMPONENT_PHYSICS, id); }
+    ComponentPhysics* physics(EntityID id)
+    {
+        return get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+    }
 };
 
 TEST_F(PhysicsTest, BodyMadeByAddAloneKeepsItsVelocityBelowTheGenerousBound)

@@ -27,13 +27,28 @@ protected:
         player = entity_player_add(&ecs, &position);
     }
 
-    ComponentPhysics* physics() { return get<ComponentPhysics>(COMPONENT_PHYSICS, player); }
-    ComponentWorldObject* world() { return get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, player); }
-    ComponentStamina* stamina() { return get<ComponentStamina>(COMPONENT_STAMINA, player); }
-    ComponentPlayerControl* control_component() { return get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player); }
+    ComponentPhysics* physics()
+    {
+        return get<ComponentPhysics>(COMPONENT_PHYSICS, player);
+    }
+    ComponentWorldObject* world()
+    {
+        return get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, player);
+    }
+    ComponentStamina* stamina()
+    {
+        return get<ComponentStamina>(COMPONENT_STAMINA, player);
+    }
+    ComponentPlayerControl* control_component()
+    {
+        return get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player);
+    }
 
     // Lets the lunge timer of a new creature run out: a lunge is possible from the next step on.
-    void timer_wait() { steps(10); }
+    void timer_wait()
+    {
+        steps(10);
+    }
 
     EntityID player = 0;
 };
@@ -178,13 +193,13 @@ TEST_F(PlayerControlTest, PullFadesWithDistanceAndSlowCreatureStopsDead)
 {
     struct Case {
         f32 cursorDx;
-        f32 velocity;       // along +x before the step
-        f32 expected;       // velocity x after the step
+        f32 velocity; // along +x before the step
+        f32 expected; // velocity x after the step
     };
     const Case cases[] = {
-        {500.0f, 0.0f, 1.0f},                    // at 500 the pull is full
-        {400.0f, 10.0f, 10.0f * 0.985f + 0.8f},  // moving: pull d / 500
-        {400.0f, 2.5f, 0.0f},                    // slower than 3 inside 500: stopped dead
+        {500.0f, 0.0f, 1.0f},                   // at 500 the pull is full
+        {400.0f, 10.0f, 10.0f * 0.985f + 0.8f}, // moving: pull d / 500
+        {400.0f, 2.5f, 0.0f},                   // slower than 3 inside 500: stopped dead
     };
     for (const Case& c : cases) {
         physics()->position[0] = X;

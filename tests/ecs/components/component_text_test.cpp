@@ -18,8 +18,14 @@ namespace {
 
 class TextTest : public DisplayEcsFixture {
 protected:
-    ComponentText* text(EntityID id) { return get<ComponentText>(COMPONENT_TEXT, id); }
-    EntityID glyph(EntityID id, u32 i) { return *(EntityID*)vector_get(&text(id)->glyphs, (s32)i); }
+    ComponentText* text(EntityID id)
+    {
+        return get<ComponentText>(COMPONENT_TEXT, id);
+    }
+    EntityID glyph(EntityID id, u32 i)
+    {
+        return *(EntityID*)vector_get(&text(id)->glyphs, (s32)i);
+    }
     ComponentTextureQuad* glyph_quad(EntityID id, u32 i)
     {
         return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, glyph(id, i));

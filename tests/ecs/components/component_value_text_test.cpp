@@ -20,7 +20,10 @@ constexpr vec3 POSITION = {20.0f, 30.0f, 0.2f};
 
 class ValueTextTest : public DisplayEcsFixture {
 protected:
-    std::string shown(EntityID id) { return std::string(get<ComponentText>(COMPONENT_TEXT, id)->string); }
+    std::string shown(EntityID id)
+    {
+        return std::string(get<ComponentText>(COMPONENT_TEXT, id)->string);
+    }
     EntityID first_glyph(EntityID id)
     {
         return *(EntityID*)vector_get(&get<ComponentText>(COMPONENT_TEXT, id)->glyphs, 0);

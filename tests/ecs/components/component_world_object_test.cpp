@@ -34,9 +34,18 @@ protected:
         return id;
     }
 
-    ComponentWorldObject* world(EntityID id) { return get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, id); }
-    ComponentPhysics* physics(EntityID id) { return get<ComponentPhysics>(COMPONENT_PHYSICS, id); }
-    ComponentTextureQuad* quad(EntityID id) { return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id); }
+    ComponentWorldObject* world(EntityID id)
+    {
+        return get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, id);
+    }
+    ComponentPhysics* physics(EntityID id)
+    {
+        return get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+    }
+    ComponentTextureQuad* quad(EntityID id)
+    {
+        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+    }
 };
 
 TEST_F(WorldObjectTest, HopFromTenWithTenUpRisesToFiftyFiveAndLandsOnTheTwentiethTick)

@@ -32,7 +32,10 @@ namespace {
 
 class InterfaceTest : public DisplayEcsFixture {
 protected:
-    ComponentTextureQuad* quad(EntityID id) { return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id); }
+    ComponentTextureQuad* quad(EntityID id)
+    {
+        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+    }
     void step(bool isSelectDown)
     {
         select_set(isSelectDown);

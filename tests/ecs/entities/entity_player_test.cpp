@@ -18,7 +18,7 @@
 namespace pondwick::test {
 namespace {
 
-class EntityPlayerTest : public FieldFixture {};
+class EntityPlayerTest : public FieldFixture { };
 
 TEST_F(EntityPlayerTest, CreatureStartsFullFacingDownWithAnEmptyLoad)
 {

@@ -14,7 +14,7 @@
 namespace pondwick::test {
 namespace {
 
-class EntitySmokeTest : public FieldFixture {};
+class EntitySmokeTest : public FieldFixture { };
 
 TEST_F(EntitySmokeTest, PuffShowsAllEightFramesAndGoesInTheFortySixthStep)
 {

@@ -63,7 +63,7 @@ Level* level_get()
 
 } // namespace
 
-class CollectibleSpawnTest : public GameFixture {};
+class CollectibleSpawnTest : public GameFixture { };
 
 TEST_F(CollectibleSpawnTest, FirstWaveOfLevelOneIsTheSameOnEveryStartAndRetry)
 {
@@ -109,11 +109,20 @@ TEST_F(CollectibleSpawnTest, RowChoiceTakesTheFirstLargerChanceAndTheLastRowForA
         u32 row;
     };
     const Case cases[] = {
-        {false, false, 0.0f, 0},  {false, false, 0.05f, 1}, {false, false, 0.149f, 2},
-        {false, false, 0.3f, 4},  {false, false, 0.99f, 4}, {false, false, 1.0f, 4},
-        {true, false, 0.3f, 4},   {true, false, 0.45f, 5},  {true, false, 1.0f, 5},
-        {false, true, 0.44f, 4},  {false, true, 1.0f, 5},   {true, true, 0.59f, 5},
-        {true, true, 0.6f, 6},    {true, true, 1.0f, 6},
+        {false, false, 0.0f, 0},
+        {false, false, 0.05f, 1},
+        {false, false, 0.149f, 2},
+        {false, false, 0.3f, 4},
+        {false, false, 0.99f, 4},
+        {false, false, 1.0f, 4},
+        {true, false, 0.3f, 4},
+        {true, false, 0.45f, 5},
+        {true, false, 1.0f, 5},
+        {false, true, 0.44f, 4},
+        {false, true, 1.0f, 5},
+        {true, true, 0.59f, 5},
+        {true, true, 0.6f, 6},
+        {true, true, 1.0f, 6},
     };
     const LevelSettings saved = level->settings;
     for (const Case& c : cases) {

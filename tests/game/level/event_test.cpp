@@ -28,7 +28,8 @@ Level* level_get()
     return &game_fixture_game()->state.level;
 }
 
-template <typename T> T* component_get(ComponentType type, EntityID id)
+template <typename T>
+T* component_get(ComponentType type, EntityID id)
 {
     return reinterpret_cast<T*>(ecs_component_get(&game_fixture_game()->ecs, type, id));
 }
@@ -68,7 +69,7 @@ void event_timer_finish()
 
 } // namespace
 
-class LevelEventTest : public GameFixture {};
+class LevelEventTest : public GameFixture { };
 
 TEST_F(LevelEventTest, ForesightTellsTheComingEvent)
 {

@@ -31,10 +31,22 @@ protected:
         game_fixture_state_set(STATE_TITLE);
     }
 
-    Game* g() { return game_fixture_game(); }
-    State* state() { return &g()->state; }
-    Level* level() { return &g()->state.level; }
-    Ecs* ecs() { return &g()->ecs; }
+    Game* g()
+    {
+        return game_fixture_game();
+    }
+    State* state()
+    {
+        return &g()->state;
+    }
+    Level* level()
+    {
+        return &g()->state.level;
+    }
+    Ecs* ecs()
+    {
+        return &g()->ecs;
+    }
 
     template <typename T>
     T* get(ComponentType type, EntityID id)

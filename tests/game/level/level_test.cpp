@@ -22,10 +22,22 @@ protected:
         game_fixture_mouse_position_set(640, 360);
     }
 
-    ComponentFood* player_food() { return get<ComponentFood>(COMPONENT_FOOD, level()->playerID); }
-    ComponentFood* target_food() { return get<ComponentFood>(COMPONENT_FOOD, level()->targetID); }
-    ComponentTimer* clock() { return get<ComponentTimer>(COMPONENT_TIMER, level()->timerID); }
-    s32 stage() { return get<ComponentStage>(COMPONENT_STAGE, level()->targetID)->value; }
+    ComponentFood* player_food()
+    {
+        return get<ComponentFood>(COMPONENT_FOOD, level()->playerID);
+    }
+    ComponentFood* target_food()
+    {
+        return get<ComponentFood>(COMPONENT_FOOD, level()->targetID);
+    }
+    ComponentTimer* clock()
+    {
+        return get<ComponentTimer>(COMPONENT_TIMER, level()->timerID);
+    }
+    s32 stage()
+    {
+        return get<ComponentStage>(COMPONENT_STAGE, level()->targetID)->value;
+    }
 
     // Ids of every collectible of one type.
     std::vector<EntityID> collectibles(CollectibleType type)

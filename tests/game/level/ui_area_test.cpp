@@ -175,12 +175,12 @@ TEST(UiFieldPosition, PlacesUnderAnAreaMoveStraightOutAndOthersStay)
         vec3 expected;
     };
     const Case cases[] = {
-        {{3000.0f, 2000.0f, 0.5f}, {3000.0f, 2000.0f, 0.5f}},     // open field
-        {{5825.0f, 385.0f, 0.0f}, {5825.0f, 695.0f, 0.0f}},       // under the medal: below the score area
-        {{400.0f, 350.0f, 0.0f}, {400.0f, 520.0f, 0.0f}},         // under the carried-food counter
-        {{3000.0f, 400.0f, 0.0f}, {3000.0f, 620.0f, 0.0f}},       // under the clock
-        {{6000.0f, 3200.0f, 0.0f}, {6000.0f, 2979.0f, 0.0f}},     // the amulet's corner, by the meters
-        {{5020.0f, 3200.0f, 0.0f}, {5020.0f, 3200.0f, 0.0f}},     // just left of the meters' area
+        {{3000.0f, 2000.0f, 0.5f}, {3000.0f, 2000.0f, 0.5f}}, // open field
+        {{5825.0f, 385.0f, 0.0f}, {5825.0f, 695.0f, 0.0f}},   // under the medal: below the score area
+        {{400.0f, 350.0f, 0.0f}, {400.0f, 520.0f, 0.0f}},     // under the carried-food counter
+        {{3000.0f, 400.0f, 0.0f}, {3000.0f, 620.0f, 0.0f}},   // under the clock
+        {{6000.0f, 3200.0f, 0.0f}, {6000.0f, 2979.0f, 0.0f}}, // the amulet's corner, by the meters
+        {{5020.0f, 3200.0f, 0.0f}, {5020.0f, 3200.0f, 0.0f}}, // just left of the meters' area
     };
     for (const Case& c : cases) {
         vec3 place = {c.place[0], c.place[1], c.place[2]};

@@ -21,9 +21,18 @@ constexpr const char* GOLD_MESSAGE = "You got the gold medal! Keep going for a h
 
 class UiTest : public LevelFixture {
 protected:
-    ComponentFood* target_food() { return get<ComponentFood>(COMPONENT_FOOD, level()->targetID); }
-    s32 threshold() { return get<ComponentThreshold>(COMPONENT_THRESHOLD, level()->targetID)->value; }
-    u32 medal_frame() { return get<ComponentAtlas>(COMPONENT_ATLAS, level()->medalID)->frame; }
+    ComponentFood* target_food()
+    {
+        return get<ComponentFood>(COMPONENT_FOOD, level()->targetID);
+    }
+    s32 threshold()
+    {
+        return get<ComponentThreshold>(COMPONENT_THRESHOLD, level()->targetID)->value;
+    }
+    u32 medal_frame()
+    {
+        return get<ComponentAtlas>(COMPONENT_ATLAS, level()->medalID)->frame;
+    }
     u32 message_count(const char* message)
     {
         const std::vector<std::string> lines = queue_strings();
