@@ -13,8 +13,8 @@ xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 --repeat u
 
 # Second pass: the tests, the soak (100 000 steps) and the autopilot on levels 1 and 2, built with
 # AddressSanitizer (leak check included) and UndefinedBehaviorSanitizer in "$BUILD_DIR-asan". The
-# asset generators are not rebuilt there: its res/ (and the desktop icon) link to the normal build's, and the two
-# generator tests are left out. -O1 keeps the sanitizer build and its runs quick enough for CI.
+# asset generators are not rebuilt there: its res/ (and the desktop icon) link to the normal build's, and the
+# generators' test program (tools_tests) is left out. -O1 keeps the sanitizer build and its runs quick enough for CI.
 cd ..
 ASAN_DIR="${BUILD_DIR}-asan"
 mkdir -p "$ASAN_DIR"
@@ -23,7 +23,8 @@ for generated in res icon; do
   ln -sfn "$(cd "$BUILD_DIR" && pwd)/$generated" "$ASAN_DIR/$generated"
 done
 cmake -S . -B "$ASAN_DIR" -DPONDWICK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
-mapfile -t ASAN_TESTS < <(find tests -name '*_test.cpp' -printf '%f\n' | sed 's/\.cpp$//' | grep -vx -e gfxgen_test -e sfxgen_test | sort)
+# One test program per folder of tests/ (see tests/CMakeLists.txt).
+mapfile -t ASAN_TESTS < <(find tests -mindepth 2 -name '*_test.cpp' | cut -d/ -f2 | sort -u | grep -vx tools | sed 's/$/_tests/')
 cmake --build "$ASAN_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target pondwick autopilot soak "${ASAN_TESTS[@]}"
 # Leaks inside system libraries are suppressed (each entry explained in the file). Mesa's DRI driver
 # is kept loaded to the end (preloaded), so what it keeps is named, not "<unknown module>"; the
@@ -39,5 +40,5 @@ PRELOAD="$DRI_DRIVER${EGL_MESA:+ $EGL_MESA}"
 PRELOAD="${PRELOAD# }"
 [ -n "$PRELOAD" ] && export LD_PRELOAD="$PRELOAD"
 cd "$ASAN_DIR"
-xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 --repeat until-pass:2 -E '^(gfxgen_test|sfxgen_test)_NOT_BUILT$|^(Gfxgen|Sfxgen|GfxGen|SfxGen)' </dev/null
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 --repeat until-pass:2 -E '^tools_tests_NOT_BUILT$' </dev/null
 xvfb-run -a -s "-screen 0 1280x720x24" ./autopilot --levels 12 --require-bronze </dev/null | grep -E '^\[PLAYTEST\]'

@@ -3,7 +3,7 @@
 //
 // To regenerate every reference frame after a change that alters the picture on purpose (look
 // at the new frames before committing them), run from the build directory:
-//   PONDWICK_GOLDEN_UPDATE=1 xvfb-run -a -s "-screen 0 1280x720x24" tests/renderer_golden_test
+//   PONDWICK_GOLDEN_UPDATE=1 xvfb-run -a -s "-screen 0 1280x720x24" tests/engine_tests --gtest_filter='RendererGolden.*'
 // On a mismatch the test writes the frame it drew and a diff image (differing pixels in red over
 // a darkened copy of the reference) into golden_failures/ under the build directory and prints
 // their paths and the number of differing pixels.

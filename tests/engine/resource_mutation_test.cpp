@@ -6,7 +6,7 @@
 //
 // Every case prints "[MUTATION] seed S case N: ..." before it runs, so a crash, a hang or a
 // sanitizer report names the case; it is repeated alone with
-//   PONDWICK_MUTATION_SEED=S PONDWICK_MUTATION_FIRST=N PONDWICK_MUTATION_CASES=1 tests/resource_mutation_test
+//   PONDWICK_MUTATION_SEED=S PONDWICK_MUTATION_FIRST=N PONDWICK_MUTATION_CASES=1 tests/engine_tests --gtest_filter='ResourceMutationTest.*'
 // More cases: PONDWICK_MUTATION_CASES=1000 (and another seed with PONDWICK_MUTATION_SEED).
 
 #include "gl_test_context.h"
