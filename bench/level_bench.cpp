@@ -6,7 +6,7 @@
 // whole fixed step and of the registry's tick pass against the 15 ms step, the frame
 // time against the 16.7 ms of a 60 Hz display, and the peak resident memory.
 
-#include "support/game_fixture.h"
+#include "support/game_driver.h"
 #include "support/scene_fixture.h"
 
 #include "ecs/ecs.h"

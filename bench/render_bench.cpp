@@ -10,7 +10,7 @@
 //   - the pixels that differ between two consecutive frames of that unchanged scene;
 //   - the peak resident memory through a play of levels 1 to 5 (each cutscene, then the level).
 
-#include "support/game_fixture.h"
+#include "support/game_driver.h"
 #include "support/scene_fixture.h"
 
 #include "game/state.h"

@@ -17,7 +17,7 @@
 #include "game/level/event.h"
 #include "game/level/level.h"
 #include "game/state.h"
-#include "support/game_fixture.h"
+#include "support/game_driver.h"
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>

@@ -9,7 +9,7 @@
 #include "soak.h"
 
 #include "core/game.h"
-#include "support/game_fixture.h"
+#include "support/game_driver.h"
 
 #include <chrono>
 #include <cstdio>

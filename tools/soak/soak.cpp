@@ -1,7 +1,7 @@
 #include "soak.h"
 
 #include "autopilot.h"
-#include "support/game_fixture.h"
+#include "support/game_driver.h"
 
 #include "core/game.h"
 #include "engine/control.h"
