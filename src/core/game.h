@@ -3,7 +3,7 @@
 // the fixed-step main loop and the quit path.
 
 #include "core/tick.h"
-#include "core/types.h"
+#include "base/types.h"
 #include "ecs/ecs.h"
 #include "engine/control.h"
 #include "engine/input.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The main loop's clock: millisecond readings and the fixed-step accumulator.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

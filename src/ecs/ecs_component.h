@@ -1,7 +1,7 @@
 #pragma once
 // Component ids, the header every component record begins with, and the callback table.
 
-#include "core/types.h"
+#include "base/types.h"
 
 #include <type_traits>
 

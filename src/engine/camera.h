@@ -1,7 +1,7 @@
 #pragma once
 // Orthographic cameras: one per render buffer, mapping its coordinate rectangle onto the target.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Circles of the play field: colliders and collection ranges.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

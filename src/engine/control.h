@@ -1,7 +1,7 @@
 #pragma once
 // The 17 game controls, derived from the input sample once per step.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

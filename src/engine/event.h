@@ -1,7 +1,7 @@
 #pragma once
 // Window events of this step: the quit request, and the window losing the focus or being minimised.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

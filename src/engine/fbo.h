@@ -1,7 +1,7 @@
 #pragma once
 // Framebuffer objects: a bare GL name, always bound at GL_FRAMEBUFFER.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file reads and writes through SDL's file access, logged line by line.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fonts: one TrueType face at one point size, with a white glyph texture for each ASCII code.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "engine/texture.h"
 
 #include <SDL_ttf.h>

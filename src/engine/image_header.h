@@ -2,7 +2,7 @@
 // A picture's size read from its PNG header, so that a file claiming a picture larger than
 // the game can use is refused before a single pixel is decoded or any memory reserved for it.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard sample of this step and the previous one, indexed by SDL scancode.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "engine/latch.h"
 
 namespace pondwick {

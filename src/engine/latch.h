@@ -3,7 +3,7 @@
 // samples, so that a tap shorter than a step is still seen. Each change is shown for at
 // least one step, in the order it happened; a press that showed is never shown again.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -4,7 +4,7 @@
 // when a sample would pass the ceiling and lets it recover over a tenth of a second, so a
 // single effect over the music passes untouched.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Mouse buttons and position of this step, with the previous step's buttons.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "engine/latch.h"
 
 namespace pondwick {

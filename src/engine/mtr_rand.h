@@ -3,7 +3,7 @@
 // so the first 624 outputs after a seed are the tempered seeding words and the
 // published MT19937 sequence begins at the 625th output.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

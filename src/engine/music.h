@@ -1,7 +1,7 @@
 #pragma once
 // Streamed background music: one piece plays at a time.
 
-#include "core/types.h"
+#include "base/types.h"
 
 #include <SDL_mixer.h>
 

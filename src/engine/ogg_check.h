@@ -4,7 +4,7 @@
 // doubled or zeroed bytes, a file cut short) breaks one of these, wherever it lies; only bytes
 // changed together with their page's checksum pass.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Conversions of the generator's outputs; each call draws exactly one output.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Renderbuffer objects: a bare GL name, always bound at GL_RENDERBUFFER.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Axis-aligned rectangles (x, y, w, h; y down) for interface hit tests and spawn areas.
 
-#include "core/types.h"
+#include "base/types.h"
 
 #include <SDL2/SDL.h>
 

@@ -2,7 +2,7 @@
 // The renderer: the GL context, seven off-screen render buffers with their cameras, the shared
 // quad geometry, and the composite of the buffers onto the window.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "engine/camera.h"
 #include "engine/texture.h"
 #include "engine/texture_quad.h"

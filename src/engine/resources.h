@@ -2,7 +2,7 @@
 // The resource catalogue: every shader, texture, font, sound and music piece of the game, loaded
 // once at start-up from res/ (paths relative to the working directory) and freed at quit.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "engine/font.h"
 #include "engine/music.h"
 #include "engine/shader.h"

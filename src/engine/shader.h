@@ -1,7 +1,7 @@
 #pragma once
 // Shader programs (one vertex and one fragment stage) and their uniform setters.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

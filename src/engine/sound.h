@@ -1,7 +1,7 @@
 #pragma once
 // Short sound effects, decoded in memory, played on any free mixing channel.
 
-#include "core/types.h"
+#include "base/types.h"
 
 #include <SDL_mixer.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // 2D textures: 8-bit RGBA, clamped, nearest filtering; made from memory, surfaces or image files.
 
-#include "core/types.h"
+#include "base/types.h"
 
 struct SDL_Surface;
 

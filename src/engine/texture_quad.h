@@ -1,7 +1,7 @@
 #pragma once
 // The one drawing primitive: a textured rectangle, one draw call.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tick counts shown as time: 60 ticks make one displayed second.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Vertex array objects: a bare GL name.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

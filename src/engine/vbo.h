@@ -1,7 +1,7 @@
 #pragma once
 // Vertex and index buffers, and the vertex attribute layout of the bound vertex array.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -4,7 +4,7 @@
 // every change reallocates and may move it: pointers from vector_get/vector_push
 // are valid only until the next change of that vector.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's one SDL window.
 
-#include "core/types.h"
+#include "base/types.h"
 
 #include <SDL2/SDL.h>
 

@@ -2,7 +2,7 @@
 // Cutscenes: a picture in the upper half of the screen and a narration that types itself
 // out below it, one scene per click; SPACE skips the whole cutscene.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ecs/ecs_component.h"
 
 namespace pondwick {

@@ -1,7 +1,7 @@
 #pragma once
 // Endings: a closing picture, "THE END" and a tip that depends on the medals, until a click.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ecs/ecs_component.h"
 
 namespace pondwick {

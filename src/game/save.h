@@ -22,7 +22,7 @@
 // and is renamed over the old one, so a crash or a full disk never leaves half a file.
 // A file that cannot be used is moved aside (".bad", ".bad.2", ...) and never overwritten.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "game/state.h" // LevelData, LEVEL_COUNT
 
 namespace pondwick {

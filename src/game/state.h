@@ -2,7 +2,8 @@
 // The game-flow state machine: which scene is showing, the five level configurations and the
 // player's progress, which the save module keeps on disk between runs.
 
-#include "core/types.h"
+#include "base/types.h"
+#include "ecs/entities/entity_level_select_button_icon.h" // LevelStatus
 #include "game/title.h"
 #include "game/cutscene.h"
 #include "game/ending.h"
@@ -32,15 +33,6 @@ enum StateType : u32 {
 };
 
 inline constexpr u32 LEVEL_COUNT = 5;
-
-// A level's status doubles as the frame of its icon on the title screen.
-enum LevelStatus : u32 {
-    LEVEL_STATUS_UNLOCKED = 0,
-    LEVEL_STATUS_LOCKED,
-    LEVEL_STATUS_BRONZE,
-    LEVEL_STATUS_SILVER,
-    LEVEL_STATUS_GOLD
-};
 
 // Progress of one level: the last recorded attempt, not the best one.
 struct LevelData {

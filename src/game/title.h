@@ -1,7 +1,7 @@
 #pragma once
 // The title screen: logo, background, one button per level with its progress, and the credits.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ecs/ecs_component.h"
 #include "engine/vector.h"
 

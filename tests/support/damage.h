@@ -2,7 +2,7 @@
 // Damage for resource files, for tests of the loaders: forged sizes with their checksums made
 // good again, so that a loader meets the forgery itself rather than a checksum error.
 
-#include "core/types.h"
+#include "base/types.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 //   Needs a display (xvfb-run) and the build's res/ directory as working directory. The window and
 //   fonts are made once per test program; each test gets a fresh registry.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ecs/ecs.h"
 #include "engine/control.h"
 #include "engine/input.h"

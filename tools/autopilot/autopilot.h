@@ -3,7 +3,7 @@
 // mistress and the food are, the load, stamina, power and the running event), then sets
 // only the mouse and the keys for the next step, through the game fixture.
 
-#include "core/types.h"
+#include "base/types.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // each entry into a scene (a new scene, or a retried level) it records the figures, so
 // growth from visit to visit of the same scene shows up as a failure.
 
-#include "core/types.h"
+#include "base/types.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Level-select button prefab: a button showing the level's own picture, with a status icon.
 
 #include "ecs/ecs_component.h"
-#include "game/state.h" // LevelStatus
+#include "ecs/entities/entity_level_select_button_icon.h" // LevelStatus
 
 namespace pondwick {
 

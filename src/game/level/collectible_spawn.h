@@ -1,7 +1,7 @@
 #pragma once
 // Waves of food and pickups: reproducible, drawn from weighted tables, a new one when no food is left.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ecs/components/component_collectible.h" // CollectibleType
 
 #include <SDL2/SDL_rect.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Level events that change the rules for a while, and the amulet's powers on the number keys.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One timed level: build-up, the countdown/play/close/done phases, the clock, the score and medals.
 
-#include "core/types.h"
+#include "base/types.h"
 #include "ecs/ecs_component.h"
 #include "engine/vector.h"
 #include "game/level/event.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The message queue: short lines stacked in the lower left corner, each lasting 900 ticks.
 
-#include "core/types.h"
+#include "base/types.h"
 
 namespace pondwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The level's interface: counters, clock, score, next medal, meters, and the medal watch.
 
-#include "core/types.h"
+#include "base/types.h"
 
 #include <SDL2/SDL_rect.h>
 
