@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/ogg_check.h"
-#include "engine/resources.h"
+#include "engine/resource_paths.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,6 +1,7 @@
 #include "engine/resource_font.h"
 
 #include "engine/log.h"
+#include "engine/resource_paths.h"
 
 namespace pondwick {
 

@@ -2,6 +2,7 @@
 
 #include "engine/file.h"
 #include "engine/log.h"
+#include "engine/resource_paths.h"
 
 #include <cstring>
 

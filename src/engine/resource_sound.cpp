@@ -1,6 +1,7 @@
 #include "engine/resource_sound.h"
 
 #include "engine/log.h"
+#include "engine/resource_paths.h"
 
 namespace pondwick {
 

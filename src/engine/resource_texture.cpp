@@ -1,6 +1,7 @@
 #include "engine/resource_texture.h"
 
 #include "engine/log.h"
+#include "engine/resource_paths.h"
 
 #include <GL/glew.h>
 

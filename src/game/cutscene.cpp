@@ -226,8 +226,10 @@ constexpr CutsceneInfo CUTSCENE_FOUR = _cutscene_info(CUTSCENE_FOUR_SCENES);
 constexpr CutsceneInfo CUTSCENE_FIVE = _cutscene_info(CUTSCENE_FIVE_SCENES);
 constexpr CutsceneInfo CUTSCENE_FINAL = _cutscene_info(CUTSCENE_FINAL_SCENES);
 
-static_assert(CUTSCENE_ONE.count == 4 && CUTSCENE_TWO.count == 5 && CUTSCENE_THREE.count == 6 &&
-              CUTSCENE_FOUR.count == 6 && CUTSCENE_FIVE.count == 6 && CUTSCENE_FINAL.count == 13);
+// Each cutscene has a narration for every picture the asset list gives it.
+static_assert(CUTSCENE_ONE.count == asset_story_scene_count(1) && CUTSCENE_TWO.count == asset_story_scene_count(2) &&
+              CUTSCENE_THREE.count == asset_story_scene_count(3) && CUTSCENE_FOUR.count == asset_story_scene_count(4) &&
+              CUTSCENE_FIVE.count == asset_story_scene_count(5) && CUTSCENE_FINAL.count == asset_story_scene_count(6));
 static_assert(CUTSCENE_ONE_SCENES[0].texture == TEXTURE_CUTSCENE_C01S01 &&
               CUTSCENE_FINAL_SCENES[12].texture == TEXTURE_CUTSCENE_C06S13);
 

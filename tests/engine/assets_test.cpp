@@ -1,7 +1,7 @@
 // The generated assets in res/: every picture is an 8-bit RGBA PNG (colour type 6) at the size its
 // sprite sheet or scene needs, and every sound and music file decodes.
 
-#include "engine/resources.h"
+#include "engine/resource_paths.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

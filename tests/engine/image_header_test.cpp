@@ -4,6 +4,7 @@
 #include "gl_test_context.h"
 
 #include "engine/image_header.h"
+#include "engine/resource_paths.h"
 #include "engine/resource_texture.h"
 #include "support/damage.h"
 

@@ -15,6 +15,7 @@
 #include "engine/music.h"
 #include "engine/resource_font.h"
 #include "engine/resource_music.h"
+#include "engine/resource_paths.h"
 #include "engine/resource_shader.h"
 #include "engine/resource_sound.h"
 #include "engine/resource_texture.h"

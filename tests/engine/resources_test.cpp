@@ -6,6 +6,7 @@
 #include "engine/font.h"
 #include "engine/music.h"
 #include "engine/resource_font.h"
+#include "engine/resource_paths.h"
 #include "engine/resource_shader.h"
 #include "engine/resource_texture.h"
 #include "engine/sound.h"

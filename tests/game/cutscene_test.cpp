@@ -11,7 +11,7 @@
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 #include "engine/music.h"
-#include "engine/resources.h"
+#include "engine/resource_paths.h"
 #include "engine/vector.h"
 #include "game/state.h"
 

@@ -1,6 +1,8 @@
 // One drawing function per story picture, in story order. Each shows what its narration says.
 #include "scenes.h"
 
+#include "engine/asset_list.h"
+
 #include <cmath>
 
 namespace pondwick::cutscene {
@@ -709,7 +711,7 @@ static void ending_best(const Picture* p)
 
 // ---------------------------------------------------------------- the table
 
-const SceneInfo SCENES[] = {
+constexpr SceneInfo SCENES[] = {
     {"c01s01", Mood::DAY, 170, 1, c01s01},
     {"c01s02", Mood::DAY, 160, 1, c01s02},
     {"c01s03", Mood::OVERCAST, 150, 1, c01s03},
@@ -755,6 +757,6 @@ const SceneInfo SCENES[] = {
     {"ending3", Mood::DAY, 190, 2, ending_best},
 };
 const int SCENE_COUNT = (int)(sizeof(SCENES) / sizeof(SCENES[0]));
-static_assert(sizeof(SCENES) / sizeof(SCENES[0]) == 43, "40 scenes and 3 endings");
+static_assert(asset_table_follows(SCENES, STORY_PICTURE_NAMES), "one scene per story picture of the asset list, in its order");
 
 } // namespace pondwick::cutscene

@@ -15,7 +15,7 @@ struct SceneInfo {
     SceneFunction draw; // draws the land and the cast on picture->world, lights on picture->light
 };
 
-// All 43 pictures: c01s01 to c06s13, then ending, ending2 and ending3.
+// Every story picture of the asset list, in its order: the cutscenes' scenes, then the endings.
 extern const SceneInfo SCENES[];
 extern const int SCENE_COUNT;
 

@@ -1,4 +1,4 @@
-// gfxgen: draws the 19 images of res/gfx.
+// gfxgen: draws the pictures of res/gfx that the asset list (engine/asset_list.h) names.
 //
 //   gfxgen <output dir> <font.ttf> [--sheet <contact sheet.png>]
 //
@@ -7,6 +7,8 @@
 // and shows the sprites at their on-screen size over the field under each level's
 // colour cast; it is for looking at, not part of the game's data.
 #include "draw.h"
+
+#include "engine/asset_list.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -1012,7 +1014,7 @@ struct Named {
     void (*drawLettered)(Image*, const Lettering*);
 };
 
-const Named IMAGES[] = {
+constexpr Named IMAGES[] = {
     {"default", 64, 64, draw_default, nullptr},
     {"cursor", 32, 32, draw_cursor, nullptr},
     {"logo", 500, 250, nullptr, draw_logo},
@@ -1034,6 +1036,7 @@ const Named IMAGES[] = {
     {"foliage", SMALL_FRAME * 6, SMALL_FRAME, draw_foliage_sheet, nullptr},
 };
 constexpr int IMAGE_COUNT = sizeof IMAGES / sizeof IMAGES[0];
+static_assert(pondwick::asset_table_follows(IMAGES, pondwick::PICTURE_NAMES), "one image per picture of the asset list, in its order");
 
 cairo_surface_t* find(cairo_surface_t* const* surfaces, const char* name)
 {

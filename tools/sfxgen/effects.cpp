@@ -4,6 +4,8 @@
 // repeats every 45 ms, is the softest).
 #include "effects.h"
 
+#include "engine/asset_list.h"
+
 namespace sfx {
 
 // ---------------------------------------------------------------- helpers
@@ -646,7 +648,7 @@ static Mono _cancel(Rng* rng)
 // Loudness targets in dB (0.3 s window, see loudness_db). The medals and the
 // finish whistle carry the most news; the blip repeats under narration and the
 // food plink is heard dozens of times a level, so they sit lowest.
-const EffectDef EFFECTS[] = {
+constexpr EffectDef EFFECTS[] = {
     {"blip", _blip, -38},
     {"select", _select, -21},
     {"pause", _pause, -21},
@@ -683,5 +685,6 @@ const EffectDef EFFECTS[] = {
     {"cancel", _cancel, -18},
 };
 const int EFFECT_COUNT = (int)(sizeof(EFFECTS) / sizeof(EFFECTS[0]));
+static_assert(pondwick::asset_table_follows(EFFECTS, pondwick::SOUND_NAMES), "one effect per sound of the asset list, in its order");
 
 } // namespace sfx

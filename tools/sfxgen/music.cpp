@@ -9,6 +9,8 @@
 // at the start is the one the end leaves behind. The seam is then inaudible.
 #include "music.h"
 
+#include "engine/asset_list.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -916,7 +918,7 @@ static Stereo _victory()
 // Loudness targets in dB over a 3 s window. Music sits a little under the
 // effects so that pickups and medals read clearly over it; the wind is a
 // quiet bed.
-const MusicDef MUSICS[] = {
+constexpr MusicDef MUSICS[] = {
     {"title", _title, -20, false},
     {"cutscene", _cutscene, -22, true},
     {"wind", _wind, -24, true},
@@ -924,5 +926,6 @@ const MusicDef MUSICS[] = {
     {"victory", _victory, -18, false},
 };
 const int MUSIC_COUNT = (int)(sizeof(MUSICS) / sizeof(MUSICS[0]));
+static_assert(pondwick::asset_table_follows(MUSICS, pondwick::MUSIC_NAMES), "one piece per music of the asset list, in its order");
 
 } // namespace sfx
