@@ -8,14 +8,7 @@
 
 namespace pondwick {
 
-// Up to two keys and one mouse button per control; 0 marks an unused slot
-// (scancode 0 is SDL_SCANCODE_UNKNOWN and button 0 does not exist).
-struct ControlBinding {
-    u32 keys[2];
-    u32 button;
-};
-
-static constexpr ControlBinding CONTROL_BINDINGS[CONTROL_COUNT] = {
+const ControlBinding CONTROL_BINDINGS[CONTROL_COUNT] = {
     {{0, 0}, 0},                                  // CONTROL_NONE
     {{SDL_SCANCODE_UP, SDL_SCANCODE_W}, 0},       // CONTROL_UP
     {{SDL_SCANCODE_DOWN, SDL_SCANCODE_S}, 0},     // CONTROL_DOWN

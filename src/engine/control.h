@@ -28,6 +28,16 @@ enum ControlType : u32 {
     CONTROL_COUNT
 };
 
+// Up to two keys (SDL scancodes) and one mouse button per control; 0 marks an unused slot
+// (scancode 0 is SDL_SCANCODE_UNKNOWN and button 0 does not exist).
+struct ControlBinding {
+    u32 keys[2];
+    u32 button;
+};
+
+// The bindings the controls read; the tools that press keys for a player read them too.
+extern const ControlBinding CONTROL_BINDINGS[CONTROL_COUNT];
+
 struct Control {
     bool current[CONTROL_COUNT];
     bool previous[CONTROL_COUNT];

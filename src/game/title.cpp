@@ -13,6 +13,7 @@
 #include "engine/time.h"
 #include "engine/vector.h"
 #include "game/state.h" // LevelData
+#include "game/title_layout.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,12 +27,7 @@ static constexpr vec3 TITLE_BG_POSITION = {0.0f, 0.0f, 0.0f};
 static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {570.0f, 400.0f, 0.0f};
 static constexpr vec3 TITLE_CREDITS_POSITION = {25.0f, 650.0f, 0.0f};
 static constexpr vec3 TITLE_LOGO_POSITION = {640.0f, 200.0f, 0.0f};
-// Buttons stand in a row: level i's centre at x = 256 + 192 i; its data text below it.
-static constexpr f32 TITLE_BUTTON_X = 256.0f;
-static constexpr f32 TITLE_BUTTON_Y = 500.0f;
-static constexpr f32 TITLE_DATA_TEXT_X = 190.0f;
-static constexpr f32 TITLE_DATA_TEXT_Y = 590.0f;
-static constexpr f32 TITLE_BUTTON_SPACING = 192.0f;
+// The buttons and their data texts stand where game/title_layout.h puts them.
 
 static constexpr const char* TITLE_LEVEL_SELECT_TEXT = "Select level...";
 static constexpr const char* TITLE_CREDITS_TEXT =

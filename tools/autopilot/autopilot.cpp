@@ -17,6 +17,7 @@
 #include "game/level/event.h"
 #include "game/level/level.h"
 #include "game/state.h"
+#include "game/title_layout.h"
 #include "support/game_driver.h"
 
 #include <GL/glew.h>
@@ -73,10 +74,7 @@ static constexpr f32 MISTRESS_CLEARANCE = 340.0f;
 // The mistress gulps and burps for 120 ticks after a delivery and takes nothing meanwhile.
 static constexpr s32 GULP_TICKS = 125;
 
-// Title buttons (window pixels) and step limits.
-static constexpr s32 TITLE_BUTTON_X = 256;
-static constexpr s32 TITLE_BUTTON_SPACING = 192;
-static constexpr s32 TITLE_BUTTON_Y = 500;
+// Step limits.
 static constexpr u32 SCENE_CHANGE_STEP_LIMIT = 600;
 static constexpr u32 LEVEL_STEP_LIMIT = 60000;
 
@@ -813,8 +811,8 @@ AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* op
         return result;
     const bool isPictures = options != nullptr && !options->picturesDir.empty();
 
-    // The title: the level's button.
-    game_fixture_mouse_position_set(TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<s32>(index), TITLE_BUTTON_Y);
+    // The title: the level's button (interface units map 1:1 onto window pixels at the base size).
+    game_fixture_mouse_position_set(static_cast<s32>(TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index)), static_cast<s32>(TITLE_BUTTON_Y));
     game_fixture_step(2);
     game_fixture_click(SDL_BUTTON_LEFT);
     result.steps += 5;

@@ -9,6 +9,7 @@
 #include "draw.h"
 
 #include "engine/asset_list.h"
+#include "game/title_layout.h"
 
 #include <cairo-ft.h>
 #include <ft2build.h>
@@ -1169,9 +1170,10 @@ bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering,
     screen_text(cr, lettering, "Select level...", 570, 400, 32);
     screen_text(cr, lettering, "Pondwick - a small game about a hungry mistress and her faithful helper.\nFont: Quicksand Bold (SIL Open Font License). Pictures, sounds and music made in code.", 25, 650, 24);
     for (int i = 0; i < LEVEL_COUNT; i++) {
-        blit(cr, find(surfaces, "levelSelectButtons"), i * 128.0, 0, 128, 128, 256 + 192 * i - 64, 500 - 64, 128, 128);
-        blit(cr, find(surfaces, "levelSelectIcons"), std::min(i, 4) * 32.0, 0, 32, 32, 256 + 192 * i + 48 - 32, 500 + 48 - 32, 64, 64);
-        screen_text(cr, lettering, i == 0 ? "Time: 1'23\"50\nScore: 412" : "Time: -'--\"--\nScore: ---", 190 + 192 * i, 590, 24);
+        const double buttonX = pondwick::TITLE_BUTTON_X + pondwick::TITLE_BUTTON_SPACING * i, buttonY = pondwick::TITLE_BUTTON_Y;
+        blit(cr, find(surfaces, "levelSelectButtons"), i * 128.0, 0, 128, 128, buttonX - 64, buttonY - 64, 128, 128);
+        blit(cr, find(surfaces, "levelSelectIcons"), std::min(i, 4) * 32.0, 0, 32, 32, buttonX + 48 - 32, buttonY + 48 - 32, 64, 64);
+        screen_text(cr, lettering, i == 0 ? "Time: 1'23\"50\nScore: 412" : "Time: -'--\"--\nScore: ---", pondwick::TITLE_DATA_TEXT_X + pondwick::TITLE_BUTTON_SPACING * i, pondwick::TITLE_DATA_TEXT_Y, 24);
     }
     const double covers[LEVEL_COUNT][3] = {{-0.05, -0.05, -0.05}, {-0.1, -0.1, -0.05}, {0.15, 0.05, 0}, {0.3, 0.15, 0}, {-0.25, -0.5, -0.1}};
     const double one[3] = {1, 1, 1};
@@ -1270,7 +1272,7 @@ bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, c
     blit(cr, find(surfaces, "titleBG"), 0, 0, 1280, 720, 1330, 1340, 640, 360);
     blit(cr, find(surfaces, "logo"), 0, 0, 500, 250, 1330 + 320 - 125, 1340 + 100 - 62.5, 250, 125);
     for (int i = 0; i < 5; i++) {
-        blit(cr, find(surfaces, "levelSelectButtons"), i * 128.0, 0, 128, 128, 1330 + (256 + 192 * i - 64) / 2.0, 1340 + (500 - 64) / 2.0, 64, 64);
+        blit(cr, find(surfaces, "levelSelectButtons"), i * 128.0, 0, 128, 128, 1330 + (pondwick::TITLE_BUTTON_X + pondwick::TITLE_BUTTON_SPACING * i - 64) / 2.0, 1340 + (pondwick::TITLE_BUTTON_Y - 64) / 2.0, 64, 64);
     }
     blit(cr, find(surfaces, "gameBG"), 0, 0, 1280, 720, 1330, 1720, 640, 360);
     blit(cr, find(surfaces, "gamePlane"), 0, 0, 1185, 620, 1330 + 25, 1720 + 25, 592.5, 310);

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "engine/control.h"
+#include "game/title_layout.h"
 
 #include <SDL2/SDL.h>
 
@@ -32,39 +33,35 @@ namespace pondwick {
 
 namespace {
 
-// The title's level buttons, window pixels (interface units map 1:1 onto the window).
-constexpr s32 TITLE_BUTTON_X = 256;
-constexpr s32 TITLE_BUTTON_SPACING = 192;
-constexpr s32 TITLE_BUTTON_Y = 500;
 constexpr s32 WINDOW_WIDTH = 1280;
 constexpr s32 WINDOW_HEIGHT = 720;
 
-// Every key the game binds to a control.
-constexpr u32 BOUND_KEYS[] = {
-    SDL_SCANCODE_UP,
-    SDL_SCANCODE_DOWN,
-    SDL_SCANCODE_LEFT,
-    SDL_SCANCODE_RIGHT,
-    SDL_SCANCODE_W,
-    SDL_SCANCODE_A,
-    SDL_SCANCODE_S,
-    SDL_SCANCODE_D,
-    SDL_SCANCODE_SPACE,
-    SDL_SCANCODE_1,
-    SDL_SCANCODE_2,
-    SDL_SCANCODE_3,
-    SDL_SCANCODE_4,
-    SDL_SCANCODE_5,
-    SDL_SCANCODE_P,
-    SDL_SCANCODE_R,
-    SDL_SCANCODE_ESCAPE,
-    SDL_SCANCODE_M,
+// Every key the game binds to a control, from its bindings: each control's first keys, then the second ones.
+struct BoundKeys {
+    u32 keys[CONTROL_COUNT * 2];
+    u32 count;
 };
-constexpr u32 BOUND_KEY_COUNT = sizeof(BOUND_KEYS) / sizeof(BOUND_KEYS[0]);
-// Keys that leave or restart a level; a level meant to run to its end gets none of them.
-constexpr bool _key_is_level_leaving(u32 key)
+
+BoundKeys _bound_keys_collect()
 {
-    return key == SDL_SCANCODE_P || key == SDL_SCANCODE_R || key == SDL_SCANCODE_ESCAPE;
+    BoundKeys bound = {};
+    for (u32 slot = 0; slot < 2; slot++)
+        for (const ControlBinding& binding : CONTROL_BINDINGS)
+            if (binding.keys[slot] != 0)
+                bound.keys[bound.count++] = binding.keys[slot];
+    return bound;
+}
+// The bindings are constant data, set before any code runs.
+const BoundKeys BOUND_KEYS = _bound_keys_collect();
+
+// Keys that leave or restart a level; a level meant to run to its end gets none of them.
+bool _key_is_level_leaving(u32 key)
+{
+    for (ControlType type : {CONTROL_PAUSE, CONTROL_RETRY, CONTROL_EXIT})
+        for (u32 bound : CONTROL_BINDINGS[type].keys)
+            if (bound != 0 && bound == key)
+                return true;
+    return false;
 }
 
 // First visits of a scene type that set its reference figures; later visits are compared to them.
@@ -167,7 +164,8 @@ void _actor_release_all()
 // Counts held keys and buttons down by one step; releases those whose time is over.
 void _actor_hold_tick()
 {
-    for (u32 key : BOUND_KEYS) {
+    for (u32 i = 0; i < BOUND_KEYS.count; i++) {
+        const u32 key = BOUND_KEYS.keys[i];
         if (actor.keyHold[key] > 0 && --actor.keyHold[key] == 0)
             game_fixture_key_set(key, false);
     }
@@ -214,7 +212,7 @@ void _actor_noise(bool isLevelKept)
     if (_random_chance(0.0005))
         _button_hold(static_cast<u32>(_random_range(4, 5)), 2);
     if (_random_chance(0.004)) {
-        const u32 key = BOUND_KEYS[_random_range(0, BOUND_KEY_COUNT - 1)];
+        const u32 key = BOUND_KEYS.keys[_random_range(0, BOUND_KEYS.count - 1)];
         if (!(isLevelKept && _key_is_level_leaving(key)))
             _key_hold(key, static_cast<u32>(_random_range(1, 20)));
     }
@@ -251,9 +249,11 @@ void _actor_scene_act(const Game* game)
     const u32 type = game->state.type;
     if (type == STATE_TITLE) {
         // Any of the five buttons, locked ones too.
+        // Interface units map 1:1 onto window pixels at the base window size.
         const s32 index = static_cast<s32>(_random_range(0, LEVEL_COUNT - 1));
-        _mouse_set(TITLE_BUTTON_X + TITLE_BUTTON_SPACING * index + static_cast<s32>(_random_range(0, 20)) - 10,
-                   TITLE_BUTTON_Y + static_cast<s32>(_random_range(0, 20)) - 10);
+        const s32 buttonX = static_cast<s32>(TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index));
+        _mouse_set(buttonX + static_cast<s32>(_random_range(0, 20)) - 10,
+                   static_cast<s32>(TITLE_BUTTON_Y) + static_cast<s32>(_random_range(0, 20)) - 10);
         _button_hold(SDL_BUTTON_LEFT, 2);
         actor.nextAction = actor.sceneSteps + _random_range(5, 300);
     } else if (_is_cutscene(type)) {
