@@ -18,11 +18,24 @@ static constexpr Rgba POWER_GLOW = {0.45, 1.00, 0.55, 0.7};
 static constexpr Rgba SPARKLE = {1.00, 0.97, 0.80, 0.95};
 static constexpr Rgba HEART = {0.95, 0.42, 0.52, 1.0};
 
-// The usual backdrop: hills on the horizon and grass below.
-static void _land(cairo_t* cr, double horizon, uint64_t seed)
+void land_draw(cairo_t* cr, double horizon, uint64_t seed)
 {
     hills_draw(cr, horizon, seed);
     field_draw(cr, horizon, seed + 1);
+}
+
+// Pip wearing the amulet, from the night it finds it on.
+static void _pip_amulet_draw(cairo_t* cr, double x, double footY, double scale, Facing facing, CreaturePose pose)
+{
+    creature_draw(cr, x, footY, scale, facing, pose);
+    amulet_worn_draw(cr, x, footY, scale);
+}
+
+// Pip, with the amulet, dashes off to the right into the field; `trail` is the speed lines' length.
+static void _pip_dash_draw(cairo_t* cr, CreaturePose pose, double trail)
+{
+    _pip_amulet_draw(cr, 470, 320, 1.6, Facing::RIGHT, pose);
+    speed_lines_draw(cr, 410, 295, trail, 3, 10);
 }
 
 // ---------------------------------------------------------------- cutscene one: the field and the hungry queen
@@ -31,7 +44,6 @@ static void _land(cairo_t* cr, double horizon, uint64_t seed)
 static void c01s01(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 170, 11);
     tree_draw(cr, 70, 250, 1.1, 0);
     tree_draw(cr, 585, 240, 0.9, 2);
     tree_draw(cr, 150, 215, 0.6, 1);
@@ -45,7 +57,6 @@ static void c01s01(const Picture* p)
 static void c01s02(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 160, 21);
     pond_draw(cr, 430, 270, 170, 60, 5, 22);
     tree_draw(cr, 585, 215, 1.0, 2);
     foliage_draw(cr, 270, 245, 1.6, 5);
@@ -58,7 +69,6 @@ static void c01s02(const Picture* p)
 static void c01s03(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 31);
     pond_draw(cr, 300, 300, 140, 42, 3, 32);
     lily_throne_draw(cr, 300, 292, 70);
     mistress_draw(cr, 300, 292, 1.2, 0, MistressPose::IDLE_1);
@@ -76,7 +86,6 @@ static void c01s03(const Picture* p)
 static void c01s04(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 41);
     mistress_draw(cr, 120, 300, 1.15, 0, MistressPose::POINT);
     creature_draw(cr, 300, 310, 1.6, Facing::RIGHT, CreaturePose::RUN_2);
     speed_lines_draw(cr, 240, 285, 40, 3, 10);
@@ -94,7 +103,6 @@ static void c01s04(const Picture* p)
 static void c02s01(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 51);
     mistress_draw(cr, 230, 300, 1.15, 1, MistressPose::GULP);
     creature_draw(cr, 430, 310, 1.6, Facing::LEFT, CreaturePose::IDLE);
     basket_draw(cr, 540, 300, 1.2, 4);
@@ -108,7 +116,6 @@ static void c02s01(const Picture* p)
 static void c02s02(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 61);
     draw_trap(cr, 150, 300, 1.6);
     draw_trap(cr, 470, 320, 1.3);
     draw_trap(cr, 560, 230, 1.0);
@@ -126,7 +133,6 @@ static void c02s02(const Picture* p)
 static void c02s03(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 71);
     // The left half: a grey, heavy morning.
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, 320, 360);
@@ -151,7 +157,6 @@ static void c02s03(const Picture* p)
 static void c02s04(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 81);
     cloud_draw(cr, 480, 60, 1.6, {0.55, 0.52, 0.62, 1});
     cloud_draw(cr, 560, 90, 1.2, {0.50, 0.48, 0.58, 1});
     mistress_draw(cr, 220, 300, 1.15, 1, MistressPose::BURP);
@@ -164,7 +169,6 @@ static void c02s04(const Picture* p)
 static void c02s05(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 130, 91);
     Random random = random_make(92);
     for (int i = 0; i < 70; i++) {
         double x = random_range(&random, -10, 650);
@@ -189,7 +193,6 @@ static void c02s05(const Picture* p)
 static void c03s01(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 101);
     const Box clear[] = {{150, 180, 460, 330}};
     foliage_scatter(cr, 170, 250, 6, 102, 1.2, clear, 1);
     creature_draw(cr, 230, 310, 1.8, Facing::RIGHT, CreaturePose::IDLE);
@@ -204,7 +207,6 @@ static void c03s01(const Picture* p)
 static void c03s02(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 111);
     pond_draw(cr, 470, 300, 200, 45, 4, 112);
     mistress_draw(cr, 300, 310, 1.25, 2, MistressPose::IDLE_2);
     pickup_draw(cr, 300, 195, 2.2, Pickup::AMULET);
@@ -217,7 +219,6 @@ static void c03s02(const Picture* p)
 static void c03s03(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 160, 121);
     pond_draw(cr, 320, 280, 260, 60, 6, 122);
     ellipse_path(cr, 320, 245, 40, 14);
     fill_outline(cr, STONE, 3);
@@ -235,10 +236,8 @@ static void c03s03(const Picture* p)
 static void c03s04(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 131);
     glow_draw(cr, 320, 260, 150, {1.0, 0.85, 0.55, 0.5});
-    creature_draw(cr, 320, 320, 2.8, Facing::DOWN, CreaturePose::LUNGE);
-    amulet_worn_draw(cr, 320, 320, 2.8);
+    _pip_amulet_draw(cr, 320, 320, 2.8, Facing::DOWN, CreaturePose::LUNGE);
     glow_draw(p->light, 320, 256, 40, color_alpha(AMULET_GLOW, 0.6));
     sparkles_scatter(p->light, 320, 300, 150, 40, 10, 14, SPARKLE, 133);
     wind_draw(p->light, 150, 300, 60, color_alpha(WHITE, 0.8));
@@ -249,9 +248,7 @@ static void c03s04(const Picture* p)
 static void c03s05(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 141);
-    creature_draw(cr, 220, 320, 2.2, Facing::DOWN, CreaturePose::IDLE);
-    amulet_worn_draw(cr, 220, 320, 2.2);
+    _pip_amulet_draw(cr, 220, 320, 2.2, Facing::DOWN, CreaturePose::IDLE);
     const double potions[4][2] = {{420, 200}, {500, 250}, {560, 190}, {450, 300}};
     for (const auto& q : potions) {
         glow_draw(p->light, q[0], q[1], 34, color_alpha(POWER_GLOW, 0.5));
@@ -273,12 +270,9 @@ static void c03s05(const Picture* p)
 static void c03s06(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 151);
     mistress_draw(cr, 230, 320, 1.3, 2, MistressPose::POINT);
     basket_draw(cr, 110, 320, 1.1, 0);
-    creature_draw(cr, 470, 320, 1.6, Facing::RIGHT, CreaturePose::RUN_1);
-    amulet_worn_draw(cr, 470, 320, 1.6);
-    speed_lines_draw(cr, 410, 295, 40, 3, 10);
+    _pip_dash_draw(cr, CreaturePose::RUN_1, 40);
 }
 
 // ---------------------------------------------------------------- cutscene four: the red sky
@@ -287,7 +281,6 @@ static void c03s06(const Picture* p)
 static void c04s01(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 175, 161);
     pond_draw(cr, 430, 290, 150, 40, 4, 162);
     tree_draw(cr, 90, 280, 1.1, 0);
     tree_draw(cr, 570, 230, 0.8, 2);
@@ -300,12 +293,10 @@ static void c04s01(const Picture* p)
 static void c04s02(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 171);
     pond_draw(cr, 300, 300, 280, 50, 5, 172);
     lily_throne_draw(cr, 280, 300, 130);
     mistress_draw(cr, 280, 305, 1.25, 3, MistressPose::IDLE_1);
-    creature_draw(cr, 520, 320, 1.5, Facing::LEFT, CreaturePose::IDLE);
-    amulet_worn_draw(cr, 520, 320, 1.5);
+    _pip_amulet_draw(cr, 520, 320, 1.5, Facing::LEFT, CreaturePose::IDLE);
     pickup_draw(cr, 500, 240, 1.5, Pickup::FOOD);
 }
 
@@ -313,9 +304,7 @@ static void c04s02(const Picture* p)
 static void c04s03(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 181);
-    creature_draw(cr, 200, 320, 2.3, Facing::DOWN, CreaturePose::IDLE);
-    amulet_worn_draw(cr, 200, 320, 2.3);
+    _pip_amulet_draw(cr, 200, 320, 2.3, Facing::DOWN, CreaturePose::IDLE);
     thought_draw(cr, 440, 130, 120, 80, 250, 220);
     pickup_draw(cr, 400, 125, 1.8, Pickup::ROTTEN_FOOD);
     draw_trap(cr, 480, 140, 0.9);
@@ -328,9 +317,7 @@ static void c04s03(const Picture* p)
 static void c04s04(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 191);
-    creature_draw(cr, 320, 320, 2.2, Facing::DOWN, CreaturePose::LUNGE);
-    amulet_worn_draw(cr, 320, 320, 2.2);
+    _pip_amulet_draw(cr, 320, 320, 2.2, Facing::DOWN, CreaturePose::LUNGE);
     glow_draw(p->light, 320, 270, 50, color_alpha(AMULET_GLOW, 0.6));
     // Left: a storm cloud blown away.
     cloud_draw(cr, 120, 150, 1.6, {0.45, 0.42, 0.50, 1});
@@ -351,7 +338,6 @@ static void c04s04(const Picture* p)
 static void c04s05(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 200, 201);
     // The queen, far bigger now, waits a little way off, her crown against the red sky.
     mistress_draw(cr, 470, 262, 0.95, 3, MistressPose::IDLE_1);
     creature_draw(cr, 200, 340, 2.2, Facing::UP, CreaturePose::IDLE);
@@ -363,16 +349,13 @@ static void c04s05(const Picture* p)
 static void c04s06(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 211);
     mistress_draw(cr, 170, 320, 1.3, 3, MistressPose::POINT);
     for (int i = 0; i < 3; i++) {
         cairo_new_path(cr);
         cairo_arc(cr, 170, 230, 110 + i * 14, -0.35, 0.35);
         stroke_only(cr, color_alpha(OUTLINE, 0.55), 3);
     }
-    creature_draw(cr, 470, 320, 1.6, Facing::RIGHT, CreaturePose::RUN_3);
-    amulet_worn_draw(cr, 470, 320, 1.6);
-    speed_lines_draw(cr, 410, 295, 50, 3, 10);
+    _pip_dash_draw(cr, CreaturePose::RUN_3, 50);
 }
 
 // ---------------------------------------------------------------- cutscene five: the feast night
@@ -381,7 +364,6 @@ static void c04s06(const Picture* p)
 static void c05s01(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 200, 221);
     pond_draw(cr, 330, 300, 200, 40, 5, 222);
     tree_draw(cr, 80, 290, 1.0, 1);
     tree_draw(cr, 580, 270, 0.9, 0);
@@ -391,8 +373,6 @@ static void c05s01(const Picture* p)
 // The amulet grows heavy and bright: tonight the field gives all it has.
 static void c05s02(const Picture* p)
 {
-    cairo_t* cr = p->world;
-    _land(cr, 220, 231);
     rays_draw(p->light, 320, 160, 40, 220, 16, color_alpha(AMULET_GLOW, 0.5), 0);
     glow_draw(p->light, 320, 160, 130, AMULET_GLOW);
     pickup_draw(p->light, 320, 160, 5.0, Pickup::AMULET);
@@ -409,7 +389,6 @@ static void c05s02(const Picture* p)
 static void c05s03(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 241);
     mistress_draw(cr, 320, 350, 1.35, 4, MistressPose::IDLE_1);
     napkin_draw(cr, 320, 175, 1.2);
     spoon_draw(cr, 170, 230, 1.5, -0.4);
@@ -420,11 +399,9 @@ static void c05s03(const Picture* p)
 static void c05s04(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 251);
     glow_draw(cr, 300, 200, 200, {1.0, 0.85, 0.6, 0.35});
     mistress_draw(cr, 300, 420, 1.7, 4, MistressPose::IDLE_2);
-    creature_draw(cr, 520, 340, 1.5, Facing::LEFT, CreaturePose::IDLE);
-    amulet_worn_draw(cr, 520, 340, 1.5);
+    _pip_amulet_draw(cr, 520, 340, 1.5, Facing::LEFT, CreaturePose::IDLE);
     heart_draw(p->light, 480, 230, 18, HEART);
 }
 
@@ -432,9 +409,7 @@ static void c05s04(const Picture* p)
 static void c05s05(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 170, 261);
-    creature_draw(cr, 320, 330, 2.2, Facing::DOWN, CreaturePose::IDLE);
-    amulet_worn_draw(cr, 320, 330, 2.2);
+    _pip_amulet_draw(cr, 320, 330, 2.2, Facing::DOWN, CreaturePose::IDLE);
     glow_draw(p->light, 320, 280, 70, AMULET_GLOW);
     Random random = random_make(262);
     for (int i = 0; i < 16; i++) {
@@ -451,10 +426,8 @@ static void c05s05(const Picture* p)
 static void c05s06(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 271);
     mistress_draw(cr, 150, 290, 1.1, 4, MistressPose::GULP);
-    creature_draw(cr, 400, 300, 2.0, Facing::RIGHT, CreaturePose::LUNGE);
-    amulet_worn_draw(cr, 400, 300, 2.0);
+    _pip_amulet_draw(cr, 400, 300, 2.0, Facing::RIGHT, CreaturePose::LUNGE);
     speed_lines_draw(cr, 320, 250, 60, 4, 12);
     const double buns[7][2] = {{500, 180}, {560, 240}, {600, 160}, {470, 110}, {540, 320}, {300, 140}, {610, 300}};
     for (const auto& b : buns) {
@@ -470,7 +443,6 @@ static void c05s06(const Picture* p)
 static void c06s01(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 190, 281);
     tree_draw(cr, 520, 290, 1.0, 0);
     ellipse_path(cr, 330, 300, 4, 3);
     fill_outline(cr, BUN_LIGHT, 1.5);
@@ -489,10 +461,8 @@ static void c06s01(const Picture* p)
 static void c06s02(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 291);
     mistress_draw(cr, 320, 350, 1.35, 4, MistressPose::BURP);
-    creature_draw(cr, 560, 330, 1.4, Facing::LEFT, CreaturePose::IDLE);
-    amulet_worn_draw(cr, 560, 330, 1.4);
+    _pip_amulet_draw(cr, 560, 330, 1.4, Facing::LEFT, CreaturePose::IDLE);
     heart_draw(p->light, 480, 120, 20, HEART);
 }
 
@@ -500,12 +470,10 @@ static void c06s02(const Picture* p)
 static void c06s03(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 301);
     cairo_save(cr);
     cairo_translate(cr, 320, 330);
     cairo_rotate(cr, -0.18);
-    creature_draw(cr, 0, 0, 3.6, Facing::DOWN, CreaturePose::IDLE);
-    amulet_worn_draw(cr, 0, 0, 3.6);
+    _pip_amulet_draw(cr, 0, 0, 3.6, Facing::DOWN, CreaturePose::IDLE);
     cairo_restore(cr);
     mark_draw(p, p->light, "?", 470, 150, 64, WHITE);
 }
@@ -514,7 +482,6 @@ static void c06s03(const Picture* p)
 static void c06s04(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 311);
     mistress_draw(cr, 200, 350, 1.3, 4, MistressPose::IDLE_1);
     creature_draw(cr, 520, 330, 1.6, Facing::UP, CreaturePose::IDLE);
     for (int i = 0; i < 7; i++) {
@@ -532,7 +499,6 @@ static void c06s04(const Picture* p)
 static void c06s05(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 170, 321);
     pond_draw(cr, 320, 330, 300, 40, 6, 322);
     // The rays stand behind her, so she stays clear in front of them.
     rays_draw(cr, 320, 150, 60, 260, 14, {0.75, 0.88, 1.0, 0.6}, 0.2);
@@ -545,7 +511,6 @@ static void c06s05(const Picture* p)
 static void c06s06(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 331);
     draw_trap(cr, 480, 300, 1.4);
     pickup_draw(cr, 560, 240, 1.5, Pickup::ROTTEN_FOOD);
     pickup_draw(cr, 110, 260, 1.5, Pickup::ROTTEN_FOOD);
@@ -560,7 +525,6 @@ static void c06s06(const Picture* p)
 static void c06s07(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 341);
     mistress_draw(cr, 540, 300, 1.0, 2, MistressPose::GULP);
     for (int i = 0; i < 3; i++) {
         double x = 100 + i * 140;
@@ -575,8 +539,6 @@ static void c06s07(const Picture* p)
 // The amulet blazes; light pours over the hills and the purple sky cracks like an eggshell.
 static void c06s08(const Picture* p)
 {
-    cairo_t* cr = p->world;
-    _land(cr, 230, 351);
     rays_draw(p->light, 320, 150, 30, 420, 20, {0.75, 0.88, 1.0, 0.55}, 0);
     glow_draw(p->light, 320, 150, 160, {0.85, 0.92, 1.0, 0.9});
     pickup_draw(p->light, 320, 150, 3.0, Pickup::AMULET);
@@ -595,7 +557,6 @@ static void c06s08(const Picture* p)
 static void c06s09(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 180, 361);
     pond_draw(cr, 420, 290, 170, 40, 5, 362);
     tree_draw(cr, 90, 270, 1.1, 0);
     tree_draw(cr, 600, 230, 0.8, 2);
@@ -608,7 +569,6 @@ static void c06s09(const Picture* p)
 static void c06s10(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 371);
     pond_draw(cr, 420, 280, 200, 60, 9, 372);
     frog_draw(cr, 360, 270, 1.3);
     frog_draw(cr, 480, 300, 1.1);
@@ -624,7 +584,6 @@ static void c06s10(const Picture* p)
 static void c06s11(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 170, 381);
     // The morning sun hides behind a cloud: the only light in this picture is hers.
     cloud_draw(cr, 525, 62, 1.7, WHITE);
     rays_draw(cr, 320, 120, 30, 260, 12, {1.0, 0.92, 0.55, 0.6}, 0.1);
@@ -639,7 +598,6 @@ static void c06s11(const Picture* p)
 static void c06s12(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 150, 391);
     mistress_draw(cr, 300, 380, 1.55, 4, MistressPose::IDLE_2);
     creature_draw(cr, 330, 330, 1.8, Facing::LEFT, CreaturePose::IDLE);
     heart_draw(p->light, 420, 140, 28, HEART);
@@ -651,7 +609,6 @@ static void c06s12(const Picture* p)
 static void c06s13(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 170, 401);
     pond_draw(cr, 535, 300, 95, 34, 4, 402);
     mistress_draw(cr, 170, 320, 1.0, 4, MistressPose::IDLE_1);
     basket_draw(cr, 302, 330, 0.9, 4);
@@ -665,7 +622,6 @@ static void c06s13(const Picture* p)
 static void ending_ok(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 190, 501);
     pond_draw(cr, 535, 290, 95, 32, 4, 502);
     tree_draw(cr, 80, 280, 1.0, 0);
     mistress_draw(cr, 255, 320, 0.9, 4, MistressPose::IDLE_1);
@@ -676,7 +632,6 @@ static void ending_ok(const Picture* p)
 static void ending_good(const Picture* p)
 {
     cairo_t* cr = p->world;
-    _land(cr, 170, 511);
     tree_draw(cr, 560, 270, 1.3, 0);
     // "THE END" stands in the bottom-left corner; nothing grows under it.
     const Box clear[] = {tree_box(560, 270, 1.3), {120, 100, 470, 345}, {0, 290, 130, 360}};
@@ -697,7 +652,7 @@ static void ending_best(const Picture* p)
 {
     cairo_t* cr = p->world;
     rainbow_draw(cr, 320, 235, 215, 12);
-    _land(cr, 190, 521);
+    land_draw(cr, 190, 521);
     tree_draw(cr, 60, 265, 0.9, 0);
     tree_draw(cr, 590, 255, 0.8, 2);
     const Box clear[] = {tree_box(60, 265, 0.9), tree_box(590, 255, 0.8), {150, 150, 500, 350}, {0, 290, 130, 360}};
@@ -712,49 +667,49 @@ static void ending_best(const Picture* p)
 // ---------------------------------------------------------------- the table
 
 constexpr SceneInfo SCENES[] = {
-    {"c01s01", Mood::DAY, 170, 1, c01s01},
-    {"c01s02", Mood::DAY, 160, 1, c01s02},
-    {"c01s03", Mood::OVERCAST, 150, 1, c01s03},
-    {"c01s04", Mood::DAY, 150, 1, c01s04},
-    {"c02s01", Mood::DAY, 150, 1, c02s01},
-    {"c02s02", Mood::OVERCAST, 150, 1, c02s02},
-    {"c02s03", Mood::DAY, 150, 1, c02s03},
-    {"c02s04", Mood::OVERCAST, 150, 1, c02s04},
-    {"c02s05", Mood::DUSK, 130, 1, c02s05},
-    {"c03s01", Mood::DUSK, 150, 1, c03s01},
-    {"c03s02", Mood::DUSK, 150, 1, c03s02},
-    {"c03s03", Mood::NIGHT, 160, 1, c03s03},
-    {"c03s04", Mood::DAY, 150, 1, c03s04},
-    {"c03s05", Mood::DAY, 150, 1, c03s05},
-    {"c03s06", Mood::SUNSET, 150, 1, c03s06},
-    {"c04s01", Mood::RED, 175, 1, c04s01},
-    {"c04s02", Mood::RED, 150, 1, c04s02},
-    {"c04s03", Mood::RED, 150, 1, c04s03},
-    {"c04s04", Mood::RED, 150, 1, c04s04},
-    {"c04s05", Mood::RED, 200, 1, c04s05},
-    {"c04s06", Mood::RED, 150, 1, c04s06},
-    {"c05s01", Mood::VIOLET, 200, 1, c05s01},
-    {"c05s02", Mood::VIOLET, 220, 1, c05s02},
-    {"c05s03", Mood::VIOLET, 150, 1, c05s03},
-    {"c05s04", Mood::VIOLET, 150, 1, c05s04},
-    {"c05s05", Mood::VIOLET, 170, 1, c05s05},
-    {"c05s06", Mood::VIOLET, 150, 1, c05s06},
-    {"c06s01", Mood::VIOLET, 190, 1, c06s01},
-    {"c06s02", Mood::VIOLET, 150, 1, c06s02},
-    {"c06s03", Mood::VIOLET, 150, 1, c06s03},
-    {"c06s04", Mood::VIOLET, 150, 1, c06s04},
-    {"c06s05", Mood::VIOLET, 170, 1, c06s05},
-    {"c06s06", Mood::GREY, 150, 1, c06s06},
-    {"c06s07", Mood::DAY, 150, 1, c06s07},
-    {"c06s08", Mood::VIOLET, 230, 1, c06s08},
-    {"c06s09", Mood::DAWN, 180, 1, c06s09},
-    {"c06s10", Mood::DAY, 150, 1, c06s10},
-    {"c06s11", Mood::DAWN, 170, 1, c06s11},
-    {"c06s12", Mood::DAY, 150, 1, c06s12},
-    {"c06s13", Mood::SUNSET, 170, 1, c06s13},
-    {"ending", Mood::DAWN, 190, 2, ending_ok},
-    {"ending2", Mood::DAY, 170, 2, ending_good},
-    {"ending3", Mood::DAY, 190, 2, ending_best},
+    {"c01s01", Mood::DAY, 170, 1, 11, c01s01},
+    {"c01s02", Mood::DAY, 160, 1, 21, c01s02},
+    {"c01s03", Mood::OVERCAST, 150, 1, 31, c01s03},
+    {"c01s04", Mood::DAY, 150, 1, 41, c01s04},
+    {"c02s01", Mood::DAY, 150, 1, 51, c02s01},
+    {"c02s02", Mood::OVERCAST, 150, 1, 61, c02s02},
+    {"c02s03", Mood::DAY, 150, 1, 71, c02s03},
+    {"c02s04", Mood::OVERCAST, 150, 1, 81, c02s04},
+    {"c02s05", Mood::DUSK, 130, 1, 91, c02s05},
+    {"c03s01", Mood::DUSK, 150, 1, 101, c03s01},
+    {"c03s02", Mood::DUSK, 150, 1, 111, c03s02},
+    {"c03s03", Mood::NIGHT, 160, 1, 121, c03s03},
+    {"c03s04", Mood::DAY, 150, 1, 131, c03s04},
+    {"c03s05", Mood::DAY, 150, 1, 141, c03s05},
+    {"c03s06", Mood::SUNSET, 150, 1, 151, c03s06},
+    {"c04s01", Mood::RED, 175, 1, 161, c04s01},
+    {"c04s02", Mood::RED, 150, 1, 171, c04s02},
+    {"c04s03", Mood::RED, 150, 1, 181, c04s03},
+    {"c04s04", Mood::RED, 150, 1, 191, c04s04},
+    {"c04s05", Mood::RED, 200, 1, 201, c04s05},
+    {"c04s06", Mood::RED, 150, 1, 211, c04s06},
+    {"c05s01", Mood::VIOLET, 200, 1, 221, c05s01},
+    {"c05s02", Mood::VIOLET, 220, 1, 231, c05s02},
+    {"c05s03", Mood::VIOLET, 150, 1, 241, c05s03},
+    {"c05s04", Mood::VIOLET, 150, 1, 251, c05s04},
+    {"c05s05", Mood::VIOLET, 170, 1, 261, c05s05},
+    {"c05s06", Mood::VIOLET, 150, 1, 271, c05s06},
+    {"c06s01", Mood::VIOLET, 190, 1, 281, c06s01},
+    {"c06s02", Mood::VIOLET, 150, 1, 291, c06s02},
+    {"c06s03", Mood::VIOLET, 150, 1, 301, c06s03},
+    {"c06s04", Mood::VIOLET, 150, 1, 311, c06s04},
+    {"c06s05", Mood::VIOLET, 170, 1, 321, c06s05},
+    {"c06s06", Mood::GREY, 150, 1, 331, c06s06},
+    {"c06s07", Mood::DAY, 150, 1, 341, c06s07},
+    {"c06s08", Mood::VIOLET, 230, 1, 351, c06s08},
+    {"c06s09", Mood::DAWN, 180, 1, 361, c06s09},
+    {"c06s10", Mood::DAY, 150, 1, 371, c06s10},
+    {"c06s11", Mood::DAWN, 170, 1, 381, c06s11},
+    {"c06s12", Mood::DAY, 150, 1, 391, c06s12},
+    {"c06s13", Mood::SUNSET, 170, 1, 401, c06s13},
+    {"ending", Mood::DAWN, 190, 2, 501, ending_ok},
+    {"ending2", Mood::DAY, 170, 2, 511, ending_good},
+    {"ending3", Mood::DAY, 190, 2, 0, ending_best},
 };
 const int SCENE_COUNT = (int)(sizeof(SCENES) / sizeof(SCENES[0]));
 static_assert(asset_table_follows(SCENES, STORY_PICTURE_NAMES), "one scene per story picture of the asset list, in its order");

@@ -12,8 +12,12 @@ struct SceneInfo {
     Mood mood;          // sky and colour cast
     double horizon;     // where the sky meets the land, in the 640 x 360 picture space
     double scale;       // output pixels per picture unit: 1 for scenes, 2 for the endings
+    uint64_t landSeed;  // the usual land (land_draw) at the horizon before draw; 0: draw makes its own
     SceneFunction draw; // draws the land and the cast on picture->world, lights on picture->light
 };
+
+// The usual backdrop: hills on the horizon and grass below.
+void land_draw(cairo_t* cr, double horizon, uint64_t seed);
 
 // Every story picture of the asset list, in its order: the cutscenes' scenes, then the endings.
 extern const SceneInfo SCENES[];

@@ -933,12 +933,19 @@ void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, M
     cairo_restore(cr);
 }
 
-void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup)
+// Opens a sprite drawn about its centre (cx, cy) at `scale`, with an empty path; the sprite
+// ends with cairo_restore.
+static void _sprite_begin(cairo_t* cr, double cx, double cy, double scale)
 {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, scale, scale);
     cairo_new_path(cr);
+}
+
+void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup)
+{
+    _sprite_begin(cr, cx, cy, scale);
     switch (pickup) {
     case Pickup::FOOD:
         bun(cr, BUN, BUN_LIGHT, false);
@@ -964,10 +971,7 @@ void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup)
 
 void draw_trap(cairo_t* cr, double cx, double cy, double scale)
 {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, scale, scale);
-    cairo_new_path(cr);
+    _sprite_begin(cr, cx, cy, scale);
     cairo_scale(cr, 0.9, 0.9); // keeps the bulging rim and droplets inside the 64 x 64 frame
     // A glossy splat of honey lying flat on the grass: wavy rim, splashed droplets,
     // deep amber at the edge and bright in the middle, with a wet highlight.
@@ -1034,10 +1038,7 @@ void draw_trap(cairo_t* cr, double cx, double cy, double scale)
 
 void draw_foliage(cairo_t* cr, double cx, double cy, double scale, int variant)
 {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, scale, scale);
-    cairo_new_path(cr);
+    _sprite_begin(cr, cx, cy, scale);
     switch (((variant % 6) + 6) % 6) {
     case 0: // round bush
         leaf_cluster(cr, 0, 2, 13, LEAF, 1.1);
