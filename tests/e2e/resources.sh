@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The resource catalogue through the real game binary: with every file present, start-up logs the
-# 105 success lines in load order; with res/gfx/trap.png missing, it logs the failure, frees what
-# was loaded in id order and exits with status 0.
+# The resource catalogue through the real game binary: with every file present, start-up logs a
+# success line per entry of the asset list, in load order; with res/gfx/trap.png missing, it logs
+# the failure, frees what was loaded in id order and exits with status 0.
 # Usage: resources.sh <build dir>   (needs an X display; runs itself under xvfb-run when none is set)
 
 set -u
@@ -35,30 +35,28 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Catalogue paths in load order.
-TEXTURES=(default cursor logo titleBG levelSelectButtons levelSelectIcons meter meterStamina meterPower medals
-    gameBG gamePlane shadow player target collectible smoke trap foliage)
-texture_paths() {
-    local name cutscene scene
-    for name in "${TEXTURES[@]}"; do echo "res/gfx/$name.png"; done
-    local -a scenes=(4 5 6 6 6 13)
-    for cutscene in 1 2 3 4 5 6; do
-        for ((scene = 1; scene <= scenes[cutscene - 1]; scene++)); do
-            printf 'res/gfx/cutscene/c%02ds%02d.png\n' "$cutscene" "$scene"
-        done
-    done
-    for name in ending ending2 ending3; do echo "res/gfx/cutscene/$name.png"; done
+# Catalogue paths in load order, from the game's asset list.
+ASSET_LIST="$(cd "$(dirname "$0")/../.." && pwd)/src/engine/asset_list.h"
+[ -f "$ASSET_LIST" ] || { echo "missing $ASSET_LIST"; exit 1; }
+# The names of one list (PICTURES, STORY_PICTURES, FONTS, SOUNDS, MUSIC): the macro's continued lines.
+asset_names() {
+    sed -n "/^#define PONDWICK_$1(X)/,/[^\\]\$/p" "$ASSET_LIST" | grep -o 'X([A-Z0-9_]*, "[^"]*"' | sed 's/.*"\(.*\)"/\1/'
 }
-SOUNDS=(blip select pause unpause bronze silver gold event lowTimerTick finish lunge lunge2 lunge3 gulp gulp2 gulp3
-    burp burp2 burp3 gurgle gurgle2 gurgle3 appear sticky foodCollect cantCarry bleh power stamina magnet extend
-    foresight invigorate cancel)
-MUSIC=(title cutscene wind game victory)
+texture_paths() {
+    asset_names PICTURES | sed 's|.*|res/gfx/&.png|'
+    asset_names STORY_PICTURES | sed 's|.*|res/gfx/cutscene/&.png|'
+}
+mapfile -t SOUNDS < <(asset_names SOUNDS)
+mapfile -t MUSIC < <(asset_names MUSIC)
+mapfile -t FONTS < <(asset_names FONTS)
+# The pictures loaded before trap.png, which the failure case removes.
+TRAP_INDEX=$(($(asset_names PICTURES | grep -n -x trap | cut -d: -f1) - 1))
 SHADER_PAIR="res/shader/texture_quad.vs & res/shader/texture_quad.fs"
 
 expected_success_lines() {
     echo "[INFO] Initialized shader resource: $SHADER_PAIR"
     texture_paths | sed 's/^/[INFO] Initialized texture resource: /'
-    for _ in 1 2 3; do echo "[INFO] Initialized font resource: res/font/default.ttf"; done
+    for name in "${FONTS[@]}"; do echo "[INFO] Initialized font resource: res/font/$name.ttf"; done
     for name in "${SOUNDS[@]}"; do echo "[INFO] Initialized sound resource: res/sound/$name.ogg"; done
     for name in "${MUSIC[@]}"; do echo "[INFO] Initialized music resource: res/music/$name.ogg"; done
 }
@@ -89,13 +87,17 @@ run_game() {
     echo "$status"
 }
 
-# 1. Every file present: 105 success lines, in order.
+# 1. Every file present: a success line per asset, in order.
 mkdir -p "$WORK/full"
 ln -s "$RES" "$WORK/full/res"
 LAST_LINE="[INFO] Initialized music resource: res/music/victory.ogg"
 run_game "$WORK/full" "$WORK/full.log" "$LAST_LINE" >/dev/null
 expected_success_lines >"$WORK/expected_success"
-[ "$(wc -l <"$WORK/expected_success")" -eq 105 ] || fail "expected list has $(wc -l <"$WORK/expected_success") lines"
+# The list read whole: one success line per entry of it.
+ENTRY_COUNT=$(grep -c '^ *X(' "$ASSET_LIST")
+[ "$ENTRY_COUNT" -gt 100 ] || fail "only $ENTRY_COUNT entries read from the asset list"
+[ "$(wc -l <"$WORK/expected_success")" -eq "$ENTRY_COUNT" ] || fail "expected list has $(wc -l <"$WORK/expected_success") lines"
+[ "$TRAP_INDEX" -gt 0 ] || fail "trap is not among the pictures of the asset list"
 grep -E '^\[INFO\] Initialized (shader|texture|font|sound|music) resource: ' "$WORK/full.log" >"$WORK/actual_success"
 if ! diff -u "$WORK/expected_success" "$WORK/actual_success"; then
     fail "success lines differ from the catalogue order"
@@ -119,7 +121,7 @@ status=$(run_game "$WORK/notrap" "$WORK/notrap.log" "")
     echo "[ERROR] Unable to initialize texture resource: res/gfx/trap.png"
     echo "[ERROR] Unable to load resource! Exiting..."
     echo "[INFO] Freed shader resource: $SHADER_PAIR"
-    texture_paths | head -n 17 | sed 's/^/[INFO] Freed texture resource: /'
+    texture_paths | head -n "$TRAP_INDEX" | sed 's/^/[INFO] Freed texture resource: /'
     echo "[INFO] Quitting SDL2"
     echo "[INFO] Game exited"
 } >"$WORK/expected_failure"

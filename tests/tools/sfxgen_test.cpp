@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/asset_list.h"
 #include "engine/limiter.h"
 #include "engine/music.h"
 #include "engine/sound.h"
@@ -26,42 +27,8 @@ namespace {
 
 constexpr int RATE = 44100;
 
-const char* const EFFECT_NAMES[] = {
-    "blip",
-    "select",
-    "pause",
-    "unpause",
-    "bronze",
-    "silver",
-    "gold",
-    "event",
-    "lowTimerTick",
-    "finish",
-    "lunge",
-    "lunge2",
-    "lunge3",
-    "gulp",
-    "gulp2",
-    "gulp3",
-    "burp",
-    "burp2",
-    "burp3",
-    "gurgle",
-    "gurgle2",
-    "gurgle3",
-    "appear",
-    "sticky",
-    "foodCollect",
-    "cantCarry",
-    "bleh",
-    "power",
-    "stamina",
-    "magnet",
-    "extend",
-    "foresight",
-    "invigorate",
-    "cancel",
-};
+// Every sound of the game's asset list.
+constexpr const auto& EFFECT_NAMES = pondwick::SOUND_NAMES;
 
 struct MusicCase {
     const char* name;
