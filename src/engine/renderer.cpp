@@ -447,6 +447,9 @@ void renderer_quad_add(Renderer* renderer, u32 buffer, const Texture* texture, c
                        const mat4* model, const vec2* size, const vec4* color, const vec4* colorCover,
                        TextureQuadFlip flip)
 {
+    // A picture with no visible pixel blends to what was there, whatever its colours.
+    if (texture->isClear)
+        return;
     RendererBatch* batch = &renderer->batches[buffer];
     const bool isFirst = batch->quadCount == 0;
 
@@ -628,6 +631,30 @@ static void _renderer_scissor_set(const RendererRect* rect, s32 height)
     glScissor(rect->x0, height - rect->y1, rect->x1 - rect->x0, rect->y1 - rect->y0);
 }
 
+// Makes the rectangles of a buffer transparent black: in place where the driver can (no draw,
+// no shader), else through its framebuffer with the scissor, which stays bound.
+static void _renderer_tiles_clear(Renderer* renderer, u32 buffer, const RendererRect* rects, u32 count, s32 height)
+{
+    if (renderer->isTextureClear) {
+        // Render textures store their bottom row first.
+        for (u32 i = 0; i < count; i++)
+            texture_rect_clear(&renderer->textures[buffer], rects[i].x0, height - rects[i].y1, rects[i].x1 - rects[i].x0,
+                               rects[i].y1 - rects[i].y0);
+        return;
+    }
+    renderer_buffer_use(renderer, buffer);
+    f32 clearColor[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glEnable(GL_SCISSOR_TEST);
+    for (u32 i = 0; i < count; i++) {
+        _renderer_scissor_set(&rects[i], height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+}
+
 // Draws the runs of a batch; the vertices are in this frame's upload.
 static void _renderer_batch_draw(Renderer* renderer, const RendererBatch* batch)
 {
@@ -801,23 +828,21 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
         camera_projection_get(&renderer->cameras[buffer], &projection);
 
         if (isDirect[buffer]) {
+            // Opaque texels at full alpha blend to exactly themselves: the blend (which reads
+            // every pixel underneath) is left out.
+            const bool isBlendless = postprocessing[buffer].color[3] == 1.0f;
+            if (isBlendless)
+                glDisable(GL_BLEND);
             renderer_shader_matrices_set(renderer, shader, &view, &projection);
             _renderer_batch_clipped_draw(renderer, batch, clips, clipCount, height);
+            if (isBlendless)
+                glEnable(GL_BLEND);
             continue;
         }
 
         // Only the touched tiles are cleared: the composite reads nothing else.
+        _renderer_tiles_clear(renderer, buffer, tileRects[buffer], tileRectCounts[buffer], height);
         renderer_buffer_use(renderer, buffer);
-        f32 clearColor[4];
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        glEnable(GL_SCISSOR_TEST);
-        for (u32 i = 0; i < tileRectCounts[buffer]; i++) {
-            _renderer_scissor_set(&tileRects[buffer][i], height);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
         renderer_shader_matrices_set(renderer, shader, &view, &projection);
         _renderer_batch_draw(renderer, batch);
         glBindFramebuffer(GL_FRAMEBUFFER, (u32)target);

@@ -20,18 +20,26 @@ static bool _surface_rgba_packed_check(const SDL_Surface* surface)
     return surface->format->format == SDL_PIXELFORMAT_ABGR8888 && surface->pitch == surface->w * TEXTURE_PIXEL_BYTES;
 }
 
-// True when every pixel's alpha is 255: such a picture hides whatever lies behind it.
-static bool _texture_opaque_check(const void* pixels, s32 width, s32 height, s32 pitch)
+// Reads every pixel's alpha: opaque when all are 255 (such a picture hides whatever lies behind
+// it), clear when all are 0 (drawing it changes nothing). Neither is known without pixels.
+static void _texture_alpha_scan(Texture* texture, const void* pixels, s32 pitch)
 {
+    texture->isOpaque = false;
+    texture->isClear = false;
     if (pixels == nullptr)
-        return false;
-    for (s32 y = 0; y < height; y++) {
+        return;
+    bool isOpaque = true;
+    bool isClear = true;
+    for (s32 y = 0; y < texture->height && (isOpaque || isClear); y++) {
         const u8* row = (const u8*)pixels + (u64)y * (u64)pitch;
-        for (s32 x = 0; x < width; x++)
-            if (row[x * TEXTURE_PIXEL_BYTES + 3] != 255)
-                return false;
+        for (s32 x = 0; x < texture->width; x++) {
+            const u8 alpha = row[x * TEXTURE_PIXEL_BYTES + 3];
+            isOpaque = isOpaque && alpha == 255;
+            isClear = isClear && alpha == 0;
+        }
     }
-    return true;
+    texture->isOpaque = isOpaque;
+    texture->isClear = isClear;
 }
 
 void texture_init(Texture* texture, const ivec2* size, const void* pixels)
@@ -52,7 +60,7 @@ void texture_init(Texture* texture, const ivec2* size, const void* pixels)
     texture_parameter_set(GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     texture->isInitialized = true;
-    texture->isOpaque = _texture_opaque_check(pixels, texture->width, texture->height, texture->width * TEXTURE_PIXEL_BYTES);
+    _texture_alpha_scan(texture, pixels, texture->width * TEXTURE_PIXEL_BYTES);
 
     texture_unbind();
 }
@@ -79,7 +87,7 @@ void texture_surface_init(Texture* texture, const SDL_Surface* surface)
         glPixelStorei(GL_UNPACK_ROW_LENGTH, converted->pitch / TEXTURE_PIXEL_BYTES);
         texture_init(texture, &size, converted->pixels);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        texture->isOpaque = _texture_opaque_check(converted->pixels, size[0], size[1], converted->pitch);
+        _texture_alpha_scan(texture, converted->pixels, converted->pitch);
     }
 
     SDL_FreeSurface(converted);
@@ -146,6 +154,11 @@ void texture_clear(const Texture* texture)
     texture_bind(texture);
     glClearTexImage(texture->id, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     texture_unbind();
+}
+
+void texture_rect_clear(const Texture* texture, s32 x, s32 y, s32 width, s32 height)
+{
+    glClearTexSubImage(texture->id, 0, x, y, 0, width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 void texture_free(Texture* texture)

@@ -13,6 +13,7 @@ struct Texture {
     s32 height;         // pixels
     bool isInitialized; // true once the GL texture exists
     bool isOpaque;      // every pixel's alpha is 255 (known only for textures made from pixels)
+    bool isClear;       // every pixel's alpha is 0: drawing it leaves every pixel as it was (same)
     // A copy of the picture also sits in a larger texture at (atlasX, atlasY) pixels, so quads of
     // different pictures of one set can be drawn together. Null when there is none.
     const Texture* atlas;
@@ -38,6 +39,9 @@ void texture_unbind();
 void texture_parameter_set(u32 parameter, s32 value);
 // Sets every byte of level 0 to zero (transparent black).
 void texture_clear(const Texture* texture);
+// Sets the bytes of a rectangle of level 0 to zero; x and y count from the first row stored.
+// Needs GL 4.4 or ARB_clear_texture, as texture_clear does.
+void texture_rect_clear(const Texture* texture, s32 x, s32 y, s32 width, s32 height);
 // Deletes the GL texture and zeroes the record.
 void texture_free(Texture* texture);
 

@@ -494,9 +494,15 @@ TEST_F(RendererTest, FrameDrawGivesThePixelsOfDrawingEveryBufferAndCompositingIt
         opaque[i] = (i % 4 == 3) ? 255 : (u8)((i * 2654435761u) >> 24);
         translucent[i] = (u8)((i * 40503u + 7) >> 3);
     }
-    Texture textures[2] = {_texture_make(64, 64, opaque.data()), _texture_make(64, 64, translucent.data())};
+    std::vector<u8> clear(64 * 64 * 4);
+    for (size_t i = 0; i < clear.size(); i++)
+        clear[i] = (i % 4 == 3) ? 0 : (u8)(i * 7);
+    Texture textures[3] = {_texture_make(64, 64, opaque.data()), _texture_make(64, 64, translucent.data()),
+                           _texture_make(64, 64, clear.data())};
     ASSERT_TRUE(textures[0].isOpaque);
     ASSERT_FALSE(textures[1].isOpaque);
+    ASSERT_FALSE(textures[0].isClear || textures[1].isClear);
+    ASSERT_TRUE(textures[2].isClear);
 
     const Postprocessing neutral = {{1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 0.0f}};
     const Postprocessing dusk = {{0.35f, 0.2f, 0.2f, 1.0f}, {0.3f, 0.15f, 0.0f, 0.0f}};
@@ -529,50 +535,65 @@ TEST_F(RendererTest, FrameDrawGivesThePixelsOfDrawingEveryBufferAndCompositingIt
           {BUFFER_INTERFACE, 0, {1280, 720}, {0, 0, 0}, 0.0f, {0.9f, 0.9f, 0.9f, 1.0f}, {0, 0, 0, 1}},
           {BUFFER_INTERFACE_TOP, 0, {600, 300}, {300, 200, 0}, 0.0f, {1, 1, 1, 1}, {0.2f, 0, 0, 1}}},
          {neutral, faded, neutral, neutral, neutral, neutral, neutral}},
+        {"a picture without a visible pixel changes nothing, whatever its colours",
+         {{BUFFER_WORLD, 1, {900, 700}, {2000, 1000, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_WORLD, 2, {1200, 800}, {1800, 900, 0}, 0.2f, {1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}},
+          {BUFFER_INTERFACE, 2, {1280, 720}, {0, 0, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_INTERFACE_TOP, 2, {200, 100}, {100, 100, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}}},
+         {neutral, neutral, dusk, neutral, dimmed, neutral, neutral}},
     };
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const u32 count = (u32)c.quads.size();
+    // Buffers are emptied in place where the driver can, else through their framebuffers: both
+    // must give the same window.
+    const bool wasTextureClear = gl->renderer.isTextureClear;
+    for (const bool isTextureClear : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(isTextureClear ? "cleared in place" : "cleared through the framebuffer");
+            if (isTextureClear && !renderer_texture_clear_check())
+                continue;
+            gl->renderer.isTextureClear = isTextureClear;
+            const u32 count = (u32)c.quads.size();
 
-        GlTestTarget whole;
-        whole.bind();
-        _frame_draw_whole(gl, c.quads.data(), count, textures);
-        whole.bind();
-        glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (u32 i = 0; i < BUFFER_COUNT; i++)
-            buffer_draw(&gl->renderer, gl->resources.get(), i, &c.postprocessing[i]);
-        // buffer_draw ends on the window; bring the stand-in back before reading.
-        std::vector<u8> expected(1280 * 720 * 4);
-        whole.bind();
-        glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, expected.data());
+            GlTestTarget whole;
+            whole.bind();
+            _frame_draw_whole(gl, c.quads.data(), count, textures);
+            whole.bind();
+            glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            for (u32 i = 0; i < BUFFER_COUNT; i++)
+                buffer_draw(&gl->renderer, gl->resources.get(), i, &c.postprocessing[i]);
+            // buffer_draw ends on the window; bring the stand-in back before reading.
+            std::vector<u8> expected(1280 * 720 * 4);
+            whole.bind();
+            glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, expected.data());
 
-        GlTestTarget batched;
-        batched.bind();
-        glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (const FrameQuad& quad : c.quads) {
-            mat4 model;
-            _frame_quad_model_get(quad, model);
-            renderer_quad_add(&gl->renderer, quad.buffer, &textures[quad.texture], &TEXTURE_QUAD_UV_MIN_DEFAULT,
-                              &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &quad.size, &quad.color, &quad.colorCover,
-                              TEXTURE_QUAD_FLIP_NONE);
+            GlTestTarget batched;
+            batched.bind();
+            glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            for (const FrameQuad& quad : c.quads) {
+                mat4 model;
+                _frame_quad_model_get(quad, model);
+                renderer_quad_add(&gl->renderer, quad.buffer, &textures[quad.texture], &TEXTURE_QUAD_UV_MIN_DEFAULT,
+                                  &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &quad.size, &quad.color, &quad.colorCover,
+                                  TEXTURE_QUAD_FLIP_NONE);
+            }
+            renderer_frame_draw(&gl->renderer, &gl->resources->shaders[SHADER_TEXTURE_QUAD], c.postprocessing);
+            std::vector<u8> actual(1280 * 720 * 4);
+            batched.bind();
+            glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, actual.data());
+
+            u64 differing = 0;
+            for (size_t i = 0; i < actual.size(); i += 4)
+                differing += std::memcmp(&actual[i], &expected[i], 3) != 0;
+            EXPECT_EQ(differing, 0u);
         }
-        renderer_frame_draw(&gl->renderer, &gl->resources->shaders[SHADER_TEXTURE_QUAD], c.postprocessing);
-        std::vector<u8> actual(1280 * 720 * 4);
-        batched.bind();
-        glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, actual.data());
-
-        u64 differing = 0;
-        for (size_t i = 0; i < actual.size(); i += 4)
-            differing += std::memcmp(&actual[i], &expected[i], 3) != 0;
-        EXPECT_EQ(differing, 0u);
-    }
+    gl->renderer.isTextureClear = wasTextureClear;
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     renderer_buffer_unbind();
-    texture_free(&textures[0]);
-    texture_free(&textures[1]);
+    for (Texture& texture : textures)
+        texture_free(&texture);
 }
 
 } // namespace
