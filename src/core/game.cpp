@@ -3,6 +3,8 @@
 #include "engine/log.h"
 #include "engine/music.h"
 #include "engine/random.h"
+#include "engine/resource_sound.h"
+#include "engine/resource_texture.h"
 #include "engine/sdl.h"
 
 #include <cstdio>
@@ -18,9 +20,15 @@ void game_init(Game* game)
     log_print("%s\n", "[INFO] Initializing game");
     std::memset(game, 0, sizeof(*game));
     random_seed_set(0);
+    // Pictures decode on a second thread while the window and the GL context are made.
+    resource_textures_decode_start();
     // Plain file reads: no SDL subsystem is needed yet.
     resource_shader_read();
-    if (!sdl_init() || !window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, WINDOW_FLAGS) ||
+    if (!sdl_init())
+        _game_fail(game);
+    // With the mixer open, sound effects decode on a second thread too.
+    resource_sounds_decode_start();
+    if (!window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, WINDOW_FLAGS) ||
         !renderer_init(&game->renderer, &game->window, 1, BUFFER_SIZES))
         _game_fail(game);
     renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);

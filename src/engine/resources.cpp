@@ -35,6 +35,8 @@ bool resources_init(Resources* resources)
 
 void resources_free(Resources* resources)
 {
+    resource_textures_decode_end();
+    resource_sounds_decode_end();
     for (u32 id = 0; id < SHADER_COUNT; id++)
         resource_shader_free(resources, id);
 

@@ -6,9 +6,14 @@ namespace pondwick {
 
 bool sound_init(Sound* sound, const char* path)
 {
-    sound->handle = Mix_LoadWAV(path);
+    return sound_from_chunk_loaded_init(sound, path, Mix_LoadWAV(path), SDL_GetError());
+}
+
+bool sound_from_chunk_loaded_init(Sound* sound, const char* path, Mix_Chunk* chunk, const char* error)
+{
+    sound->handle = chunk;
     if (!sound->handle) {
-        printf("[ERROR] Unable to load sound: %s | %s\n", path, SDL_GetError());
+        printf("[ERROR] Unable to load sound: %s | %s\n", path, error);
         fflush(stdout);
         return false;
     }

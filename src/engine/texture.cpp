@@ -103,9 +103,14 @@ bool texture_from_path_init(Texture* texture, const char* path)
     if (!image_header_check(path, sideMax, nullptr))
         return false;
 
-    SDL_Surface* surface = IMG_Load(path);
+    return texture_from_surface_loaded_init(texture, path, IMG_Load(path), SDL_GetError());
+}
+
+bool texture_from_surface_loaded_init(Texture* texture, const char* path, SDL_Surface* surface, const char* error)
+{
+    *texture = {};
     if (!surface) {
-        printf("[ERROR] Unable to load image: %s | %s\n", path, SDL_GetError());
+        printf("[ERROR] Unable to load image: %s | %s\n", path, error);
         fflush(stdout);
         return false;
     }

@@ -29,6 +29,10 @@ void texture_surface_init(Texture* texture, const SDL_Surface* surface);
 // Loads a PNG file into the texture; logs and returns false when the file cannot be loaded, is
 // not a PNG, or its header claims a picture larger than a texture may be (checked before decoding).
 bool texture_from_path_init(Texture* texture, const char* path);
+// The second half of texture_from_path_init, for a picture decoded elsewhere (IMG_Load, on any
+// thread): logs the loaded line and uploads and frees the surface, or, when it is null, logs the
+// load error with `error` (the decoder's reason) and returns false.
+bool texture_from_surface_loaded_init(Texture* texture, const char* path, SDL_Surface* surface, const char* error);
 // Checks that the file is a PNG whose size can be read and used (as texture_from_path_init does
 // first), without decoding it: on success the record holds that size, is initialised and has no
 // GL texture yet (id 0); logs and returns false otherwise, leaving the record zeroed.

@@ -3,7 +3,9 @@
 #include "core/game.h" // the Game record: registry, controls, post-processing
 #include "ecs/ecs.h"
 #include "engine/control.h"
-#include "engine/renderer.h"  // postprocessing_init
+#include "engine/log.h"
+#include "engine/renderer.h" // postprocessing_init
+#include "engine/resource_texture.h"
 #include "game/level/pause.h" // level_unpause before leaving a paused level
 #include "game/save.h"
 
@@ -191,6 +193,12 @@ void state_tick(State* state)
 void _state_set(State* state, StateType type)
 {
     Game* game = state->game;
+    // Every scene after the title may show the levels' large pictures, decoded while the title ran;
+    // one that could not be decoded ends the game as a broken file found at start-up does.
+    if (type != STATE_TITLE && !resource_textures_decoded_upload(&game->resources)) {
+        log_print("%s\n", "[ERROR] Unable to load resource! Exiting...");
+        _game_quit(game);
+    }
 
     _state_scene_free(state);
     ecs_clear(&game->ecs);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "game/state.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -54,6 +56,53 @@ TEST(GameStart, MissingResourcesEndTheProcessThroughTheQuitPath)
                         "[INFO] Initialized SDL_ttf\n[INFO] Initialized SDL_mixer\n"),
               std::string::npos)
         << text;
+}
+
+// The levels' large pictures are only checked at start-up and decoded on a second thread while the
+// title runs. One whose header is whole but whose pixels are cut lets the title come up; the first
+// scene after it ends the game with the lines and the quit path of a broken file at start-up.
+TEST(GameStart, ALevelPictureThatCannotBeDecodedEndsTheGameWhenTheTitleIsLeft)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string dir = ::testing::TempDir() + "pondwick_cut_picture";
+    const std::string log = dir + "/start.log";
+    const std::string picture = "res/gfx/gamePlane.png";
+    // A copy of res/ made of links, with the play field cut to its first 200 bytes.
+    ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir + "/data && cp -rs \"$(pwd)/res\" " + dir + "/res && rm " +
+                      dir + "/" + picture + " && head -c 200 " + picture + " > " + dir + "/" + picture)
+                         .c_str()),
+              0);
+    EXPECT_EXIT(
+        {
+            if (chdir(dir.c_str()) != 0 || !std::freopen(log.c_str(), "w", stdout))
+                _exit(2);
+            setenv("PONDWICK_DATA_DIR", (dir + "/data").c_str(), 1);
+            game_init(&game);
+            std::printf("[TEST] The title is up\n");
+            std::fflush(stdout);
+            _state_set(&game.state, STATE_CUTSCENE_ONE);
+            _exit(3); // the scene must not be built
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    std::string text = file_text(log);
+    const size_t checked = text.find("[INFO] Initialized texture resource: " + picture + "\n");
+    const size_t up = text.find("[TEST] The title is up\n");
+    const size_t decoded = text.find("[ERROR] Unable to load image: " + picture + " | ");
+    const size_t failed = text.find("[ERROR] Unable to initialize texture resource: " + picture + "\n"
+                                                                                                  "[ERROR] Unable to load resource! Exiting...\n");
+    const size_t freed = text.find("[INFO] Freed texture resource: " + picture + "\n");
+    ASSERT_NE(checked, std::string::npos) << text;
+    ASSERT_NE(up, std::string::npos) << text;
+    ASSERT_NE(decoded, std::string::npos) << text;
+    ASSERT_NE(failed, std::string::npos) << text;
+    ASSERT_NE(freed, std::string::npos) << text;
+    EXPECT_LT(checked, up);
+    EXPECT_LT(up, decoded);
+    EXPECT_LT(decoded, failed);
+    EXPECT_LT(failed, freed);
+    const std::string last = "[INFO] Quitting SDL2\n[INFO] Game exited\n";
+    EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
 }
 
 } // namespace pondwick

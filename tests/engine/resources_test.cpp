@@ -58,6 +58,18 @@ std::string _file_read(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The bytes of a whole 5 x 3 PNG, every pixel (10, 200, 30, 255); empty when it cannot be made.
+std::string _small_png_get()
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr)
+        return "";
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 200, 30, 255));
+    const int saved = IMG_SavePNG(surface, "small.png");
+    SDL_FreeSurface(surface);
+    return saved == 0 ? _file_read("small.png") : "";
+}
+
 // The game's vertex source padded with a trailing comment to exactly `size` bytes.
 std::string _source_padded(const std::string& source, size_t size)
 {
@@ -231,12 +243,8 @@ TEST_F(ResourcesTest, StoryPictureIsOnlyCheckedAtStartUpAndDecodedWhenShown)
     TempDir dir;
     dir.enter();
     fs::create_directories(dir.path / "res/gfx/cutscene");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ABGR8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 200, 30, 255));
-    ASSERT_EQ(IMG_SavePNG(surface, "whole.png"), 0);
-    SDL_FreeSurface(surface);
-    const std::string whole = _file_read(dir.path / "whole.png");
+    const std::string whole = _small_png_get();
+    ASSERT_FALSE(whole.empty());
 
     const u32 id = TEXTURE_CUTSCENE_C01S02;
     const std::string path = TEXTURE_PATHS[id];
@@ -300,6 +308,85 @@ TEST_F(ResourcesTest, StoryPictureIsOnlyCheckedAtStartUpAndDecodedWhenShown)
         EXPECT_EQ(texture->id, 0u);
         EXPECT_TRUE(texture->isInitialized);
         EXPECT_EQ(glIsTexture(name), GL_FALSE);
+    }
+}
+
+TEST_F(ResourcesTest, PicturesDecodedOnTheSecondThreadLoadAndFailAsWhenDecodedAtOnce)
+{
+    TempDir dir;
+    dir.enter();
+    const std::string whole = _small_png_get();
+    ASSERT_FALSE(whole.empty());
+
+    // One picture the title needs at start-up, and one of the levels' large pictures, which is only
+    // checked then and uploaded when the title is left.
+    const u32 title = TEXTURE_TRAP;
+    const u32 level = TEXTURE_GAME_PLANE;
+    ASSERT_FALSE(resource_texture_background_check(title));
+    ASSERT_TRUE(resource_texture_background_check(level));
+    struct Case {
+        const char* name;
+        std::string content;
+        bool isChecked; // start-up accepts the file
+        bool isDecoded; // its pixels decode
+    };
+    const Case cases[] = {
+        {"a whole PNG", whole, true, true},
+        {"cut to 64 bytes: the size is readable, the pixels are not", whole.substr(0, 64), true, false},
+        {"text", std::string("not a picture at all, only some words"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write(TEXTURE_PATHS[title], c.content);
+        dir.write(TEXTURE_PATHS[level], c.content);
+        // What decoding at once logs for the same file is the reference.
+        testing::internal::CaptureStdout();
+        const bool isLoadedAtOnce = resource_texture_init(resources.get(), title);
+        const std::string logAtOnce = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(isLoadedAtOnce, c.isDecoded);
+        resource_texture_free(resources.get(), title);
+
+        resource_textures_decode_start();
+        testing::internal::CaptureStdout();
+        const bool isLoaded = resource_texture_init(resources.get(), title);
+        std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(isLoaded, c.isDecoded);
+        EXPECT_EQ(log, logAtOnce);
+        if (isLoaded) {
+            EXPECT_EQ(gl_test_texture_read(&resources->textures[title])[1], 200);
+        }
+
+        const Texture* texture = &resources->textures[level];
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(resource_texture_init(resources.get(), level), c.isChecked) << testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStdout();
+        if (c.isChecked) {
+            EXPECT_EQ(texture->id, 0u);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(resource_textures_decoded_upload(resources.get()), c.isDecoded);
+            log = testing::internal::GetCapturedStdout();
+            EXPECT_TRUE(texture->isInitialized); // the quit path still frees and logs it
+            const std::string path = TEXTURE_PATHS[level];
+            if (c.isDecoded) {
+                ASSERT_NE(texture->id, 0u);
+                EXPECT_EQ(gl_test_texture_read(texture)[1], 200);
+                EXPECT_EQ(log, "[INFO] Loaded image: " + path + "\n");
+            } else {
+                EXPECT_EQ(texture->id, 0u);
+                EXPECT_EQ(log.rfind("[ERROR] Unable to load image: " + path + " | ", 0), 0u) << log;
+                EXPECT_NE(log.find("\n[ERROR] Unable to initialize texture resource: " + path + "\n"), std::string::npos)
+                    << log;
+            }
+            // Uploaded once: nothing is left to do.
+            testing::internal::CaptureStdout();
+            EXPECT_TRUE(resource_textures_decoded_upload(resources.get()));
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        }
+        resource_textures_decode_end();
+        testing::internal::CaptureStdout();
+        resource_texture_free(resources.get(), title);
+        resource_texture_free(resources.get(), level);
+        testing::internal::GetCapturedStdout();
     }
 }
 
