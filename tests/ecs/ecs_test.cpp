@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/output_capture.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 
@@ -111,40 +112,42 @@ TEST_F(EcsTest, InitCopiesTheTableAndLeavesIdsAndFlagsZero)
 
 TEST_F(EcsTest, MissingComponentPrintsOneLineUnlessMuted)
 {
+    test::OutputCapture capture;
     entity({COMPONENT_TIMER});
-    ::testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_EQ(ecs_component_get(&ecs, COMPONENT_PHYSICS, 42), nullptr);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "[ERROR] ECS component get failed! Invalid entity ID! | Type: 3, ID: 42\n");
+    EXPECT_EQ(capture.text_take(), "[ERROR] ECS component get failed! Invalid entity ID! | Type: 3, ID: 42\n");
 
-    ::testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_EQ(ecs_component_from_index_get(&ecs, COMPONENT_CIRCLE_COLLIDER, 2), nullptr);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "[ERROR] ECS component get failed! Invalid index! | Type: 5, ID: 2\n");
+    EXPECT_EQ(capture.text_take(), "[ERROR] ECS component get failed! Invalid index! | Type: 5, ID: 2\n");
 
     ecs.isLog = false;
-    ::testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_EQ(ecs_component_get(&ecs, COMPONENT_PHYSICS, 42), nullptr);
     EXPECT_EQ(ecs_component_from_index_get(&ecs, COMPONENT_CIRCLE_COLLIDER, 0), nullptr);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capture.text_take(), "");
     ecs.isLog = true;
 
-    ::testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_NE(ecs_component_get(&ecs, COMPONENT_TIMER, 0), nullptr);
     EXPECT_NE(ecs_component_from_index_get(&ecs, COMPONENT_TIMER, 0), nullptr);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capture.text_take(), "");
 }
 
 TEST_F(EcsTest, AddingAnExistingComponentReturnsItWithoutCallbackOrLine)
 {
+    test::OutputCapture capture;
     EntityID id = entity({COMPONENT_TIMER});
     Component* timer = ecs_component_get(&ecs, COMPONENT_TIMER, id);
     timer->isFunctionDisabled[ECS_FUNCTION_DRAW] = true; // a mark that must survive
     calls.clear();
 
-    ::testing::internal::CaptureStdout();
+    capture.start();
     Component* again = ecs_component_add(&ecs, COMPONENT_TIMER, id);
     const ComponentType types[] = {COMPONENT_TIMER, COMPONENT_PHYSICS, COMPONENT_COUNTER};
     ecs_components_add(&ecs, types, 3, id);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capture.text_take(), "");
 
     EXPECT_EQ(again, timer);
     EXPECT_TRUE(again->isFunctionDisabled[ECS_FUNCTION_DRAW]);
@@ -365,15 +368,16 @@ TEST_F(EcsTest, DeleteCallbackMayDeleteOtherEntities)
 // its physics and quad: the returned record is still the one of the requested type.
 TEST_F(EcsTest, AddCallbackAddingOtherTypesStillReturnsTheNewRecord)
 {
+    test::OutputCapture capture;
     ecs.lists[COMPONENT_PULSATE].add = [](Component* component, Ecs* ecs) {
         const ComponentType deps[] = {COMPONENT_PHYSICS, COMPONENT_TEXTURE_QUAD};
         ecs_components_add(ecs, deps, 2, component->id);
     };
     for (EntityID i = 0; i < 5; i++) {
         EntityID id = ecs_entity_add(&ecs);
-        ::testing::internal::CaptureStdout();
+        capture.start();
         Component* pulsate = ecs_component_add(&ecs, COMPONENT_PULSATE, id);
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(capture.text_take(), "");
         EXPECT_EQ(pulsate, ecs_component_get(&ecs, COMPONENT_PULSATE, id));
         EXPECT_EQ(pulsate->id, id);
         EXPECT_NE(ecs_component_get(&ecs, COMPONENT_TEXTURE_QUAD, id), nullptr);

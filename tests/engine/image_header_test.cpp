@@ -1,6 +1,7 @@
 // Picture sizes read from the PNG header before decoding, and forged sizes refused before any
 // memory is reserved for their pixels.
 
+#include "support/output_capture.h"
 #include "gl_test_context.h"
 
 #include "engine/image_header.h"
@@ -107,6 +108,7 @@ TEST(ImageHeader, SizeMustFitATextureAndTheByteCap)
 // with the loader's and the resource's error lines, and the process's peak memory stays where it was.
 TEST(ImageHeader, ForgedSizesFailBeforeAnyLargeAllocation)
 {
+    OutputCapture capture;
     GlTestContext* gl = gl_test_context_get();
     (void)gl;
     const std::vector<u8> cursor = damage_file_read("res/gfx/cursor.png");
@@ -131,9 +133,9 @@ TEST(ImageHeader, ForgedSizesFailBeforeAnyLargeAllocation)
 
             auto resources = std::make_unique<Resources>();
             const u64 peakBefore = _peak_memory_get();
-            testing::internal::CaptureStdout();
+            capture.start();
             const bool isLoaded = resource_texture_init(resources.get(), id);
-            const std::string log = testing::internal::GetCapturedStdout();
+            const std::string log = capture.text_take();
             const u64 peakAfter = _peak_memory_get();
 
             EXPECT_FALSE(isLoaded);

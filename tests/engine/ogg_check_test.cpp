@@ -1,6 +1,7 @@
 // The Ogg container check of music files, and what a player gets from a piece damaged past its
 // first page: silence for that piece and one warning line, the game going on.
 
+#include "support/output_capture.h"
 #include "gl_test_context.h"
 
 #include "engine/music.h"
@@ -101,6 +102,7 @@ TEST(OggCheck, DamagePastTheFirstPageIsFound)
 // stops whatever music played before, leaving silence.
 TEST(OggCheck, ADamagedPieceIsSilenceWithOneWarningLine)
 {
+    OutputCapture capture;
     gl_test_sdl_start();
     std::vector<u8> title = damage_file_read("res/music/title.ogg");
     const std::vector<u8> wind = damage_file_read("res/music/wind.ogg");
@@ -117,10 +119,10 @@ TEST(OggCheck, ADamagedPieceIsSilenceWithOneWarningLine)
     ASSERT_TRUE(damage_file_write("res/music/wind.ogg", wind));
 
     auto resources = std::make_unique<Resources>();
-    testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_TRUE(resource_music_init(resources.get(), MUSIC_TITLE));
     EXPECT_TRUE(resource_music_init(resources.get(), MUSIC_WIND));
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = capture.text_take();
     const std::string warning = "[WARNING] Damaged music, played as silence: res/music/title.ogg | page ";
     EXPECT_EQ(log.rfind(warning, 0), 0u) << log;
     EXPECT_EQ(log.find("[WARNING]", 1), std::string::npos) << log;
@@ -136,10 +138,10 @@ TEST(OggCheck, ADamagedPieceIsSilenceWithOneWarningLine)
     music_play(&resources->musics[MUSIC_TITLE], false);
     EXPECT_FALSE(music_is_playing_check());
 
-    testing::internal::CaptureStdout();
+    capture.start();
     resource_music_free(resources.get(), MUSIC_TITLE);
     resource_music_free(resources.get(), MUSIC_WIND);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(capture.text_take(),
               "[INFO] Freed music resource: res/music/title.ogg\n[INFO] Freed music resource: res/music/wind.ogg\n");
     fs::current_path(previous);
     fs::remove_all(dir);

@@ -1,6 +1,7 @@
 // The renderer under a real GL context: buffer clearing, quad drawing with its colour rule, the
 // composite onto the window, depth order of sprites, and window-to-buffer mapping.
 
+#include "support/output_capture.h"
 #include "gl_test_context.h"
 
 #include "ecs/ecs.h"
@@ -389,6 +390,7 @@ TEST_F(RendererTest, BufferUsageFollowsTheDynamicFlag)
 
 TEST_F(RendererTest, FailedShaderLogsTheDriverLogAndFreesNothing)
 {
+    OutputCapture capture;
     struct Case {
         const char* name;
         const char* vertex;
@@ -405,10 +407,10 @@ TEST_F(RendererTest, FailedShaderLogsTheDriverLogAndFreesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::internal::CaptureStdout();
+        capture.start();
         Shader shader{};
         bool isLoaded = shader_init(&shader, c.vertex, c.fragment);
-        std::string log = testing::internal::GetCapturedStdout();
+        std::string log = capture.text_take();
 
         EXPECT_FALSE(isLoaded);
         EXPECT_FALSE(shader.isInitialized);
@@ -423,16 +425,17 @@ TEST_F(RendererTest, FailedShaderLogsTheDriverLogAndFreesNothing)
 
 TEST_F(RendererTest, UnknownUniformNameChangesNothing)
 {
+    OutputCapture capture;
     const Shader* shader = &gl->resources->shaders[SHADER_TEXTURE_QUAD];
     shader_use(shader);
     while (glGetError() != GL_NO_ERROR) {
     }
-    testing::internal::CaptureStdout();
+    capture.start();
     const vec4 value = {1.0f, 2.0f, 3.0f, 4.0f};
     shader_uniform_vec4_set(shader, "u_missing", &value);
     shader_uniform_f32_set(shader, "u_missing", 1.0f);
     shader_uniform_bool_set(shader, "u_missing", true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capture.text_take(), "");
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 

@@ -9,6 +9,7 @@
 //   PONDWICK_MUTATION_SEED=S PONDWICK_MUTATION_FIRST=N PONDWICK_MUTATION_CASES=1 tests/engine_tests --gtest_filter='ResourceMutationTest.*'
 // More cases: PONDWICK_MUTATION_CASES=1000 (and another seed with PONDWICK_MUTATION_SEED).
 
+#include "support/output_capture.h"
 #include "gl_test_context.h"
 
 #include "engine/image_header.h"
@@ -344,7 +345,8 @@ protected:
     {
         fs::current_path(caseDir);
         auto resources = std::make_unique<Resources>();
-        testing::internal::CaptureStdout();
+        OutputCapture capture;
+        capture.start();
         bool isLoaded = false;
         switch (kind) {
         case KIND_PICTURE:
@@ -380,12 +382,12 @@ protected:
             break;
         }
         }
-        *log = testing::internal::GetCapturedStdout();
+        *log = capture.text_take();
         if (isHeld)
             *isHeld = kind == KIND_PICTURE ? resources->textures[id].isInitialized : isLoaded;
-        testing::internal::CaptureStdout();
+        capture.start();
         resources_free(resources.get());
-        *freeLog = testing::internal::GetCapturedStdout();
+        *freeLog = capture.text_take();
         fs::current_path(buildDir);
         return isLoaded;
     }

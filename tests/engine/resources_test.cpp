@@ -1,6 +1,7 @@
 // Loading of the catalogue's kinds: shader sources and their size limit, images in any pixel
 // layout, font glyphs, sounds and music, and the log lines of each.
 
+#include "support/output_capture.h"
 #include "gl_test_context.h"
 
 #include "engine/font.h"
@@ -104,6 +105,7 @@ protected:
 
 TEST_F(ResourcesTest, ShaderSourceOf2047BytesIsReadWholeAndCompiles)
 {
+    OutputCapture capture;
     TempDir dir;
     std::string source = _source_padded(vertexSource, 2047);
     ASSERT_EQ(source.size(), 2047u);
@@ -114,21 +116,22 @@ TEST_F(ResourcesTest, ShaderSourceOf2047BytesIsReadWholeAndCompiles)
     resource_shader_read();
     EXPECT_EQ(std::string(resource_shader_vertex_source_get(SHADER_TEXTURE_QUAD)), source);
 
-    testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_TRUE(resource_shader_init(resources.get(), SHADER_TEXTURE_QUAD));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = capture.text_take();
     EXPECT_NE(log.find("[INFO] Initialized shader resource: res/shader/texture_quad.vs & res/shader/texture_quad.fs\n"),
               std::string::npos)
         << log;
 
-    testing::internal::CaptureStdout();
+    capture.start();
     resource_shader_free(resources.get(), SHADER_TEXTURE_QUAD);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(capture.text_take(),
               "[INFO] Freed shader resource: res/shader/texture_quad.vs & res/shader/texture_quad.fs\n");
 }
 
 TEST_F(ResourcesTest, ShaderSourceOf2048BytesOrMoreFailsItsResource)
 {
+    OutputCapture capture;
     for (size_t size : {(size_t)2048, (size_t)4000}) {
         TempDir dir;
         dir.write("res/shader/texture_quad.vs", vertexSource);
@@ -136,9 +139,9 @@ TEST_F(ResourcesTest, ShaderSourceOf2048BytesOrMoreFailsItsResource)
         dir.enter();
         resource_shader_read();
 
-        testing::internal::CaptureStdout();
+        capture.start();
         EXPECT_FALSE(resource_shader_init(resources.get(), SHADER_TEXTURE_QUAD));
-        std::string log = testing::internal::GetCapturedStdout();
+        std::string log = capture.text_take();
 
         EXPECT_NE(log.find("[ERROR] Shader source is longer than 2047 bytes: res/shader/texture_quad.fs\n"),
                   std::string::npos)
@@ -150,23 +153,24 @@ TEST_F(ResourcesTest, ShaderSourceOf2048BytesOrMoreFailsItsResource)
         EXPECT_FALSE(resources->shaders[SHADER_TEXTURE_QUAD].isInitialized);
 
         // A failed resource is skipped silently when freeing.
-        testing::internal::CaptureStdout();
+        capture.start();
         resource_shader_free(resources.get(), SHADER_TEXTURE_QUAD);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(capture.text_take(), "");
     }
 }
 
 TEST_F(ResourcesTest, MissingShaderFileLeavesItsSlotEmptyAndFails)
 {
+    OutputCapture capture;
     TempDir dir;
     dir.write("res/shader/texture_quad.fs", fragmentSource);
     dir.enter();
     resource_shader_read();
     EXPECT_STREQ(resource_shader_vertex_source_get(SHADER_TEXTURE_QUAD), "");
 
-    testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_FALSE(resource_shader_init(resources.get(), SHADER_TEXTURE_QUAD));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = capture.text_take();
     EXPECT_NE(log.find("[ERROR] Unable to compile shader: #"), std::string::npos) << log;
 }
 
@@ -174,6 +178,7 @@ TEST_F(ResourcesTest, MissingShaderFileLeavesItsSlotEmptyAndFails)
 // holds the same colours, row 0 at the top.
 TEST_F(ResourcesTest, ImagesOfAnyPixelLayoutBecomePackedRgbaTextures)
 {
+    OutputCapture capture;
     struct Layout {
         const char* name;
         u32 format;
@@ -204,9 +209,9 @@ TEST_F(ResourcesTest, ImagesOfAnyPixelLayoutBecomePackedRgbaTextures)
 
         // Loaded back, a 24-bit PNG is a padded RGB surface.
         Texture texture{};
-        testing::internal::CaptureStdout();
+        capture.start();
         ASSERT_TRUE(texture_from_path_init(&texture, path.c_str()));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "[INFO] Loaded image: " + path + "\n");
+        EXPECT_EQ(capture.text_take(), "[INFO] Loaded image: " + path + "\n");
         EXPECT_EQ(texture.width, 3);
         EXPECT_EQ(texture.height, 2);
 
@@ -223,13 +228,14 @@ TEST_F(ResourcesTest, ImagesOfAnyPixelLayoutBecomePackedRgbaTextures)
 
 TEST_F(ResourcesTest, MissingImageLogsBothLinesAndLeavesTheRecordZeroed)
 {
+    OutputCapture capture;
     TempDir dir;
     dir.enter();
 
     resources->textures[TEXTURE_TRAP].width = 99;
-    testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_FALSE(resource_texture_init(resources.get(), TEXTURE_TRAP));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = capture.text_take();
 
     EXPECT_EQ(log.rfind("[ERROR] Unable to load image: res/gfx/trap.png | ", 0), 0u) << log;
     EXPECT_NE(log.find("\n[ERROR] Unable to initialize texture resource: res/gfx/trap.png\n"), std::string::npos)
@@ -240,6 +246,7 @@ TEST_F(ResourcesTest, MissingImageLogsBothLinesAndLeavesTheRecordZeroed)
 
 TEST_F(ResourcesTest, StoryPictureIsOnlyCheckedAtStartUpAndDecodedWhenShown)
 {
+    OutputCapture capture;
     TempDir dir;
     dir.enter();
     fs::create_directories(dir.path / "res/gfx/cutscene");
@@ -271,9 +278,9 @@ TEST_F(ResourcesTest, StoryPictureIsOnlyCheckedAtStartUpAndDecodedWhenShown)
         if (c.isWritten)
             dir.write(path, c.content);
 
-        testing::internal::CaptureStdout();
+        capture.start();
         const bool isChecked = resource_texture_init(resources.get(), id);
-        std::string log = testing::internal::GetCapturedStdout();
+        std::string log = capture.text_take();
         ASSERT_EQ(isChecked, c.isChecked) << log;
         const Texture* texture = &resources->textures[id];
         if (!c.isChecked) {
@@ -288,9 +295,9 @@ TEST_F(ResourcesTest, StoryPictureIsOnlyCheckedAtStartUpAndDecodedWhenShown)
         EXPECT_EQ(texture->width, 5);
         EXPECT_EQ(texture->height, 3);
 
-        testing::internal::CaptureStdout();
+        capture.start();
         EXPECT_EQ(resource_texture_resident_set(resources.get(), id), c.isShown);
-        log = testing::internal::GetCapturedStdout();
+        log = capture.text_take();
         EXPECT_TRUE(texture->isInitialized); // the quit path still frees and logs it
         if (!c.isShown) {
             EXPECT_NE(log.find("[ERROR] Unable to initialize texture resource: " + path + "\n"), std::string::npos) << log;
@@ -392,10 +399,11 @@ TEST_F(ResourcesTest, PicturesDecodedOnTheSecondThreadLoadAndFailAsWhenDecodedAt
 
 TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
 {
-    testing::internal::CaptureStdout();
+    OutputCapture capture;
+    capture.start();
     for (u32 id = 0; id < FONT_COUNT; id++)
         ASSERT_TRUE(resource_font_init(resources.get(), id));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = capture.text_take();
     EXPECT_NE(log.find("[INFO] Loaded font: res/font/default.ttf\n[INFO] Initialized font resource: res/font/default.ttf\n"),
               std::string::npos);
 
@@ -443,18 +451,19 @@ TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
     EXPECT_GT(font_line_skip_get(&resources->fonts[FONT_DEFAULT]), 0);
     EXPECT_LE(font_glyph_kerning_get(&resources->fonts[FONT_DEFAULT], 'A', 'V'), 0);
 
-    testing::internal::CaptureStdout();
+    capture.start();
     resource_font_free(resources.get(), FONT_SMALL);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[INFO] Freed font resource: res/font/default.ttf\n");
+    EXPECT_EQ(capture.text_take(), "[INFO] Freed font resource: res/font/default.ttf\n");
     EXPECT_FALSE(resources->fonts[FONT_SMALL].isInitialized);
 }
 
 TEST_F(ResourcesTest, EveryGlyphHasAnExactCopyInItsFontsAtlasInsideARepeatedEdge)
 {
-    testing::internal::CaptureStdout();
+    OutputCapture capture;
+    capture.start();
     for (u32 id = 0; id < FONT_COUNT; id++)
         ASSERT_TRUE(resource_font_init(resources.get(), id));
-    testing::internal::GetCapturedStdout();
+    capture.text_take();
 
     for (u32 id = 0; id < FONT_COUNT; id++) {
         const Font* font = &resources->fonts[id];
@@ -495,15 +504,16 @@ TEST_F(ResourcesTest, EveryGlyphHasAnExactCopyInItsFontsAtlasInsideARepeatedEdge
 
 TEST_F(ResourcesTest, MissingFontFailsAndItsFreeDoesNothing)
 {
+    OutputCapture capture;
     Font font{};
-    testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_FALSE(font_init(&font, "res/font/missing.ttf", 32));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = capture.text_take();
     EXPECT_EQ(log.rfind("[ERROR] Unable to load font: res/font/missing.ttf | ", 0), 0u) << log;
 
-    testing::internal::CaptureStdout();
+    capture.start();
     font_free(&font);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capture.text_take(), "");
     EXPECT_FALSE(font.isInitialized);
 }
 
@@ -519,14 +529,15 @@ std::string _wav_silence(u32 frames)
 
 TEST_F(ResourcesTest, SoundsPlayOnSeparateChannelsAndMusicReplacesMusic)
 {
+    OutputCapture capture;
     TempDir dir;
     dir.write("res/sound/long.wav", _wav_silence(44100 * 5));
     dir.enter();
 
     Sound sound{};
-    testing::internal::CaptureStdout();
+    capture.start();
     ASSERT_TRUE(sound_init(&sound, "res/sound/long.wav"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[INFO] Loaded sound: res/sound/long.wav\n");
+    EXPECT_EQ(capture.text_take(), "[INFO] Loaded sound: res/sound/long.wav\n");
 
     Mix_HaltChannel(-1);
     sound_play(&sound);
@@ -557,19 +568,20 @@ TEST_F(ResourcesTest, SoundsPlayOnSeparateChannelsAndMusicReplacesMusic)
 
 TEST_F(ResourcesTest, MissingSoundAndMusicFailAndTheirFreesDoNothing)
 {
+    OutputCapture capture;
     Sound sound{};
     Music music{};
-    testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_FALSE(sound_init(&sound, "res/sound/missing.ogg"));
     EXPECT_FALSE(music_init(&music, "res/music/missing.ogg"));
-    std::string log = testing::internal::GetCapturedStdout();
+    std::string log = capture.text_take();
     EXPECT_EQ(log.rfind("[ERROR] Unable to load sound: res/sound/missing.ogg | ", 0), 0u) << log;
     EXPECT_NE(log.find("\n[ERROR] Unable to load music: res/music/missing.ogg | "), std::string::npos) << log;
 
-    testing::internal::CaptureStdout();
+    capture.start();
     sound_free(&sound);
     music_free(&music);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(capture.text_take(), "");
 }
 
 } // namespace

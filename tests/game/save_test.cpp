@@ -1,6 +1,7 @@
 // The progress file: its text round trip, every kind of damaged text, and the folder cases
 // (missing, read-only, not a folder, a failing write), each in a fresh temporary folder.
 
+#include "support/output_capture.h"
 #include "game/save.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,7 @@ std::vector<std::string> folder_names(const fs::path& folder)
 
 TEST_F(SaveFolderTest, ProgressWrittenInOneRunIsLoadedInTheNext)
 {
+    test::OutputCapture capture;
     Save save;
     ASSERT_TRUE(save_init(&save));
     SaveData data;
@@ -288,10 +290,10 @@ TEST_F(SaveFolderTest, ProgressWrittenInOneRunIsLoadedInTheNext)
     // Only the progress file is left: the temporary file was renamed over it.
     EXPECT_EQ(folder_names(folder), std::vector<std::string>{SAVE_FILE_NAME});
 
-    testing::internal::CaptureStdout();
+    capture.start();
     ASSERT_TRUE(save_init(&save));
     EXPECT_TRUE(save_load(&save, &data));
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = capture.text_take();
     expect_same(data, good_data());
     EXPECT_EQ(count_of(log, "[WARNING]"), 0u) << log;
     save_free(&save);
@@ -314,6 +316,7 @@ struct DamagedFileCase {
 
 TEST_F(SaveFolderTest, DamagedFilesAreKeptAsideAndTheGameStartsAfresh)
 {
+    test::OutputCapture capture;
     const std::vector<DamagedFileCase> cases = {
         {"empty", "", "empty"},
         {"cut short", std::string(GOOD_TEXT).substr(0, 40), "cut short"},
@@ -327,12 +330,12 @@ TEST_F(SaveFolderTest, DamagedFilesAreKeptAsideAndTheGameStartsAfresh)
             fs::remove_all(entry.path());
         write_file(file(), damaged.text);
 
-        testing::internal::CaptureStdout();
+        capture.start();
         Save save;
         ASSERT_TRUE(save_init(&save));
         SaveData data = good_data();
         EXPECT_FALSE(save_load(&save, &data));
-        const std::string log = testing::internal::GetCapturedStdout();
+        const std::string log = capture.text_take();
         expect_same(data, fresh_data());
         EXPECT_EQ(count_of(log, "[WARNING]"), 1u) << log;
         EXPECT_NE(log.find(damaged.why), std::string::npos) << log;
@@ -350,15 +353,16 @@ TEST_F(SaveFolderTest, DamagedFilesAreKeptAsideAndTheGameStartsAfresh)
 
 TEST_F(SaveFolderTest, AnEarlierBadCopyIsNeverOverwritten)
 {
+    test::OutputCapture capture;
     write_file(file().string() + ".bad", "first");
     write_file(file().string() + ".bad.2", "second");
     write_file(file(), "third");
     Save save;
     ASSERT_TRUE(save_init(&save));
     SaveData data;
-    testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_FALSE(save_load(&save, &data));
-    testing::internal::GetCapturedStdout();
+    capture.text_take();
     EXPECT_EQ(read_file(file().string() + ".bad"), "first");
     EXPECT_EQ(read_file(file().string() + ".bad.2"), "second");
     EXPECT_EQ(read_file(file().string() + ".bad.3"), "third");
@@ -368,14 +372,15 @@ TEST_F(SaveFolderTest, AnEarlierBadCopyIsNeverOverwritten)
 
 TEST_F(SaveFolderTest, AFolderInThePlaceOfTheFileIsMovedAsideLikeADamagedFile)
 {
+    test::OutputCapture capture;
     fs::create_directory(file());
     write_file(file() / "inside", "kept");
     Save save;
     ASSERT_TRUE(save_init(&save));
     SaveData data;
-    testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_FALSE(save_load(&save, &data));
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = capture.text_take();
     EXPECT_EQ(count_of(log, "[WARNING]"), 1u) << log;
     EXPECT_EQ(read_file(file().string() + ".bad/inside"), "kept");
     const SaveData good = good_data();
@@ -385,6 +390,7 @@ TEST_F(SaveFolderTest, AFolderInThePlaceOfTheFileIsMovedAsideLikeADamagedFile)
 
 TEST_F(SaveFolderTest, AFailedWriteLeavesTheLastProgressWholeAndIsReportedOnce)
 {
+    test::OutputCapture capture;
     Save save;
     ASSERT_TRUE(save_init(&save));
     const SaveData good = good_data();
@@ -393,11 +399,11 @@ TEST_F(SaveFolderTest, AFailedWriteLeavesTheLastProgressWholeAndIsReportedOnce)
     // Something in the way of the temporary file makes every later write fail.
     fs::create_directory(file().string() + ".tmp");
 
-    testing::internal::CaptureStdout();
+    capture.start();
     const SaveData fresh = fresh_data();
     EXPECT_FALSE(save_write(&save, &fresh));
     EXPECT_FALSE(save_write(&save, &fresh));
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = capture.text_take();
     EXPECT_EQ(count_of(log, "[WARNING]"), 1u) << log;
     EXPECT_EQ(read_file(file()), before);
     save_free(&save);
@@ -405,6 +411,7 @@ TEST_F(SaveFolderTest, AFailedWriteLeavesTheLastProgressWholeAndIsReportedOnce)
 
 TEST_F(SaveFolderTest, ResetDeletesTheProgressAndTheNextStartIsFresh)
 {
+    test::OutputCapture capture;
     Save save;
     ASSERT_TRUE(save_init(&save));
     const SaveData good = good_data();
@@ -412,10 +419,10 @@ TEST_F(SaveFolderTest, ResetDeletesTheProgressAndTheNextStartIsFresh)
     save_free(&save);
 
     Save reset = {};
-    testing::internal::CaptureStdout();
+    capture.start();
     EXPECT_TRUE(save_reset(&reset));
     EXPECT_TRUE(save_reset(&reset)); // nothing left to delete is fine too
-    testing::internal::GetCapturedStdout();
+    capture.text_take();
     EXPECT_FALSE(fs::exists(file()));
 
     ASSERT_TRUE(save_init(&save));

@@ -1,5 +1,6 @@
 // Visual effects on a quad: colour change, colour match, drop shadow, pulsate, rotate, scale value.
 
+#include "support/output_capture.h"
 #include "support/ecs_fixture.h"
 
 #include "ecs/components/component_color_change.h"
@@ -105,6 +106,7 @@ TEST_F(EffectsTest, ColorChangeReinitRestartsFromTheNewStart)
 
 TEST_F(EffectsTest, ColorMatchCopiesTheTargetColoursEveryTick)
 {
+    OutputCapture capture;
     EntityID target = quad_add();
     EntityID follower = quad_add();
     ecs_component_add(&ecs, COMPONENT_COLOR_MATCH, follower);
@@ -121,9 +123,9 @@ TEST_F(EffectsTest, ColorMatchCopiesTheTargetColoursEveryTick)
     // A deleted target changes nothing.
     ecs_entity_delete(&ecs, target);
     quad(follower)->color[1] = 0.9f;
-    testing::internal::CaptureStdout();
+    capture.start();
     tick(2);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = capture.text_take();
     EXPECT_FLOAT_EQ(quad(follower)->color[1], 0.9f);
     EXPECT_NE(out.find("[ERROR] ECS component get failed! Invalid entity ID! | Type: 27, ID: " + std::to_string(target)),
               std::string::npos);

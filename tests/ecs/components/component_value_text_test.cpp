@@ -1,6 +1,7 @@
 // Value texts: a number read from another component, formatted, rebuilt only when it changes.
 // Needs a display: run under xvfb-run from the build directory.
 
+#include "support/output_capture.h"
 #include "support/ecs_fixture.h"
 
 #include "ecs/components/component_food.h"
@@ -122,13 +123,14 @@ TEST_F(ValueTextTest, RunningTimerRebuildsOnEveryChange)
 
 TEST_F(ValueTextTest, MissingWatchedComponentKeepsTheLastString)
 {
+    OutputCapture capture;
     EntityID foodID = food_add(7, 9);
     EntityID id = entity_value_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, &POSITION, COMPONENT_FOOD,
                                         VALUE_TEXT_TYPE_VALUE, "%i", foodID);
     ecs_entity_delete(&ecs, foodID);
-    testing::internal::CaptureStdout();
+    capture.start();
     tick(2);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = capture.text_take();
     EXPECT_EQ(shown(id), "7");
     EXPECT_EQ(get<ComponentValueText>(COMPONENT_VALUE_TEXT, id)->value, 7);
     const std::string line =
