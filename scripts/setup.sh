@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpng-dev libfreetype-dev libvorbis-dev libogg-dev
   xvfb xauth xdotool imagemagick x11-utils xfonts-base
+  clang-tidy cppcheck python3
 )
 
 missing=()

@@ -109,6 +109,7 @@ static RendererVertex* _renderer_batch_quad_push(RendererBatch* batch, const Tex
     if (last != nullptr && last->texture == texture)
         last->quadCount++;
     else
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the reserve left room in runs, which the analyzer does not follow
         batch->runs[batch->runCount++] = {texture, batch->quadCount, 1};
     return &batch->vertices[(u64)batch->quadCount++ * TEXTURE_QUAD_VERTEX_COUNT];
 }

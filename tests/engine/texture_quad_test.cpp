@@ -65,15 +65,49 @@ TEST(TextureQuadVertices, AtlasFrameSpansTheWholeRectangle)
     }
 }
 
-TEST(TextureQuadVertices, IndicesFormTwoTrianglesCoveringTheQuad)
+// The index list draws two triangles that cover the quad: each uses three different corners, they
+// share a diagonal (corners run around the quad in order, as the flip cases above show) and turn
+// the same way, so neither is culled while the other is drawn.
+constexpr bool indices_cover_quad_check(const u32 (&indices)[TEXTURE_QUAD_INDEX_COUNT])
 {
-    const u32 expected[] = {1, 2, 3, 0, 1, 3};
-    for (u32 i = 0; i < TEXTURE_QUAD_INDEX_COUNT; i++)
-        EXPECT_EQ(TEXTURE_QUAD_INDICES[i], expected[i]);
-    // 80 bytes of vertices and 24 of indices per quad.
-    EXPECT_EQ(TEXTURE_QUAD_VERTEX_COUNT * TEXTURE_QUAD_VERTEX_FLOATS * sizeof(f32), 80u);
-    EXPECT_EQ(sizeof(TEXTURE_QUAD_INDICES), 24u);
+    // Corners in order around the quad: (0, 0), (0, 1), (1, 1), (1, 0).
+    constexpr s32 X[TEXTURE_QUAD_VERTEX_COUNT] = {0, 0, 1, 1};
+    constexpr s32 Y[TEXTURE_QUAD_VERTEX_COUNT] = {0, 1, 1, 0};
+    u32 uses[TEXTURE_QUAD_VERTEX_COUNT] = {};
+    s32 turns[2] = {};
+    for (u32 t = 0; t < 2; t++) {
+        const u32* c = &indices[t * 3];
+        if (c[0] >= TEXTURE_QUAD_VERTEX_COUNT || c[1] >= TEXTURE_QUAD_VERTEX_COUNT || c[2] >= TEXTURE_QUAD_VERTEX_COUNT)
+            return false;
+        if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2])
+            return false;
+        for (u32 i = 0; i < 3; i++)
+            uses[c[i]]++;
+        turns[t] = (X[c[1]] - X[c[0]]) * (Y[c[2]] - Y[c[0]]) - (Y[c[1]] - Y[c[0]]) * (X[c[2]] - X[c[0]]);
+    }
+    // Shared corners are used twice: exactly two, opposite each other; the other two once.
+    u32 shared[2] = {};
+    u32 sharedCount = 0;
+    for (u32 v = 0; v < TEXTURE_QUAD_VERTEX_COUNT; v++) {
+        if (uses[v] == 0 || uses[v] > 2)
+            return false;
+        if (uses[v] == 2) {
+            if (sharedCount == 2)
+                return false;
+            shared[sharedCount++] = v;
+        }
+    }
+    return sharedCount == 2 && shared[1] - shared[0] == 2 && turns[0] * turns[1] > 0;
 }
+
+static_assert(indices_cover_quad_check(TEXTURE_QUAD_INDICES));
+static_assert(indices_cover_quad_check({0, 1, 2, 0, 2, 3}));  // the other diagonal
+static_assert(!indices_cover_quad_check({0, 1, 2, 1, 2, 3})); // shares an edge, leaves a hole
+static_assert(!indices_cover_quad_check({0, 1, 3, 1, 3, 2})); // second triangle turns the other way
+static_assert(!indices_cover_quad_check({0, 1, 1, 0, 1, 3})); // a triangle without area
+// 80 bytes of vertices and 24 of indices per quad.
+static_assert(TEXTURE_QUAD_VERTEX_COUNT * TEXTURE_QUAD_VERTEX_FLOATS * sizeof(f32) == 80);
+static_assert(sizeof(TEXTURE_QUAD_INDICES) == 24);
 
 } // namespace
 } // namespace pondwick

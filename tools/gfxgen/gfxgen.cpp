@@ -1122,7 +1122,8 @@ void sheet_level_scene(cairo_t* cr, cairo_surface_t* const* surfaces, double ox,
             continue;
         }
         const double x = 260 + (i % 3) * 50.0 - (i > 3 ? 25 : 0);
-        const double y = 40 + (i / 3) * 46.0;
+        const int row = i / 3; // three to a row
+        const double y = 40 + row * 46.0;
         blit(w, shadow, 0, 0, 64, 16, x - 6.5, y + 18, 13, 6);
         blit(w, find(surfaces, "collectible"), i * 32.0, 0, 32, 32, x - 13, y - 13, 26, 26);
     }
@@ -1262,7 +1263,8 @@ bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, c
     y = 1340;
     for (int level = 0; level < LEVEL_COUNT; level++) {
         const double sx = 10 + (level % 3) * 440.0;
-        const double sy = y + (level / 3) * 330.0;
+        const int row = level / 3; // three to a row
+        const double sy = y + row * 330.0;
         char text[64];
         snprintf(text, sizeof text, "level %d at on-screen size", level + 1);
         label(text, sx, sy - 6);

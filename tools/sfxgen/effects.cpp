@@ -21,7 +21,7 @@ static void _add(Mono* m, double at, double dur, F f)
 {
     int start = samples_of(at);
     int n = samples_of(dur);
-    if (m->size() < (size_t)(start + n))
+    if (m->size() < (size_t)start + (size_t)n)
         m->resize(start + n, 0.0f);
     for (int i = 0; i < n; ++i)
         (*m)[start + i] += (float)f((double)i / RATE);
