@@ -44,47 +44,57 @@
 
 namespace pondwick {
 
-// add, delete, tick, update, draw, type, record size, release; entry i has type i.
-const ComponentInfo COMPONENT_INFO[COMPONENT_COUNT] = {
-    {nullptr, nullptr, component_timer_tick, nullptr, nullptr, COMPONENT_TIMER, sizeof(ComponentTimer), nullptr},
-    {nullptr, nullptr, component_counter_tick, nullptr, nullptr, COMPONENT_COUNTER, sizeof(ComponentCounter), nullptr},
-    {component_delete_on_timer_add, component_delete_on_timer_delete, component_delete_on_timer_tick, nullptr, nullptr, COMPONENT_DELETE_ON_TIMER, sizeof(ComponentDeleteOnTimer), nullptr},
-    {component_physics_add, nullptr, component_physics_tick, nullptr, nullptr, COMPONENT_PHYSICS, sizeof(ComponentPhysics), nullptr},
-    {component_copy_mouse_position_add, nullptr, component_copy_mouse_position_tick, nullptr, nullptr, COMPONENT_COPY_MOUSE_POSITION, sizeof(ComponentCopyMousePosition), nullptr},
-    {component_circle_collider_add, component_circle_collider_delete, component_circle_collider_tick, nullptr, nullptr, COMPONENT_CIRCLE_COLLIDER, sizeof(ComponentCircleCollider), component_circle_collider_release},
-    {component_game_object_add, nullptr, component_game_object_tick, nullptr, nullptr, COMPONENT_GAME_OBJECT, sizeof(ComponentGameObject), nullptr},
-    {component_plane_object_add, nullptr, component_plane_object_tick, nullptr, nullptr, COMPONENT_PLANE_OBJECT, sizeof(ComponentPlaneObject), nullptr},
-    {component_world_object_add, component_world_object_delete, component_world_object_tick, nullptr, nullptr, COMPONENT_WORLD_OBJECT, sizeof(ComponentWorldObject), nullptr},
-    {nullptr, nullptr, component_solid_tick, nullptr, nullptr, COMPONENT_SOLID, sizeof(ComponentSolid), nullptr},
-    {component_levitate_add, component_levitate_delete, component_levitate_tick, nullptr, nullptr, COMPONENT_LEVITATE, sizeof(ComponentLevitate), nullptr},
-    {nullptr, nullptr, component_collide_slow_tick, nullptr, nullptr, COMPONENT_COLLIDE_SLOW, sizeof(ComponentCollideSlow), nullptr},
-    {component_collectible_add, nullptr, component_collectible_tick, nullptr, nullptr, COMPONENT_COLLECTIBLE, sizeof(ComponentCollectible), nullptr},
-    {nullptr, nullptr, component_collect_tick, nullptr, nullptr, COMPONENT_COLLECT, sizeof(ComponentCollect), nullptr},
-    {nullptr, nullptr, component_homing_tick, nullptr, nullptr, COMPONENT_HOMING, sizeof(ComponentHoming), nullptr},
-    {nullptr, nullptr, component_food_tick, nullptr, nullptr, COMPONENT_FOOD, sizeof(ComponentFood), nullptr},
-    {nullptr, nullptr, component_threshold_tick, nullptr, nullptr, COMPONENT_THRESHOLD, sizeof(ComponentThreshold), nullptr},
-    {nullptr, nullptr, component_take_food_tick, nullptr, nullptr, COMPONENT_TAKE_FOOD, sizeof(ComponentTakeFood), nullptr},
-    {nullptr, nullptr, component_stage_tick, nullptr, nullptr, COMPONENT_STAGE, sizeof(ComponentStage), nullptr},
-    {nullptr, nullptr, component_stamina_tick, nullptr, nullptr, COMPONENT_STAMINA, sizeof(ComponentStamina), nullptr},
-    {nullptr, nullptr, component_power_tick, nullptr, nullptr, COMPONENT_POWER, sizeof(ComponentPower), nullptr},
-    {component_player_control_add, component_player_control_delete, component_player_control_tick, nullptr, nullptr, COMPONENT_PLAYER_CONTROL, sizeof(ComponentPlayerControl), nullptr},
-    {component_animation_add, component_animation_delete, component_animation_tick, nullptr, nullptr, COMPONENT_ANIMATION, sizeof(ComponentAnimation), nullptr},
-    {nullptr, nullptr, component_animation_player_tick, nullptr, nullptr, COMPONENT_ANIMATION_PLAYER, sizeof(ComponentAnimationPlayer), nullptr},
-    {nullptr, nullptr, component_animation_target_tick, nullptr, nullptr, COMPONENT_ANIMATION_TARGET, sizeof(ComponentAnimationTarget), nullptr},
-    {component_button_add, nullptr, component_button_tick, nullptr, nullptr, COMPONENT_BUTTON, sizeof(ComponentButton), nullptr},
-    {component_drop_shadow_add, component_drop_shadow_delete, component_drop_shadow_tick, nullptr, nullptr, COMPONENT_DROP_SHADOW, sizeof(ComponentDropShadow), nullptr},
-    {nullptr, nullptr, nullptr, nullptr, component_texture_quad_draw, COMPONENT_TEXTURE_QUAD, sizeof(ComponentTextureQuad), nullptr},
-    {component_text_add, component_text_delete, component_text_tick, nullptr, nullptr, COMPONENT_TEXT, sizeof(ComponentText), component_text_release},
-    {component_dialogue_add, component_dialogue_delete, component_dialogue_tick, nullptr, nullptr, COMPONENT_DIALOGUE, sizeof(ComponentDialogue), nullptr},
-    {component_value_text_add, nullptr, component_value_text_tick, nullptr, nullptr, COMPONENT_VALUE_TEXT, sizeof(ComponentValueText), nullptr},
-    {nullptr, nullptr, component_atlas_tick, nullptr, nullptr, COMPONENT_ATLAS, sizeof(ComponentAtlas), nullptr},
-    {component_color_change_add, component_color_change_delete, component_color_change_tick, nullptr, nullptr, COMPONENT_COLOR_CHANGE, sizeof(ComponentColorChange), nullptr},
-    {nullptr, nullptr, component_color_match_tick, nullptr, nullptr, COMPONENT_COLOR_MATCH, sizeof(ComponentColorMatch), nullptr},
-    {nullptr, nullptr, component_scale_value_tick, nullptr, nullptr, COMPONENT_SCALE_VALUE, sizeof(ComponentScaleValue), nullptr},
-    {nullptr, nullptr, component_rotate_tick, nullptr, nullptr, COMPONENT_ROTATE, sizeof(ComponentRotate), nullptr},
-    {component_pulsate_add, component_pulsate_delete, component_pulsate_tick, nullptr, nullptr, COMPONENT_PULSATE, sizeof(ComponentPulsate), nullptr},
-    {nullptr, nullptr, component_load_tick, nullptr, nullptr, COMPONENT_LOAD, sizeof(ComponentLoad), nullptr},
+// add, delete, tick, update, draw, type, record size, release; entry i has type i. Each row names
+// its record once: the type comes from the record's binding.
+constexpr ComponentInfo COMPONENT_INFO[COMPONENT_COUNT] = {
+    {nullptr, nullptr, component_timer_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentTimer>, sizeof(ComponentTimer), nullptr},
+    {nullptr, nullptr, component_counter_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentCounter>, sizeof(ComponentCounter), nullptr},
+    {component_delete_on_timer_add, component_delete_on_timer_delete, component_delete_on_timer_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentDeleteOnTimer>, sizeof(ComponentDeleteOnTimer), nullptr},
+    {component_physics_add, nullptr, component_physics_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentPhysics>, sizeof(ComponentPhysics), nullptr},
+    {component_copy_mouse_position_add, nullptr, component_copy_mouse_position_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentCopyMousePosition>, sizeof(ComponentCopyMousePosition), nullptr},
+    {component_circle_collider_add, component_circle_collider_delete, component_circle_collider_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentCircleCollider>, sizeof(ComponentCircleCollider), component_circle_collider_release},
+    {component_game_object_add, nullptr, component_game_object_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentGameObject>, sizeof(ComponentGameObject), nullptr},
+    {component_plane_object_add, nullptr, component_plane_object_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentPlaneObject>, sizeof(ComponentPlaneObject), nullptr},
+    {component_world_object_add, component_world_object_delete, component_world_object_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentWorldObject>, sizeof(ComponentWorldObject), nullptr},
+    {nullptr, nullptr, component_solid_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentSolid>, sizeof(ComponentSolid), nullptr},
+    {component_levitate_add, component_levitate_delete, component_levitate_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentLevitate>, sizeof(ComponentLevitate), nullptr},
+    {nullptr, nullptr, component_collide_slow_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentCollideSlow>, sizeof(ComponentCollideSlow), nullptr},
+    {component_collectible_add, nullptr, component_collectible_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentCollectible>, sizeof(ComponentCollectible), nullptr},
+    {nullptr, nullptr, component_collect_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentCollect>, sizeof(ComponentCollect), nullptr},
+    {nullptr, nullptr, component_homing_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentHoming>, sizeof(ComponentHoming), nullptr},
+    {nullptr, nullptr, component_food_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentFood>, sizeof(ComponentFood), nullptr},
+    {nullptr, nullptr, component_threshold_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentThreshold>, sizeof(ComponentThreshold), nullptr},
+    {nullptr, nullptr, component_take_food_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentTakeFood>, sizeof(ComponentTakeFood), nullptr},
+    {nullptr, nullptr, component_stage_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentStage>, sizeof(ComponentStage), nullptr},
+    {nullptr, nullptr, component_stamina_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentStamina>, sizeof(ComponentStamina), nullptr},
+    {nullptr, nullptr, component_power_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentPower>, sizeof(ComponentPower), nullptr},
+    {component_player_control_add, component_player_control_delete, component_player_control_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentPlayerControl>, sizeof(ComponentPlayerControl), nullptr},
+    {component_animation_add, component_animation_delete, component_animation_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentAnimation>, sizeof(ComponentAnimation), nullptr},
+    {nullptr, nullptr, component_animation_player_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentAnimationPlayer>, sizeof(ComponentAnimationPlayer), nullptr},
+    {nullptr, nullptr, component_animation_target_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentAnimationTarget>, sizeof(ComponentAnimationTarget), nullptr},
+    {component_button_add, nullptr, component_button_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentButton>, sizeof(ComponentButton), nullptr},
+    {component_drop_shadow_add, component_drop_shadow_delete, component_drop_shadow_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentDropShadow>, sizeof(ComponentDropShadow), nullptr},
+    {nullptr, nullptr, nullptr, nullptr, component_texture_quad_draw, COMPONENT_TYPE_OF<ComponentTextureQuad>, sizeof(ComponentTextureQuad), nullptr},
+    {component_text_add, component_text_delete, component_text_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentText>, sizeof(ComponentText), component_text_release},
+    {component_dialogue_add, component_dialogue_delete, component_dialogue_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentDialogue>, sizeof(ComponentDialogue), nullptr},
+    {component_value_text_add, nullptr, component_value_text_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentValueText>, sizeof(ComponentValueText), nullptr},
+    {nullptr, nullptr, component_atlas_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentAtlas>, sizeof(ComponentAtlas), nullptr},
+    {component_color_change_add, component_color_change_delete, component_color_change_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentColorChange>, sizeof(ComponentColorChange), nullptr},
+    {nullptr, nullptr, component_color_match_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentColorMatch>, sizeof(ComponentColorMatch), nullptr},
+    {nullptr, nullptr, component_scale_value_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentScaleValue>, sizeof(ComponentScaleValue), nullptr},
+    {nullptr, nullptr, component_rotate_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentRotate>, sizeof(ComponentRotate), nullptr},
+    {component_pulsate_add, component_pulsate_delete, component_pulsate_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentPulsate>, sizeof(ComponentPulsate), nullptr},
+    {nullptr, nullptr, component_load_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentLoad>, sizeof(ComponentLoad), nullptr},
 };
+
+static constexpr bool _ecs_component_info_order_check()
+{
+    for (u32 type = 0; type < COMPONENT_COUNT; type++)
+        if (COMPONENT_INFO[type].type != type)
+            return false;
+    return true;
+}
+static_assert(_ecs_component_info_order_check(), "COMPONENT_INFO must list the records in ComponentType order");
 
 bool isFirstTimeComponentAdded = false;
 
@@ -104,6 +114,15 @@ Component* ecs_component_get(Ecs* ecs, ComponentType type, EntityID id)
     return component;
 }
 
+Component* ecs_component_check(Ecs* ecs, ComponentType type, EntityID id)
+{
+    bool isLog = ecs->isLog;
+    ecs->isLog = false;
+    Component* component = ecs_component_get(ecs, type, id);
+    ecs->isLog = isLog;
+    return component;
+}
+
 Component* ecs_component_from_index_get(Ecs* ecs, ComponentType type, s32 index)
 {
     ComponentList* list = &ecs->lists[type];
@@ -113,6 +132,13 @@ Component* ecs_component_from_index_get(Ecs* ecs, ComponentType type, s32 index)
         return nullptr;
     }
     return static_cast<Component*>(vector_get(&list->components, index));
+}
+
+Component* ecs_component_records_get(Ecs* ecs, ComponentType type, u32* count)
+{
+    ComponentList* list = &ecs->lists[type];
+    *count = list->components.length;
+    return static_cast<Component*>(list->components.elements);
 }
 
 Component* ecs_component_add(Ecs* ecs, ComponentType type, EntityID id)
@@ -140,10 +166,10 @@ Component* ecs_component_add(Ecs* ecs, ComponentType type, EntityID id)
     return component;
 }
 
-void ecs_components_add(Ecs* ecs, const ComponentType* types, u32 count, EntityID id)
+void ecs_components_add(Ecs* ecs, std::span<const ComponentType> types, EntityID id)
 {
-    for (u32 i = 0; i < count; i++)
-        ecs_component_add(ecs, types[i], id);
+    for (ComponentType type : types)
+        ecs_component_add(ecs, type, id);
 }
 
 void ecs_component_delete(Ecs* ecs, ComponentType type, EntityID id)
@@ -161,10 +187,10 @@ void ecs_component_delete(Ecs* ecs, ComponentType type, EntityID id)
     }
 }
 
-void ecs_components_delete(Ecs* ecs, const ComponentType* types, u32 count, EntityID id)
+void ecs_components_delete(Ecs* ecs, std::span<const ComponentType> types, EntityID id)
 {
-    for (u32 i = 0; i < count; i++)
-        ecs_component_delete(ecs, types[i], id);
+    for (ComponentType type : types)
+        ecs_component_delete(ecs, type, id);
 }
 
 } // namespace pondwick

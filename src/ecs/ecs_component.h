@@ -3,6 +3,8 @@
 
 #include "base/types.h"
 
+#include <cstddef>
+#include <span>
 #include <type_traits>
 
 namespace pondwick {
@@ -94,23 +96,95 @@ extern const ComponentInfo COMPONENT_INFO[COMPONENT_COUNT];
 extern bool isFirstTimeComponentAdded;
 
 // The entity's record of that type, or null (printing one error line unless the
-// registry's isLog is false).
+// registry's isLog is false). For code that holds the type only at run time and reads
+// the header alone; records are read through the typed forms below.
 Component* ecs_component_get(Ecs* ecs, ComponentType type, EntityID id);
+// The entity's record of that type, or null without a line: for components an entity may lack.
+Component* ecs_component_check(Ecs* ecs, ComponentType type, EntityID id);
 // The record at position index of the type's list; null (with an error line unless
 // muted) only when the list is empty. The index is not compared with the count.
 Component* ecs_component_from_index_get(Ecs* ecs, ComponentType type, s32 index);
+// The first record of the type's list (null when empty); count receives the list's length.
+Component* ecs_component_records_get(Ecs* ecs, ComponentType type, u32* count);
 // The entity's record of that type, created (zero-filled, then the add callback) if missing.
 Component* ecs_component_add(Ecs* ecs, ComponentType type, EntityID id);
-// ecs_component_add for each of count types, in array order.
-void ecs_components_add(Ecs* ecs, const ComponentType* types, u32 count, EntityID id);
+// ecs_component_add for each of the types, in order.
+void ecs_components_add(Ecs* ecs, std::span<const ComponentType> types, EntityID id);
 // Removes the entity's record of that type, if any, after its delete callback.
 void ecs_component_delete(Ecs* ecs, ComponentType type, EntityID id);
-// ecs_component_delete for each of count types, in array order.
-void ecs_components_delete(Ecs* ecs, const ComponentType* types, u32 count, EntityID id);
+// ecs_component_delete for each of the types, in order.
+void ecs_components_delete(Ecs* ecs, std::span<const ComponentType> types, EntityID id);
 
-// The registry copies records as bytes, so every record must be trivially copyable.
-#define PONDWICK_COMPONENT_CHECK(T)                                                   \
+// Binds a record type to its ComponentType. Only PONDWICK_COMPONENT_CHECK beside each record
+// specialises it, so a typed lookup names the type once and cannot cast to another record.
+template <typename T>
+struct ComponentBinding;
+
+// The ComponentType of record T; a type without PONDWICK_COMPONENT_CHECK does not compile.
+template <typename T>
+inline constexpr ComponentType COMPONENT_TYPE_OF = ComponentBinding<T>::TYPE;
+
+// The registry copies records as bytes, so every record must be trivially copyable, and a
+// record pointer is a header pointer, so the header comes first. Binds T to TYPE.
+#define PONDWICK_COMPONENT_CHECK(T, TYPE_)                                            \
     static_assert(std::is_trivially_copyable_v<T>, #T " must be trivially copyable"); \
-    static_assert(std::is_standard_layout_v<T>, #T " must begin with its Component header")
+    static_assert(std::is_standard_layout_v<T> && offsetof(T, component) == 0,        \
+                  #T " must begin with its Component header");                        \
+    template <>                                                                       \
+    struct ComponentBinding<T> {                                                      \
+        static constexpr ComponentType TYPE = TYPE_;                                  \
+    }
+
+// For records read by position rather than by name (value texts, meters): FIELD of T is a TYPE and
+// sits SLOT fields of that type after the header.
+#define PONDWICK_COMPONENT_FIELD_CHECK(T, FIELD, TYPE, SLOT)                           \
+    static_assert(std::is_same_v<decltype(T::FIELD), TYPE> &&                          \
+                      offsetof(T, FIELD) == sizeof(Component) + (SLOT) * sizeof(TYPE), \
+                  #T "::" #FIELD " must be the " #TYPE " in slot " #SLOT " after the header")
+
+// The entity's record T, or null (printing the registry's missing-component line unless muted).
+template <typename T>
+T* ecs_component_get(Ecs* ecs, EntityID id)
+{
+    return reinterpret_cast<T*>(ecs_component_get(ecs, COMPONENT_TYPE_OF<T>, id));
+}
+
+// The entity's record T, or null without a line: for components an entity may lack.
+template <typename T>
+T* ecs_component_check(Ecs* ecs, EntityID id)
+{
+    return reinterpret_cast<T*>(ecs_component_check(ecs, COMPONENT_TYPE_OF<T>, id));
+}
+
+// The record T at position index of its list; null (with a line unless muted) only when the list is empty.
+template <typename T>
+T* ecs_component_from_index_get(Ecs* ecs, s32 index)
+{
+    return reinterpret_cast<T*>(ecs_component_from_index_get(ecs, COMPONENT_TYPE_OF<T>, index));
+}
+
+// Every record T in list order; valid until a component of type T is added or removed.
+template <typename T>
+std::span<T> ecs_component_records_get(Ecs* ecs)
+{
+    u32 count = 0;
+    Component* first = ecs_component_records_get(ecs, COMPONENT_TYPE_OF<T>, &count);
+    return {reinterpret_cast<T*>(first), count};
+}
+
+// The entity's record T, created (zero-filled, then the add callback) if missing.
+template <typename T>
+T* ecs_component_add(Ecs* ecs, EntityID id)
+{
+    return reinterpret_cast<T*>(ecs_component_add(ecs, COMPONENT_TYPE_OF<T>, id));
+}
+
+// The record T behind a callback's header; the callbacks of T's list receive only T records.
+template <typename T>
+T* ecs_component_cast(Component* component)
+{
+    static_assert(COMPONENT_TYPE_OF<T> < COMPONENT_COUNT);
+    return reinterpret_cast<T*>(component);
+}
 
 } // namespace pondwick

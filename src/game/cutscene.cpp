@@ -253,11 +253,11 @@ static void _cutscene_scene_show(Cutscene* cutscene)
         resource_texture_release(&cutscene->game->resources, cutscene->info.scenes[cutscene->scene - 1].texture);
     cutscene_picture_load(cutscene->game, scene->texture);
 
-    auto* dialogue = (ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, cutscene->dialogueID);
+    auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     if (dialogue)
         component_dialogue_init(dialogue, ecs, scene->text, CUTSCENE_DIALOGUE_SPEED);
 
-    auto* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, cutscene->spriteID);
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->spriteID);
     if (quad && scene->texture < TEXTURE_COUNT)
         quad->texture = &ecs->resources->textures[scene->texture];
 }
@@ -266,7 +266,7 @@ static void _cutscene_scene_show(Cutscene* cutscene)
 static void _cutscene_continue_mark_tick(Cutscene* cutscene)
 {
     Ecs* ecs = &cutscene->game->ecs;
-    auto* dialogue = (ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, cutscene->dialogueID);
+    auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     const bool isComplete = dialogue && dialogue->isFinished;
     if (isComplete && !cutscene->isContinueShown) {
         cutscene->continueTextID = entity_text_add(ecs, &ecs->resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
@@ -320,7 +320,7 @@ void cutscene_tick(Cutscene* cutscene)
     // This runs before the registry's tick pass, so a click while the narration is still
     // typing finds it unfinished here and only completes it in the dialogue's own tick.
     if (control_released(ecs->control, CONTROL_SELECT)) {
-        auto* dialogue = (ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, cutscene->dialogueID);
+        auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
         if (dialogue && dialogue->isFinished) {
             cutscene->scene++;
             if (cutscene->scene >= cutscene->info.count) {

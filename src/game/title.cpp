@@ -60,7 +60,7 @@ void title_tick(Title* title)
     Ecs* ecs = &title->game->ecs;
     for (u32 i = 0; i < title->buttons.length; i++) {
         const EntityID id = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(i)));
-        const auto* button = reinterpret_cast<ComponentButton*>(ecs_component_get(ecs, COMPONENT_BUTTON, id));
+        const auto* button = ecs_component_get<ComponentButton>(ecs, id);
         // Later buttons win when several report a click in the same step.
         if (button != nullptr && button->isClicked) {
             title->selectedIndex = i;

@@ -157,9 +157,9 @@ TEST_F(GameTest, TheLoopDoesNotReplayTimeItDidNotRun)
     const u32 START = 1000000;
     const EntityID id = ecs_entity_add(&g->ecs);
     ecs_component_add(&g->ecs, COMPONENT_TIMER, id);
-    component_timer_init((ComponentTimer*)ecs_component_get(&g->ecs, COMPONENT_TIMER, id), &g->ecs, START);
+    component_timer_init(ecs_component_get<ComponentTimer>(&g->ecs, id), &g->ecs, START);
     auto steps_get = [&]() {
-        return START - (u32)((const ComponentTimer*)ecs_component_get(&g->ecs, COMPONENT_TIMER, id))->value;
+        return START - (u32)(ecs_component_get<ComponentTimer>(&g->ecs, id))->value;
     };
     const Tick saved = g->tick;
     g->tick = {};

@@ -74,7 +74,7 @@ protected:
     {
         EntityID id = ecs_entity_add(&ecs);
         std::vector<ComponentType> list(types);
-        ecs_components_add(&ecs, list.data(), static_cast<u32>(list.size()), id);
+        ecs_components_add(&ecs, list, id);
         return id;
     }
 
@@ -146,7 +146,7 @@ TEST_F(EcsTest, AddingAnExistingComponentReturnsItWithoutCallbackOrLine)
     capture.start();
     Component* again = ecs_component_add(&ecs, COMPONENT_TIMER, id);
     const ComponentType types[] = {COMPONENT_TIMER, COMPONENT_PHYSICS, COMPONENT_COUNTER};
-    ecs_components_add(&ecs, types, 3, id);
+    ecs_components_add(&ecs, types, id);
     EXPECT_EQ(capture.text_take(), "");
 
     EXPECT_EQ(again, timer);
@@ -165,7 +165,7 @@ TEST_F(EcsTest, NewRecordsAreZeroFilledWithTheirId)
     EntityID b = ecs_entity_add(&ecs);
     EXPECT_EQ(a, 0u);
     EXPECT_EQ(b, 1u);
-    ComponentTextureQuad* quad = reinterpret_cast<ComponentTextureQuad*>(ecs_component_add(&ecs, COMPONENT_TEXTURE_QUAD, b));
+    ComponentTextureQuad* quad = ecs_component_add<ComponentTextureQuad>(&ecs, b);
     EXPECT_EQ(quad->component.id, b);
     EXPECT_FALSE(quad->component.isDisabled);
     EXPECT_EQ(quad->position[2], 0.0f);
@@ -274,7 +274,7 @@ TEST_F(EcsTest, DrawPassSortsQuadsFarthestBackFirst)
     const f32 depths[] = {0.1f, 0.5f, 0.3f, 0.9f};
     for (f32 z : depths) {
         EntityID id = entity({COMPONENT_TEXTURE_QUAD});
-        reinterpret_cast<ComponentTextureQuad*>(ecs_component_get(&ecs, COMPONENT_TEXTURE_QUAD, id))->position[2] = z;
+        ecs_component_get<ComponentTextureQuad>(&ecs, id)->position[2] = z;
     }
     // Sorted even with the draw pass off.
     ecs.isFunctionDisabled[ECS_FUNCTION_DRAW] = true;
@@ -283,7 +283,7 @@ TEST_F(EcsTest, DrawPassSortsQuadsFarthestBackFirst)
     EXPECT_TRUE(calls.empty());
     std::vector<f32> order;
     for (s32 i = 0; i < 4; i++)
-        order.push_back(reinterpret_cast<ComponentTextureQuad*>(ecs_component_from_index_get(&ecs, COMPONENT_TEXTURE_QUAD, i))->position[2]);
+        order.push_back(ecs_component_from_index_get<ComponentTextureQuad>(&ecs, i)->position[2]);
     EXPECT_EQ(order, (std::vector<f32>{0.9f, 0.5f, 0.3f, 0.1f}));
 
     ecs.isFunctionDisabled[ECS_FUNCTION_DRAW] = false;
@@ -371,7 +371,7 @@ TEST_F(EcsTest, AddCallbackAddingOtherTypesStillReturnsTheNewRecord)
     test::OutputCapture capture;
     ecs.lists[COMPONENT_PULSATE].add = [](Component* component, Ecs* ecs) {
         const ComponentType deps[] = {COMPONENT_PHYSICS, COMPONENT_TEXTURE_QUAD};
-        ecs_components_add(ecs, deps, 2, component->id);
+        ecs_components_add(ecs, deps, component->id);
     };
     for (EntityID i = 0; i < 5; i++) {
         EntityID id = ecs_entity_add(&ecs);

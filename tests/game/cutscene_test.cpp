@@ -314,12 +314,6 @@ protected:
         return &state()->cutscene;
     }
 
-    template <typename T>
-    T* get(ComponentType type, EntityID id)
-    {
-        return reinterpret_cast<T*>(ecs_component_get(ecs(), type, id));
-    }
-
     // The start-up progress and the title screen, as after game_init.
     void fresh_start()
     {
@@ -329,7 +323,7 @@ protected:
 
     const Texture* picture()
     {
-        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, cutscene()->spriteID)->texture;
+        return ecs_component_get<ComponentTextureQuad>(ecs(), cutscene()->spriteID)->texture;
     }
     const Texture* texture(u32 id)
     {
@@ -337,11 +331,11 @@ protected:
     }
     ComponentDialogue* dialogue()
     {
-        return get<ComponentDialogue>(COMPONENT_DIALOGUE, cutscene()->dialogueID);
+        return ecs_component_get<ComponentDialogue>(ecs(), cutscene()->dialogueID);
     }
     std::string shown_text()
     {
-        const auto* text = get<ComponentText>(COMPONENT_TEXT, cutscene()->dialogueID);
+        const auto* text = ecs_component_get<ComponentText>(ecs(), cutscene()->dialogueID);
         return std::string(text->string, (size_t)text->length);
     }
 
@@ -356,11 +350,9 @@ protected:
     // Whether a text entity currently shows exactly `string`.
     const ComponentText* text_find(const char* string)
     {
-        const Vector* list = &ecs()->lists[COMPONENT_TEXT].components;
-        for (u32 i = 0; i < list->length; i++) {
-            const auto* text = static_cast<const ComponentText*>(vector_get(list, (s32)i));
-            if (std::string(text->string, (size_t)text->length) == string)
-                return text;
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+            if (std::string(text.string, (size_t)text.length) == string)
+                return &text;
         }
         return nullptr;
     }

@@ -42,15 +42,9 @@ protected:
         return &state()->ending;
     }
 
-    template <typename T>
-    T* get(ComponentType type, EntityID id)
-    {
-        return reinterpret_cast<T*>(ecs_component_get(ecs(), type, id));
-    }
-
     std::string text_of(EntityID id)
     {
-        const auto* text = get<ComponentText>(COMPONENT_TEXT, id);
+        const auto* text = ecs_component_get<ComponentText>(ecs(), id);
         return text ? std::string(text->string, (size_t)text->length) : std::string("<no text>");
     }
 
@@ -94,7 +88,7 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         ASSERT_EQ(state()->type, c.type);
         EXPECT_FALSE(ending()->isFinished);
 
-        const auto* background = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, ending()->backgroundID);
+        const auto* background = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->backgroundID);
         ASSERT_NE(background, nullptr);
         EXPECT_EQ(background->texture, &g()->resources.textures[c.texture]);
         EXPECT_EQ(background->buffer, BUFFER_BACKGROUND);
@@ -104,8 +98,8 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
 
         EXPECT_EQ(text_of(ending()->endTextID), "THE END");
         EXPECT_EQ(text_of(ending()->tipTextID), c.tip);
-        const auto* end = get<ComponentText>(COMPONENT_TEXT, ending()->endTextID);
-        const auto* tip = get<ComponentText>(COMPONENT_TEXT, ending()->tipTextID);
+        const auto* end = ecs_component_get<ComponentText>(ecs(), ending()->endTextID);
+        const auto* tip = ecs_component_get<ComponentText>(ecs(), ending()->tipTextID);
         EXPECT_EQ(end->font, &g()->resources.fonts[FONT_LARGE]);
         EXPECT_EQ(tip->font, &g()->resources.fonts[FONT_SMALL]);
         EXPECT_FLOAT_EQ(end->position[1], 650.0f);

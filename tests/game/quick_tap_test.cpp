@@ -18,7 +18,6 @@ namespace {
 class QuickTapTest : public LevelFixture {
 public:
     using LevelFixture::ecs;
-    using LevelFixture::get;
     using LevelFixture::level;
     using LevelFixture::level_start;
     using LevelFixture::state;
@@ -33,7 +32,7 @@ public:
     }
     ComponentDialogue* dialogue()
     {
-        return get<ComponentDialogue>(COMPONENT_DIALOGUE, state()->cutscene.dialogueID);
+        return ecs_component_get<ComponentDialogue>(ecs(), state()->cutscene.dialogueID);
     }
     void narration_wait()
     {
@@ -107,18 +106,18 @@ TEST_F(QuickTapTest, ATapBetweenTwoSamplesActsInEveryScene)
          SDL_SCANCODE_ESCAPE, [](T* t) { return t->state()->type == STATE_TITLE; }},
         {"level: a quick right click lunges", [](T* t) { t->level_play(STATE_LEVEL_ONE); }, false, SDL_BUTTON_RIGHT,
          [](T* t) {
-             const auto* stamina = t->get<ComponentStamina>(COMPONENT_STAMINA, t->level()->playerID);
+             const auto* stamina = ecs_component_get<ComponentStamina>(t->ecs(), t->level()->playerID);
              return stamina->value < stamina->max - COMPONENT_PLAYER_CONTROL_LUNGE_COST / 2;
          }},
         {"level 3: a quick 1 spends power on stamina",
          [](T* t) {
              t->level_play(STATE_LEVEL_THREE);
-             t->get<ComponentStamina>(COMPONENT_STAMINA, t->level()->playerID)->value = 0.0f;
-             t->get<ComponentPower>(COMPONENT_POWER, t->level()->playerID)->value = 30.0f;
+             ecs_component_get<ComponentStamina>(t->ecs(), t->level()->playerID)->value = 0.0f;
+             ecs_component_get<ComponentPower>(t->ecs(), t->level()->playerID)->value = 30.0f;
          },
          true, SDL_SCANCODE_1,
          [](T* t) {
-             const auto* power = t->get<ComponentPower>(COMPONENT_POWER, t->level()->playerID);
+             const auto* power = ecs_component_get<ComponentPower>(t->ecs(), t->level()->playerID);
              return power->value < 10.0f;
          }},
         {"ending: a quick click returns to the title", [](T*) { game_fixture_state_set(STATE_ENDING_GOOD); }, false,

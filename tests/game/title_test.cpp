@@ -35,12 +35,6 @@ protected:
         return &g()->ecs;
     }
 
-    template <typename T>
-    T* get(ComponentType type, EntityID id)
-    {
-        return reinterpret_cast<T*>(ecs_component_get(ecs(), type, id));
-    }
-
     // The start-up progress and a freshly built title screen, as after game_init.
     void fresh_start()
     {
@@ -58,12 +52,10 @@ protected:
     {
         std::vector<u32> frames;
         const Texture* icons = &g()->resources.textures[TEXTURE_LEVEL_SELECT_ICONS];
-        const Vector* atlases = &ecs()->lists[COMPONENT_ATLAS].components;
-        for (u32 i = 0; i < atlases->length; i++) {
-            const auto* atlas = static_cast<const ComponentAtlas*>(vector_get(atlases, static_cast<s32>(i)));
-            const auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, atlas->component.id);
+        for (const ComponentAtlas& atlas : ecs_component_records_get<ComponentAtlas>(ecs())) {
+            const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), atlas.component.id);
             if (quad != nullptr && quad->texture == icons)
-                frames.push_back(atlas->frame);
+                frames.push_back(atlas.frame);
         }
         return frames;
     }
@@ -72,10 +64,8 @@ protected:
     std::vector<std::string> data_texts()
     {
         std::vector<std::string> texts;
-        const Vector* list = &ecs()->lists[COMPONENT_TEXT].components;
-        for (u32 i = 0; i < list->length; i++) {
-            const auto* text = static_cast<const ComponentText*>(vector_get(list, static_cast<s32>(i)));
-            const std::string string(text->string, static_cast<size_t>(text->length));
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+            const std::string string(text.string, static_cast<size_t>(text.length));
             if (string.rfind("Time:", 0) == 0)
                 texts.push_back(string);
         }
@@ -101,7 +91,7 @@ TEST_F(TitleTest, FreshStartShowsLevelOneOpenAndTheRestLockedWithPlaceholders)
     EXPECT_EQ(icon_frames(), (std::vector<u32>{LEVEL_STATUS_UNLOCKED, LEVEL_STATUS_LOCKED, LEVEL_STATUS_LOCKED,
                                                LEVEL_STATUS_LOCKED, LEVEL_STATUS_LOCKED}));
     for (u32 i = 0; i < LEVEL_COUNT; i++) {
-        const auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, button_id(i));
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), button_id(i));
         ASSERT_NE(quad, nullptr);
         const f32 grey = i == 0 ? 1.0f : 0.5f;
         EXPECT_FLOAT_EQ(quad->color[0], grey) << "button " << i;

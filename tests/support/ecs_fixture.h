@@ -31,12 +31,6 @@ protected:
     void tick(u32 n = 1);
     // One step of the left mouse button (CONTROL_SELECT): down or up in this step.
     void select_set(bool isDown);
-    // Typed record lookup; null when missing (logs like the registry does).
-    template <typename T>
-    T* get(ComponentType type, EntityID id)
-    {
-        return (T*)ecs_component_get(&ecs, type, id);
-    }
     // Whether the entity has a component of this type, without logging.
     bool has(ComponentType type, EntityID id);
     // Number of records in one component list.

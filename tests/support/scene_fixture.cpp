@@ -20,7 +20,7 @@ void scene_fixture_busiest_build()
     game_fixture_key_tap(SDL_SCANCODE_SPACE);
     Level* level = &game->state.level;
     level->nextEvent = LEVEL_EVENT_STICKY_TRAPS;
-    auto* timer = reinterpret_cast<ComponentTimer*>(ecs_component_get(&game->ecs, COMPONENT_TIMER, level->eventTimerID));
+    auto* timer = ecs_component_get<ComponentTimer>(&game->ecs, level->eventTimerID);
     if (timer != nullptr)
         timer->value = 0;
     game_fixture_step(2);

@@ -167,26 +167,16 @@ Level* _level()
     return &_game()->state.level;
 }
 
-template <typename T>
-T* _component(ComponentType type, EntityID id)
-{
-    Ecs* ecs = &_game()->ecs;
-    ecs->isLog = false;
-    T* record = reinterpret_cast<T*>(ecs_component_get(ecs, type, id));
-    ecs->isLog = true;
-    return record;
-}
-
 Vec _position(EntityID id)
 {
-    const auto* physics = _component<ComponentPhysics>(COMPONENT_PHYSICS, id);
+    const auto* physics = ecs_component_check<ComponentPhysics>(&_game()->ecs, id);
     return physics != nullptr ? Vec{physics->position[0], physics->position[1]} : Vec{0.0f, 0.0f};
 }
 
 // Bodies meet at their colliders, which stand at their feet rather than at their positions.
 Vec _feet(EntityID id)
 {
-    const auto* collider = _component<ComponentCircleCollider>(COMPONENT_CIRCLE_COLLIDER, id);
+    const auto* collider = ecs_component_check<ComponentCircleCollider>(&_game()->ecs, id);
     return collider != nullptr ? Vec{collider->circle.position[0], collider->circle.position[1]} : _position(id);
 }
 
@@ -205,7 +195,7 @@ std::string _newest_message()
     if (queue->length == 0)
         return "";
     const EntityID id = *static_cast<const EntityID*>(vector_get(queue, static_cast<s32>(queue->length - 1)));
-    const auto* text = _component<ComponentText>(COMPONENT_TEXT, id);
+    const auto* text = ecs_component_check<ComponentText>(&_game()->ecs, id);
     return text != nullptr ? std::string(text->string) : "";
 }
 
@@ -214,11 +204,11 @@ bool _view_read(View* view)
     Level* level = _level();
     Ecs* ecs = &_game()->ecs;
     const EntityID playerID = level->playerID;
-    const auto* physics = _component<ComponentPhysics>(COMPONENT_PHYSICS, playerID);
-    const auto* food = _component<ComponentFood>(COMPONENT_FOOD, playerID);
-    const auto* stamina = _component<ComponentStamina>(COMPONENT_STAMINA, playerID);
-    const auto* power = _component<ComponentPower>(COMPONENT_POWER, playerID);
-    const auto* worldObject = _component<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, playerID);
+    const auto* physics = ecs_component_check<ComponentPhysics>(&_game()->ecs, playerID);
+    const auto* food = ecs_component_check<ComponentFood>(&_game()->ecs, playerID);
+    const auto* stamina = ecs_component_check<ComponentStamina>(&_game()->ecs, playerID);
+    const auto* power = ecs_component_check<ComponentPower>(&_game()->ecs, playerID);
+    const auto* worldObject = ecs_component_check<ComponentWorldObject>(&_game()->ecs, playerID);
     if (physics == nullptr || food == nullptr || stamina == nullptr || worldObject == nullptr)
         return false;
     view->body = {physics->position[0], physics->position[1]};
@@ -232,19 +222,17 @@ bool _view_read(View* view)
     view->power = power != nullptr && level->settings.isPower ? power->value : 0.0f;
     view->isAirborne = worldObject->isAirborne;
     view->timeLeft = level->timeLeft;
-    const auto* eventTimer = level->settings.isEvents ? _component<ComponentTimer>(COMPONENT_TIMER, level->eventTimerID) : nullptr;
+    const auto* eventTimer = level->settings.isEvents ? ecs_component_check<ComponentTimer>(&_game()->ecs, level->eventTimerID) : nullptr;
     view->eventTimeLeft = eventTimer != nullptr ? eventTimer->value : -1;
     view->event = level->event;
 
     view->items.clear();
     view->obstacles.clear();
     view->clearances.clear();
-    const Vector* collectibles = &ecs->lists[COMPONENT_COLLECTIBLE].components;
-    for (u32 i = 0; i < collectibles->length; i++) {
-        const auto* collectible = reinterpret_cast<const ComponentCollectible*>(vector_get(collectibles, static_cast<s32>(i)));
-        const EntityID id = collectible->component.id;
-        const auto* homing = _component<ComponentHoming>(COMPONENT_HOMING, id);
-        Item item = {_feet(id), collectible->type, homing != nullptr && homing->isActive && homing->targetID == playerID};
+    for (const ComponentCollectible& collectible : ecs_component_records_get<ComponentCollectible>(ecs)) {
+        const EntityID id = collectible.component.id;
+        const auto* homing = ecs_component_check<ComponentHoming>(&_game()->ecs, id);
+        Item item = {_feet(id), collectible.type, homing != nullptr && homing->isActive && homing->targetID == playerID};
         if (item.type == COLLECTIBLE_TYPE_ROTTEN_FOOD) {
             if (!item.isComing) {
                 view->obstacles.push_back(item.feet);
@@ -619,7 +607,7 @@ void _level_step()
 
     if (isSeen) {
         // A delivery shows as the score rising.
-        const s32 score = _component<ComponentFood>(COMPONENT_FOOD, level->targetID)->count;
+        const s32 score = ecs_component_check<ComponentFood>(&_game()->ecs, level->targetID)->count;
         if (score != pilot.lastScore) {
             if (std::getenv("AUTOPILOT_TRACE") != nullptr)
                 std::printf("[TRACE] time %d delivered %d (score %d) event %u\n", view.timeLeft, score - pilot.lastScore,
@@ -756,7 +744,7 @@ void _title_return(const AutopilotOptions* options)
 bool _level_picture_check()
 {
     const Level* level = _level();
-    const auto* food = _component<ComponentFood>(COMPONENT_FOOD, level->playerID);
+    const auto* food = ecs_component_check<ComponentFood>(&_game()->ecs, level->playerID);
     return food != nullptr && food->count >= 8 && _game()->ecs.lists[COMPONENT_COLLECTIBLE].components.length >= 25;
 }
 

@@ -17,7 +17,7 @@ static void _component_animation_step(ComponentAnimation* animation, Ecs* ecs)
     if (animation->isFinished)
         return;
 
-    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, animation->timerID);
+    ComponentTimer* timer = ecs_component_get<ComponentTimer>(ecs, animation->timerID);
 
     if (!timer || !timer->isFinished)
         return;
@@ -35,7 +35,7 @@ static void _component_animation_step(ComponentAnimation* animation, Ecs* ecs)
     if (animation->animation.frameCount == 0)
         return;
 
-    ComponentAtlas* atlas = (ComponentAtlas*)ecs_component_get(ecs, COMPONENT_ATLAS, animation->component.id);
+    ComponentAtlas* atlas = ecs_component_get<ComponentAtlas>(ecs, animation->component.id);
 
     if (atlas)
         atlas->frame = animation->animation.frameIndices[animation->frameIndex];
@@ -48,8 +48,8 @@ void component_animation_add(Component* component, Ecs* ecs)
 {
     EntityID ownerID = component->id;
     EntityID timerID = entity_timer_add(ecs, TIMER_PLACEHOLDER);
-    ((ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, timerID))->component.isDisabled = true;
-    ((ComponentAnimation*)ecs_component_get(ecs, COMPONENT_ANIMATION, ownerID))->timerID = timerID;
+    ecs_component_get<ComponentTimer>(ecs, timerID)->component.isDisabled = true;
+    ecs_component_get<ComponentAnimation>(ecs, ownerID)->timerID = timerID;
 }
 
 void component_animation_set(ComponentAnimation* animation, Ecs* ecs, const Animation* source)
@@ -58,7 +58,7 @@ void component_animation_set(ComponentAnimation* animation, Ecs* ecs, const Anim
     animation->frameIndex = 0;
     animation->isFinished = false;
 
-    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, animation->timerID);
+    ComponentTimer* timer = ecs_component_get<ComponentTimer>(ecs, animation->timerID);
 
     if (timer) {
         component_timer_init(timer, ecs, animation->animation.frameLength);
@@ -77,12 +77,12 @@ void component_animation_init(ComponentAnimation* animation, Ecs* ecs, const Ani
 
 void component_animation_tick(Component* component, Ecs* ecs)
 {
-    _component_animation_step((ComponentAnimation*)component, ecs);
+    _component_animation_step(ecs_component_cast<ComponentAnimation>(component), ecs);
 }
 
 void component_animation_delete(Component* component, Ecs* ecs)
 {
-    ecs_entity_delete(ecs, ((ComponentAnimation*)component)->timerID);
+    ecs_entity_delete(ecs, ecs_component_cast<ComponentAnimation>(component)->timerID);
 }
 
 } // namespace pondwick

@@ -20,7 +20,7 @@ struct ComponentAnimation {
     bool isFinished;  // a non-looping animation has shown its last frame for its full length
     Animation animation;
 };
-PONDWICK_COMPONENT_CHECK(ComponentAnimation);
+PONDWICK_COMPONENT_CHECK(ComponentAnimation, COMPONENT_ANIMATION);
 
 // Add callback: creates the owned timer, disabled; the animation is inert until set or init.
 void component_animation_add(Component* component, Ecs* ecs);

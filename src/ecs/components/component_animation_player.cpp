@@ -57,12 +57,12 @@ void component_animation_player_init(ComponentAnimationPlayer* animationPlayer, 
 // Ticks after the player control, whose isLunging is true only in the tick a lunge starts.
 void component_animation_player_tick(Component* component, Ecs* ecs)
 {
-    ComponentAnimationPlayer* animationPlayer = (ComponentAnimationPlayer*)component;
+    ComponentAnimationPlayer* animationPlayer = ecs_component_cast<ComponentAnimationPlayer>(component);
     EntityID id = animationPlayer->component.id;
 
-    const ComponentWorldObject* worldObject = (const ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, id);
-    const ComponentPhysics* physics = (const ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, id);
-    const ComponentPlayerControl* playerControl = (const ComponentPlayerControl*)ecs_component_get(ecs, COMPONENT_PLAYER_CONTROL, id);
+    const ComponentWorldObject* worldObject = ecs_component_get<ComponentWorldObject>(ecs, id);
+    const ComponentPhysics* physics = ecs_component_get<ComponentPhysics>(ecs, id);
+    const ComponentPlayerControl* playerControl = ecs_component_get<ComponentPlayerControl>(ecs, id);
     if (!worldObject || !physics || !playerControl)
         return;
 
@@ -79,8 +79,8 @@ void component_animation_player_tick(Component* component, Ecs* ecs)
         animationPlayer->state = ANIMATION_PLAYER_STATE_RUN;
 
         // The run cycle follows the speed: the current frame is cut short, never lengthened.
-        const ComponentAnimation* animation = (const ComponentAnimation*)ecs_component_get(ecs, COMPONENT_ANIMATION, id);
-        ComponentTimer* timer = animation ? (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, animation->timerID) : nullptr;
+        const ComponentAnimation* animation = ecs_component_get<ComponentAnimation>(ecs, id);
+        ComponentTimer* timer = animation ? ecs_component_get<ComponentTimer>(ecs, animation->timerID) : nullptr;
         if (timer && timer->value > ANIMATION_PLAYER_RUN_FRAME_LENGTH_MIN) {
             f32 speed = component_physics_next_position_distance_get(physics);
             s32 length = ANIMATION_PLAYER_RUN_FRAME_LENGTH_MAX - (s32)(speed / ANIMATION_PLAYER_RUN_SPEED_SCALE * (f32)ANIMATION_PLAYER_RUN_FRAME_LENGTH_MAX);
@@ -100,14 +100,14 @@ void _component_animation_player_set(ComponentAnimationPlayer* animationPlayer, 
         return;
     animationPlayer->index = index;
 
-    ComponentAnimation* animation = (ComponentAnimation*)ecs_component_get(ecs, COMPONENT_ANIMATION, animationPlayer->component.id);
+    ComponentAnimation* animation = ecs_component_get<ComponentAnimation>(ecs, animationPlayer->component.id);
     if (animation)
         component_animation_set(animation, ecs, &ANIMATION_PLAYER_STRUCTS[index]);
 }
 
 void _component_animation_player_determine(ComponentAnimationPlayer* animationPlayer, Ecs* ecs)
 {
-    const ComponentWorldObject* worldObject = (const ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, animationPlayer->component.id);
+    const ComponentWorldObject* worldObject = ecs_component_get<ComponentWorldObject>(ecs, animationPlayer->component.id);
     if (!worldObject)
         return;
     s32 index = (s32)(worldObject->direction * ANIMATION_PLAYER_STATE_COUNT + animationPlayer->state);

@@ -17,7 +17,7 @@ struct ComponentAnimationPlayer {
     s32 index; // row of ANIMATION_PLAYER_STRUCTS last handed over; -1 for none
     AnimationPlayerState state;
 };
-PONDWICK_COMPONENT_CHECK(ComponentAnimationPlayer);
+PONDWICK_COMPONENT_CHECK(ComponentAnimationPlayer, COMPONENT_ANIMATION_PLAYER);
 
 inline constexpr u32 ANIMATION_PLAYER_STATE_COUNT = 3;
 inline constexpr u32 ANIMATION_PLAYER_STRUCT_COUNT = 12;

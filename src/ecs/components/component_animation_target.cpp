@@ -76,11 +76,11 @@ void component_animation_target_init(ComponentAnimationTarget* animationTarget, 
 // Ticks after her take-food component, so a delivery shows as a gulp in the same tick.
 void component_animation_target_tick(Component* component, Ecs* ecs)
 {
-    ComponentAnimationTarget* animationTarget = (ComponentAnimationTarget*)component;
+    ComponentAnimationTarget* animationTarget = ecs_component_cast<ComponentAnimationTarget>(component);
     EntityID id = animationTarget->component.id;
 
-    const ComponentAnimation* animation = (const ComponentAnimation*)ecs_component_get(ecs, COMPONENT_ANIMATION, id);
-    ComponentTakeFood* takeFood = (ComponentTakeFood*)ecs_component_get(ecs, COMPONENT_TAKE_FOOD, id);
+    const ComponentAnimation* animation = ecs_component_get<ComponentAnimation>(ecs, id);
+    ComponentTakeFood* takeFood = ecs_component_get<ComponentTakeFood>(ecs, id);
     if (!animation || !takeFood)
         return;
 
@@ -109,11 +109,9 @@ void component_animation_target_tick(Component* component, Ecs* ecs)
         takeFood->component.isDisabled = true;
         _component_animation_target_sound_play(ecs, SOUND_GULP);
     } else {
-        ecs->isLog = false;
-        const ComponentFood* food = (const ComponentFood*)ecs_component_get(ecs, COMPONENT_FOOD, animationTarget->playerID);
-        const ComponentPhysics* playerPhysics = (const ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, animationTarget->playerID);
-        const ComponentPhysics* physics = (const ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, id);
-        ecs->isLog = true;
+        const ComponentFood* food = ecs_component_check<ComponentFood>(ecs, animationTarget->playerID);
+        const ComponentPhysics* playerPhysics = ecs_component_check<ComponentPhysics>(ecs, animationTarget->playerID);
+        const ComponentPhysics* physics = ecs_component_check<ComponentPhysics>(ecs, id);
 
         if (food && playerPhysics && physics && food->count > 0) {
             f32 dx = playerPhysics->position[0] - physics->position[0];
@@ -133,14 +131,14 @@ void _component_animation_target_set(ComponentAnimationTarget* animationTarget, 
         return;
     animationTarget->index = index;
 
-    ComponentAnimation* animation = (ComponentAnimation*)ecs_component_get(ecs, COMPONENT_ANIMATION, animationTarget->component.id);
+    ComponentAnimation* animation = ecs_component_get<ComponentAnimation>(ecs, animationTarget->component.id);
     if (animation)
         component_animation_set(animation, ecs, &ANIMATION_TARGET_STRUCTS[index]);
 }
 
 void _component_animation_target_determine(ComponentAnimationTarget* animationTarget, Ecs* ecs)
 {
-    const ComponentStage* stage = (const ComponentStage*)ecs_component_get(ecs, COMPONENT_STAGE, animationTarget->component.id);
+    const ComponentStage* stage = ecs_component_get<ComponentStage>(ecs, animationTarget->component.id);
     // The level keeps the stage within 0 to 4; anything else would read past the table.
     constexpr s32 STAGE_MAX = (s32)(ANIMATION_TARGET_STRUCT_COUNT / ANIMATION_TARGET_STATE_COUNT) - 1;
     s32 value = stage ? stage->value : 0;

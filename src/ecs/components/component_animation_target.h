@@ -20,7 +20,7 @@ struct ComponentAnimationTarget {
     AnimationTargetState state;
     EntityID playerID; // the creature, whose food and position she watches
 };
-PONDWICK_COMPONENT_CHECK(ComponentAnimationTarget);
+PONDWICK_COMPONENT_CHECK(ComponentAnimationTarget, COMPONENT_ANIMATION_TARGET);
 
 inline constexpr u32 ANIMATION_TARGET_STATE_COUNT = 4;
 inline constexpr u32 ANIMATION_TARGET_STRUCT_COUNT = 20;

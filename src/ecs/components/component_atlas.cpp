@@ -21,8 +21,8 @@ void component_atlas_init(ComponentAtlas* atlas, Ecs* ecs, const ivec2* frameSiz
 // The animation list ticks before this one, so a frame it chooses shows in the same tick.
 void component_atlas_tick(Component* component, Ecs* ecs)
 {
-    ComponentAtlas* atlas = (ComponentAtlas*)component;
-    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, component->id);
+    ComponentAtlas* atlas = ecs_component_cast<ComponentAtlas>(component);
+    ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, component->id);
 
     // A quad without a loaded picture has no cells to pick from.
     if (!quad || !quad->texture || quad->texture->width <= 0 || quad->texture->height <= 0)

@@ -13,7 +13,7 @@ struct ComponentAtlas {
     ivec2 size;      // the grid as (rows, columns); only the column count is used
     u32 frame;       // frame shown, row by row from the top-left
 };
-PONDWICK_COMPONENT_CHECK(ComponentAtlas);
+PONDWICK_COMPONENT_CHECK(ComponentAtlas, COMPONENT_ATLAS);
 
 // Copies frameSize and size, stores frame.
 void component_atlas_init(ComponentAtlas* atlas, Ecs* ecs, const ivec2* frameSize, const ivec2* size, u32 frame);

@@ -19,8 +19,8 @@ void component_button_add(Component* component, Ecs* ecs)
 // over it (with the select sound) and cleared on the next held tick; holding on clicks no more.
 void component_button_tick(Component* component, Ecs* ecs)
 {
-    ComponentButton* button = (ComponentButton*)component;
-    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, component->id);
+    ComponentButton* button = ecs_component_cast<ComponentButton>(component);
+    ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, component->id);
 
     if (!quad)
         return;

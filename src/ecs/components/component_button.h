@@ -20,7 +20,7 @@ struct ComponentButton {
     ButtonState state; // state at the last tick
     bool isClicked;    // true after the tick on which a held press was first seen over the button
 };
-PONDWICK_COMPONENT_CHECK(ComponentButton);
+PONDWICK_COMPONENT_CHECK(ComponentButton, COMPONENT_BUTTON);
 
 // Add callback: gives the entity a texture quad.
 void component_button_add(Component* component, Ecs* ecs);

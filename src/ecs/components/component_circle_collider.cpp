@@ -7,14 +7,14 @@ namespace pondwick {
 void component_circle_collider_add(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    ComponentCircleCollider* collider = (ComponentCircleCollider*)component;
+    ComponentCircleCollider* collider = ecs_component_cast<ComponentCircleCollider>(component);
     vector_init(&collider->collisions, sizeof(EntityID));
 }
 
 void component_circle_collider_delete(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    ComponentCircleCollider* collider = (ComponentCircleCollider*)component;
+    ComponentCircleCollider* collider = ecs_component_cast<ComponentCircleCollider>(component);
     vector_free(&collider->collisions);
 }
 
@@ -27,7 +27,7 @@ void component_circle_collider_init(ComponentCircleCollider* collider, const vec
 
 void component_circle_collider_tick(Component* component, Ecs* ecs)
 {
-    _component_circle_collider_collisions_tick((ComponentCircleCollider*)component, ecs);
+    _component_circle_collider_collisions_tick(ecs_component_cast<ComponentCircleCollider>(component), ecs);
 }
 
 // Runs after physics but before the world and plane objects move the circles, so every list of a
@@ -39,13 +39,13 @@ void _component_circle_collider_collisions_tick(ComponentCircleCollider* collide
     const ComponentList* list = &ecs->lists[COMPONENT_CIRCLE_COLLIDER];
     for (s32 i = 0; i < (s32)list->components.length; i++) {
         const ComponentCircleCollider* indexed =
-            (const ComponentCircleCollider*)ecs_component_from_index_get(ecs, COMPONENT_CIRCLE_COLLIDER, i);
+            ecs_component_from_index_get<ComponentCircleCollider>(ecs, i);
         EntityID otherID = indexed->component.id;
         if (otherID == collider->component.id)
             continue;
 
         const ComponentCircleCollider* other =
-            (const ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, otherID);
+            ecs_component_get<ComponentCircleCollider>(ecs, otherID);
         if (circle_collide_check(&collider->circle, &other->circle))
             vector_push(&collider->collisions, &otherID);
     }
@@ -63,7 +63,7 @@ bool component_circle_collider_collide_check(const ComponentCircleCollider* coll
 void component_circle_collider_release(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    vector_free(&reinterpret_cast<ComponentCircleCollider*>(component)->collisions);
+    vector_free(&ecs_component_cast<ComponentCircleCollider>(component)->collisions);
 }
 
 } // namespace pondwick

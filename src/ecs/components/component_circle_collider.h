@@ -12,7 +12,7 @@ struct ComponentCircleCollider {
     Circle circle;     // play-field units; world and plane objects keep it at the sprite's feet
     Vector collisions; // EntityIDs overlapping in this tick, in collider-list order
 };
-PONDWICK_COMPONENT_CHECK(ComponentCircleCollider);
+PONDWICK_COMPONENT_CHECK(ComponentCircleCollider, COMPONENT_CIRCLE_COLLIDER);
 
 // Add callback: an empty list of 4-byte entity ids.
 void component_circle_collider_add(Component* component, Ecs* ecs);

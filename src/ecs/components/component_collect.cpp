@@ -13,13 +13,13 @@ void component_collect_init(ComponentCollect* collect, Ecs* ecs, f32 radius)
 
 void component_collect_tick(Component* component, Ecs* ecs)
 {
-    _component_collect_circle_set((ComponentCollect*)component, ecs);
+    _component_collect_circle_set(ecs_component_cast<ComponentCollect>(component), ecs);
 }
 
 // Pickups tick before this list, so they test against the circle placed in the previous tick.
 void _component_collect_circle_set(ComponentCollect* collect, Ecs* ecs)
 {
-    const ComponentCircleCollider* collider = (const ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, collect->component.id);
+    const ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, collect->component.id);
     if (!collider)
         return;
     collect->circle.position[0] = collider->circle.position[0];

@@ -10,7 +10,7 @@ struct ComponentCollect {
     Component component;
     Circle circle; // play-field units; follows the entity's collider centre
 };
-PONDWICK_COMPONENT_CHECK(ComponentCollect);
+PONDWICK_COMPONENT_CHECK(ComponentCollect, COMPONENT_COLLECT);
 
 // The reach's radius.
 void component_collect_init(ComponentCollect* collect, Ecs* ecs, f32 radius);

@@ -14,25 +14,16 @@
 
 namespace pondwick {
 
-// Quiet lookup: the collector may lack the component, and that is not an error.
-static Component* _component_quiet_get(Ecs* ecs, ComponentType type, EntityID id)
-{
-    ecs->isLog = false;
-    Component* component = ecs_component_get(ecs, type, id);
-    ecs->isLog = true;
-    return component;
-}
-
 static void _component_collectible_flash(Ecs* ecs, EntityID collectorID, const vec4* color)
 {
-    ComponentColorChange* colorChange = (ComponentColorChange*)_component_quiet_get(ecs, COMPONENT_COLOR_CHANGE, collectorID);
+    ComponentColorChange* colorChange = ecs_component_check<ComponentColorChange>(ecs, collectorID);
     if (colorChange)
         component_color_change_init(colorChange, ecs, color, &TRANSPARENT, COMPONENT_COLLECTIBLE_FLASH_TICKS, true, false);
 }
 
 void component_collectible_add(Component* component, Ecs* ecs)
 {
-    ecs_components_add(ecs, COMPONENT_COLLECTIBLE_DEPENDENCIES, 3, component->id);
+    ecs_components_add(ecs, COMPONENT_COLLECTIBLE_DEPENDENCIES, component->id);
 }
 
 // The world object's init runs its height step with gravity still on, leaving height 999 and
@@ -41,10 +32,10 @@ void component_collectible_init(ComponentCollectible* collectible, Ecs* ecs, con
 {
     EntityID id = collectible->component.id;
 
-    ComponentWorldObject* worldObject = (ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, id);
+    ComponentWorldObject* worldObject = ecs_component_get<ComponentWorldObject>(ecs, id);
     component_world_object_init(worldObject, ecs, texture, size, position, COMPONENT_COLLECTIBLE_HEIGHT, COMPONENT_COLLECTIBLE_RADIUS, true);
 
-    ComponentLevitate* levitate = (ComponentLevitate*)ecs_component_get(ecs, COMPONENT_LEVITATE, id);
+    ComponentLevitate* levitate = ecs_component_get<ComponentLevitate>(ecs, id);
     component_levitate_init(levitate, ecs, COMPONENT_COLLECTIBLE_LEVITATE_AMPLITUDE, COMPONENT_COLLECTIBLE_LEVITATE_TIME_SCALE);
 
     collectible->type = type;
@@ -52,10 +43,10 @@ void component_collectible_init(ComponentCollectible* collectible, Ecs* ecs, con
 
 void component_collectible_tick(Component* component, Ecs* ecs)
 {
-    ComponentCollectible* collectible = (ComponentCollectible*)component;
+    ComponentCollectible* collectible = ecs_component_cast<ComponentCollectible>(component);
     EntityID id = collectible->component.id;
 
-    const ComponentCircleCollider* collider = (const ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, id);
+    const ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, id);
     if (!collider)
         return;
 
@@ -64,7 +55,7 @@ void component_collectible_tick(Component* component, Ecs* ecs)
     EntityID collectorID = 0;
     const ComponentList* collects = &ecs->lists[COMPONENT_COLLECT];
     for (s32 i = 0; i < (s32)collects->components.length; i++) {
-        const ComponentCollect* collect = (const ComponentCollect*)ecs_component_from_index_get(ecs, COMPONENT_COLLECT, i);
+        const ComponentCollect* collect = ecs_component_from_index_get<ComponentCollect>(ecs, i);
         if (circle_collide_check(&collect->circle, &collider->circle)) {
             collectorID = collect->component.id;
             isFound = true;
@@ -73,11 +64,11 @@ void component_collectible_tick(Component* component, Ecs* ecs)
     if (!isFound)
         return;
 
-    ComponentHoming* homing = (ComponentHoming*)ecs_component_get(ecs, COMPONENT_HOMING, id);
+    ComponentHoming* homing = ecs_component_get<ComponentHoming>(ecs, id);
 
     // Food does not fly to a full carrier; one already in flight stops accelerating and drifts.
     if (collectible->type == COLLECTIBLE_TYPE_FOOD) {
-        const ComponentFood* food = (const ComponentFood*)_component_quiet_get(ecs, COMPONENT_FOOD, collectorID);
+        const ComponentFood* food = ecs_component_check<ComponentFood>(ecs, collectorID);
         if (food && food->count >= food->capacity) {
             if (homing)
                 homing->isActive = false;
@@ -103,7 +94,7 @@ void _component_collectible_increment(ComponentCollectible* collectible, Ecs* ec
 
     switch (collectible->type) {
     case COLLECTIBLE_TYPE_FOOD: {
-        ComponentFood* food = (ComponentFood*)_component_quiet_get(ecs, COMPONENT_FOOD, collectorID);
+        ComponentFood* food = ecs_component_check<ComponentFood>(ecs, collectorID);
         if (!food)
             return;
         food->count += food->increment;
@@ -111,7 +102,7 @@ void _component_collectible_increment(ComponentCollectible* collectible, Ecs* ec
         break;
     }
     case COLLECTIBLE_TYPE_STAMINA: {
-        ComponentStamina* stamina = (ComponentStamina*)_component_quiet_get(ecs, COMPONENT_STAMINA, collectorID);
+        ComponentStamina* stamina = ecs_component_check<ComponentStamina>(ecs, collectorID);
         if (!stamina)
             return;
         stamina->value += COMPONENT_COLLECTIBLE_STAMINA_GAIN;
@@ -120,7 +111,7 @@ void _component_collectible_increment(ComponentCollectible* collectible, Ecs* ec
         break;
     }
     case COLLECTIBLE_TYPE_POWER: {
-        ComponentPower* power = (ComponentPower*)_component_quiet_get(ecs, COMPONENT_POWER, collectorID);
+        ComponentPower* power = ecs_component_check<ComponentPower>(ecs, collectorID);
         if (!power)
             return;
         power->value += COMPONENT_COLLECTIBLE_POWER_GAIN;
@@ -133,7 +124,7 @@ void _component_collectible_increment(ComponentCollectible* collectible, Ecs* ec
         sound_play(&sounds[SOUND_POWER]);
         break;
     case COLLECTIBLE_TYPE_ROTTEN_FOOD: {
-        ComponentFood* food = (ComponentFood*)_component_quiet_get(ecs, COMPONENT_FOOD, collectorID);
+        ComponentFood* food = ecs_component_check<ComponentFood>(ecs, collectorID);
         if (!food)
             return;
         // The food tick raises a negative count back to 0.

@@ -20,7 +20,7 @@ struct ComponentCollectible {
     Component component;
     CollectibleType type;
 };
-PONDWICK_COMPONENT_CHECK(ComponentCollectible);
+PONDWICK_COMPONENT_CHECK(ComponentCollectible, COMPONENT_COLLECTIBLE);
 
 inline constexpr ComponentType COMPONENT_COLLECTIBLE_DEPENDENCIES[] = {COMPONENT_WORLD_OBJECT, COMPONENT_HOMING, COMPONENT_LEVITATE};
 

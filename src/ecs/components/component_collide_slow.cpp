@@ -14,7 +14,7 @@ static constexpr f32 COMPONENT_COLLIDE_SLOW_FACTOR = 0.5f;
 
 void component_collide_slow_tick(Component* component, Ecs* ecs)
 {
-    _component_collide_slow_collisions_tick((ComponentCollideSlow*)component, ecs);
+    _component_collide_slow_collisions_tick(ecs_component_cast<ComponentCollideSlow>(component), ecs);
 }
 
 void _component_collide_slow_collisions_tick(ComponentCollideSlow* collideSlow, Ecs* ecs)
@@ -25,12 +25,12 @@ void _component_collide_slow_collisions_tick(ComponentCollideSlow* collideSlow, 
     // Other traps and pickups have no world object or are airborne; their lookups must stay quiet.
     ecs->isLog = false;
 
-    const ComponentCircleCollider* collider = (const ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, collideSlow->component.id);
+    const ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, collideSlow->component.id);
     if (collider) {
         for (s32 i = 0; i < (s32)collider->collisions.length; i++) {
             EntityID otherID = *(const EntityID*)vector_get(&collider->collisions, i);
-            ComponentPhysics* physics = (ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, otherID);
-            const ComponentWorldObject* worldObject = (const ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, otherID);
+            ComponentPhysics* physics = ecs_component_get<ComponentPhysics>(ecs, otherID);
+            const ComponentWorldObject* worldObject = ecs_component_get<ComponentWorldObject>(ecs, otherID);
             if (!physics || !worldObject || worldObject->isAirborne)
                 continue;
             physics->velocity[0] *= COMPONENT_COLLIDE_SLOW_FACTOR;

@@ -10,7 +10,7 @@ struct ComponentCollideSlow {
     bool isColliding;  // slowed at least one object in this tick
     bool wasColliding; // the same for the previous tick
 };
-PONDWICK_COMPONENT_CHECK(ComponentCollideSlow);
+PONDWICK_COMPONENT_CHECK(ComponentCollideSlow, COMPONENT_COLLIDE_SLOW);
 
 // Tick callback: slows what stands on the patch; plays the sticky sound on entering and on leaving.
 void component_collide_slow_tick(Component* component, Ecs* ecs);

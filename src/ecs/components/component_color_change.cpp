@@ -15,10 +15,8 @@ static constexpr u32 TIMER_PLACEHOLDER = 0xFFFFFFFFu;
 // Looked up quietly: an entity may have either.
 static vec4* _component_color_change_target_get(Ecs* ecs, EntityID id, bool isColorCover)
 {
-    ecs->isLog = false;
-    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, id);
-    ComponentText* text = (ComponentText*)ecs_component_get(ecs, COMPONENT_TEXT, id);
-    ecs->isLog = true;
+    ComponentTextureQuad* quad = ecs_component_check<ComponentTextureQuad>(ecs, id);
+    ComponentText* text = ecs_component_check<ComponentText>(ecs, id);
 
     if (quad)
         return isColorCover ? &quad->colorCover : &quad->color;
@@ -31,9 +29,9 @@ void component_color_change_add(Component* component, Ecs* ecs)
 {
     EntityID ownerID = component->id;
     EntityID timerID = entity_timer_add(ecs, TIMER_PLACEHOLDER);
-    ((ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, timerID))->component.isDisabled = true;
+    ecs_component_get<ComponentTimer>(ecs, timerID)->component.isDisabled = true;
 
-    ComponentColorChange* colorChange = (ComponentColorChange*)ecs_component_get(ecs, COMPONENT_COLOR_CHANGE, ownerID);
+    ComponentColorChange* colorChange = ecs_component_get<ComponentColorChange>(ecs, ownerID);
     colorChange->timerID = timerID;
     // Inert until init.
     colorChange->component.isDisabled = true;
@@ -50,7 +48,7 @@ void component_color_change_init(ComponentColorChange* colorChange, Ecs* ecs, co
     if (target)
         glm_vec4_copy(*target, colorChange->restore);
 
-    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, colorChange->timerID);
+    ComponentTimer* timer = ecs_component_get<ComponentTimer>(ecs, colorChange->timerID);
 
     if (timer) {
         component_timer_init(timer, ecs, ticks);
@@ -74,7 +72,7 @@ void component_color_change_init(ComponentColorChange* colorChange, Ecs* ecs, co
 // a text fades one tick behind.
 void component_color_change_tick(Component* component, Ecs* ecs)
 {
-    ComponentColorChange* colorChange = (ComponentColorChange*)component;
+    ComponentColorChange* colorChange = ecs_component_cast<ComponentColorChange>(component);
 
     if (colorChange->isFinished)
         return;
@@ -84,7 +82,7 @@ void component_color_change_tick(Component* component, Ecs* ecs)
     if (!target)
         return;
 
-    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, colorChange->timerID);
+    ComponentTimer* timer = ecs_component_get<ComponentTimer>(ecs, colorChange->timerID);
 
     if (!timer)
         return;
@@ -102,7 +100,7 @@ void component_color_change_tick(Component* component, Ecs* ecs)
 
 void component_color_change_delete(Component* component, Ecs* ecs)
 {
-    ecs_entity_delete(ecs, ((ComponentColorChange*)component)->timerID);
+    ecs_entity_delete(ecs, ecs_component_cast<ComponentColorChange>(component)->timerID);
 }
 
 } // namespace pondwick

@@ -16,7 +16,7 @@ struct ComponentColorChange {
     bool isFinished;
     EntityID timerID; // owned timer entity
 };
-PONDWICK_COMPONENT_CHECK(ComponentColorChange);
+PONDWICK_COMPONENT_CHECK(ComponentColorChange, COMPONENT_COLOR_CHANGE);
 
 // Add callback: creates the owned timer (placeholder start -1) and disables the component until init.
 void component_color_change_add(Component* component, Ecs* ecs);

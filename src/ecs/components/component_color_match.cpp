@@ -14,14 +14,14 @@ void component_color_match_init(ComponentColorMatch* colorMatch, Ecs* ecs, Entit
 // A missing target is reported by the lookup's own error line and changes nothing.
 void component_color_match_tick(Component* component, Ecs* ecs)
 {
-    ComponentColorMatch* colorMatch = (ComponentColorMatch*)component;
+    ComponentColorMatch* colorMatch = ecs_component_cast<ComponentColorMatch>(component);
     ComponentTextureQuad* target =
-        (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, colorMatch->targetID);
+        ecs_component_get<ComponentTextureQuad>(ecs, colorMatch->targetID);
 
     if (!target)
         return;
 
-    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, component->id);
+    ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, component->id);
 
     if (!quad)
         return;

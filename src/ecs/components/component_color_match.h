@@ -9,7 +9,7 @@ struct ComponentColorMatch {
     Component component;
     EntityID targetID; // entity whose quad colours are copied
 };
-PONDWICK_COMPONENT_CHECK(ComponentColorMatch);
+PONDWICK_COMPONENT_CHECK(ComponentColorMatch, COMPONENT_COLOR_MATCH);
 
 // Stores targetID and copies the colours at once.
 void component_color_match_init(ComponentColorMatch* colorMatch, Ecs* ecs, EntityID targetID);

@@ -10,7 +10,7 @@ namespace pondwick {
 // The cursor lives in BUFFER_CURSOR's interface units; z (the draw depth) is left alone.
 static void _component_copy_mouse_position_set(Component* component, Ecs* ecs)
 {
-    ComponentPhysics* physics = (ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, component->id);
+    ComponentPhysics* physics = ecs_component_get<ComponentPhysics>(ecs, component->id);
     if (!physics)
         return;
 

@@ -8,7 +8,7 @@ namespace pondwick {
 struct ComponentCopyMousePosition {
     Component component;
 };
-PONDWICK_COMPONENT_CHECK(ComponentCopyMousePosition);
+PONDWICK_COMPONENT_CHECK(ComponentCopyMousePosition, COMPONENT_COPY_MOUSE_POSITION);
 
 // Add callback: copies the cursor position at once, so the entity never shows elsewhere.
 void component_copy_mouse_position_add(Component* component, Ecs* ecs);

@@ -11,7 +11,7 @@ void component_counter_init(ComponentCounter* counter, Ecs* ecs)
 void component_counter_tick(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    ((ComponentCounter*)component)->count++;
+    ecs_component_cast<ComponentCounter>(component)->count++;
 }
 
 } // namespace pondwick

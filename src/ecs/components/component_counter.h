@@ -9,7 +9,7 @@ struct ComponentCounter {
     Component component;
     s32 count; // ticks counted since creation or the last init
 };
-PONDWICK_COMPONENT_CHECK(ComponentCounter);
+PONDWICK_COMPONENT_CHECK(ComponentCounter, COMPONENT_COUNTER);
 
 // Resets the count to 0 (a new counter already holds 0).
 void component_counter_init(ComponentCounter* counter, Ecs* ecs);

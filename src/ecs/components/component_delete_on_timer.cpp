@@ -14,21 +14,21 @@ void component_delete_on_timer_add(Component* component, Ecs* ecs)
     EntityID ownerID = component->id;
     // Creating the timer does not touch this list, but fetch the record again anyway by its owner.
     EntityID timerID = entity_timer_add(ecs, TIMER_PLACEHOLDER);
-    ((ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, timerID))->component.isDisabled = true;
-    ((ComponentDeleteOnTimer*)ecs_component_get(ecs, COMPONENT_DELETE_ON_TIMER, ownerID))->timerID = timerID;
+    ecs_component_get<ComponentTimer>(ecs, timerID)->component.isDisabled = true;
+    ecs_component_get<ComponentDeleteOnTimer>(ecs, ownerID)->timerID = timerID;
 }
 
 void component_delete_on_timer_init(ComponentDeleteOnTimer* deleteOnTimer, Ecs* ecs, u32 ticks)
 {
-    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, deleteOnTimer->timerID);
+    ComponentTimer* timer = ecs_component_get<ComponentTimer>(ecs, deleteOnTimer->timerID);
     component_timer_init(timer, ecs, ticks);
     timer->component.isDisabled = false;
 }
 
 void component_delete_on_timer_tick(Component* component, Ecs* ecs)
 {
-    ComponentDeleteOnTimer* deleteOnTimer = (ComponentDeleteOnTimer*)component;
-    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, deleteOnTimer->timerID);
+    ComponentDeleteOnTimer* deleteOnTimer = ecs_component_cast<ComponentDeleteOnTimer>(component);
+    ComponentTimer* timer = ecs_component_get<ComponentTimer>(ecs, deleteOnTimer->timerID);
 
     if (timer && timer->isFinished)
         ecs_entity_delete(ecs, component->id);
@@ -36,7 +36,7 @@ void component_delete_on_timer_tick(Component* component, Ecs* ecs)
 
 void component_delete_on_timer_delete(Component* component, Ecs* ecs)
 {
-    ecs_entity_delete(ecs, ((ComponentDeleteOnTimer*)component)->timerID);
+    ecs_entity_delete(ecs, ecs_component_cast<ComponentDeleteOnTimer>(component)->timerID);
 }
 
 } // namespace pondwick

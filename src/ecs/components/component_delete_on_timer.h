@@ -9,7 +9,7 @@ struct ComponentDeleteOnTimer {
     Component component;
     EntityID timerID; // owned timer entity, disabled until init
 };
-PONDWICK_COMPONENT_CHECK(ComponentDeleteOnTimer);
+PONDWICK_COMPONENT_CHECK(ComponentDeleteOnTimer, COMPONENT_DELETE_ON_TIMER);
 
 // Add callback: creates the owned timer with the placeholder start -1, disabled.
 void component_delete_on_timer_add(Component* component, Ecs* ecs);

@@ -20,7 +20,7 @@ static void _component_dialogue_string_set(ComponentDialogue* dialogue, Ecs* ecs
     char string[COMPONENT_DIALOGUE_STRING_MAX] = {};
     std::memcpy(string, dialogue->string, count);
 
-    ComponentText* text = (ComponentText*)ecs_component_get(ecs, COMPONENT_TEXT, dialogue->component.id);
+    ComponentText* text = ecs_component_get<ComponentText>(ecs, dialogue->component.id);
 
     if (text)
         component_text_string_set(text, ecs, string, (s32)count);
@@ -30,7 +30,7 @@ static void _component_dialogue_string_set(ComponentDialogue* dialogue, Ecs* ecs
 
 static void _component_dialogue_timer_restart(Ecs* ecs, EntityID timerID, u32 ticks)
 {
-    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, timerID);
+    ComponentTimer* timer = ecs_component_get<ComponentTimer>(ecs, timerID);
 
     if (timer)
         component_timer_init(timer, ecs, ticks);
@@ -43,7 +43,7 @@ void component_dialogue_add(Component* component, Ecs* ecs)
     EntityID revealTimerID = entity_timer_add(ecs, COMPONENT_DIALOGUE_REVEAL_TIMER_START);
     EntityID skipTimerID = entity_timer_add(ecs, COMPONENT_DIALOGUE_SKIP_TICKS);
 
-    ComponentDialogue* dialogue = (ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, ownerID);
+    ComponentDialogue* dialogue = ecs_component_get<ComponentDialogue>(ecs, ownerID);
     dialogue->revealTimerID = revealTimerID;
     dialogue->skipTimerID = skipTimerID;
 }
@@ -70,12 +70,12 @@ void component_dialogue_init(ComponentDialogue* dialogue, Ecs* ecs, const char* 
 // is finished only from the second tick pass on, so the release that started a string cannot skip it.
 void component_dialogue_tick(Component* component, Ecs* ecs)
 {
-    ComponentDialogue* dialogue = (ComponentDialogue*)component;
+    ComponentDialogue* dialogue = ecs_component_cast<ComponentDialogue>(component);
 
     if (dialogue->isFinished)
         return;
 
-    ComponentTimer* revealTimer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, dialogue->revealTimerID);
+    ComponentTimer* revealTimer = ecs_component_get<ComponentTimer>(ecs, dialogue->revealTimerID);
 
     if (revealTimer && revealTimer->isFinished) {
         dialogue->index++;
@@ -87,7 +87,7 @@ void component_dialogue_tick(Component* component, Ecs* ecs)
             dialogue->isFinished = true;
     }
 
-    ComponentTimer* skipTimer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, dialogue->skipTimerID);
+    ComponentTimer* skipTimer = ecs_component_get<ComponentTimer>(ecs, dialogue->skipTimerID);
 
     if (control_released(ecs->control, CONTROL_SELECT) && skipTimer && skipTimer->isFinished) {
         dialogue->index = dialogue->length > 0 ? dialogue->length - 1 : 0;
@@ -98,7 +98,7 @@ void component_dialogue_tick(Component* component, Ecs* ecs)
 
 void component_dialogue_delete(Component* component, Ecs* ecs)
 {
-    ComponentDialogue* dialogue = (ComponentDialogue*)component;
+    ComponentDialogue* dialogue = ecs_component_cast<ComponentDialogue>(component);
     EntityID revealTimerID = dialogue->revealTimerID;
     EntityID skipTimerID = dialogue->skipTimerID;
 

@@ -19,7 +19,7 @@ struct ComponentDialogue {
     EntityID revealTimerID; // owned timer pacing the reveal
     EntityID skipTimerID;   // owned timer blocking a skip right after init or a skip
 };
-PONDWICK_COMPONENT_CHECK(ComponentDialogue);
+PONDWICK_COMPONENT_CHECK(ComponentDialogue, COMPONENT_DIALOGUE);
 
 // Add callback: gives the entity a text and creates the two timers.
 void component_dialogue_add(Component* component, Ecs* ecs);

@@ -19,7 +19,7 @@ static void _component_drop_shadow_sync(ComponentDropShadow* dropShadow, Ecs* ec
     EntityID casterID = dropShadow->component.id;
 
     if (!dropShadow->isCreated) {
-        ComponentTextureQuad* caster = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, casterID);
+        ComponentTextureQuad* caster = ecs_component_get<ComponentTextureQuad>(ecs, casterID);
 
         if (!caster)
             return;
@@ -34,9 +34,9 @@ static void _component_drop_shadow_sync(ComponentDropShadow* dropShadow, Ecs* ec
         dropShadow->isCreated = true;
     }
 
-    ComponentTextureQuad* caster = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, casterID);
+    ComponentTextureQuad* caster = ecs_component_get<ComponentTextureQuad>(ecs, casterID);
     ComponentTextureQuad* shadow =
-        (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, dropShadow->shadowID);
+        ecs_component_get<ComponentTextureQuad>(ecs, dropShadow->shadowID);
 
     if (!caster || !shadow)
         return;
@@ -53,7 +53,7 @@ static void _component_drop_shadow_sync(ComponentDropShadow* dropShadow, Ecs* ec
 // The id is reserved now; the sprite itself is made at the first synchronisation.
 void component_drop_shadow_add(Component* component, Ecs* ecs)
 {
-    ((ComponentDropShadow*)component)->shadowID = ecs_entity_add(ecs);
+    ecs_component_cast<ComponentDropShadow>(component)->shadowID = ecs_entity_add(ecs);
 }
 
 void component_drop_shadow_init(ComponentDropShadow* dropShadow, Ecs* ecs, const vec4* color, const vec2* offset)
@@ -66,12 +66,12 @@ void component_drop_shadow_init(ComponentDropShadow* dropShadow, Ecs* ecs, const
 
 void component_drop_shadow_tick(Component* component, Ecs* ecs)
 {
-    _component_drop_shadow_sync((ComponentDropShadow*)component, ecs);
+    _component_drop_shadow_sync(ecs_component_cast<ComponentDropShadow>(component), ecs);
 }
 
 void component_drop_shadow_delete(Component* component, Ecs* ecs)
 {
-    ecs_entity_delete(ecs, ((ComponentDropShadow*)component)->shadowID);
+    ecs_entity_delete(ecs, ecs_component_cast<ComponentDropShadow>(component)->shadowID);
 }
 
 } // namespace pondwick

@@ -12,7 +12,7 @@ struct ComponentDropShadow {
     bool isCreated;    // the shadow sprite exists
     EntityID shadowID; // the shadow sprite entity (an empty id until created)
 };
-PONDWICK_COMPONENT_CHECK(ComponentDropShadow);
+PONDWICK_COMPONENT_CHECK(ComponentDropShadow, COMPONENT_DROP_SHADOW);
 
 // Add callback: reserves a fresh, still empty, entity id for the shadow.
 void component_drop_shadow_add(Component* component, Ecs* ecs);

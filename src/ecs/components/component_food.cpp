@@ -16,7 +16,7 @@ void component_food_init(ComponentFood* food, Ecs* ecs, s32 count, s32 capacity,
 // Runs after the pickups, so the full sound plays in the tick of the pickup that filled the load.
 void component_food_tick(Component* component, Ecs* ecs)
 {
-    ComponentFood* food = (ComponentFood*)component;
+    ComponentFood* food = ecs_component_cast<ComponentFood>(component);
 
     if (food->count > food->capacity)
         food->count = food->capacity;

@@ -5,7 +5,7 @@
 
 namespace pondwick {
 
-// count and capacity must stay the first two integers: value texts read them by position.
+// count and capacity must stay the first two integers: value texts read them by position (checked where they read).
 struct ComponentFood {
     Component component;
     s32 count;     // food held
@@ -13,7 +13,7 @@ struct ComponentFood {
     s32 increment; // added per food picked up, or multiplied into each delivery taken
     bool isFull;   // count reached capacity and the full sound has played
 };
-PONDWICK_COMPONENT_CHECK(ComponentFood);
+PONDWICK_COMPONENT_CHECK(ComponentFood, COMPONENT_FOOD);
 
 // Stores the three integers; isFull is kept.
 void component_food_init(ComponentFood* food, Ecs* ecs, s32 count, s32 capacity, s32 increment);

@@ -9,7 +9,7 @@ namespace pondwick {
 struct ComponentGameObject {
     Component component;
 };
-PONDWICK_COMPONENT_CHECK(ComponentGameObject);
+PONDWICK_COMPONENT_CHECK(ComponentGameObject, COMPONENT_GAME_OBJECT);
 
 inline constexpr ComponentType COMPONENT_GAME_OBJECT_DEPENDENCIES[] = {COMPONENT_PHYSICS, COMPONENT_TEXTURE_QUAD};
 

@@ -18,15 +18,13 @@ void component_homing_init(ComponentHoming* homing, Ecs* ecs, EntityID targetID,
 // Friction and the world object's velocity bound act on the result as on any body.
 void component_homing_tick(Component* component, Ecs* ecs)
 {
-    ComponentHoming* homing = (ComponentHoming*)component;
+    ComponentHoming* homing = ecs_component_cast<ComponentHoming>(component);
     if (!homing->isActive)
         return;
 
-    ComponentPhysics* physics = (ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, homing->component.id);
+    ComponentPhysics* physics = ecs_component_get<ComponentPhysics>(ecs, homing->component.id);
     // The target may be gone; that is not an error worth a line per tick.
-    ecs->isLog = false;
-    const ComponentPhysics* target = (const ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, homing->targetID);
-    ecs->isLog = true;
+    const ComponentPhysics* target = ecs_component_check<ComponentPhysics>(ecs, homing->targetID);
     if (!physics || !target)
         return;
 

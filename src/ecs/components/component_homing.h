@@ -11,7 +11,7 @@ struct ComponentHoming {
     f32 acceleration;  // velocity added per tick
     bool isActive;
 };
-PONDWICK_COMPONENT_CHECK(ComponentHoming);
+PONDWICK_COMPONENT_CHECK(ComponentHoming, COMPONENT_HOMING);
 
 // Stores the target and the acceleration and starts homing.
 void component_homing_init(ComponentHoming* homing, Ecs* ecs, EntityID targetID, f32 acceleration);

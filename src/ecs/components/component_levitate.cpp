@@ -11,14 +11,14 @@ namespace pondwick {
 
 void component_levitate_add(Component* component, Ecs* ecs)
 {
-    ComponentLevitate* levitate = (ComponentLevitate*)component;
+    ComponentLevitate* levitate = ecs_component_cast<ComponentLevitate>(component);
     // The counter lives in another list, so this record stays where it is.
     levitate->counterID = entity_counter_add(ecs);
 }
 
 void component_levitate_delete(Component* component, Ecs* ecs)
 {
-    ecs_entity_delete(ecs, ((ComponentLevitate*)component)->counterID);
+    ecs_entity_delete(ecs, ecs_component_cast<ComponentLevitate>(component)->counterID);
 }
 
 void component_levitate_init(ComponentLevitate* levitate, Ecs* ecs, f32 amplitude, f32 timeScale)
@@ -26,7 +26,7 @@ void component_levitate_init(ComponentLevitate* levitate, Ecs* ecs, f32 amplitud
     levitate->amplitude = amplitude;
     levitate->timeScale = timeScale;
 
-    ComponentWorldObject* worldObject = (ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, levitate->component.id);
+    ComponentWorldObject* worldObject = ecs_component_get<ComponentWorldObject>(ecs, levitate->component.id);
     if (worldObject)
         worldObject->hasGravity = false;
 }
@@ -35,9 +35,9 @@ void component_levitate_init(ComponentLevitate* levitate, Ecs* ecs, f32 amplitud
 // above the ground, the object is always airborne.
 void component_levitate_tick(Component* component, Ecs* ecs)
 {
-    ComponentLevitate* levitate = (ComponentLevitate*)component;
-    const ComponentCounter* counter = (const ComponentCounter*)ecs_component_get(ecs, COMPONENT_COUNTER, levitate->counterID);
-    ComponentWorldObject* worldObject = (ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, levitate->component.id);
+    ComponentLevitate* levitate = ecs_component_cast<ComponentLevitate>(component);
+    const ComponentCounter* counter = ecs_component_get<ComponentCounter>(ecs, levitate->counterID);
+    ComponentWorldObject* worldObject = ecs_component_get<ComponentWorldObject>(ecs, levitate->component.id);
     if (!counter || !worldObject)
         return;
 

@@ -11,7 +11,7 @@ struct ComponentLevitate {
     f32 timeScale;      // ticks per radian of the bobbing
     EntityID counterID; // owned counter entity: ticks since the pickup was made
 };
-PONDWICK_COMPONENT_CHECK(ComponentLevitate);
+PONDWICK_COMPONENT_CHECK(ComponentLevitate, COMPONENT_LEVITATE);
 
 // Add callback: creates the owned counter entity.
 void component_levitate_add(Component* component, Ecs* ecs);

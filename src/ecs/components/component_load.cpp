@@ -38,13 +38,13 @@ void component_load_init(ComponentLoad* load, Ecs* ecs, EntityID carrierID, f32 
 // position, height and facing.
 void component_load_tick(Component* component, Ecs* ecs)
 {
-    ComponentLoad* load = (ComponentLoad*)component;
-    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, component->id);
-    const ComponentFood* food = (const ComponentFood*)ecs_component_get(ecs, COMPONENT_FOOD, load->carrierID);
+    ComponentLoad* load = ecs_component_cast<ComponentLoad>(component);
+    ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, component->id);
+    const ComponentFood* food = ecs_component_get<ComponentFood>(ecs, load->carrierID);
     const ComponentTextureQuad* carrier =
-        (const ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, load->carrierID);
+        ecs_component_get<ComponentTextureQuad>(ecs, load->carrierID);
     const ComponentWorldObject* worldObject =
-        (const ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, load->carrierID);
+        ecs_component_get<ComponentWorldObject>(ecs, load->carrierID);
     if (!quad || !food || !carrier || !worldObject)
         return;
 

@@ -12,7 +12,7 @@ struct ComponentLoad {
     f32 minScale;       // the bundle's scale for one piece of food
     f32 maxScale;       // the bundle's scale at full capacity
 };
-PONDWICK_COMPONENT_CHECK(ComponentLoad);
+PONDWICK_COMPONENT_CHECK(ComponentLoad, COMPONENT_LOAD);
 
 // Stores the carrier and the bundle's smallest and largest scale.
 void component_load_init(ComponentLoad* load, Ecs* ecs, EntityID carrierID, f32 minScale, f32 maxScale);

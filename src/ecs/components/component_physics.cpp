@@ -7,7 +7,7 @@ namespace pondwick {
 void component_physics_add(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    ComponentPhysics* physics = (ComponentPhysics*)component;
+    ComponentPhysics* physics = ecs_component_cast<ComponentPhysics>(component);
     for (u32 i = 0; i < 3; i++)
         physics->velocityMax[i] = COMPONENT_PHYSICS_VELOCITY_MAX_DEFAULT[i];
     physics->friction = COMPONENT_PHYSICS_FRICTION_DEFAULT;
@@ -26,7 +26,7 @@ void component_physics_init(ComponentPhysics* physics, Ecs* ecs, const vec3* pos
 void component_physics_tick(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    ComponentPhysics* physics = (ComponentPhysics*)component;
+    ComponentPhysics* physics = ecs_component_cast<ComponentPhysics>(component);
 
     for (u32 i = 0; i < 3; i++)
         physics->position[i] += physics->velocity[i];

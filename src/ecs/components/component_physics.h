@@ -13,7 +13,7 @@ struct ComponentPhysics {
     f32 friction;     // factor applied to the velocity every tick
     bool isMoving;    // velocity x or y was nonzero after the last tick
 };
-PONDWICK_COMPONENT_CHECK(ComponentPhysics);
+PONDWICK_COMPONENT_CHECK(ComponentPhysics, COMPONENT_PHYSICS);
 
 // A body made by add alone keeps its velocity (friction 1) below a generous bound.
 inline constexpr vec3 COMPONENT_PHYSICS_VELOCITY_MAX_DEFAULT = {1000.0f, 1000.0f, 1000.0f};

@@ -10,27 +10,27 @@ namespace pondwick {
 
 static ComponentPhysics* _physics_get(ComponentPlaneObject* planeObject, Ecs* ecs)
 {
-    return (ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, planeObject->component.id);
+    return ecs_component_get<ComponentPhysics>(ecs, planeObject->component.id);
 }
 
 static ComponentTextureQuad* _quad_get(ComponentPlaneObject* planeObject, Ecs* ecs)
 {
-    return (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, planeObject->component.id);
+    return ecs_component_get<ComponentTextureQuad>(ecs, planeObject->component.id);
 }
 
 void component_plane_object_add(Component* component, Ecs* ecs)
 {
-    ecs_components_add(ecs, COMPONENT_PLANE_OBJECT_DEPENDENCIES, 2, component->id);
+    ecs_components_add(ecs, COMPONENT_PLANE_OBJECT_DEPENDENCIES, component->id);
 }
 
 void component_plane_object_init(ComponentPlaneObject* planeObject, Ecs* ecs, const Texture* texture, const vec2* size, const vec3* position, f32 radius)
 {
     EntityID id = planeObject->component.id;
 
-    ComponentGameObject* gameObject = (ComponentGameObject*)ecs_component_get(ecs, COMPONENT_GAME_OBJECT, id);
+    ComponentGameObject* gameObject = ecs_component_get<ComponentGameObject>(ecs, id);
     component_game_object_init(gameObject, ecs, texture, BUFFER_WORLD, ORIGIN_CENTER, size, position);
 
-    ComponentCircleCollider* collider = (ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, id);
+    ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, id);
     component_circle_collider_init(collider, position, radius);
 
     component_physics_init(_physics_get(planeObject, ecs), ecs, position, &COMPONENT_PLANE_OBJECT_VELOCITY_MAX, COMPONENT_PLANE_OBJECT_FRICTION);
@@ -40,7 +40,7 @@ void component_plane_object_init(ComponentPlaneObject* planeObject, Ecs* ecs, co
 
 void component_plane_object_tick(Component* component, Ecs* ecs)
 {
-    ComponentPlaneObject* planeObject = (ComponentPlaneObject*)component;
+    ComponentPlaneObject* planeObject = ecs_component_cast<ComponentPlaneObject>(component);
     _component_plane_object_bounds_set(planeObject, ecs);
     _component_plane_object_depth_set(planeObject, ecs);
     _component_plane_object_circle_collider_set(planeObject, ecs);
@@ -66,7 +66,7 @@ void _component_plane_object_circle_collider_set(ComponentPlaneObject* planeObje
 {
     const ComponentPhysics* physics = _physics_get(planeObject, ecs);
     const ComponentTextureQuad* quad = _quad_get(planeObject, ecs);
-    ComponentCircleCollider* collider = (ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, planeObject->component.id);
+    ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, planeObject->component.id);
     collider->circle.position[0] = physics->position[0];
     collider->circle.position[1] = physics->position[1] + 0.5f * quad->size[1];
 }

@@ -10,7 +10,7 @@ struct Texture;
 struct ComponentPlaneObject {
     Component component;
 };
-PONDWICK_COMPONENT_CHECK(ComponentPlaneObject);
+PONDWICK_COMPONENT_CHECK(ComponentPlaneObject, COMPONENT_PLANE_OBJECT);
 
 inline constexpr ComponentType COMPONENT_PLANE_OBJECT_DEPENDENCIES[] = {COMPONENT_GAME_OBJECT, COMPONENT_CIRCLE_COLLIDER};
 // Positive velocity is cut to nothing; a plane object does not travel.

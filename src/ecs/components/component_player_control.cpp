@@ -16,32 +16,32 @@ namespace pondwick {
 
 static ComponentWorldObject* _world_object_get(ComponentPlayerControl* playerControl, Ecs* ecs)
 {
-    return (ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, playerControl->component.id);
+    return ecs_component_get<ComponentWorldObject>(ecs, playerControl->component.id);
 }
 
 static ComponentPhysics* _physics_get(ComponentPlayerControl* playerControl, Ecs* ecs)
 {
-    return (ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, playerControl->component.id);
+    return ecs_component_get<ComponentPhysics>(ecs, playerControl->component.id);
 }
 
 // The timer starts at once: it reports finished on its eleventh tick, so the first lunge can come
 // in the eleventh tick counted from the creature's creation.
 void component_player_control_add(Component* component, Ecs* ecs)
 {
-    ComponentPlayerControl* playerControl = (ComponentPlayerControl*)component;
-    ecs_components_add(ecs, COMPONENT_PLAYER_CONTROL_DEPENDENCIES, 2, component->id);
+    ComponentPlayerControl* playerControl = ecs_component_cast<ComponentPlayerControl>(component);
+    ecs_components_add(ecs, COMPONENT_PLAYER_CONTROL_DEPENDENCIES, component->id);
     playerControl->lungeTimerID = entity_timer_add(ecs, COMPONENT_PLAYER_CONTROL_LUNGE_TIMER);
 }
 
 void component_player_control_delete(Component* component, Ecs* ecs)
 {
-    ecs_entity_delete(ecs, ((ComponentPlayerControl*)component)->lungeTimerID);
+    ecs_entity_delete(ecs, ecs_component_cast<ComponentPlayerControl>(component)->lungeTimerID);
 }
 
 // Ticks after physics and the world object, so airborne and speed are this tick's.
 void component_player_control_tick(Component* component, Ecs* ecs)
 {
-    ComponentPlayerControl* playerControl = (ComponentPlayerControl*)component;
+    ComponentPlayerControl* playerControl = ecs_component_cast<ComponentPlayerControl>(component);
     _component_player_control_movement_tick(playerControl, ecs);
     playerControl->isLunging = false;
     _component_player_control_lunge_tick(playerControl, ecs);
@@ -60,8 +60,8 @@ void _component_player_control_lunge_tick(ComponentPlayerControl* playerControl,
     if (!control_pressed(ecs->control, CONTROL_LUNGE))
         return;
 
-    ComponentTimer* timer = (ComponentTimer*)ecs_component_get(ecs, COMPONENT_TIMER, playerControl->lungeTimerID);
-    ComponentStamina* stamina = (ComponentStamina*)ecs_component_get(ecs, COMPONENT_STAMINA, playerControl->component.id);
+    ComponentTimer* timer = ecs_component_get<ComponentTimer>(ecs, playerControl->lungeTimerID);
+    ComponentStamina* stamina = ecs_component_get<ComponentStamina>(ecs, playerControl->component.id);
     const ComponentWorldObject* worldObject = _world_object_get(playerControl, ecs);
     if (!timer || !stamina || !worldObject)
         return;

@@ -10,7 +10,7 @@ struct ComponentPlayerControl {
     bool isLunging;        // true only in the tick a lunge starts; the player animation reads it later in that tick
     EntityID lungeTimerID; // owned timer entity spacing the lunges
 };
-PONDWICK_COMPONENT_CHECK(ComponentPlayerControl);
+PONDWICK_COMPONENT_CHECK(ComponentPlayerControl, COMPONENT_PLAYER_CONTROL);
 
 inline constexpr ComponentType COMPONENT_PLAYER_CONTROL_DEPENDENCIES[] = {COMPONENT_WORLD_OBJECT, COMPONENT_STAMINA};
 // Beyond this distance from the cursor the pull is full; within it, it fades with the distance.

@@ -14,7 +14,7 @@ void component_power_init(ComponentPower* power, Ecs* ecs, f32 max, f32 regenera
 void component_power_tick(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    ComponentPower* power = (ComponentPower*)component;
+    ComponentPower* power = ecs_component_cast<ComponentPower>(component);
     f32 value = power->value + power->regeneration;
     power->value = power->max < value ? power->max : value;
 }

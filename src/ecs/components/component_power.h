@@ -5,14 +5,14 @@
 
 namespace pondwick {
 
-// value and max must stay the first two floats: meters read them by position.
+// value and max must stay the first two floats: meters read them by position (checked where they read).
 struct ComponentPower {
     Component component;
     f32 value;        // what is in the pool
     f32 max;          // the pool's size; value refills up to it
     f32 regeneration; // added to value every tick
 };
-PONDWICK_COMPONENT_CHECK(ComponentPower);
+PONDWICK_COMPONENT_CHECK(ComponentPower, COMPONENT_POWER);
 
 // Starts full: value = max.
 void component_power_init(ComponentPower* power, Ecs* ecs, f32 max, f32 regeneration);

@@ -13,7 +13,7 @@ void component_pulsate_add(Component* component, Ecs* ecs)
 {
     EntityID ownerID = component->id;
     EntityID counterID = entity_counter_add(ecs);
-    ((ComponentPulsate*)ecs_component_get(ecs, COMPONENT_PULSATE, ownerID))->counterID = counterID;
+    ecs_component_get<ComponentPulsate>(ecs, ownerID)->counterID = counterID;
 }
 
 void component_pulsate_init(ComponentPulsate* pulsate, Ecs* ecs, const vec2* minScale, const vec2* maxScale, f32 timeScale)
@@ -30,9 +30,9 @@ void component_pulsate_init(ComponentPulsate* pulsate, Ecs* ecs, const vec2* min
 // 2 pi timeScale ticks. Recomputed from the count alone, so other changes of the scale are overwritten.
 void component_pulsate_tick(Component* component, Ecs* ecs)
 {
-    ComponentPulsate* pulsate = (ComponentPulsate*)component;
-    ComponentCounter* counter = (ComponentCounter*)ecs_component_get(ecs, COMPONENT_COUNTER, pulsate->counterID);
-    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, component->id);
+    ComponentPulsate* pulsate = ecs_component_cast<ComponentPulsate>(component);
+    ComponentCounter* counter = ecs_component_get<ComponentCounter>(ecs, pulsate->counterID);
+    ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, component->id);
 
     if (!counter || !quad)
         return;
@@ -46,7 +46,7 @@ void component_pulsate_tick(Component* component, Ecs* ecs)
 
 void component_pulsate_delete(Component* component, Ecs* ecs)
 {
-    ecs_entity_delete(ecs, ((ComponentPulsate*)component)->counterID);
+    ecs_entity_delete(ecs, ecs_component_cast<ComponentPulsate>(component)->counterID);
 }
 
 } // namespace pondwick

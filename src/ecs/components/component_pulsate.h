@@ -12,7 +12,7 @@ struct ComponentPulsate {
     f32 timeScale;      // the tick count is divided by this before the cosine
     EntityID counterID; // owned counter entity
 };
-PONDWICK_COMPONENT_CHECK(ComponentPulsate);
+PONDWICK_COMPONENT_CHECK(ComponentPulsate, COMPONENT_PULSATE);
 
 // Add callback: creates the owned counter.
 void component_pulsate_add(Component* component, Ecs* ecs);

@@ -13,10 +13,10 @@ void component_rotate_init(ComponentRotate* rotate, Ecs* ecs, f32 speed)
 
 void component_rotate_tick(Component* component, Ecs* ecs)
 {
-    ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, component->id);
+    ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, component->id);
 
     if (quad)
-        quad->rotation += ((ComponentRotate*)component)->speed;
+        quad->rotation += ecs_component_cast<ComponentRotate>(component)->speed;
 }
 
 } // namespace pondwick

@@ -9,7 +9,7 @@ struct ComponentRotate {
     Component component;
     f32 speed; // radians added to the quad's rotation per tick
 };
-PONDWICK_COMPONENT_CHECK(ComponentRotate);
+PONDWICK_COMPONENT_CHECK(ComponentRotate, COMPONENT_ROTATE);
 
 // Stores speed.
 void component_rotate_init(ComponentRotate* rotate, Ecs* ecs, f32 speed);

@@ -1,5 +1,7 @@
 #include "ecs/components/component_scale_value.h"
 
+#include "ecs/components/component_power.h"
+#include "ecs/components/component_stamina.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 
@@ -7,13 +9,21 @@
 
 namespace pondwick {
 
+// Every record a meter watches keeps its value, then its maximum, as the first f32 fields after the
+// header; the reader copies those bytes without knowing the record. A new watched record adds its
+// lines here.
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentStamina, value, f32, 0);
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentStamina, max, f32, 1);
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentPower, value, f32, 0);
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentPower, max, f32, 1);
+
 // Sizes the quad by value / maximum of the watched record, whose first two fields after the header
 // are a float value and a float maximum. A maximum of 0 shows the minimum size (an empty meter).
 static void _component_scale_value_size_set(ComponentScaleValue* scaleValue, Ecs* ecs)
 {
     Component* watched = ecs_component_get(ecs, scaleValue->componentType, scaleValue->valueID);
     ComponentTextureQuad* quad =
-        (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, scaleValue->component.id);
+        ecs_component_get<ComponentTextureQuad>(ecs, scaleValue->component.id);
 
     if (!watched || !quad)
         return;
@@ -44,7 +54,7 @@ void component_scale_value_init(ComponentScaleValue* scaleValue, Ecs* ecs, const
 
 void component_scale_value_tick(Component* component, Ecs* ecs)
 {
-    _component_scale_value_size_set((ComponentScaleValue*)component, ecs);
+    _component_scale_value_size_set(ecs_component_cast<ComponentScaleValue>(component), ecs);
 }
 
 } // namespace pondwick

@@ -12,7 +12,7 @@ struct ComponentScaleValue {
     ComponentType componentType; // watched component; its record begins with a float value and a float maximum
     EntityID valueID;            // entity owning the watched component
 };
-PONDWICK_COMPONENT_CHECK(ComponentScaleValue);
+PONDWICK_COMPONENT_CHECK(ComponentScaleValue, COMPONENT_SCALE_VALUE);
 
 // Copies the settings, then sizes the quad at once.
 void component_scale_value_init(ComponentScaleValue* scaleValue, Ecs* ecs, const vec2* minSize, const vec2* maxSize,

@@ -10,7 +10,7 @@ namespace pondwick {
 
 void component_solid_tick(Component* component, Ecs* ecs)
 {
-    _component_solid_collisions_tick((ComponentSolid*)component, ecs);
+    _component_solid_collisions_tick(ecs_component_cast<ComponentSolid>(component), ecs);
 }
 
 // The other body goes to twice the sum of the radii from this body's centre: a shove well clear,
@@ -19,15 +19,15 @@ void component_solid_tick(Component* component, Ecs* ecs)
 void _component_solid_collisions_tick(ComponentSolid* solid, Ecs* ecs)
 {
     EntityID id = solid->component.id;
-    const ComponentCircleCollider* collider = (const ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, id);
-    const ComponentPhysics* physics = (const ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, id);
+    const ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, id);
+    const ComponentPhysics* physics = ecs_component_get<ComponentPhysics>(ecs, id);
     if (!collider || !physics)
         return;
 
     for (s32 i = 0; i < (s32)collider->collisions.length; i++) {
         EntityID otherID = *(const EntityID*)vector_get(&collider->collisions, i);
-        ComponentPhysics* otherPhysics = (ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, otherID);
-        const ComponentCircleCollider* otherCollider = (const ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, otherID);
+        ComponentPhysics* otherPhysics = ecs_component_get<ComponentPhysics>(ecs, otherID);
+        const ComponentCircleCollider* otherCollider = ecs_component_get<ComponentCircleCollider>(ecs, otherID);
         if (!otherPhysics || !otherCollider)
             continue;
 

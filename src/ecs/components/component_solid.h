@@ -8,7 +8,7 @@ namespace pondwick {
 struct ComponentSolid {
     Component component;
 };
-PONDWICK_COMPONENT_CHECK(ComponentSolid);
+PONDWICK_COMPONENT_CHECK(ComponentSolid, COMPONENT_SOLID);
 
 // Tick callback: the shove of every entity listed by the own collider.
 void component_solid_tick(Component* component, Ecs* ecs);

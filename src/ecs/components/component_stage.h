@@ -9,7 +9,7 @@ struct ComponentStage {
     Component component;
     s32 value; // 0 to 4: stage one to five
 };
-PONDWICK_COMPONENT_CHECK(ComponentStage);
+PONDWICK_COMPONENT_CHECK(ComponentStage, COMPONENT_STAGE);
 
 // Stores value.
 void component_stage_init(ComponentStage* stage, Ecs* ecs, s32 value);

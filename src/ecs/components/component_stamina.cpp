@@ -14,7 +14,7 @@ void component_stamina_init(ComponentStamina* stamina, Ecs* ecs, f32 max, f32 re
 void component_stamina_tick(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    ComponentStamina* stamina = (ComponentStamina*)component;
+    ComponentStamina* stamina = ecs_component_cast<ComponentStamina>(component);
     f32 value = stamina->value + stamina->regeneration;
     stamina->value = stamina->max < value ? stamina->max : value;
 }

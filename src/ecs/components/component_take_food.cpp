@@ -10,18 +10,18 @@ namespace pondwick {
 // while she gulps and burps, so nothing is taken during that time.
 void component_take_food_tick(Component* component, Ecs* ecs)
 {
-    ComponentTakeFood* takeFood = (ComponentTakeFood*)component;
+    ComponentTakeFood* takeFood = ecs_component_cast<ComponentTakeFood>(component);
     EntityID id = takeFood->component.id;
     takeFood->hasTaken = false;
 
     ecs->isLog = false;
 
-    const ComponentCircleCollider* collider = (const ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, id);
-    ComponentFood* food = (ComponentFood*)ecs_component_get(ecs, COMPONENT_FOOD, id);
+    const ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, id);
+    ComponentFood* food = ecs_component_get<ComponentFood>(ecs, id);
     if (collider && food) {
         for (s32 i = 0; i < (s32)collider->collisions.length; i++) {
             EntityID otherID = *(const EntityID*)vector_get(&collider->collisions, i);
-            ComponentFood* other = (ComponentFood*)ecs_component_get(ecs, COMPONENT_FOOD, otherID);
+            ComponentFood* other = ecs_component_get<ComponentFood>(ecs, otherID);
             if (!other || other->count <= 0)
                 continue;
             food->count += other->count * food->increment;

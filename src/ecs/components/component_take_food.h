@@ -9,7 +9,7 @@ struct ComponentTakeFood {
     Component component;
     bool hasTaken; // food was taken in this tick; the mistress's animation consumes and clears it
 };
-PONDWICK_COMPONENT_CHECK(ComponentTakeFood);
+PONDWICK_COMPONENT_CHECK(ComponentTakeFood, COMPONENT_TAKE_FOOD);
 
 // Tick callback: moves count x own increment from each touching food carrier into the own food count.
 void component_take_food_tick(Component* component, Ecs* ecs);

@@ -68,7 +68,7 @@ static void _component_text_glyphs_position_set(ComponentText* text, Ecs* ecs)
         f32 kern = (f32)font_glyph_kerning_get(text->font, c, next) * text->scale[0];
 
         EntityID glyphID = *(EntityID*)vector_get(&text->glyphs, i);
-        ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, glyphID);
+        ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, glyphID);
 
         if (quad) {
             quad->position[0] = pen[0];
@@ -110,7 +110,7 @@ static void _component_text_glyphs_create(ComponentText* text, Ecs* ecs)
 void component_text_add(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    ComponentText* text = (ComponentText*)component;
+    ComponentText* text = ecs_component_cast<ComponentText>(component);
 
     text->buffer = BUFFER_BACKGROUND;
     text->font = nullptr;
@@ -166,15 +166,15 @@ void component_text_string_set(ComponentText* text, Ecs* ecs, const char* string
 // glyph's new position one tick later.
 void component_text_tick(Component* component, Ecs* ecs)
 {
-    ComponentText* text = (ComponentText*)component;
+    ComponentText* text = ecs_component_cast<ComponentText>(component);
 
     _component_text_glyphs_position_set(text, ecs);
 
     for (u32 i = 0; i < text->glyphs.length; i++) {
         EntityID glyphID = *(EntityID*)vector_get(&text->glyphs, (s32)i);
-        ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, glyphID);
+        ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, glyphID);
         ComponentDropShadow* dropShadow =
-            (ComponentDropShadow*)ecs_component_get(ecs, COMPONENT_DROP_SHADOW, glyphID);
+            ecs_component_get<ComponentDropShadow>(ecs, glyphID);
 
         if (quad) {
             glm_vec4_copy(text->color, quad->color);
@@ -185,7 +185,7 @@ void component_text_tick(Component* component, Ecs* ecs)
             continue;
 
         ComponentTextureQuad* shadow =
-            (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, dropShadow->shadowID);
+            ecs_component_get<ComponentTextureQuad>(ecs, dropShadow->shadowID);
 
         if (shadow) {
             shadow->color[3] = text->color[3];
@@ -196,7 +196,7 @@ void component_text_tick(Component* component, Ecs* ecs)
 
 void component_text_delete(Component* component, Ecs* ecs)
 {
-    ComponentText* text = (ComponentText*)component;
+    ComponentText* text = ecs_component_cast<ComponentText>(component);
     _component_text_glyphs_delete(text, ecs);
     vector_free(&text->glyphs);
     text->length = 0;
@@ -205,7 +205,7 @@ void component_text_delete(Component* component, Ecs* ecs)
 void component_text_release(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    vector_free(&reinterpret_cast<ComponentText*>(component)->glyphs);
+    vector_free(&ecs_component_cast<ComponentText>(component)->glyphs);
 }
 
 } // namespace pondwick

@@ -29,7 +29,7 @@ struct ComponentText {
     vec4 colorCover;                        // cover colour of every glyph and shadow
     vec4 shadowColor;                       // colour of the glyph shadows
 };
-PONDWICK_COMPONENT_CHECK(ComponentText);
+PONDWICK_COMPONENT_CHECK(ComponentText, COMPONENT_TEXT);
 
 // Add callback: buffer 0, no font, no glyphs, wrapWidth -1, scale (1, 1), white, no cover, black shadows.
 void component_text_add(Component* component, Ecs* ecs);

@@ -48,7 +48,7 @@ void component_texture_quad_init(ComponentTextureQuad* quad, Ecs* ecs, const Tex
 
 void component_texture_quad_draw(Component* component, Ecs* ecs)
 {
-    ComponentTextureQuad* quad = (ComponentTextureQuad*)component;
+    ComponentTextureQuad* quad = ecs_component_cast<ComponentTextureQuad>(component);
     Renderer* renderer = ecs->renderer;
 
     // A quad whose creator has not initialised it yet has nothing to show.

@@ -36,7 +36,7 @@ struct ComponentTextureQuad {
     vec4 color;             // u_color: multiplies the texels
     vec4 colorCover;        // u_colorCover: its red, green and blue are added
 };
-PONDWICK_COMPONENT_CHECK(ComponentTextureQuad);
+PONDWICK_COMPONENT_CHECK(ComponentTextureQuad, COMPONENT_TEXTURE_QUAD);
 
 // Fills the quad; every vector is copied. Resets offset to (0, 0, 0) and colorCover to (0, 0, 0, 1).
 void component_texture_quad_init(ComponentTextureQuad* quad, Ecs* ecs, const Texture* texture, TextureQuadFlip flip,

@@ -9,7 +9,7 @@ struct ComponentThreshold {
     Component component;
     s32 value; // must stay the first integer: a value text reads it by position
 };
-PONDWICK_COMPONENT_CHECK(ComponentThreshold);
+PONDWICK_COMPONENT_CHECK(ComponentThreshold, COMPONENT_THRESHOLD);
 
 // Stores value.
 void component_threshold_init(ComponentThreshold* threshold, Ecs* ecs, s32 value);

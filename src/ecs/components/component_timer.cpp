@@ -15,7 +15,7 @@ void component_timer_init(ComponentTimer* timer, Ecs* ecs, u32 ticks)
 void component_timer_tick(Component* component, Ecs* ecs)
 {
     (void)ecs;
-    ComponentTimer* timer = (ComponentTimer*)component;
+    ComponentTimer* timer = ecs_component_cast<ComponentTimer>(component);
 
     if (timer->isFinished)
         return;

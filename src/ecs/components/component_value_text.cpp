@@ -1,6 +1,9 @@
 #include "ecs/components/component_value_text.h"
 
+#include "ecs/components/component_food.h"
 #include "ecs/components/component_text.h"
+#include "ecs/components/component_threshold.h"
+#include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
 #include "engine/time.h"
 
@@ -8,6 +11,15 @@
 #include <cstring>
 
 namespace pondwick {
+
+// Every record a value text watches keeps its value, then its maximum, as the first s32 fields after
+// the header; the reader copies those bytes without knowing the record. A new watched record adds its
+// lines here.
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentTimer, value, s32, 0);
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentTimer, max, s32, 1);
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentFood, count, s32, 0);
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentFood, capacity, s32, 1);
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentThreshold, value, s32, 0); // no maximum: reads as 0
 
 // Placeholder for the empty text that init starts from; none of it is taken (length 0).
 static constexpr const char* STRING_EMPTY = "1";
@@ -59,7 +71,7 @@ static void _component_value_text_set(ComponentValueText* valueText, Ecs* ecs)
         break;
     }
 
-    ComponentText* text = (ComponentText*)ecs_component_get(ecs, COMPONENT_TEXT, valueText->component.id);
+    ComponentText* text = ecs_component_get<ComponentText>(ecs, valueText->component.id);
 
     if (text)
         component_text_string_set(text, ecs, string, (s32)std::strlen(string));
@@ -67,14 +79,14 @@ static void _component_value_text_set(ComponentValueText* valueText, Ecs* ecs)
 
 void component_value_text_add(Component* component, Ecs* ecs)
 {
-    ecs_components_add(ecs, COMPONENT_VALUE_TEXT_DEPENDENCIES, 1, component->id);
+    ecs_components_add(ecs, COMPONENT_VALUE_TEXT_DEPENDENCIES, component->id);
 }
 
 void component_value_text_init(ComponentValueText* valueText, Ecs* ecs, const Font* font, BufferType buffer,
                                const vec3* position, ComponentType componentType, ValueTextType type,
                                const char* format, EntityID valueID)
 {
-    ComponentText* text = (ComponentText*)ecs_component_get(ecs, COMPONENT_TEXT, valueText->component.id);
+    ComponentText* text = ecs_component_get<ComponentText>(ecs, valueText->component.id);
 
     if (text)
         component_text_init(text, ecs, font, buffer, STRING_EMPTY, position, 0, -1);
@@ -99,7 +111,7 @@ void component_value_text_init(ComponentValueText* valueText, Ecs* ecs, const Fo
 // component is missing nothing is read and the last string stays.
 void component_value_text_tick(Component* component, Ecs* ecs)
 {
-    ComponentValueText* valueText = (ComponentValueText*)component;
+    ComponentValueText* valueText = ecs_component_cast<ComponentValueText>(component);
     s32 value = 0;
     s32 max = 0;
 

@@ -26,7 +26,7 @@ struct ComponentValueText {
     s32 previousValue;  // value shown by the current text
     s32 value;          // value read at the last tick
 };
-PONDWICK_COMPONENT_CHECK(ComponentValueText);
+PONDWICK_COMPONENT_CHECK(ComponentValueText, COMPONENT_VALUE_TEXT);
 
 // Add callback: gives the entity a text.
 void component_value_text_add(Component* component, Ecs* ecs);

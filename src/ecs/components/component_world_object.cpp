@@ -14,22 +14,22 @@ namespace pondwick {
 
 static ComponentPhysics* _physics_get(ComponentWorldObject* worldObject, Ecs* ecs)
 {
-    return (ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, worldObject->component.id);
+    return ecs_component_get<ComponentPhysics>(ecs, worldObject->component.id);
 }
 
 static ComponentTextureQuad* _quad_get(ComponentWorldObject* worldObject, Ecs* ecs)
 {
-    return (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, worldObject->component.id);
+    return ecs_component_get<ComponentTextureQuad>(ecs, worldObject->component.id);
 }
 
 void component_world_object_add(Component* component, Ecs* ecs)
 {
-    ecs_components_add(ecs, COMPONENT_WORLD_OBJECT_DEPENDENCIES, 2, component->id);
+    ecs_components_add(ecs, COMPONENT_WORLD_OBJECT_DEPENDENCIES, component->id);
 }
 
 void component_world_object_delete(Component* component, Ecs* ecs)
 {
-    ComponentWorldObject* worldObject = (ComponentWorldObject*)component;
+    ComponentWorldObject* worldObject = ecs_component_cast<ComponentWorldObject>(component);
     // shadowID 0 is a real entity id, so only an object that made a shadow deletes one.
     if (worldObject->hasShadow)
         ecs_entity_delete(ecs, worldObject->shadowID);
@@ -39,10 +39,10 @@ void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, co
 {
     EntityID id = worldObject->component.id;
 
-    ComponentGameObject* gameObject = (ComponentGameObject*)ecs_component_get(ecs, COMPONENT_GAME_OBJECT, id);
+    ComponentGameObject* gameObject = ecs_component_get<ComponentGameObject>(ecs, id);
     component_game_object_init(gameObject, ecs, texture, BUFFER_WORLD, ORIGIN_CENTER, size, position);
 
-    ComponentCircleCollider* collider = (ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, id);
+    ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, id);
     component_circle_collider_init(collider, position, radius);
 
     component_physics_init(_physics_get(worldObject, ecs), ecs, position, &COMPONENT_WORLD_OBJECT_VELOCITY_MAX, COMPONENT_WORLD_OBJECT_FRICTION);
@@ -65,7 +65,7 @@ void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, co
 // sprite one tick later, while the height offset and the shadow show in this one.
 void component_world_object_tick(Component* component, Ecs* ecs)
 {
-    ComponentWorldObject* worldObject = (ComponentWorldObject*)component;
+    ComponentWorldObject* worldObject = ecs_component_cast<ComponentWorldObject>(component);
     _component_world_object_depth_set(worldObject, ecs);
     _component_world_object_shadow_set(worldObject, ecs);
     _component_world_object_height_offset_set(worldObject, ecs);
@@ -93,11 +93,11 @@ void _component_world_object_shadow_set(ComponentWorldObject* worldObject, Ecs* 
 
     const ComponentPhysics* physics = _physics_get(worldObject, ecs);
     const ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
-    const ComponentCircleCollider* collider = (const ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, worldObject->component.id);
+    const ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, worldObject->component.id);
     f32 spriteHeight = quad->size[1];
     f32 radius = collider->circle.radius;
 
-    ComponentTextureQuad* shadow = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, worldObject->shadowID);
+    ComponentTextureQuad* shadow = ecs_component_get<ComponentTextureQuad>(ecs, worldObject->shadowID);
     if (!shadow)
         return;
 
@@ -165,7 +165,7 @@ void _component_world_object_circle_collider_set(ComponentWorldObject* worldObje
 {
     const ComponentPhysics* physics = _physics_get(worldObject, ecs);
     const ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
-    ComponentCircleCollider* collider = (ComponentCircleCollider*)ecs_component_get(ecs, COMPONENT_CIRCLE_COLLIDER, worldObject->component.id);
+    ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, worldObject->component.id);
     collider->circle.position[0] = physics->position[0];
     collider->circle.position[1] = physics->position[1] + 0.5f * quad->size[1];
 }

@@ -27,7 +27,7 @@ struct ComponentWorldObject {
     bool hasGravity;     // heightVelocity loses 1 every tick
     bool hasShadow;      // owns a shadow sprite
 };
-PONDWICK_COMPONENT_CHECK(ComponentWorldObject);
+PONDWICK_COMPONENT_CHECK(ComponentWorldObject, COMPONENT_WORLD_OBJECT);
 
 inline constexpr ComponentType COMPONENT_WORLD_OBJECT_DEPENDENCIES[] = {COMPONENT_GAME_OBJECT, COMPONENT_CIRCLE_COLLIDER};
 inline constexpr vec3 COMPONENT_WORLD_OBJECT_VELOCITY_MAX = {100.0f, 100.0f, 100.0f};

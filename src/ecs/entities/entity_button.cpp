@@ -9,8 +9,8 @@ namespace pondwick {
 EntityID entity_button_add(Ecs* ecs, TextureType texture, const vec2* size, const vec3* position)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_BUTTON_DEPENDENCIES, 2, id);
-    component_game_object_init((ComponentGameObject*)ecs_component_get(ecs, COMPONENT_GAME_OBJECT, id), ecs,
+    ecs_components_add(ecs, ENTITY_BUTTON_DEPENDENCIES, id);
+    component_game_object_init(ecs_component_get<ComponentGameObject>(ecs, id), ecs,
                                &ecs->resources->textures[texture], BUFFER_INTERFACE, ORIGIN_CENTER, size, position);
     return id;
 }

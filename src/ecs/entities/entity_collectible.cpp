@@ -12,16 +12,16 @@ namespace pondwick {
 EntityID entity_collectible_add(Ecs* ecs, const vec3* position, CollectibleType type)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_COLLECTIBLE_DEPENDENCIES, ENTITY_COLLECTIBLE_DEPENDENCY_COUNT, id);
+    ecs_components_add(ecs, ENTITY_COLLECTIBLE_DEPENDENCIES, id);
 
-    ComponentCollectible* collectible = (ComponentCollectible*)ecs_component_get(ecs, COMPONENT_COLLECTIBLE, id);
+    ComponentCollectible* collectible = ecs_component_get<ComponentCollectible>(ecs, id);
     component_collectible_init(collectible, ecs, &ecs->resources->textures[TEXTURE_COLLECTIBLE], &ENTITY_COLLECTIBLE_SIZE, position, type);
 
     // The pickup's picture is frame `type` of the one-row sheet.
-    ComponentAtlas* atlas = (ComponentAtlas*)ecs_component_get(ecs, COMPONENT_ATLAS, id);
+    ComponentAtlas* atlas = ecs_component_get<ComponentAtlas>(ecs, id);
     component_atlas_init(atlas, ecs, &ENTITY_COLLECTIBLE_ATLAS_FRAME_SIZE, &ENTITY_COLLECTIBLE_ATLAS_SIZE, (u32)type);
 
-    const ComponentPhysics* physics = (const ComponentPhysics*)ecs_component_get(ecs, COMPONENT_PHYSICS, id);
+    const ComponentPhysics* physics = ecs_component_get<ComponentPhysics>(ecs, id);
     vec3 smokePosition = {physics->position[0], physics->position[1], physics->position[2] + ENTITY_COLLECTIBLE_SMOKE_DEPTH_OFFSET};
     entity_smoke_add(ecs, &smokePosition);
 

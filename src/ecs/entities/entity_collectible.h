@@ -7,7 +7,6 @@
 namespace pondwick {
 
 inline constexpr ComponentType ENTITY_COLLECTIBLE_DEPENDENCIES[] = {COMPONENT_ATLAS, COMPONENT_COLLECTIBLE, COMPONENT_ROTATE};
-inline constexpr u32 ENTITY_COLLECTIBLE_DEPENDENCY_COUNT = 3;
 
 inline constexpr vec2 ENTITY_COLLECTIBLE_SIZE = {128.0f, 128.0f};
 inline constexpr ivec2 ENTITY_COLLECTIBLE_ATLAS_FRAME_SIZE = {32, 32};

@@ -8,7 +8,7 @@ namespace pondwick {
 EntityID entity_counter_add(Ecs* ecs)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_COUNTER_DEPENDENCIES, 1, id);
+    ecs_components_add(ecs, ENTITY_COUNTER_DEPENDENCIES, id);
     return id;
 }
 

@@ -10,11 +10,11 @@ namespace pondwick {
 EntityID entity_cursor_add(Ecs* ecs)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_CURSOR_DEPENDENCIES, 3, id);
-    component_game_object_init((ComponentGameObject*)ecs_component_get(ecs, COMPONENT_GAME_OBJECT, id), ecs,
+    ecs_components_add(ecs, ENTITY_CURSOR_DEPENDENCIES, id);
+    component_game_object_init(ecs_component_get<ComponentGameObject>(ecs, id), ecs,
                                &ecs->resources->textures[TEXTURE_CURSOR], BUFFER_CURSOR, ORIGIN_TOP_LEFT,
                                &ENTITY_CURSOR_SIZE, &ENTITY_CURSOR_POSITION);
-    component_pulsate_init((ComponentPulsate*)ecs_component_get(ecs, COMPONENT_PULSATE, id), ecs,
+    component_pulsate_init(ecs_component_get<ComponentPulsate>(ecs, id), ecs,
                            &ENTITY_CURSOR_PULSATE_MIN_SCALE, &ENTITY_CURSOR_PULSATE_MAX_SCALE,
                            ENTITY_CURSOR_PULSATE_TIME_SCALE);
     return id;

@@ -13,10 +13,10 @@ EntityID entity_dialogue_add(Ecs* ecs, const Font* font, BufferType buffer, cons
                              s32 wrapWidth, u32 speed)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_DIALOGUE_DEPENDENCIES, 2, id);
-    component_text_init((ComponentText*)ecs_component_get(ecs, COMPONENT_TEXT, id), ecs, font, buffer, string, position,
+    ecs_components_add(ecs, ENTITY_DIALOGUE_DEPENDENCIES, id);
+    component_text_init(ecs_component_get<ComponentText>(ecs, id), ecs, font, buffer, string, position,
                         (s32)std::strlen(string), wrapWidth);
-    component_dialogue_init((ComponentDialogue*)ecs_component_get(ecs, COMPONENT_DIALOGUE, id), ecs, string, speed);
+    component_dialogue_init(ecs_component_get<ComponentDialogue>(ecs, id), ecs, string, speed);
     return id;
 }
 

@@ -8,13 +8,13 @@ EntityID entity_glyph_add(Ecs* ecs, const Texture* texture, BufferType buffer, c
                           const vec4* color, const vec4* shadowColor, const vec2* shadowOffset)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_GLYPH_DEPENDENCIES, 2, id);
+    ecs_components_add(ecs, ENTITY_GLYPH_DEPENDENCIES, id);
 
-    component_texture_quad_init((ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, id), ecs,
+    component_texture_quad_init(ecs_component_get<ComponentTextureQuad>(ecs, id), ecs,
                                 texture, TEXTURE_QUAD_FLIP_NONE, ORIGIN_TOP_LEFT, buffer, 0.0f, size,
                                 &COMPONENT_TEXTURE_QUAD_SCALE_DEFAULT, &TEXTURE_QUAD_UV_MIN_DEFAULT,
                                 &TEXTURE_QUAD_UV_MAX_DEFAULT, position, color);
-    component_drop_shadow_init((ComponentDropShadow*)ecs_component_get(ecs, COMPONENT_DROP_SHADOW, id), ecs,
+    component_drop_shadow_init(ecs_component_get<ComponentDropShadow>(ecs, id), ecs,
                                shadowColor, shadowOffset);
     return id;
 }

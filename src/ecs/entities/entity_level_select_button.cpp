@@ -12,16 +12,16 @@ namespace pondwick {
 EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, LevelStatus status, u32 index)
 {
     EntityID id = entity_button_add(ecs, TEXTURE_LEVEL_SELECT_BUTTONS, &ENTITY_LEVEL_SELECT_BUTTON_SIZE, position);
-    ecs_components_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_DEPENDENCIES, 1, id);
+    ecs_components_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_DEPENDENCIES, id);
     // Each level has its own picture on the sheet.
-    component_atlas_init((ComponentAtlas*)ecs_component_get(ecs, COMPONENT_ATLAS, id), ecs,
+    component_atlas_init(ecs_component_get<ComponentAtlas>(ecs, id), ecs,
                          &ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE, &ENTITY_LEVEL_SELECT_BUTTON_ATLAS_SIZE, index);
 
     // A locked level stays grey and never reacts: its button is never ticked.
     if (status == LEVEL_STATUS_LOCKED) {
-        ComponentTextureQuad* quad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, id);
+        ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
         glm_vec4_copy((f32*)ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR, quad->color);
-        ComponentButton* button = (ComponentButton*)ecs_component_get(ecs, COMPONENT_BUTTON, id);
+        ComponentButton* button = ecs_component_get<ComponentButton>(ecs, id);
         button->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
     }
 

@@ -12,7 +12,7 @@ namespace pondwick {
 // The icon frame is the status itself, and the icon darkens with its button on hover, press and lock.
 EntityID entity_level_select_button_icon_add(Ecs* ecs, LevelStatus status, EntityID buttonID)
 {
-    ComponentTextureQuad* buttonQuad = (ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, buttonID);
+    ComponentTextureQuad* buttonQuad = ecs_component_get<ComponentTextureQuad>(ecs, buttonID);
     vec3 position = {0.0f, 0.0f, 0.0f};
 
     if (buttonQuad)
@@ -22,11 +22,11 @@ EntityID entity_level_select_button_icon_add(Ecs* ecs, LevelStatus status, Entit
 
     EntityID id = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_LEVEL_SELECT_ICONS], BUFFER_INTERFACE,
                                     ORIGIN_CENTER, &ENTITY_LEVEL_SELECT_BUTTON_ICON_SIZE, &position);
-    ecs_components_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_DEPENDENCIES, 2, id);
-    component_atlas_init((ComponentAtlas*)ecs_component_get(ecs, COMPONENT_ATLAS, id), ecs,
+    ecs_components_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_DEPENDENCIES, id);
+    component_atlas_init(ecs_component_get<ComponentAtlas>(ecs, id), ecs,
                          &ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_FRAME_SIZE, &ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE,
                          (u32)status);
-    component_color_match_init((ComponentColorMatch*)ecs_component_get(ecs, COMPONENT_COLOR_MATCH, id), ecs, buttonID);
+    component_color_match_init(ecs_component_get<ComponentColorMatch>(ecs, id), ecs, buttonID);
     return id;
 }
 

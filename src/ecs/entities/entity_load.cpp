@@ -15,11 +15,11 @@ EntityID entity_load_add(Ecs* ecs, EntityID carrierID)
     EntityID id = entity_sprite_atlas_add(ecs, &ecs->resources->textures[TEXTURE_COLLECTIBLE], BUFFER_WORLD, ORIGIN_CENTER,
                                           &ENTITY_LOAD_SIZE, &position, &ENTITY_COLLECTIBLE_ATLAS_FRAME_SIZE,
                                           &ENTITY_COLLECTIBLE_ATLAS_SIZE, ENTITY_LOAD_FRAME);
-    ecs_components_add(ecs, ENTITY_LOAD_DEPENDENCIES, 1, id);
-    component_load_init((ComponentLoad*)ecs_component_get(ecs, COMPONENT_LOAD, id), ecs, carrierID, ENTITY_LOAD_MIN_SCALE,
+    ecs_components_add(ecs, ENTITY_LOAD_DEPENDENCIES, id);
+    component_load_init(ecs_component_get<ComponentLoad>(ecs, id), ecs, carrierID, ENTITY_LOAD_MIN_SCALE,
                         ENTITY_LOAD_MAX_SCALE);
     // Hidden until the first tick finds food to carry.
-    ((ComponentTextureQuad*)ecs_component_get(ecs, COMPONENT_TEXTURE_QUAD, id))->color[3] = 0.0f;
+    ecs_component_get<ComponentTextureQuad>(ecs, id)->color[3] = 0.0f;
     return id;
 }
 

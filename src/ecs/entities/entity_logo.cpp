@@ -11,8 +11,8 @@ EntityID entity_logo_add(Ecs* ecs, const vec3* position)
 {
     EntityID id = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_LOGO], BUFFER_INTERFACE, ORIGIN_CENTER,
                                     &ENTITY_LOGO_SIZE, position);
-    ecs_components_add(ecs, ENTITY_LOGO_DEPENDENCIES, 1, id);
-    component_pulsate_init((ComponentPulsate*)ecs_component_get(ecs, COMPONENT_PULSATE, id), ecs,
+    ecs_components_add(ecs, ENTITY_LOGO_DEPENDENCIES, id);
+    component_pulsate_init(ecs_component_get<ComponentPulsate>(ecs, id), ecs,
                            &ENTITY_LOGO_PULSATE_MIN_SCALE, &ENTITY_LOGO_PULSATE_MAX_SCALE, ENTITY_LOGO_PULSATE_TIME_SCALE);
     return id;
 }

@@ -17,27 +17,27 @@ namespace pondwick {
 EntityID entity_player_add(Ecs* ecs, const vec3* position)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_PLAYER_DEPENDENCIES, ENTITY_PLAYER_DEPENDENCY_COUNT, id);
+    ecs_components_add(ecs, ENTITY_PLAYER_DEPENDENCIES, id);
 
-    ComponentWorldObject* worldObject = (ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, id);
+    ComponentWorldObject* worldObject = ecs_component_get<ComponentWorldObject>(ecs, id);
     component_world_object_init(worldObject, ecs, &ecs->resources->textures[TEXTURE_PLAYER], &PLAYER_SIZE, position, 0.0f, PLAYER_RADIUS, true);
-    worldObject = (ComponentWorldObject*)ecs_component_get(ecs, COMPONENT_WORLD_OBJECT, id);
+    worldObject = ecs_component_get<ComponentWorldObject>(ecs, id);
     worldObject->angle = PLAYER_ANGLE;
 
-    ComponentAtlas* atlas = (ComponentAtlas*)ecs_component_get(ecs, COMPONENT_ATLAS, id);
+    ComponentAtlas* atlas = ecs_component_get<ComponentAtlas>(ecs, id);
     component_atlas_init(atlas, ecs, &PLAYER_ATLAS_FRAME_SIZE, &PLAYER_ATLAS_SIZE, 0);
 
-    ComponentStamina* stamina = (ComponentStamina*)ecs_component_get(ecs, COMPONENT_STAMINA, id);
+    ComponentStamina* stamina = ecs_component_get<ComponentStamina>(ecs, id);
     component_stamina_init(stamina, ecs, PLAYER_STAMINA_MAX, PLAYER_STAMINA_REGENERATION);
-    ComponentPower* power = (ComponentPower*)ecs_component_get(ecs, COMPONENT_POWER, id);
+    ComponentPower* power = ecs_component_get<ComponentPower>(ecs, id);
     component_power_init(power, ecs, PLAYER_POWER_MAX, PLAYER_POWER_REGENERATION);
-    ComponentCollect* collect = (ComponentCollect*)ecs_component_get(ecs, COMPONENT_COLLECT, id);
+    ComponentCollect* collect = ecs_component_get<ComponentCollect>(ecs, id);
     component_collect_init(collect, ecs, PLAYER_COLLECT_RADIUS);
-    ComponentFood* food = (ComponentFood*)ecs_component_get(ecs, COMPONENT_FOOD, id);
+    ComponentFood* food = ecs_component_get<ComponentFood>(ecs, id);
     component_food_init(food, ecs, 0, PLAYER_FOOD_CAPACITY, PLAYER_FOOD_INCREMENT);
 
     // Off until a pickup or a power flashes the creature.
-    ComponentColorChange* colorChange = (ComponentColorChange*)ecs_component_get(ecs, COMPONENT_COLOR_CHANGE, id);
+    ComponentColorChange* colorChange = ecs_component_get<ComponentColorChange>(ecs, id);
     colorChange->component.isDisabled = true;
 
     return id;

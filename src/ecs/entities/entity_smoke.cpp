@@ -19,13 +19,13 @@ static EntityID _entity_smoke_add(Ecs* ecs, const vec3* position, const vec2* si
 {
     EntityID id = entity_sprite_atlas_add(ecs, &ecs->resources->textures[TEXTURE_SMOKE], BUFFER_WORLD, ORIGIN_CENTER, size, position,
                                           &ENTITY_SMOKE_ATLAS_FRAME_SIZE, &ENTITY_SMOKE_ATLAS_SIZE, 0);
-    ecs_components_add(ecs, ENTITY_SMOKE_DEPENDENCIES, ENTITY_SMOKE_DEPENDENCY_COUNT, id);
+    ecs_components_add(ecs, ENTITY_SMOKE_DEPENDENCIES, id);
 
-    ComponentAnimation* animation = (ComponentAnimation*)ecs_component_get(ecs, COMPONENT_ANIMATION, id);
+    ComponentAnimation* animation = ecs_component_get<ComponentAnimation>(ecs, id);
     component_animation_init(animation, ecs, source);
 
     // Removed in the 46th tick pass, while frame 7 (shown from the 42nd) still shows.
-    ComponentDeleteOnTimer* deleteOnTimer = (ComponentDeleteOnTimer*)ecs_component_get(ecs, COMPONENT_DELETE_ON_TIMER, id);
+    ComponentDeleteOnTimer* deleteOnTimer = ecs_component_get<ComponentDeleteOnTimer>(ecs, id);
     component_delete_on_timer_init(deleteOnTimer, ecs, ENTITY_SMOKE_LIFETIME);
 
     return id;

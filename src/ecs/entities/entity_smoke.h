@@ -7,7 +7,6 @@
 namespace pondwick {
 
 inline constexpr ComponentType ENTITY_SMOKE_DEPENDENCIES[] = {COMPONENT_DELETE_ON_TIMER, COMPONENT_ANIMATION};
-inline constexpr u32 ENTITY_SMOKE_DEPENDENCY_COUNT = 2;
 
 inline constexpr vec2 ENTITY_SMOKE_SIZE = {256.0f, 256.0f};
 inline constexpr vec2 ENTITY_SMOKE_BIG_SIZE = {512.0f, 512.0f};

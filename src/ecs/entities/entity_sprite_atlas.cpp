@@ -9,8 +9,8 @@ EntityID entity_sprite_atlas_add(Ecs* ecs, const Texture* texture, BufferType bu
                                  const vec3* position, const ivec2* frameSize, const ivec2* atlasSize, u32 frame)
 {
     EntityID id = entity_sprite_add(ecs, texture, buffer, origin, size, position);
-    ecs_components_add(ecs, ENTITY_SPRITE_ATLAS_DEPENDENCIES, 1, id);
-    component_atlas_init((ComponentAtlas*)ecs_component_get(ecs, COMPONENT_ATLAS, id), ecs, frameSize, atlasSize,
+    ecs_components_add(ecs, ENTITY_SPRITE_ATLAS_DEPENDENCIES, id);
+    component_atlas_init(ecs_component_get<ComponentAtlas>(ecs, id), ecs, frameSize, atlasSize,
                          frame);
     return id;
 }

@@ -11,8 +11,8 @@ EntityID entity_text_add(Ecs* ecs, const Font* font, BufferType buffer, const ch
                          s32 wrapWidth)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_TEXT_DEPENDENCIES, 1, id);
-    component_text_init((ComponentText*)ecs_component_get(ecs, COMPONENT_TEXT, id), ecs, font, buffer, string, position,
+    ecs_components_add(ecs, ENTITY_TEXT_DEPENDENCIES, id);
+    component_text_init(ecs_component_get<ComponentText>(ecs, id), ecs, font, buffer, string, position,
                         (s32)std::strlen(string), wrapWidth);
     return id;
 }

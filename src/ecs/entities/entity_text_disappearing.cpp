@@ -11,10 +11,10 @@ EntityID entity_text_disappearing_add(Ecs* ecs, const Font* font, BufferType buf
                                       const vec3* position, s32 wrapWidth, u32 ticks)
 {
     EntityID id = entity_text_add(ecs, font, buffer, string, position, wrapWidth);
-    ecs_components_add(ecs, ENTITY_TEXT_DISAPPEARING_DEPENDENCIES, 2, id);
-    component_delete_on_timer_init((ComponentDeleteOnTimer*)ecs_component_get(ecs, COMPONENT_DELETE_ON_TIMER, id), ecs,
+    ecs_components_add(ecs, ENTITY_TEXT_DISAPPEARING_DEPENDENCIES, id);
+    component_delete_on_timer_init(ecs_component_get<ComponentDeleteOnTimer>(ecs, id), ecs,
                                    ticks);
-    component_color_change_init((ComponentColorChange*)ecs_component_get(ecs, COMPONENT_COLOR_CHANGE, id), ecs, &OPAQUE,
+    component_color_change_init(ecs_component_get<ComponentColorChange>(ecs, id), ecs, &OPAQUE,
                                 &TRANSPARENT, ticks, false, false);
     return id;
 }

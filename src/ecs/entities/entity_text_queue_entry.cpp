@@ -10,8 +10,8 @@ EntityID entity_text_queue_entry_add(Ecs* ecs, const Font* font, BufferType buff
                                      const vec3* position, s32 wrapWidth, u32 ticks)
 {
     EntityID id = entity_text_add(ecs, font, buffer, string, position, wrapWidth);
-    ecs_components_add(ecs, ENTITY_TEXT_QUEUE_ENTRY_DEPENDENCIES, 1, id);
-    component_delete_on_timer_init((ComponentDeleteOnTimer*)ecs_component_get(ecs, COMPONENT_DELETE_ON_TIMER, id), ecs,
+    ecs_components_add(ecs, ENTITY_TEXT_QUEUE_ENTRY_DEPENDENCIES, id);
+    component_delete_on_timer_init(ecs_component_get<ComponentDeleteOnTimer>(ecs, id), ecs,
                                    ticks);
     return id;
 }

@@ -10,9 +10,9 @@ namespace pondwick {
 EntityID entity_trap_add(Ecs* ecs, const vec3* position)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_TRAP_DEPENDENCIES, ENTITY_TRAP_DEPENDENCY_COUNT, id);
+    ecs_components_add(ecs, ENTITY_TRAP_DEPENDENCIES, id);
 
-    ComponentPlaneObject* planeObject = (ComponentPlaneObject*)ecs_component_get(ecs, COMPONENT_PLANE_OBJECT, id);
+    ComponentPlaneObject* planeObject = ecs_component_get<ComponentPlaneObject>(ecs, id);
     component_plane_object_init(planeObject, ecs, &ecs->resources->textures[TEXTURE_TRAP], &ENTITY_TRAP_SIZE, position, ENTITY_TRAP_RADIUS);
 
     return id;

@@ -6,7 +6,6 @@
 namespace pondwick {
 
 inline constexpr ComponentType ENTITY_TRAP_DEPENDENCIES[] = {COMPONENT_PLANE_OBJECT, COMPONENT_COLLIDE_SLOW};
-inline constexpr u32 ENTITY_TRAP_DEPENDENCY_COUNT = 2;
 
 inline constexpr vec2 ENTITY_TRAP_SIZE = {256.0f, 256.0f};
 inline constexpr f32 ENTITY_TRAP_RADIUS = 128.0f;

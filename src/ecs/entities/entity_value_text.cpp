@@ -9,8 +9,8 @@ EntityID entity_value_text_add(Ecs* ecs, const Font* font, BufferType buffer, co
                                ComponentType componentType, ValueTextType type, const char* format, EntityID valueID)
 {
     EntityID id = ecs_entity_add(ecs);
-    ecs_components_add(ecs, ENTITY_VALUE_TEXT_DEPENDENCIES, 1, id);
-    component_value_text_init((ComponentValueText*)ecs_component_get(ecs, COMPONENT_VALUE_TEXT, id), ecs, font, buffer,
+    ecs_components_add(ecs, ENTITY_VALUE_TEXT_DEPENDENCIES, id);
+    component_value_text_init(ecs_component_get<ComponentValueText>(ecs, id), ecs, font, buffer,
                               position, componentType, type, format, valueID);
     return id;
 }

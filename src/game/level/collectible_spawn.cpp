@@ -115,11 +115,9 @@ void _level_collectible_spawn_refresh_tick(Level* level)
 u32 _level_collectible_spawn_food_count_get(Level* level)
 {
     Ecs* ecs = &level->game->ecs;
-    const Vector* components = &ecs->lists[COMPONENT_COLLECTIBLE].components;
     u32 count = 0;
-    for (u32 i = 0; i < components->length; i++) {
-        const auto* collectible = static_cast<const ComponentCollectible*>(vector_get(components, static_cast<s32>(i)));
-        if (collectible->type == COLLECTIBLE_TYPE_FOOD)
+    for (const ComponentCollectible& collectible : ecs_component_records_get<ComponentCollectible>(ecs)) {
+        if (collectible.type == COLLECTIBLE_TYPE_FOOD)
             count++;
     }
     return count;
@@ -132,7 +130,7 @@ void level_collectible_spawn_clear(Level* level)
 
     while (ecs->lists[COMPONENT_COLLECTIBLE].components.length > 0) {
         const EntityID id = ecs_component_from_index_get(ecs, COMPONENT_COLLECTIBLE, 0)->id;
-        const auto* physics = reinterpret_cast<const ComponentPhysics*>(ecs_component_get(ecs, COMPONENT_PHYSICS, id));
+        const auto* physics = ecs_component_get<ComponentPhysics>(ecs, id);
         if (physics != nullptr) {
             const vec3 position = {physics->position[0], physics->position[1],
                                    physics->position[2] + SPAWN_CLEAR_SMOKE_DEPTH};

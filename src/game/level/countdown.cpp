@@ -25,7 +25,7 @@ static constexpr const char* LEVEL_COUNTDOWN_SKIP_HINT = "Press SPACE to skip co
 
 static ComponentTimer* _level_countdown_timer_get(Ecs* ecs, EntityID id)
 {
-    return reinterpret_cast<ComponentTimer*>(ecs_component_get(ecs, COMPONENT_TIMER, id));
+    return ecs_component_get<ComponentTimer>(ecs, id);
 }
 
 // Holds or releases the creature's control and the level clock.

@@ -89,12 +89,6 @@ enum EventPowerIndex : u32 {
     EVENT_POWER_INVIGORATE
 };
 
-template <typename T>
-static T* _event_component_get(Level* level, ComponentType type, EntityID id)
-{
-    return reinterpret_cast<T*>(ecs_component_get(&level->game->ecs, type, id));
-}
-
 static void _event_sound_play(Level* level, SoundType sound)
 {
     sound_play(&level->game->resources.sounds[sound]);
@@ -118,14 +112,14 @@ static void _event_cancel_effect(Level* level)
 
 static void _event_extend_effect(Level* level)
 {
-    auto* timer = _event_component_get<ComponentTimer>(level, COMPONENT_TIMER, level->eventTimerID);
+    auto* timer = ecs_component_get<ComponentTimer>(&level->game->ecs, level->eventTimerID);
     if (timer != nullptr)
         timer->value += EVENT_EXTEND_TICKS;
 }
 
 static void _event_magnet_effect(Level* level)
 {
-    auto* collect = _event_component_get<ComponentCollect>(level, COMPONENT_COLLECT, level->playerID);
+    auto* collect = ecs_component_get<ComponentCollect>(&level->game->ecs, level->playerID);
     if (collect != nullptr)
         collect->circle.radius = EVENT_COLLECT_RADIUS_MAGNET;
     level->isMagnet = true;
@@ -133,7 +127,7 @@ static void _event_magnet_effect(Level* level)
 
 static void _event_invigorate_effect(Level* level)
 {
-    auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, level->playerID);
+    auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, level->playerID);
     if (stamina != nullptr)
         stamina->value = stamina->max;
 }
@@ -152,7 +146,7 @@ static void _event_power_use(Level* level, const EventPower* power)
 static void _event_trap_remove(Level* level, EntityID id)
 {
     Ecs* ecs = &level->game->ecs;
-    const auto* physics = _event_component_get<ComponentPhysics>(level, COMPONENT_PHYSICS, id);
+    const auto* physics = ecs_component_get<ComponentPhysics>(&level->game->ecs, id);
     if (physics != nullptr) {
         const vec3 position = {physics->position[0], physics->position[1],
                                physics->position[2] + EVENT_TRAP_SMOKE_DEPTH};
@@ -167,7 +161,7 @@ void level_event_init(Level* level)
     level_ui_event_timer_init(level);
 
     // The end of the countdown starts the timer.
-    auto* timer = _event_component_get<ComponentTimer>(level, COMPONENT_TIMER, level->eventTimerID);
+    auto* timer = ecs_component_get<ComponentTimer>(&level->game->ecs, level->eventTimerID);
     if (timer != nullptr)
         timer->component.isDisabled = true;
 
@@ -185,7 +179,7 @@ void level_event_choose(Level* level)
 
 void level_event_tick(Level* level)
 {
-    const auto* timer = _event_component_get<ComponentTimer>(level, COMPONENT_TIMER, level->eventTimerID);
+    const auto* timer = ecs_component_get<ComponentTimer>(&level->game->ecs, level->eventTimerID);
     if (timer != nullptr && timer->isFinished)
         _level_event_set(level);
 
@@ -222,32 +216,32 @@ void level_event_handle(Level* level)
         _level_event_sticky_traps_set(level);
         break;
     case LEVEL_EVENT_BUTTERFINGERS:
-        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, player)) {
+        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, player)) {
             food->capacity = EVENT_FOOD_CAPACITY_BUTTERFINGERS;
             if (food->count > EVENT_FOOD_CAPACITY_BUTTERFINGERS)
                 food->count = EVENT_FOOD_CAPACITY_BUTTERFINGERS;
         }
         break;
     case LEVEL_EVENT_OUT_OF_BREATH:
-        if (auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, player))
+        if (auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, player))
             stamina->max = EVENT_STAMINA_MAX_OUT_OF_BREATH;
         break;
     case LEVEL_EVENT_POWER_LEECH:
-        if (auto* power = _event_component_get<ComponentPower>(level, COMPONENT_POWER, player))
+        if (auto* power = ecs_component_get<ComponentPower>(&level->game->ecs, player))
             power->value = 0.0f;
         break;
     case LEVEL_EVENT_VIM_AND_VIGOR:
-        if (auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, player)) {
+        if (auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, player)) {
             stamina->value = EVENT_STAMINA_VIM_AND_VIGOR;
             stamina->max = EVENT_STAMINA_VIM_AND_VIGOR;
         }
         break;
     case LEVEL_EVENT_GLUTTONY:
-        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, level->targetID))
+        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, level->targetID))
             food->increment = EVENT_FOOD_INCREMENT_GLUTTONY;
         break;
     case LEVEL_EVENT_ANCHOR_ARMS:
-        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, player))
+        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, player))
             food->capacity = EVENT_FOOD_CAPACITY_ANCHOR_ARMS;
         break;
     default:
@@ -267,21 +261,21 @@ void level_event_return(Level* level)
         break;
     case LEVEL_EVENT_BUTTERFINGERS:
     case LEVEL_EVENT_ANCHOR_ARMS:
-        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, player))
+        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, player))
             food->capacity = EVENT_FOOD_CAPACITY_NORMAL;
         break;
     case LEVEL_EVENT_OUT_OF_BREATH:
-        if (auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, player))
+        if (auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, player))
             stamina->max = EVENT_STAMINA_MAX_NORMAL;
         break;
     case LEVEL_EVENT_VIM_AND_VIGOR:
-        if (auto* stamina = _event_component_get<ComponentStamina>(level, COMPONENT_STAMINA, player)) {
+        if (auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, player)) {
             stamina->value = EVENT_STAMINA_MAX_NORMAL;
             stamina->max = EVENT_STAMINA_MAX_NORMAL;
         }
         break;
     case LEVEL_EVENT_GLUTTONY:
-        if (auto* food = _event_component_get<ComponentFood>(level, COMPONENT_FOOD, level->targetID))
+        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, level->targetID))
             food->increment = EVENT_FOOD_INCREMENT_NORMAL;
         break;
     default:
@@ -301,7 +295,7 @@ void _level_event_power_tick(Level* level)
 {
     // The magnet's reach lasts for exactly the one tick pass after its use.
     if (level->isMagnet) {
-        auto* collect = _event_component_get<ComponentCollect>(level, COMPONENT_COLLECT, level->playerID);
+        auto* collect = ecs_component_get<ComponentCollect>(&level->game->ecs, level->playerID);
         if (collect != nullptr)
             collect->circle.radius = EVENT_COLLECT_RADIUS_NORMAL;
         level->isMagnet = false;
@@ -312,11 +306,11 @@ void _level_event_power_tick(Level* level)
         if (!(level->settings.*power.isEnabled) || !control_released(control, power.control))
             continue;
         // Fetched afresh for each power: a power's flash may add components.
-        auto* playerPower = _event_component_get<ComponentPower>(level, COMPONENT_POWER, level->playerID);
+        auto* playerPower = ecs_component_get<ComponentPower>(&level->game->ecs, level->playerID);
         if (playerPower == nullptr || playerPower->value < EVENT_POWER_COST)
             continue;
         _event_power_use(level, &power);
-        playerPower = _event_component_get<ComponentPower>(level, COMPONENT_POWER, level->playerID);
+        playerPower = ecs_component_get<ComponentPower>(&level->game->ecs, level->playerID);
         if (playerPower != nullptr)
             playerPower->value -= EVENT_POWER_COST;
     }
@@ -335,7 +329,7 @@ void _level_event_sticky_traps_set(Level* level)
 
         const vec3 position = {point[0], point[1], 0.0f};
         const EntityID trap = entity_trap_add(ecs, &position);
-        const auto* physics = _event_component_get<ComponentPhysics>(level, COMPONENT_PHYSICS, trap);
+        const auto* physics = ecs_component_get<ComponentPhysics>(&level->game->ecs, trap);
         if (physics != nullptr) {
             const vec3 smoke = {physics->position[0], physics->position[1],
                                 physics->position[2] + EVENT_TRAP_SMOKE_DEPTH};
@@ -356,7 +350,7 @@ void _level_event_sticky_traps_clear(Level* level)
 
 void _level_event_power_player_color_change_init(Level* level)
 {
-    auto* colorChange = _event_component_get<ComponentColorChange>(level, COMPONENT_COLOR_CHANGE, level->playerID);
+    auto* colorChange = ecs_component_get<ComponentColorChange>(&level->game->ecs, level->playerID);
     if (colorChange != nullptr)
         component_color_change_init(colorChange, &level->game->ecs, &EVENT_POWER_FLASH_COLOR, &TRANSPARENT,
                                     EVENT_POWER_FLASH_TICKS, true, false);

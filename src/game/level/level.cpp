@@ -77,12 +77,12 @@ static constexpr u32 LEVEL_TINTED_BUFFER_COUNT = 4;
 
 static ComponentTimer* _level_timer_get(Ecs* ecs, EntityID id)
 {
-    return reinterpret_cast<ComponentTimer*>(ecs_component_get(ecs, COMPONENT_TIMER, id));
+    return ecs_component_get<ComponentTimer>(ecs, id);
 }
 
 static ComponentFood* _level_food_get(Ecs* ecs, EntityID id)
 {
-    return reinterpret_cast<ComponentFood*>(ecs_component_get(ecs, COMPONENT_FOOD, id));
+    return ecs_component_get<ComponentFood>(ecs, id);
 }
 
 // The last ticks of play: red clock, and a tick sound each time the clock reaches a whole
@@ -95,7 +95,7 @@ static void _level_low_time_tick(Level* level, s32 timeLeft, s32 previousTimeLef
         return;
     if (timeLeft % LEVEL_LOW_TIME_SOUND_INTERVAL == 0 && timeLeft != previousTimeLeft)
         sound_play(&game->resources.sounds[SOUND_LOW_TIMER_TICK]);
-    auto* text = reinterpret_cast<ComponentText*>(ecs_component_get(&game->ecs, COMPONENT_TEXT, level->timerTextID));
+    auto* text = ecs_component_get<ComponentText>(&game->ecs, level->timerTextID);
     if (text != nullptr)
         std::memcpy(text->color, LEVEL_LOW_TIME_COLOR, sizeof(vec4));
 }
@@ -134,7 +134,7 @@ static void _level_finish(Level* level)
     if (level->medal != MEDAL_NONE)
         level->isPassed = true;
 
-    auto* stage = reinterpret_cast<ComponentStage*>(ecs_component_get(ecs, COMPONENT_STAGE, level->targetID));
+    auto* stage = ecs_component_get<ComponentStage>(ecs, level->targetID);
     if (level->isPassed && stage != nullptr && stage->value < LEVEL_TARGET_STAGE_MAX) {
         stage->value += 1;
         // One of the first two gurgles; the draw can reach its upper bound on a generator output of 1.
@@ -171,7 +171,7 @@ static void _level_close_tick(Level* level)
         level_ui_field_position_clear(amuletPosition);
         level->amuletID = entity_collectible_amulet_add(ecs, &amuletPosition);
         const auto* physics =
-            reinterpret_cast<ComponentPhysics*>(ecs_component_get(ecs, COMPONENT_PHYSICS, level->amuletID));
+            ecs_component_get<ComponentPhysics>(ecs, level->amuletID);
         if (physics != nullptr) {
             const vec3 smokePosition = {physics->position[0], physics->position[1],
                                         physics->position[2] + LEVEL_AMULET_SMOKE_DEPTH};

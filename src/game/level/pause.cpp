@@ -39,7 +39,7 @@ static EntityID _level_pause_text_add(Level* level, FontType font, const char* s
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
     const EntityID id = entity_text_add(ecs, &game->resources.fonts[font], BUFFER_INTERFACE, string, position, -1);
-    auto* text = reinterpret_cast<ComponentText*>(ecs_component_get(ecs, COMPONENT_TEXT, id));
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
     if (text != nullptr) {
         for (u32 c = 0; c < 4; c++)
             text->color[c] = LEVEL_PAUSE_TEXT_COLOR[c];

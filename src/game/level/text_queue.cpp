@@ -111,8 +111,7 @@ void level_text_queue_set(Level* level)
     const f32 lineSkip = static_cast<f32>(font_line_skip_get(font));
     f32 y = LEVEL_TEXT_QUEUE_BOTTOM_Y + messageStep;
     for (u32 j = 0; j < level->textQueue.length; j++) {
-        auto* text = reinterpret_cast<ComponentText*>(
-            ecs_component_get(ecs, COMPONENT_TEXT, _level_text_queue_id_get(level, j)));
+        auto* text = ecs_component_get<ComponentText>(ecs, _level_text_queue_id_get(level, j));
         if (text == nullptr)
             continue;
         y -= messageStep + static_cast<f32>(_level_text_queue_line_count_get(text) - 1) * lineSkip;

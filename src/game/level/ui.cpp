@@ -154,8 +154,8 @@ void level_ui_tick(Level* level)
 
     _level_ui_threshold_tick(level);
 
-    const auto* food = reinterpret_cast<ComponentFood*>(ecs_component_get(ecs, COMPONENT_FOOD, level->playerID));
-    auto* text = reinterpret_cast<ComponentText*>(ecs_component_get(ecs, COMPONENT_TEXT, level->foodTextID));
+    const auto* food = ecs_component_get<ComponentFood>(ecs, level->playerID);
+    auto* text = ecs_component_get<ComponentText>(ecs, level->foodTextID);
     if (food == nullptr || text == nullptr)
         return;
     const f32* color = food->count < food->capacity ? LEVEL_UI_FOOD_COLOR : LEVEL_UI_FOOD_FULL_COLOR;
@@ -172,7 +172,7 @@ void _level_ui_threshold_tick(Level* level)
     if (level->medal == MEDAL_GOLD)
         return;
 
-    const auto* food = reinterpret_cast<ComponentFood*>(ecs_component_get(ecs, COMPONENT_FOOD, level->targetID));
+    const auto* food = ecs_component_get<ComponentFood>(ecs, level->targetID);
     if (food == nullptr)
         return;
     const s32 score = food->count;
@@ -199,11 +199,11 @@ void _level_ui_threshold_tick(Level* level)
     level->nextMedal = static_cast<Medal>(std::min<u32>(medal + 1, MEDAL_GOLD));
 
     auto* threshold =
-        reinterpret_cast<ComponentThreshold*>(ecs_component_get(ecs, COMPONENT_THRESHOLD, level->targetID));
+        ecs_component_get<ComponentThreshold>(ecs, level->targetID);
     if (threshold != nullptr)
         threshold->value = _level_ui_medal_score_get(level, level->nextMedal);
 
-    auto* atlas = reinterpret_cast<ComponentAtlas*>(ecs_component_get(ecs, COMPONENT_ATLAS, level->medalID));
+    auto* atlas = ecs_component_get<ComponentAtlas>(ecs, level->medalID);
     if (atlas != nullptr)
         atlas->frame = level->nextMedal - 1;
 }

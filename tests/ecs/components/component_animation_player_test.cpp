@@ -32,13 +32,13 @@ protected:
 
     void control_off()
     {
-        get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player)->component.isDisabled = true;
+        ecs_component_get<ComponentPlayerControl>(&ecs, player)->component.isDisabled = true;
     }
 
     // Keeps the creature running at about `speed` along x: the velocity before friction.
     void run_step(f32 speed)
     {
-        auto* physics = get<ComponentPhysics>(COMPONENT_PHYSICS, player);
+        auto* physics = ecs_component_get<ComponentPhysics>(&ecs, player);
         physics->position[0] = X;
         physics->velocity[0] = speed / 0.985f;
         physics->velocity[1] = 0.0f;
@@ -47,21 +47,21 @@ protected:
 
     s32 frame_timer()
     {
-        const auto* animation = get<ComponentAnimation>(COMPONENT_ANIMATION, player);
-        return get<ComponentTimer>(COMPONENT_TIMER, animation->timerID)->value;
+        const auto* animation = ecs_component_get<ComponentAnimation>(&ecs, player);
+        return ecs_component_get<ComponentTimer>(&ecs, animation->timerID)->value;
     }
 
     ComponentAnimationPlayer* animator()
     {
-        return get<ComponentAnimationPlayer>(COMPONENT_ANIMATION_PLAYER, player);
+        return ecs_component_get<ComponentAnimationPlayer>(&ecs, player);
     }
     u32 frame()
     {
-        return get<ComponentAtlas>(COMPONENT_ATLAS, player)->frame;
+        return ecs_component_get<ComponentAtlas>(&ecs, player)->frame;
     }
     ComponentWorldObject* world()
     {
-        return get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, player);
+        return ecs_component_get<ComponentWorldObject>(&ecs, player);
     }
     s32 lunge_sounds()
     {
@@ -135,7 +135,7 @@ TEST_F(AnimationPlayerTest, StoppingReturnsToIdle)
 {
     control_off();
     run_step(20.0f);
-    auto* physics = get<ComponentPhysics>(COMPONENT_PHYSICS, player);
+    auto* physics = ecs_component_get<ComponentPhysics>(&ecs, player);
     physics->velocity[0] = 0.0f;
     step();
     EXPECT_EQ(animator()->state, ANIMATION_PLAYER_STATE_IDLE);
@@ -174,7 +174,7 @@ TEST_F(AnimationPlayerTest, LungeInTheStepOfLandingKeepsThePoseSilently)
     ASSERT_EQ(lunge_sounds(), 1);
     steps(19);
     step(true);
-    EXPECT_TRUE(get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player)->isLunging);
+    EXPECT_TRUE(ecs_component_get<ComponentPlayerControl>(&ecs, player)->isLunging);
     EXPECT_EQ(animator()->state, ANIMATION_PLAYER_STATE_LUNGE);
     EXPECT_EQ(lunge_sounds(), 0);
 }
@@ -186,15 +186,15 @@ TEST_F(AnimationPlayerTest, LungeSoundsAreTheFirstTwoOfTheFamilyOnly)
     s32 first = 0;
     s32 second = 0;
     for (u32 lunge = 0; lunge < 30; lunge++) {
-        get<ComponentStamina>(COMPONENT_STAMINA, player)->value = 100.0f;
+        ecs_component_get<ComponentStamina>(&ecs, player)->value = 100.0f;
         step(true);
-        ASSERT_TRUE(get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player)->isLunging) << "lunge " << lunge;
+        ASSERT_TRUE(ecs_component_get<ComponentPlayerControl>(&ecs, player)->isLunging) << "lunge " << lunge;
         first += played_count(SOUND_LUNGE);
         second += played_count(SOUND_LUNGE2);
         EXPECT_EQ(played_count(SOUND_LUNGE3), 0);
         steps(20); // landed in the last of these
         // Keep the creature near the cursor so each lunge starts from the same place.
-        auto* physics = get<ComponentPhysics>(COMPONENT_PHYSICS, player);
+        auto* physics = ecs_component_get<ComponentPhysics>(&ecs, player);
         physics->position[0] = X;
         physics->position[1] = Y;
     }

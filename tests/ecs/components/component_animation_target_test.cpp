@@ -33,7 +33,7 @@ protected:
         random_seed_set(0);
         const vec3 playerPosition = {TARGET_X, 3000.0f, 0.0f};
         player = entity_player_add(&ecs, &playerPosition);
-        get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player)->component.isDisabled = true;
+        ecs_component_get<ComponentPlayerControl>(&ecs, player)->component.isDisabled = true;
         const vec3 position = {TARGET_X, TARGET_Y, 0.0f};
         mistress = entity_target_add(&ecs, &position, 100, 0, player);
     }
@@ -41,10 +41,10 @@ protected:
     // Puts the creature's body and its collider (which otherwise follows a step later) at once.
     void player_place(f32 x, f32 y)
     {
-        auto* physics = get<ComponentPhysics>(COMPONENT_PHYSICS, player);
+        auto* physics = ecs_component_get<ComponentPhysics>(&ecs, player);
         physics->position[0] = x;
         physics->position[1] = y;
-        auto* collider = get<ComponentCircleCollider>(COMPONENT_CIRCLE_COLLIDER, player);
+        auto* collider = ecs_component_get<ComponentCircleCollider>(&ecs, player);
         collider->circle.position[0] = x;
         collider->circle.position[1] = y + 128.0f;
     }
@@ -63,19 +63,19 @@ protected:
 
     ComponentAnimationTarget* animator()
     {
-        return get<ComponentAnimationTarget>(COMPONENT_ANIMATION_TARGET, mistress);
+        return ecs_component_get<ComponentAnimationTarget>(&ecs, mistress);
     }
     ComponentFood* her_food()
     {
-        return get<ComponentFood>(COMPONENT_FOOD, mistress);
+        return ecs_component_get<ComponentFood>(&ecs, mistress);
     }
     ComponentFood* load()
     {
-        return get<ComponentFood>(COMPONENT_FOOD, player);
+        return ecs_component_get<ComponentFood>(&ecs, player);
     }
     ComponentTakeFood* take_food()
     {
-        return get<ComponentTakeFood>(COMPONENT_TAKE_FOOD, mistress);
+        return ecs_component_get<ComponentTakeFood>(&ecs, mistress);
     }
 
     EntityID player = 0;
@@ -88,19 +88,19 @@ TEST_F(AnimationTargetTest, NewMistressStartsOnStageOneIdleWithoutASecondHandOve
     step();
     EXPECT_EQ(animator()->index, 0);
     EXPECT_EQ(animator()->state, ANIMATION_TARGET_STATE_IDLE);
-    const auto* animation = get<ComponentAnimation>(COMPONENT_ANIMATION, mistress);
+    const auto* animation = ecs_component_get<ComponentAnimation>(&ecs, mistress);
     // Handed over once at creation with frameLength 30: one tick has run since.
-    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, animation->timerID)->value, 29);
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, mistress)->frame, 0u);
+    EXPECT_EQ(ecs_component_get<ComponentTimer>(&ecs, animation->timerID)->value, 29);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, mistress)->frame, 0u);
 }
 
 TEST_F(AnimationTargetTest, StageSetByTheLevelShowsAtHerNextTick)
 {
     step();
-    get<ComponentStage>(COMPONENT_STAGE, mistress)->value = 2;
+    ecs_component_get<ComponentStage>(&ecs, mistress)->value = 2;
     step();
     EXPECT_EQ(animator()->index, 8);
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, mistress)->frame, 10u);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, mistress)->frame, 10u);
 }
 
 TEST_F(AnimationTargetTest, PointsAtALoadedCreatureWithinFifteenHundred)

@@ -27,7 +27,7 @@ protected:
     }
     u32 frame(EntityID id)
     {
-        return get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame;
+        return ecs_component_get<ComponentAtlas>(&ecs, id)->frame;
     }
 };
 
@@ -49,14 +49,14 @@ TEST_F(AnimationTest, AtlasWritesTheFrameCellAsTextureCoordinates)
     for (const Case& c : cases) {
         EntityID id = atlas_add(c.width, c.height, c.frameSize, c.size, c.frame);
         tick();
-        auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+        auto* quad = ecs_component_get<ComponentTextureQuad>(&ecs, id);
         EXPECT_FLOAT_EQ(quad->uvMin[0], c.uvMin[0]) << "frame " << c.frame;
         EXPECT_FLOAT_EQ(quad->uvMin[1], c.uvMin[1]) << "frame " << c.frame;
         EXPECT_FLOAT_EQ(quad->uvMax[0], c.uvMax[0]) << "frame " << c.frame;
         EXPECT_FLOAT_EQ(quad->uvMax[1], c.uvMax[1]) << "frame " << c.frame;
 
         vec2 uvMin, uvMax;
-        component_atlas_uv_get(get<ComponentAtlas>(COMPONENT_ATLAS, id), &fakeTexture, &uvMin, &uvMax);
+        component_atlas_uv_get(ecs_component_get<ComponentAtlas>(&ecs, id), &fakeTexture, &uvMin, &uvMax);
         EXPECT_FLOAT_EQ(uvMin[0], c.uvMin[0]);
         EXPECT_FLOAT_EQ(uvMax[1], c.uvMax[1]);
         ecs_entity_delete(&ecs, id);
@@ -67,12 +67,12 @@ TEST_F(AnimationTest, AddedAnimationIsInertUntilSet)
 {
     EntityID id = atlas_add(256, 32, ivec2{32, 32}, ivec2{1, 8}, 3);
     ecs_component_add(&ecs, COMPONENT_ANIMATION, id);
-    auto* animation = get<ComponentAnimation>(COMPONENT_ANIMATION, id);
+    auto* animation = ecs_component_get<ComponentAnimation>(&ecs, id);
     EntityID timerID = animation->timerID;
-    EXPECT_TRUE(get<ComponentTimer>(COMPONENT_TIMER, timerID)->component.isDisabled);
+    EXPECT_TRUE(ecs_component_get<ComponentTimer>(&ecs, timerID)->component.isDisabled);
     tick(20);
     EXPECT_EQ(frame(id), 3u);
-    EXPECT_FALSE(get<ComponentAnimation>(COMPONENT_ANIMATION, id)->isFinished);
+    EXPECT_FALSE(ecs_component_get<ComponentAnimation>(&ecs, id)->isFinished);
 }
 
 // The smoke puff: eight frames held 6 ticks each, played once.
@@ -83,23 +83,23 @@ TEST_F(AnimationTest, SmokeShowsFrameKFromThe6KthPassAndFinishesOnThe48th)
 {
     EntityID id = atlas_add(256, 32, ivec2{32, 32}, ivec2{1, 8}, 5);
     ecs_component_add(&ecs, COMPONENT_ANIMATION, id);
-    component_animation_init(get<ComponentAnimation>(COMPONENT_ANIMATION, id), &ecs, &SMOKE);
+    component_animation_init(ecs_component_get<ComponentAnimation>(&ecs, id), &ecs, &SMOKE);
     EXPECT_EQ(frame(id), 0u);
 
     for (u32 pass = 1; pass <= 47; pass++) {
         tick();
         u32 expected = pass / 6 < 7 ? pass / 6 : 7;
         ASSERT_EQ(frame(id), expected) << "pass " << pass;
-        ASSERT_FALSE(get<ComponentAnimation>(COMPONENT_ANIMATION, id)->isFinished) << "pass " << pass;
+        ASSERT_FALSE(ecs_component_get<ComponentAnimation>(&ecs, id)->isFinished) << "pass " << pass;
     }
     tick();
-    EXPECT_TRUE(get<ComponentAnimation>(COMPONENT_ANIMATION, id)->isFinished);
+    EXPECT_TRUE(ecs_component_get<ComponentAnimation>(&ecs, id)->isFinished);
     EXPECT_EQ(frame(id), 7u);
     tick(10);
     EXPECT_EQ(frame(id), 7u);
 
     // The atlas picked up the frame in the same pass.
-    auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+    auto* quad = ecs_component_get<ComponentTextureQuad>(&ecs, id);
     EXPECT_FLOAT_EQ(quad->uvMin[0], 7.0f / 8.0f);
 }
 
@@ -109,13 +109,13 @@ TEST_F(AnimationTest, LoopingOneFrameAnimationNeverFinishes)
     static constexpr Animation LOOP = {FRAMES, 1, 0, true};
     EntityID id = atlas_add(256, 32, ivec2{32, 32}, ivec2{1, 8}, 0);
     ecs_component_add(&ecs, COMPONENT_ANIMATION, id);
-    component_animation_set(get<ComponentAnimation>(COMPONENT_ANIMATION, id), &ecs, &LOOP);
+    component_animation_set(ecs_component_get<ComponentAnimation>(&ecs, id), &ecs, &LOOP);
     for (u32 pass = 0; pass < 30; pass++) {
-        get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame = 0; // overwritten every tick
+        ecs_component_get<ComponentAtlas>(&ecs, id)->frame = 0; // overwritten every tick
         tick();
         ASSERT_EQ(frame(id), 2u) << "pass " << pass;
     }
-    EXPECT_FALSE(get<ComponentAnimation>(COMPONENT_ANIMATION, id)->isFinished);
+    EXPECT_FALSE(ecs_component_get<ComponentAnimation>(&ecs, id)->isFinished);
 }
 
 TEST_F(AnimationTest, SetWhilePlayingRestartsFromTheFirstFrameAtOnce)
@@ -124,15 +124,15 @@ TEST_F(AnimationTest, SetWhilePlayingRestartsFromTheFirstFrameAtOnce)
     static constexpr Animation OTHER = {OTHER_FRAMES, 2, 1, false};
     EntityID id = atlas_add(256, 32, ivec2{32, 32}, ivec2{1, 8}, 0);
     ecs_component_add(&ecs, COMPONENT_ANIMATION, id);
-    component_animation_set(get<ComponentAnimation>(COMPONENT_ANIMATION, id), &ecs, &SMOKE);
+    component_animation_set(ecs_component_get<ComponentAnimation>(&ecs, id), &ecs, &SMOKE);
     tick(13); // in the middle of frame 2
     ASSERT_EQ(frame(id), 2u);
-    component_animation_set(get<ComponentAnimation>(COMPONENT_ANIMATION, id), &ecs, &OTHER);
+    component_animation_set(ecs_component_get<ComponentAnimation>(&ecs, id), &ecs, &OTHER);
     EXPECT_EQ(frame(id), 6u);
     tick(2);
     EXPECT_EQ(frame(id), 5u);
     tick(2);
-    EXPECT_TRUE(get<ComponentAnimation>(COMPONENT_ANIMATION, id)->isFinished);
+    EXPECT_TRUE(ecs_component_get<ComponentAnimation>(&ecs, id)->isFinished);
     EXPECT_EQ(frame(id), 5u);
 }
 
@@ -140,7 +140,7 @@ TEST_F(AnimationTest, DeletingTheEntityDeletesTheTimer)
 {
     EntityID id = atlas_add(256, 32, ivec2{32, 32}, ivec2{1, 8}, 0);
     ecs_component_add(&ecs, COMPONENT_ANIMATION, id);
-    EntityID timerID = get<ComponentAnimation>(COMPONENT_ANIMATION, id)->timerID;
+    EntityID timerID = ecs_component_get<ComponentAnimation>(&ecs, id)->timerID;
     ecs_entity_delete(&ecs, id);
     EXPECT_FALSE(has(COMPONENT_TIMER, timerID));
 }

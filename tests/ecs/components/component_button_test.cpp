@@ -23,11 +23,11 @@ protected:
     }
     ComponentButton* button()
     {
-        return get<ComponentButton>(COMPONENT_BUTTON, id);
+        return ecs_component_get<ComponentButton>(&ecs, id);
     }
     f32 grey()
     {
-        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id)->color[0];
+        return ecs_component_get<ComponentTextureQuad>(&ecs, id)->color[0];
     }
     void step(bool isSelectDown)
     {
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ButtonTest, PrefabMakesACentredInterfaceQuad)
 {
-    auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+    auto* quad = ecs_component_get<ComponentTextureQuad>(&ecs, id);
     EXPECT_EQ(quad->origin, ORIGIN_CENTER);
     EXPECT_EQ(quad->buffer, BUFFER_INTERFACE);
     EXPECT_EQ(quad->texture, &resources->textures[TEXTURE_LEVEL_SELECT_BUTTONS]);

@@ -23,7 +23,7 @@ protected:
     EntityID collider_add(f32 x, f32 y, f32 radius)
     {
         EntityID id = ecs_entity_add(&ecs);
-        auto* collider = (ComponentCircleCollider*)ecs_component_add(&ecs, COMPONENT_CIRCLE_COLLIDER, id);
+        auto* collider = ecs_component_add<ComponentCircleCollider>(&ecs, id);
         const vec3 position = {x, y, 0.0f};
         component_circle_collider_init(collider, &position, radius);
         return id;
@@ -31,7 +31,7 @@ protected:
 
     std::vector<EntityID> collisions(EntityID id)
     {
-        const auto* collider = get<ComponentCircleCollider>(COMPONENT_CIRCLE_COLLIDER, id);
+        const auto* collider = ecs_component_get<ComponentCircleCollider>(&ecs, id);
         std::vector<EntityID> ids;
         for (s32 i = 0; i < (s32)collider->collisions.length; i++)
             ids.push_back(*(const EntityID*)vector_get(&collider->collisions, i));
@@ -43,13 +43,13 @@ protected:
     {
         const vec3 position = {x, y, 0.0f};
         EntityID id = entity_player_add(&ecs, &position);
-        get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, id)->component.isDisabled = true;
+        ecs_component_get<ComponentPlayerControl>(&ecs, id)->component.isDisabled = true;
         return id;
     }
 
     ComponentPhysics* physics(EntityID id)
     {
-        return get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+        return ecs_component_get<ComponentPhysics>(&ecs, id);
     }
 };
 
@@ -82,8 +82,8 @@ TEST_F(CircleColliderTest, ListsAreMutualInListOrderAndNeverHoldTheColliderItsel
     EXPECT_EQ(collisions(b), (std::vector<EntityID>{a, c}));
     EXPECT_EQ(collisions(c), (std::vector<EntityID>{a, b}));
     EXPECT_TRUE(collisions(far).empty());
-    EXPECT_TRUE(component_circle_collider_collide_check(get<ComponentCircleCollider>(COMPONENT_CIRCLE_COLLIDER, a), &ecs, c));
-    EXPECT_FALSE(component_circle_collider_collide_check(get<ComponentCircleCollider>(COMPONENT_CIRCLE_COLLIDER, a), &ecs, far));
+    EXPECT_TRUE(component_circle_collider_collide_check(ecs_component_get<ComponentCircleCollider>(&ecs, a), &ecs, c));
+    EXPECT_FALSE(component_circle_collider_collide_check(ecs_component_get<ComponentCircleCollider>(&ecs, a), &ecs, far));
 }
 
 TEST_F(CircleColliderTest, MistressShovesTheCreatureBelowHerToTwiceTheRadiiAndKeepsItThere)
@@ -118,7 +118,7 @@ TEST_F(CircleColliderTest, TrapHalvesAGroundedCreatureAndSoundsOnEnteringAndLeav
     step();
     EXPECT_FLOAT_EQ(physics(player)->velocity[0], 4.0f * 0.985f * 0.5f);
     EXPECT_EQ(played_count(SOUND_STICKY), 1);
-    EXPECT_TRUE(get<ComponentCollideSlow>(COMPONENT_COLLIDE_SLOW, trap)->isColliding);
+    EXPECT_TRUE(ecs_component_get<ComponentCollideSlow>(&ecs, trap)->isColliding);
 
     for (u32 i = 0; i < 5; i++) {
         step();
@@ -131,7 +131,7 @@ TEST_F(CircleColliderTest, TrapHalvesAGroundedCreatureAndSoundsOnEnteringAndLeav
     EXPECT_EQ(played_count(SOUND_STICKY), 0);
     step();
     EXPECT_EQ(played_count(SOUND_STICKY), 1);
-    EXPECT_FALSE(get<ComponentCollideSlow>(COMPONENT_COLLIDE_SLOW, trap)->isColliding);
+    EXPECT_FALSE(ecs_component_get<ComponentCollideSlow>(&ecs, trap)->isColliding);
     steps(3);
     EXPECT_EQ(played_count(SOUND_STICKY), 0);
 }
@@ -144,7 +144,7 @@ TEST_F(CircleColliderTest, RisingOffTheTrapFreesTheCreatureWithOneSound)
     step();
     ASSERT_EQ(played_count(SOUND_STICKY), 1);
 
-    auto* world = get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, player);
+    auto* world = ecs_component_get<ComponentWorldObject>(&ecs, player);
     world->height = 10.0f;
     world->heightVelocity = 10.0f;
     physics(player)->velocity[0] = 30.0f;
@@ -169,7 +169,7 @@ TEST_F(CircleColliderTest, TrapIgnoresLevitatingPickupsAndOtherTraps)
     auto list = collisions(trap);
     EXPECT_NE(std::find(list.begin(), list.end(), otherTrap), list.end());
     EXPECT_NE(std::find(list.begin(), list.end(), pickup), list.end());
-    EXPECT_FALSE(get<ComponentCollideSlow>(COMPONENT_COLLIDE_SLOW, trap)->isColliding);
+    EXPECT_FALSE(ecs_component_get<ComponentCollideSlow>(&ecs, trap)->isColliding);
     EXPECT_NEAR(physics(pickup)->velocity[0], -4.0f * std::pow(0.985f, 4.0f), 1e-4f);
 }
 

@@ -32,7 +32,7 @@ protected:
         FieldFixture::SetUp();
         const vec3 position = {X, Y, 0.0f};
         player = entity_player_add(&ecs, &position);
-        get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player)->component.isDisabled = true;
+        ecs_component_get<ComponentPlayerControl>(&ecs, player)->component.isDisabled = true;
         // The reach follows the collider from the first step on.
         step();
     }
@@ -50,15 +50,15 @@ protected:
     }
     ComponentFood* food()
     {
-        return get<ComponentFood>(COMPONENT_FOOD, player);
+        return ecs_component_get<ComponentFood>(&ecs, player);
     }
     ComponentHoming* homing(EntityID id)
     {
-        return get<ComponentHoming>(COMPONENT_HOMING, id);
+        return ecs_component_get<ComponentHoming>(&ecs, id);
     }
     ComponentPhysics* physics(EntityID id)
     {
-        return get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+        return ecs_component_get<ComponentPhysics>(&ecs, id);
     }
 
     EntityID player = 0;
@@ -174,15 +174,15 @@ TEST_F(CollectibleTest, RottenFoodStillFliesToAFullCarrier)
 
 TEST_F(CollectibleTest, StaminaAndPowerPickupsRefillUpToTheMaximumAndFlash)
 {
-    auto* stamina = get<ComponentStamina>(COMPONENT_STAMINA, player);
-    auto* power = get<ComponentPower>(COMPONENT_POWER, player);
+    auto* stamina = ecs_component_get<ComponentStamina>(&ecs, player);
+    auto* power = ecs_component_get<ComponentPower>(&ecs, player);
     stamina->value = 80.0f;
     power->value = 50.0f;
     pickup_add(COLLECTIBLE_TYPE_STAMINA, 50.0f, 0.0f);
     step();
     EXPECT_FLOAT_EQ(stamina->value, 100.0f); // 130 within the step, cut by the stamina tick
     EXPECT_EQ(played(), std::vector<s32>{SOUND_STAMINA});
-    const auto* flash = get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, player);
+    const auto* flash = ecs_component_get<ComponentColorChange>(&ecs, player);
     EXPECT_FALSE(flash->component.isDisabled);
     EXPECT_TRUE(flash->isColorCover);
     EXPECT_FLOAT_EQ(flash->start[0], 1.0f);
@@ -192,7 +192,7 @@ TEST_F(CollectibleTest, StaminaAndPowerPickupsRefillUpToTheMaximumAndFlash)
     step();
     EXPECT_FLOAT_EQ(power->value, 50.0f + 0.01f + 10.0f + 0.01f);
     EXPECT_EQ(played(), std::vector<s32>{SOUND_POWER});
-    EXPECT_FLOAT_EQ(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, player)->start[0], 0.6f);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentColorChange>(&ecs, player)->start[0], 0.6f);
 }
 
 TEST_F(CollectibleTest, AmuletIsTakenWithThePowerSound)

@@ -22,11 +22,11 @@ protected:
     }
     std::string shown(EntityID id)
     {
-        return std::string(get<ComponentText>(COMPONENT_TEXT, id)->string);
+        return std::string(ecs_component_get<ComponentText>(&ecs, id)->string);
     }
     ComponentDialogue* dialogue(EntityID id)
     {
-        return get<ComponentDialogue>(COMPONENT_DIALOGUE, id);
+        return ecs_component_get<ComponentDialogue>(&ecs, id);
     }
     // One step: the left button's state for this step, then the tick pass.
     void step(bool isSelectDown = false)
@@ -129,7 +129,7 @@ TEST_F(DialogueTest, EmptyStringShowsNothingAndFinishesAtTheFirstRevealStep)
     EXPECT_FALSE(dialogue(id)->isFinished);
     step();
     EXPECT_TRUE(dialogue(id)->isFinished);
-    EXPECT_EQ(get<ComponentText>(COMPONENT_TEXT, id)->glyphs.length, 0u);
+    EXPECT_EQ(ecs_component_get<ComponentText>(&ecs, id)->glyphs.length, 0u);
 }
 
 TEST_F(DialogueTest, DeletingTheDialogueRemovesGlyphsAndBothTimers)

@@ -30,7 +30,7 @@ protected:
     }
     ComponentTextureQuad* quad(EntityID id)
     {
-        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+        return ecs_component_get<ComponentTextureQuad>(&ecs, id);
     }
 };
 
@@ -44,9 +44,9 @@ TEST_F(EffectsTest, ColorChangeIsInertUntilInit)
 {
     EntityID id = quad_add();
     ecs_component_add(&ecs, COMPONENT_COLOR_CHANGE, id);
-    auto* change = get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id);
+    auto* change = ecs_component_get<ComponentColorChange>(&ecs, id);
     EXPECT_TRUE(change->component.isDisabled);
-    EXPECT_TRUE(get<ComponentTimer>(COMPONENT_TIMER, change->timerID)->component.isDisabled);
+    EXPECT_TRUE(ecs_component_get<ComponentTimer>(&ecs, change->timerID)->component.isDisabled);
     tick(5);
     expect_vec4(quad(id)->color, OPAQUE, "untouched colour");
 }
@@ -55,7 +55,7 @@ TEST_F(EffectsTest, ColorChangeFadesQuadLinearlyAndStaysAtTheEnd)
 {
     EntityID id = quad_add();
     ecs_component_add(&ecs, COMPONENT_COLOR_CHANGE, id);
-    component_color_change_init(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id), &ecs, &OPAQUE, &TRANSPARENT, 60,
+    component_color_change_init(ecs_component_get<ComponentColorChange>(&ecs, id), &ecs, &OPAQUE, &TRANSPARENT, 60,
                                 false, false);
     tick();
     const vec4 first = {59.0f / 60.0f, 59.0f / 60.0f, 59.0f / 60.0f, 59.0f / 60.0f};
@@ -65,9 +65,9 @@ TEST_F(EffectsTest, ColorChangeFadesQuadLinearlyAndStaysAtTheEnd)
     expect_vec4(quad(id)->color, half, "after 30 ticks");
     tick(30);
     expect_vec4(quad(id)->color, TRANSPARENT, "after 60 ticks");
-    EXPECT_FALSE(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id)->isFinished);
+    EXPECT_FALSE(ecs_component_get<ComponentColorChange>(&ecs, id)->isFinished);
     tick();
-    EXPECT_TRUE(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id)->isFinished);
+    EXPECT_TRUE(ecs_component_get<ComponentColorChange>(&ecs, id)->isFinished);
     quad(id)->color[0] = 0.25f; // nothing writes any more
     tick(3);
     EXPECT_FLOAT_EQ(quad(id)->color[0], 0.25f);
@@ -80,7 +80,7 @@ TEST_F(EffectsTest, ColorChangeOfTheCoverRestoresWhenAsked)
     glm_vec4_copy((f32*)cover, quad(id)->colorCover);
     const vec4 flash = {1.0f, 0.2f, 0.4f, 0.0f};
     ecs_component_add(&ecs, COMPONENT_COLOR_CHANGE, id);
-    component_color_change_init(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id), &ecs, &flash, &TRANSPARENT, 30,
+    component_color_change_init(ecs_component_get<ComponentColorChange>(&ecs, id), &ecs, &flash, &TRANSPARENT, 30,
                                 true, true);
     tick(15);
     EXPECT_NEAR(quad(id)->colorCover[0], 0.5f, 1e-5f);
@@ -93,11 +93,11 @@ TEST_F(EffectsTest, ColorChangeReinitRestartsFromTheNewStart)
 {
     EntityID id = quad_add();
     ecs_component_add(&ecs, COMPONENT_COLOR_CHANGE, id);
-    component_color_change_init(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id), &ecs, &OPAQUE, &TRANSPARENT, 10,
+    component_color_change_init(ecs_component_get<ComponentColorChange>(&ecs, id), &ecs, &OPAQUE, &TRANSPARENT, 10,
                                 false, false);
     tick(5);
     const vec4 start = {0.0f, 1.0f, 0.0f, 1.0f};
-    component_color_change_init(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id), &ecs, &start, &TRANSPARENT, 4,
+    component_color_change_init(ecs_component_get<ComponentColorChange>(&ecs, id), &ecs, &start, &TRANSPARENT, 4,
                                 false, false);
     tick();
     const vec4 expected = {0.0f, 0.75f, 0.0f, 0.75f};
@@ -112,7 +112,7 @@ TEST_F(EffectsTest, ColorMatchCopiesTheTargetColoursEveryTick)
     ecs_component_add(&ecs, COMPONENT_COLOR_MATCH, follower);
     const vec4 grey = {0.5f, 0.5f, 0.5f, 1.0f};
     glm_vec4_copy((f32*)grey, quad(target)->color);
-    component_color_match_init(get<ComponentColorMatch>(COMPONENT_COLOR_MATCH, follower), &ecs, target);
+    component_color_match_init(ecs_component_get<ComponentColorMatch>(&ecs, follower), &ecs, target);
     expect_vec4(quad(follower)->color, grey, "at init");
 
     const vec4 cover = {0.2f, 0.0f, 0.0f, 0.0f};
@@ -139,9 +139,9 @@ TEST_F(EffectsTest, DropShadowCopiesTheCasterBehindAndOffset)
     ecs_component_add(&ecs, COMPONENT_DROP_SHADOW, id);
     const vec4 shadowColor = {0.0f, 0.0f, 0.0f, 0.5f};
     const vec2 offset = {0.0f, 4.0f};
-    component_drop_shadow_init(get<ComponentDropShadow>(COMPONENT_DROP_SHADOW, id), &ecs, &shadowColor, &offset);
+    component_drop_shadow_init(ecs_component_get<ComponentDropShadow>(&ecs, id), &ecs, &shadowColor, &offset);
 
-    auto* dropShadow = get<ComponentDropShadow>(COMPONENT_DROP_SHADOW, id);
+    auto* dropShadow = ecs_component_get<ComponentDropShadow>(&ecs, id);
     ASSERT_TRUE(dropShadow->isCreated);
     EntityID shadowID = dropShadow->shadowID;
     auto* shadow = quad(shadowID);
@@ -182,8 +182,8 @@ TEST_F(EffectsTest, PulsateSwingsTheScaleBetweenItsBounds)
     ecs_component_add(&ecs, COMPONENT_PULSATE, id);
     const vec2 minScale = {0.9f, 0.9f};
     const vec2 maxScale = {1.1f, 1.1f};
-    component_pulsate_init(get<ComponentPulsate>(COMPONENT_PULSATE, id), &ecs, &minScale, &maxScale, 5.0f);
-    EntityID counterID = get<ComponentPulsate>(COMPONENT_PULSATE, id)->counterID;
+    component_pulsate_init(ecs_component_get<ComponentPulsate>(&ecs, id), &ecs, &minScale, &maxScale, 5.0f);
+    EntityID counterID = ecs_component_get<ComponentPulsate>(&ecs, id)->counterID;
 
     // The counter list ticks first: the first pass sees count 1.
     for (u32 pass = 1; pass <= 40; pass++) {
@@ -194,7 +194,7 @@ TEST_F(EffectsTest, PulsateSwingsTheScaleBetweenItsBounds)
         ASSERT_LE(quad(id)->scale[1], 1.1f + 1e-6f);
     }
     // Near pi: the smallest scale.
-    get<ComponentCounter>(COMPONENT_COUNTER, counterID)->count = 15;
+    ecs_component_get<ComponentCounter>(&ecs, counterID)->count = 15;
     tick();
     EXPECT_NEAR(quad(id)->scale[0], 0.9f, 0.001f);
 
@@ -208,7 +208,7 @@ TEST_F(EffectsTest, RotateAddsItsSpeedEveryTick)
     ecs_component_add(&ecs, COMPONENT_ROTATE, id);
     tick(3); // without init the speed stays 0
     EXPECT_FLOAT_EQ(quad(id)->rotation, 0.0f);
-    component_rotate_init(get<ComponentRotate>(COMPONENT_ROTATE, id), &ecs, 0.25f);
+    component_rotate_init(ecs_component_get<ComponentRotate>(&ecs, id), &ecs, 0.25f);
     tick(4);
     EXPECT_FLOAT_EQ(quad(id)->rotation, 1.0f);
 }
@@ -230,19 +230,19 @@ TEST_F(EffectsTest, ScaleValueSizesTheQuadByValueOverMaximum)
 
     for (const Case& c : cases) {
         EntityID holder = ecs_entity_add(&ecs);
-        auto* stamina = (ComponentStamina*)ecs_component_add(&ecs, COMPONENT_STAMINA, holder);
+        auto* stamina = ecs_component_add<ComponentStamina>(&ecs, holder);
         stamina->value = c.value;
         stamina->max = c.max;
-        get<ComponentStamina>(COMPONENT_STAMINA, holder)->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
+        ecs_component_get<ComponentStamina>(&ecs, holder)->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
 
         EntityID id = quad_add();
         ecs_component_add(&ecs, COMPONENT_SCALE_VALUE, id);
-        component_scale_value_init(get<ComponentScaleValue>(COMPONENT_SCALE_VALUE, id), &ecs, &minSize, &maxSize,
+        component_scale_value_init(ecs_component_get<ComponentScaleValue>(&ecs, id), &ecs, &minSize, &maxSize,
                                    COMPONENT_STAMINA, holder);
         EXPECT_FLOAT_EQ(quad(id)->size[0], c.size[0]) << c.value << "/" << c.max;
         EXPECT_FLOAT_EQ(quad(id)->size[1], c.size[1]);
 
-        get<ComponentStamina>(COMPONENT_STAMINA, holder)->value = 0.25f * c.max;
+        ecs_component_get<ComponentStamina>(&ecs, holder)->value = 0.25f * c.max;
         tick();
         EXPECT_FLOAT_EQ(quad(id)->size[0], c.max == 0.0f ? 0.0f : 50.0f);
         ecs_entity_delete(&ecs, id);

@@ -19,15 +19,15 @@ protected:
     {
         EcsFixture::SetUp();
         carrierID = ecs_entity_add(&ecs);
-        auto* worldObject = (ComponentWorldObject*)ecs_component_add(&ecs, COMPONENT_WORLD_OBJECT, carrierID);
+        auto* worldObject = ecs_component_add<ComponentWorldObject>(&ecs, carrierID);
         const vec2 size = {384.0f, 256.0f};
         const vec3 position = {3000.0f, 2000.0f, 0.0f};
         component_world_object_init(worldObject, &ecs, &fakeTexture, &size, &position, 0.0f, 128.0f, false);
-        component_food_init((ComponentFood*)ecs_component_add(&ecs, COMPONENT_FOOD, carrierID), &ecs, 0, 25, 1);
+        component_food_init(ecs_component_add<ComponentFood>(&ecs, carrierID), &ecs, 0, 25, 1);
         const vec2 loadSize = {128.0f, 128.0f};
         const vec3 origin = {0.0f, 0.0f, 0.0f};
         loadID = sprite_add(192, 32, &loadSize, &origin);
-        component_load_init((ComponentLoad*)ecs_component_add(&ecs, COMPONENT_LOAD, loadID), &ecs, carrierID, 0.5f, 1.2f);
+        component_load_init(ecs_component_add<ComponentLoad>(&ecs, loadID), &ecs, carrierID, 0.5f, 1.2f);
     }
     void TearDown() override
     {
@@ -38,11 +38,11 @@ protected:
 
     ComponentTextureQuad* quad(EntityID id)
     {
-        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+        return ecs_component_get<ComponentTextureQuad>(&ecs, id);
     }
     void count_set(s32 count)
     {
-        get<ComponentFood>(COMPONENT_FOOD, carrierID)->count = count;
+        ecs_component_get<ComponentFood>(&ecs, carrierID)->count = count;
     }
 
     EntityID carrierID = 0;
@@ -90,7 +90,7 @@ TEST_F(LoadTest, RidesOnTheBackForEachFacingAndRisesWithAHop)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.facing);
-        get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, carrierID)->angle = c.angle;
+        ecs_component_get<ComponentWorldObject>(&ecs, carrierID)->angle = c.angle;
         tick();
         const ComponentTextureQuad* carrier = quad(carrierID);
         const ComponentTextureQuad* load = quad(loadID);
@@ -111,7 +111,7 @@ TEST_F(LoadTest, RidesOnTheBackForEachFacingAndRisesWithAHop)
 
     // A hop lifts the carrier's picture by its height; the bundle goes up with it in the same tick.
     const f32 groundY = quad(loadID)->position[1];
-    get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, carrierID)->height = 100.0f;
+    ecs_component_get<ComponentWorldObject>(&ecs, carrierID)->height = 100.0f;
     tick();
     EXPECT_NEAR(quad(loadID)->position[1] - groundY, quad(carrierID)->offset[1], 2.0f);
     EXPECT_LT(quad(loadID)->position[1], groundY - 50.0f);

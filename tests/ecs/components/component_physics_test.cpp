@@ -25,7 +25,7 @@ protected:
     EntityID world_object_add(f32 x, f32 y)
     {
         EntityID id = ecs_entity_add(&ecs);
-        auto* worldObject = (ComponentWorldObject*)ecs_component_add(&ecs, COMPONENT_WORLD_OBJECT, id);
+        auto* worldObject = ecs_component_add<ComponentWorldObject>(&ecs, id);
         const vec2 size = {100.0f, 100.0f};
         const vec3 position = {x, y, 0.0f};
         component_world_object_init(worldObject, &ecs, &fakeTexture, &size, &position, 0.0f, 50.0f, false);
@@ -35,7 +35,7 @@ protected:
     EntityID plane_object_add(f32 x, f32 y)
     {
         EntityID id = ecs_entity_add(&ecs);
-        auto* planeObject = (ComponentPlaneObject*)ecs_component_add(&ecs, COMPONENT_PLANE_OBJECT, id);
+        auto* planeObject = ecs_component_add<ComponentPlaneObject>(&ecs, id);
         const vec2 size = {256.0f, 256.0f};
         const vec3 position = {x, y, 0.0f};
         component_plane_object_init(planeObject, &ecs, &fakeTexture, &size, &position, 128.0f);
@@ -44,14 +44,14 @@ protected:
 
     ComponentPhysics* physics(EntityID id)
     {
-        return get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+        return ecs_component_get<ComponentPhysics>(&ecs, id);
     }
 };
 
 TEST_F(PhysicsTest, BodyMadeByAddAloneKeepsItsVelocityBelowTheGenerousBound)
 {
     EntityID id = ecs_entity_add(&ecs);
-    auto* body = (ComponentPhysics*)ecs_component_add(&ecs, COMPONENT_PHYSICS, id);
+    auto* body = ecs_component_add<ComponentPhysics>(&ecs, id);
     EXPECT_FLOAT_EQ(body->friction, 1.0f);
     body->velocity[0] = 7.0f;
     body->velocity[1] = 1500.0f;
@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, PlaneObjectLosesPositiveVelocityAtOnceAndKeepsDecayingNegati
 TEST_F(PhysicsTest, IsMovingIgnoresDepthVelocity)
 {
     EntityID id = ecs_entity_add(&ecs);
-    auto* body = (ComponentPhysics*)ecs_component_add(&ecs, COMPONENT_PHYSICS, id);
+    auto* body = ecs_component_add<ComponentPhysics>(&ecs, id);
     body->velocity[2] = 3.0f;
     tick();
     EXPECT_FALSE(physics(id)->isMoving);
@@ -111,7 +111,7 @@ TEST_F(PhysicsTest, IsMovingIgnoresDepthVelocity)
 TEST_F(PhysicsTest, NextPositionDistanceIsThePlanarSpeed)
 {
     EntityID id = ecs_entity_add(&ecs);
-    auto* body = (ComponentPhysics*)ecs_component_add(&ecs, COMPONENT_PHYSICS, id);
+    auto* body = ecs_component_add<ComponentPhysics>(&ecs, id);
     body->position[0] = 10.0f;
     body->velocity[0] = 3.0f;
     body->velocity[1] = -4.0f;
@@ -124,7 +124,7 @@ TEST_F(PhysicsTest, GameObjectDrawsTheBodyWhereItMovedInTheSameTick)
     EntityID id = world_object_add(1000.0f, 1000.0f);
     physics(id)->velocity[0] = 10.0f;
     tick();
-    EXPECT_FLOAT_EQ(get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id)->position[0], 1010.0f);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentTextureQuad>(&ecs, id)->position[0], 1010.0f);
 }
 
 } // namespace

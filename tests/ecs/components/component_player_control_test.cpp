@@ -29,19 +29,19 @@ protected:
 
     ComponentPhysics* physics()
     {
-        return get<ComponentPhysics>(COMPONENT_PHYSICS, player);
+        return ecs_component_get<ComponentPhysics>(&ecs, player);
     }
     ComponentWorldObject* world()
     {
-        return get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, player);
+        return ecs_component_get<ComponentWorldObject>(&ecs, player);
     }
     ComponentStamina* stamina()
     {
-        return get<ComponentStamina>(COMPONENT_STAMINA, player);
+        return ecs_component_get<ComponentStamina>(&ecs, player);
     }
     ComponentPlayerControl* control_component()
     {
-        return get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player);
+        return ecs_component_get<ComponentPlayerControl>(&ecs, player);
     }
 
     // Lets the lunge timer of a new creature run out: a lunge is possible from the next step on.
@@ -226,7 +226,7 @@ TEST_F(PlayerControlTest, DisabledControlNeitherSteersNorLunges)
 TEST_F(PlayerControlTest, PoolsRefillUpToTheirMaximum)
 {
     stamina()->value = 99.95f;
-    auto* power = get<ComponentPower>(COMPONENT_POWER, player);
+    auto* power = ecs_component_get<ComponentPower>(&ecs, player);
     power->value = 130.0f;
     step();
     EXPECT_FLOAT_EQ(stamina()->value, 100.0f);

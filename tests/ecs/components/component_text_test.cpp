@@ -20,7 +20,7 @@ class TextTest : public DisplayEcsFixture {
 protected:
     ComponentText* text(EntityID id)
     {
-        return get<ComponentText>(COMPONENT_TEXT, id);
+        return ecs_component_get<ComponentText>(&ecs, id);
     }
     EntityID glyph(EntityID id, u32 i)
     {
@@ -28,12 +28,12 @@ protected:
     }
     ComponentTextureQuad* glyph_quad(EntityID id, u32 i)
     {
-        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, glyph(id, i));
+        return ecs_component_get<ComponentTextureQuad>(&ecs, glyph(id, i));
     }
     ComponentTextureQuad* shadow_quad(EntityID id, u32 i)
     {
-        auto* dropShadow = get<ComponentDropShadow>(COMPONENT_DROP_SHADOW, glyph(id, i));
-        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, dropShadow->shadowID);
+        auto* dropShadow = ecs_component_get<ComponentDropShadow>(&ecs, glyph(id, i));
+        return ecs_component_get<ComponentTextureQuad>(&ecs, dropShadow->shadowID);
     }
     // Pen advance of character i of s, kerning with the next one included (unscaled).
     f32 step(const Font* f, const std::string& s, size_t i)
@@ -251,7 +251,7 @@ TEST_F(TextTest, ColorChangeFadesATextOverSixtyTicks)
 {
     EntityID id = entity_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "fade", &ORIGIN_POSITION, -1);
     ecs_component_add(&ecs, COMPONENT_COLOR_CHANGE, id);
-    component_color_change_init(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id), &ecs, &OPAQUE, &TRANSPARENT, 60,
+    component_color_change_init(ecs_component_get<ComponentColorChange>(&ecs, id), &ecs, &OPAQUE, &TRANSPARENT, 60,
                                 false, false);
     tick(30);
     for (s32 k = 0; k < 4; k++)
@@ -261,9 +261,9 @@ TEST_F(TextTest, ColorChangeFadesATextOverSixtyTicks)
     tick(30);
     for (s32 k = 0; k < 4; k++)
         EXPECT_NEAR(text(id)->color[k], 0.0f, 1e-6f);
-    EXPECT_FALSE(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id)->isFinished);
+    EXPECT_FALSE(ecs_component_get<ComponentColorChange>(&ecs, id)->isFinished);
     tick();
-    EXPECT_TRUE(get<ComponentColorChange>(COMPONENT_COLOR_CHANGE, id)->isFinished);
+    EXPECT_TRUE(ecs_component_get<ComponentColorChange>(&ecs, id)->isFinished);
     EXPECT_NEAR(glyph_quad(id, 0)->color[3], 0.0f, 1e-6f);
     EXPECT_NEAR(shadow_quad(id, 0)->color[3], 0.0f, 1e-6f);
 }

@@ -233,7 +233,7 @@ TEST(EntitySprite, SpriteIsAWholeUnturnedOpaqueQuad)
                                         &size, &position);
     EXPECT_EQ(second, first + 1);
 
-    const ComponentTextureQuad* quad = (const ComponentTextureQuad*)ecs_component_get(ecs.get(), COMPONENT_TEXTURE_QUAD, first);
+    const ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs.get(), first);
     ASSERT_NE(quad, nullptr);
     EXPECT_EQ(quad->component.id, first);
     EXPECT_EQ(quad->texture, &resources->textures[TEXTURE_TITLE_BG]);

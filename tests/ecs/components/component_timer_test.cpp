@@ -25,18 +25,18 @@ TEST_F(TimerTest, StartedWithNFinishesOnTheTickAfterReachingZero)
         EntityID id = entity_timer_add(&ecs, c.start);
         for (u32 t = 1; t < c.finishTick; t++) {
             tick();
-            auto* timer = get<ComponentTimer>(COMPONENT_TIMER, id);
+            auto* timer = ecs_component_get<ComponentTimer>(&ecs, id);
             EXPECT_EQ(timer->value, (s32)(c.start - t)) << "start " << c.start << " tick " << t;
             EXPECT_FALSE(timer->isFinished) << "start " << c.start << " tick " << t;
         }
         tick();
-        auto* timer = get<ComponentTimer>(COMPONENT_TIMER, id);
+        auto* timer = ecs_component_get<ComponentTimer>(&ecs, id);
         EXPECT_TRUE(timer->isFinished) << "start " << c.start;
         EXPECT_EQ(timer->value, 0);
 
         // Further ticks change nothing.
         tick(5);
-        timer = get<ComponentTimer>(COMPONENT_TIMER, id);
+        timer = ecs_component_get<ComponentTimer>(&ecs, id);
         EXPECT_TRUE(timer->isFinished);
         EXPECT_EQ(timer->value, 0);
         EXPECT_EQ(timer->max, (s32)c.start);
@@ -47,50 +47,50 @@ TEST_F(TimerTest, StartedWithNFinishesOnTheTickAfterReachingZero)
 TEST_F(TimerTest, PlaceholderStartReadsMinusOneAndFinishesAfterOneTick)
 {
     EntityID id = entity_timer_add(&ecs, 0xFFFFFFFFu);
-    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, id)->value, -1);
+    EXPECT_EQ(ecs_component_get<ComponentTimer>(&ecs, id)->value, -1);
     tick();
-    EXPECT_TRUE(get<ComponentTimer>(COMPONENT_TIMER, id)->isFinished);
-    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, id)->value, 0);
+    EXPECT_TRUE(ecs_component_get<ComponentTimer>(&ecs, id)->isFinished);
+    EXPECT_EQ(ecs_component_get<ComponentTimer>(&ecs, id)->value, 0);
 }
 
 TEST_F(TimerTest, InitRestartsAFinishedTimer)
 {
     EntityID id = entity_timer_add(&ecs, 1);
     tick(2);
-    ASSERT_TRUE(get<ComponentTimer>(COMPONENT_TIMER, id)->isFinished);
-    component_timer_init(get<ComponentTimer>(COMPONENT_TIMER, id), &ecs, 2);
+    ASSERT_TRUE(ecs_component_get<ComponentTimer>(&ecs, id)->isFinished);
+    component_timer_init(ecs_component_get<ComponentTimer>(&ecs, id), &ecs, 2);
     tick();
-    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, id)->value, 1);
-    EXPECT_FALSE(get<ComponentTimer>(COMPONENT_TIMER, id)->isFinished);
+    EXPECT_EQ(ecs_component_get<ComponentTimer>(&ecs, id)->value, 1);
+    EXPECT_FALSE(ecs_component_get<ComponentTimer>(&ecs, id)->isFinished);
 }
 
 TEST_F(TimerTest, DisabledTimerKeepsItsValue)
 {
     EntityID id = entity_timer_add(&ecs, 5);
-    get<ComponentTimer>(COMPONENT_TIMER, id)->component.isDisabled = true;
+    ecs_component_get<ComponentTimer>(&ecs, id)->component.isDisabled = true;
     tick(10);
-    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, id)->value, 5);
-    EXPECT_FALSE(get<ComponentTimer>(COMPONENT_TIMER, id)->isFinished);
+    EXPECT_EQ(ecs_component_get<ComponentTimer>(&ecs, id)->value, 5);
+    EXPECT_FALSE(ecs_component_get<ComponentTimer>(&ecs, id)->isFinished);
 }
 
 TEST_F(TimerTest, CounterCountsEveryTickFromZero)
 {
     EntityID id = entity_counter_add(&ecs);
-    EXPECT_EQ(get<ComponentCounter>(COMPONENT_COUNTER, id)->count, 0);
+    EXPECT_EQ(ecs_component_get<ComponentCounter>(&ecs, id)->count, 0);
     tick(7);
-    EXPECT_EQ(get<ComponentCounter>(COMPONENT_COUNTER, id)->count, 7);
-    component_counter_init(get<ComponentCounter>(COMPONENT_COUNTER, id), &ecs);
-    EXPECT_EQ(get<ComponentCounter>(COMPONENT_COUNTER, id)->count, 0);
+    EXPECT_EQ(ecs_component_get<ComponentCounter>(&ecs, id)->count, 7);
+    component_counter_init(ecs_component_get<ComponentCounter>(&ecs, id), &ecs);
+    EXPECT_EQ(ecs_component_get<ComponentCounter>(&ecs, id)->count, 0);
 }
 
 TEST_F(TimerTest, DeleteOnTimerIsInertUntilArmed)
 {
     EntityID id = ecs_entity_add(&ecs);
     ecs_component_add(&ecs, COMPONENT_DELETE_ON_TIMER, id);
-    EntityID timerID = get<ComponentDeleteOnTimer>(COMPONENT_DELETE_ON_TIMER, id)->timerID;
+    EntityID timerID = ecs_component_get<ComponentDeleteOnTimer>(&ecs, id)->timerID;
     EXPECT_NE(timerID, id);
-    EXPECT_TRUE(get<ComponentTimer>(COMPONENT_TIMER, timerID)->component.isDisabled);
-    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, timerID)->value, -1);
+    EXPECT_TRUE(ecs_component_get<ComponentTimer>(&ecs, timerID)->component.isDisabled);
+    EXPECT_EQ(ecs_component_get<ComponentTimer>(&ecs, timerID)->value, -1);
 
     tick(100);
     EXPECT_TRUE(has(COMPONENT_DELETE_ON_TIMER, id));
@@ -102,9 +102,9 @@ TEST_F(TimerTest, DeleteOnTimerArmedWith60RemovesEntityAndTimerIn61stPass)
     ecs_component_add(&ecs, COMPONENT_DELETE_ON_TIMER, id);
     // Something else on the same entity goes with it.
     ecs_component_add(&ecs, COMPONENT_COUNTER, id);
-    EntityID timerID = get<ComponentDeleteOnTimer>(COMPONENT_DELETE_ON_TIMER, id)->timerID;
-    component_delete_on_timer_init(get<ComponentDeleteOnTimer>(COMPONENT_DELETE_ON_TIMER, id), &ecs, 60);
-    EXPECT_FALSE(get<ComponentTimer>(COMPONENT_TIMER, timerID)->component.isDisabled);
+    EntityID timerID = ecs_component_get<ComponentDeleteOnTimer>(&ecs, id)->timerID;
+    component_delete_on_timer_init(ecs_component_get<ComponentDeleteOnTimer>(&ecs, id), &ecs, 60);
+    EXPECT_FALSE(ecs_component_get<ComponentTimer>(&ecs, timerID)->component.isDisabled);
 
     tick(60);
     EXPECT_TRUE(has(COMPONENT_DELETE_ON_TIMER, id));
@@ -123,7 +123,7 @@ TEST_F(TimerTest, SeveralDeleteOnTimersDueInOnePassAllGo)
     for (u32 i = 0; i < 3; i++) {
         ids[i] = ecs_entity_add(&ecs);
         ecs_component_add(&ecs, COMPONENT_DELETE_ON_TIMER, ids[i]);
-        component_delete_on_timer_init(get<ComponentDeleteOnTimer>(COMPONENT_DELETE_ON_TIMER, ids[i]), &ecs, 2);
+        component_delete_on_timer_init(ecs_component_get<ComponentDeleteOnTimer>(&ecs, ids[i]), &ecs, 2);
     }
     // Removing the first record moves the second into its place, which that pass does not visit again.
     tick(3);

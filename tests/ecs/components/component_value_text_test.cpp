@@ -23,17 +23,17 @@ class ValueTextTest : public DisplayEcsFixture {
 protected:
     std::string shown(EntityID id)
     {
-        return std::string(get<ComponentText>(COMPONENT_TEXT, id)->string);
+        return std::string(ecs_component_get<ComponentText>(&ecs, id)->string);
     }
     EntityID first_glyph(EntityID id)
     {
-        return *(EntityID*)vector_get(&get<ComponentText>(COMPONENT_TEXT, id)->glyphs, 0);
+        return *(EntityID*)vector_get(&ecs_component_get<ComponentText>(&ecs, id)->glyphs, 0);
     }
     // A food count that nothing else changes.
     EntityID food_add(s32 count, s32 capacity)
     {
         EntityID id = ecs_entity_add(&ecs);
-        auto* food = (ComponentFood*)ecs_component_add(&ecs, COMPONENT_FOOD, id);
+        auto* food = ecs_component_add<ComponentFood>(&ecs, id);
         food->count = count;
         food->capacity = capacity;
         food->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
@@ -44,10 +44,10 @@ protected:
 TEST_F(ValueTextTest, FormatsEachKindOfValue)
 {
     EntityID timerID = entity_timer_add(&ecs, 3600);
-    get<ComponentTimer>(COMPONENT_TIMER, timerID)->component.isDisabled = true;
+    ecs_component_get<ComponentTimer>(&ecs, timerID)->component.isDisabled = true;
     EntityID foodID = food_add(3, 10);
     EntityID thresholdID = ecs_entity_add(&ecs);
-    ((ComponentThreshold*)ecs_component_add(&ecs, COMPONENT_THRESHOLD, thresholdID))->value = 250;
+    ecs_component_add<ComponentThreshold>(&ecs, thresholdID)->value = 250;
 
     struct Case {
         ComponentType componentType;
@@ -67,7 +67,7 @@ TEST_F(ValueTextTest, FormatsEachKindOfValue)
         EntityID id = entity_value_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, &POSITION, c.componentType,
                                             c.type, c.format, c.valueID);
         EXPECT_EQ(shown(id), c.expected);
-        auto* text = get<ComponentText>(COMPONENT_TEXT, id);
+        auto* text = ecs_component_get<ComponentText>(&ecs, id);
         EXPECT_EQ(text->length, (s32)std::string(c.expected).size());
         EXPECT_EQ(text->wrapWidth, -1);
         EXPECT_EQ(text->buffer, BUFFER_INTERFACE);
@@ -86,16 +86,16 @@ TEST_F(ValueTextTest, RebuiltOnlyWhenTheValueChanges)
     EXPECT_EQ(first_glyph(id), glyph) << "an unchanged value keeps its glyphs";
 
     // The maximum alone does not show until the value changes.
-    get<ComponentFood>(COMPONENT_FOOD, foodID)->capacity = 12;
+    ecs_component_get<ComponentFood>(&ecs, foodID)->capacity = 12;
     tick();
     EXPECT_EQ(shown(id), "3/10");
     EXPECT_EQ(first_glyph(id), glyph);
 
-    get<ComponentFood>(COMPONENT_FOOD, foodID)->count = 4;
+    ecs_component_get<ComponentFood>(&ecs, foodID)->count = 4;
     tick();
     EXPECT_EQ(shown(id), "4/12");
     EXPECT_NE(first_glyph(id), glyph);
-    auto* valueText = get<ComponentValueText>(COMPONENT_VALUE_TEXT, id);
+    auto* valueText = ecs_component_get<ComponentValueText>(&ecs, id);
     EXPECT_EQ(valueText->value, 4);
     EXPECT_EQ(valueText->previousValue, 4);
 }
@@ -132,7 +132,7 @@ TEST_F(ValueTextTest, MissingWatchedComponentKeepsTheLastString)
     tick(2);
     std::string out = capture.text_take();
     EXPECT_EQ(shown(id), "7");
-    EXPECT_EQ(get<ComponentValueText>(COMPONENT_VALUE_TEXT, id)->value, 7);
+    EXPECT_EQ(ecs_component_get<ComponentValueText>(&ecs, id)->value, 7);
     const std::string line =
         "[ERROR] ECS component get failed! Invalid entity ID! | Type: 15, ID: " + std::to_string(foodID) + "\n";
     EXPECT_EQ(out, line + line);

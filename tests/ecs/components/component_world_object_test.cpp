@@ -27,7 +27,7 @@ protected:
     EntityID world_object_add(f32 x, f32 y, bool hasShadow = false, f32 spriteHeight = 256.0f)
     {
         EntityID id = ecs_entity_add(&ecs);
-        auto* worldObject = (ComponentWorldObject*)ecs_component_add(&ecs, COMPONENT_WORLD_OBJECT, id);
+        auto* worldObject = ecs_component_add<ComponentWorldObject>(&ecs, id);
         const vec2 size = {384.0f, spriteHeight};
         const vec3 position = {x, y, 0.0f};
         component_world_object_init(worldObject, &ecs, &fakeTexture, &size, &position, 0.0f, 128.0f, hasShadow);
@@ -36,15 +36,15 @@ protected:
 
     ComponentWorldObject* world(EntityID id)
     {
-        return get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, id);
+        return ecs_component_get<ComponentWorldObject>(&ecs, id);
     }
     ComponentPhysics* physics(EntityID id)
     {
-        return get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+        return ecs_component_get<ComponentPhysics>(&ecs, id);
     }
     ComponentTextureQuad* quad(EntityID id)
     {
-        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+        return ecs_component_get<ComponentTextureQuad>(&ecs, id);
     }
 };
 
@@ -148,7 +148,7 @@ TEST_F(WorldObjectTest, ClampedPositionReachesTheSpriteOneTickLater)
 TEST_F(WorldObjectTest, ColliderSitsAtTheSpritesBottomEdge)
 {
     EntityID id = world_object_add(1000.0f, 1000.0f);
-    const auto* collider = get<ComponentCircleCollider>(COMPONENT_CIRCLE_COLLIDER, id);
+    const auto* collider = ecs_component_get<ComponentCircleCollider>(&ecs, id);
     EXPECT_FLOAT_EQ(collider->circle.position[0], 1000.0f);
     EXPECT_FLOAT_EQ(collider->circle.position[1], 1128.0f);
     EXPECT_FLOAT_EQ(collider->circle.radius, 128.0f);
@@ -210,7 +210,7 @@ TEST_F(WorldObjectTest, FacingFollowsTheAngleByQuarters)
 TEST_F(WorldObjectTest, PlaneObjectsStayInTheirRectangleBehindEveryWorldObject)
 {
     EntityID id = ecs_entity_add(&ecs);
-    auto* planeObject = (ComponentPlaneObject*)ecs_component_add(&ecs, COMPONENT_PLANE_OBJECT, id);
+    auto* planeObject = ecs_component_add<ComponentPlaneObject>(&ecs, id);
     const vec2 size = {256.0f, 256.0f};
     const vec3 position = {6400.0f, 3200.0f, 0.0f};
     component_plane_object_init(planeObject, &ecs, &fakeTexture, &size, &position, 128.0f);
@@ -223,7 +223,7 @@ TEST_F(WorldObjectTest, PlaneObjectsStayInTheirRectangleBehindEveryWorldObject)
     // Bounds run before depth in a plane object's tick.
     EXPECT_FLOAT_EQ(physics(id)->position[2], (0.4f - ((3100.0f + 256.0f) / 3100.0f) * 0.1f) + 0.3f);
     EXPECT_GT(physics(id)->position[2], physics(standing)->position[2]);
-    const auto* collider = get<ComponentCircleCollider>(COMPONENT_CIRCLE_COLLIDER, id);
+    const auto* collider = ecs_component_get<ComponentCircleCollider>(&ecs, id);
     EXPECT_FLOAT_EQ(collider->circle.position[1], 3228.0f);
 }
 

@@ -33,8 +33,8 @@ TEST_F(EntityCollectibleTest, PictureIsTheFrameOfItsType)
 {
     EntityID id = pickup_add(COLLECTIBLE_TYPE_POWER);
     step();
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame, 2u);
-    const auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, 2u);
+    const auto* quad = ecs_component_get<ComponentTextureQuad>(&ecs, id);
     EXPECT_FLOAT_EQ(quad->uvMin[0], 2.0f / 6.0f);
     EXPECT_FLOAT_EQ(quad->uvMax[0], 3.0f / 6.0f);
     EXPECT_FLOAT_EQ(quad->uvMin[1], 0.0f);
@@ -58,8 +58,8 @@ TEST_F(EntityCollectibleTest, WrappersFixTheType)
     };
     for (const Case& c : cases) {
         EntityID id = c.add(&ecs, &position);
-        EXPECT_EQ(get<ComponentCollectible>(COMPONENT_COLLECTIBLE, id)->type, c.type);
-        EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame, (u32)c.type);
+        EXPECT_EQ(ecs_component_get<ComponentCollectible>(&ecs, id)->type, c.type);
+        EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, (u32)c.type);
     }
 }
 
@@ -70,9 +70,9 @@ TEST_F(EntityCollectibleTest, PuffAppearsJustBehindThePickup)
     // Pickup, shadow and puff.
     EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), quadsBefore + 3);
     EXPECT_EQ(count(COMPONENT_DELETE_ON_TIMER), 1u);
-    const auto* puff = (const ComponentDeleteOnTimer*)ecs_component_from_index_get(&ecs, COMPONENT_DELETE_ON_TIMER, 0);
-    const auto* puffQuad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, puff->component.id);
-    EXPECT_FLOAT_EQ(puffQuad->position[2], get<ComponentPhysics>(COMPONENT_PHYSICS, id)->position[2] + 0.01f);
+    const auto* puff = ecs_component_from_index_get<ComponentDeleteOnTimer>(&ecs, 0);
+    const auto* puffQuad = ecs_component_get<ComponentTextureQuad>(&ecs, puff->component.id);
+    EXPECT_FLOAT_EQ(puffQuad->position[2], ecs_component_get<ComponentPhysics>(&ecs, id)->position[2] + 0.01f);
     EXPECT_FLOAT_EQ(puffQuad->position[0], 2000.0f);
     EXPECT_FLOAT_EQ(puffQuad->size[0], 256.0f);
 }
@@ -80,21 +80,21 @@ TEST_F(EntityCollectibleTest, PuffAppearsJustBehindThePickup)
 TEST_F(EntityCollectibleTest, PickupLevitatesFromTheFirstStepOnAndNeverLands)
 {
     EntityID id = pickup_add(COLLECTIBLE_TYPE_FOOD);
-    const auto* world = get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, id);
+    const auto* world = ecs_component_get<ComponentWorldObject>(&ecs, id);
     EXPECT_FLOAT_EQ(world->height, 999.0f);
     EXPECT_FALSE(world->hasGravity);
 
     step();
     // The world object lifts the sprite before the levitation sets this step's height.
-    EXPECT_FLOAT_EQ(get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id)->offset[1], -998.0f);
-    f32 height = get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, id)->height;
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentTextureQuad>(&ecs, id)->offset[1], -998.0f);
+    f32 height = ecs_component_get<ComponentWorldObject>(&ecs, id)->height;
     EXPECT_FLOAT_EQ(height, (f32)(32.0 + 16.0 * std::cos((f64)(1.0f / 10.0f))));
 
     for (u32 i = 0; i < 200; i++) {
         step();
-        const auto* now = get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, id);
+        const auto* now = ecs_component_get<ComponentWorldObject>(&ecs, id);
         // The drawn lift is the previous step's levitation height minus the -1 left by the init.
-        EXPECT_FLOAT_EQ(get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id)->offset[1], -(height - 1.0f));
+        EXPECT_FLOAT_EQ(ecs_component_get<ComponentTextureQuad>(&ecs, id)->offset[1], -(height - 1.0f));
         EXPECT_TRUE(now->isAirborne);
         EXPECT_GE(now->height, 16.0f);
         EXPECT_LE(now->height, 48.0f);
@@ -105,8 +105,8 @@ TEST_F(EntityCollectibleTest, PickupLevitatesFromTheFirstStepOnAndNeverLands)
 TEST_F(EntityCollectibleTest, DeletingAPickupLeavesNoShadowOrCounter)
 {
     EntityID id = pickup_add(COLLECTIBLE_TYPE_FOOD);
-    EntityID shadowID = get<ComponentWorldObject>(COMPONENT_WORLD_OBJECT, id)->shadowID;
-    EntityID counterID = get<ComponentLevitate>(COMPONENT_LEVITATE, id)->counterID;
+    EntityID shadowID = ecs_component_get<ComponentWorldObject>(&ecs, id)->shadowID;
+    EntityID counterID = ecs_component_get<ComponentLevitate>(&ecs, id)->counterID;
     ASSERT_TRUE(has(COMPONENT_TEXTURE_QUAD, shadowID));
     ASSERT_TRUE(has(COMPONENT_COUNTER, counterID));
     step();
@@ -126,7 +126,7 @@ TEST_F(EntityCollectibleTest, CollectedPickupLeavesNothingBehind)
 {
     const vec3 playerPosition = {2000.0f, 1400.0f, 0.0f};
     EntityID player = entity_player_add(&ecs, &playerPosition);
-    get<ComponentPlayerControl>(COMPONENT_PLAYER_CONTROL, player)->component.isDisabled = true;
+    ecs_component_get<ComponentPlayerControl>(&ecs, player)->component.isDisabled = true;
     u32 entitiesWithPlayer = entity_count();
     pickup_add(COLLECTIBLE_TYPE_FOOD);
     steps(50);

@@ -34,7 +34,7 @@ class InterfaceTest : public DisplayEcsFixture {
 protected:
     ComponentTextureQuad* quad(EntityID id)
     {
-        return get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+        return ecs_component_get<ComponentTextureQuad>(&ecs, id);
     }
     void step(bool isSelectDown)
     {
@@ -44,11 +44,9 @@ protected:
     // The entity drawn with the given texture (the first such quad).
     EntityID find_by_texture(TextureType texture)
     {
-        Vector* list = &ecs.lists[COMPONENT_TEXTURE_QUAD].components;
-        for (u32 i = 0; i < list->length; i++) {
-            auto* q = (ComponentTextureQuad*)vector_get(list, (s32)i);
-            if (q->texture == &resources->textures[texture])
-                return q->component.id;
+        for (ComponentTextureQuad& q : ecs_component_records_get<ComponentTextureQuad>(&ecs)) {
+            if (q.texture == &resources->textures[texture])
+                return q.component.id;
         }
         return 0xFFFFFFFFu;
     }
@@ -62,13 +60,13 @@ TEST_F(InterfaceTest, LockedLevelButtonStaysGreyAndNeverClicks)
     EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, LEVEL_STATUS_LOCKED, 3);
     EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
     ASSERT_NE(iconID, 0xFFFFFFFFu);
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame, 3u);
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, iconID)->frame, 1u);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, 3u);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, iconID)->frame, 1u);
 
     mouse_set(200, 300);
     for (u32 s = 0; s < 6; s++) {
         step(true);
-        EXPECT_FALSE(get<ComponentButton>(COMPONENT_BUTTON, id)->isClicked);
+        EXPECT_FALSE(ecs_component_get<ComponentButton>(&ecs, id)->isClicked);
         for (s32 k = 0; k < 3; k++) {
             EXPECT_FLOAT_EQ(quad(id)->color[k], 0.5f);
             EXPECT_FLOAT_EQ(quad(iconID)->color[k], 0.5f);
@@ -81,7 +79,7 @@ TEST_F(InterfaceTest, UnlockedIconDarkensWithItsButtonOnHover)
 {
     EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, LEVEL_STATUS_SILVER, 0);
     EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, iconID)->frame, 3u);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, iconID)->frame, 3u);
     // Near the button's bottom-right corner, in front of it.
     EXPECT_FLOAT_EQ(quad(iconID)->position[0], 248.0f);
     EXPECT_FLOAT_EQ(quad(iconID)->position[1], 348.0f);
@@ -94,7 +92,7 @@ TEST_F(InterfaceTest, UnlockedIconDarkensWithItsButtonOnHover)
     EXPECT_FLOAT_EQ(quad(iconID)->color[0], 0.75f);
     step(true);
     step(true);
-    EXPECT_TRUE(get<ComponentButton>(COMPONENT_BUTTON, id)->isClicked);
+    EXPECT_TRUE(ecs_component_get<ComponentButton>(&ecs, id)->isClicked);
     EXPECT_FLOAT_EQ(quad(iconID)->color[0], 0.5f);
 }
 
@@ -124,7 +122,7 @@ TEST_F(InterfaceTest, LogoIsACentredPulsingSprite)
     EXPECT_EQ(quad(id)->texture, &resources->textures[TEXTURE_LOGO]);
     EXPECT_EQ(quad(id)->origin, ORIGIN_CENTER);
     EXPECT_FLOAT_EQ(quad(id)->size[0], 500.0f);
-    EXPECT_FLOAT_EQ(get<ComponentPulsate>(COMPONENT_PULSATE, id)->timeScale, 20.0f);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentPulsate>(&ecs, id)->timeScale, 20.0f);
     tick();
     EXPECT_NEAR(quad(id)->scale[0], 1.0 + 0.05 * std::cos(1.0 / 20.0), 1e-5);
 }
@@ -133,8 +131,8 @@ TEST_F(InterfaceTest, MedalShowsItsFrame)
 {
     const vec3 position = {100.0f, 100.0f, 0.2f};
     EntityID id = entity_medal_add(&ecs, &position, 2);
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame, 2u);
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->size[1], 3);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, 2u);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->size[1], 3);
     EXPECT_EQ(quad(id)->texture, &resources->textures[TEXTURE_MEDALS]);
     EXPECT_FLOAT_EQ(quad(id)->size[1], 32.0f);
 }
@@ -142,7 +140,7 @@ TEST_F(InterfaceTest, MedalShowsItsFrame)
 TEST_F(InterfaceTest, MeterFillFollowsValueOverMaximumInsideItsFrame)
 {
     EntityID holder = ecs_entity_add(&ecs);
-    auto* stamina = (ComponentStamina*)ecs_component_add(&ecs, COMPONENT_STAMINA, holder);
+    auto* stamina = ecs_component_add<ComponentStamina>(&ecs, holder);
     stamina->value = 100.0f;
     stamina->max = 100.0f;
     stamina->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
@@ -161,7 +159,7 @@ TEST_F(InterfaceTest, MeterFillFollowsValueOverMaximumInsideItsFrame)
     EXPECT_FLOAT_EQ(quad(frameID)->size[0], 206.0f);
     EXPECT_FLOAT_EQ(quad(frameID)->position[0], 20.0f);
 
-    get<ComponentStamina>(COMPONENT_STAMINA, holder)->value = 0.0f;
+    ecs_component_get<ComponentStamina>(&ecs, holder)->value = 0.0f;
     tick();
     EXPECT_FLOAT_EQ(quad(id)->size[0], 0.0f);
     EXPECT_FLOAT_EQ(quad(id)->size[1], 32.0f);
@@ -171,11 +169,11 @@ TEST_F(InterfaceTest, DisappearingTextFadesAndIsGoneAfterItsTimer)
 {
     const vec3 position = {100.0f, 100.0f, 0.1f};
     EntityID id = entity_text_disappearing_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "Gold!", &position, -1, 60);
-    EXPECT_EQ(get<ComponentText>(COMPONENT_TEXT, id)->length, 5);
+    EXPECT_EQ(ecs_component_get<ComponentText>(&ecs, id)->length, 5);
     tick(30);
-    EXPECT_NEAR(get<ComponentText>(COMPONENT_TEXT, id)->color[3], 0.5f, 1e-5f);
+    EXPECT_NEAR(ecs_component_get<ComponentText>(&ecs, id)->color[3], 0.5f, 1e-5f);
     tick(30);
-    EXPECT_NEAR(get<ComponentText>(COMPONENT_TEXT, id)->color[3], 0.0f, 1e-6f);
+    EXPECT_NEAR(ecs_component_get<ComponentText>(&ecs, id)->color[3], 0.0f, 1e-6f);
     EXPECT_TRUE(has(COMPONENT_TEXT, id));
     tick();
     EXPECT_FALSE(has(COMPONENT_TEXT, id));
@@ -190,7 +188,7 @@ TEST_F(InterfaceTest, QueueEntryIsDeletedAfterItsTicksWithoutFading)
     const vec3 position = {100.0f, 100.0f, 0.1f};
     EntityID id = entity_text_queue_entry_add(&ecs, font(FONT_SMALL), BUFFER_INTERFACE, "Event!", &position, -1, 10);
     tick(10);
-    EXPECT_FLOAT_EQ(get<ComponentText>(COMPONENT_TEXT, id)->color[3], 1.0f);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentText>(&ecs, id)->color[3], 1.0f);
     tick();
     EXPECT_FALSE(has(COMPONENT_TEXT, id));
     EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 0u);
@@ -200,9 +198,9 @@ TEST_F(InterfaceTest, DialoguePrefabStartsAtTheFirstCharacter)
 {
     const vec3 position = {100.0f, 600.0f, 0.1f};
     EntityID id = entity_dialogue_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "Once upon a time", &position, 1000, 2);
-    EXPECT_STREQ(get<ComponentText>(COMPONENT_TEXT, id)->string, "O");
-    EXPECT_EQ(get<ComponentText>(COMPONENT_TEXT, id)->wrapWidth, 1000);
-    EXPECT_EQ(get<ComponentDialogue>(COMPONENT_DIALOGUE, id)->length, 16u);
+    EXPECT_STREQ(ecs_component_get<ComponentText>(&ecs, id)->string, "O");
+    EXPECT_EQ(ecs_component_get<ComponentText>(&ecs, id)->wrapWidth, 1000);
+    EXPECT_EQ(ecs_component_get<ComponentDialogue>(&ecs, id)->length, 16u);
     // Only the shown character has a glyph (and its shadow).
     EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 2u);
 }

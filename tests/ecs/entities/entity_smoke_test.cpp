@@ -20,8 +20,8 @@ TEST_F(EntitySmokeTest, PuffShowsAllEightFramesAndGoesInTheFortySixthStep)
 {
     const vec3 position = {1000.0f, 1000.0f, 0.3f};
     EntityID id = entity_smoke_add(&ecs, &position);
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame, 0u);
-    const auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, 0u);
+    const auto* quad = ecs_component_get<ComponentTextureQuad>(&ecs, id);
     EXPECT_FLOAT_EQ(quad->size[0], 256.0f);
     EXPECT_FLOAT_EQ(quad->position[2], 0.3f);
     EXPECT_EQ(quad->buffer, BUFFER_WORLD);
@@ -31,7 +31,7 @@ TEST_F(EntitySmokeTest, PuffShowsAllEightFramesAndGoesInTheFortySixthStep)
         step();
         ASSERT_TRUE(has(COMPONENT_ATLAS, id)) << "step " << n;
         u32 expected = n / 6 < 7 ? n / 6 : 7;
-        EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame, expected) << "step " << n;
+        EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, expected) << "step " << n;
     }
     step();
     EXPECT_FALSE(has(COMPONENT_ATLAS, id));
@@ -42,7 +42,7 @@ TEST_F(EntitySmokeTest, BigPuffIsTwiceAsLarge)
 {
     const vec3 position = {1000.0f, 1000.0f, 0.3f};
     EntityID id = entity_smoke_big_add(&ecs, &position);
-    EXPECT_FLOAT_EQ(get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id)->size[0], 512.0f);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentTextureQuad>(&ecs, id)->size[0], 512.0f);
     steps(46);
     EXPECT_EQ(entity_count(), 0u);
 }
@@ -55,10 +55,10 @@ TEST_F(EntitySmokeTest, TrapLiesFlatWithoutShadow)
     EXPECT_TRUE(has(COMPONENT_COLLIDE_SLOW, id));
     EXPECT_FALSE(has(COMPONENT_WORLD_OBJECT, id));
     EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 1u);
-    const auto* physics = get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+    const auto* physics = ecs_component_get<ComponentPhysics>(&ecs, id);
     EXPECT_FLOAT_EQ(physics->velocityMax[0], 0.0f);
     EXPECT_FLOAT_EQ(physics->friction, 0.985f);
-    EXPECT_FLOAT_EQ(get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id)->size[0], 256.0f);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentTextureQuad>(&ecs, id)->size[0], 256.0f);
     ecs_entity_delete(&ecs, id);
     EXPECT_EQ(entity_count(), 0u);
 }
@@ -68,8 +68,8 @@ TEST_F(EntitySmokeTest, FoliageShowsTheRequestedFrame)
     const vec3 position = {500.0f, 500.0f, 0.5f};
     EntityID id = entity_foliage_add(&ecs, &position, 4);
     step();
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, id)->frame, 4u);
-    const auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, 4u);
+    const auto* quad = ecs_component_get<ComponentTextureQuad>(&ecs, id);
     EXPECT_FLOAT_EQ(quad->uvMin[0], 4.0f / 6.0f);
     EXPECT_FLOAT_EQ(quad->size[0], 128.0f);
 }

@@ -16,7 +16,6 @@ const char* const CENTER_TEXTS[] = {"Ready...", "Feed!", "PAUSED", "FINISH!"};
 class CenterTextTest : public LevelFixture {
 public:
     using LevelFixture::countdown_skip;
-    using LevelFixture::get;
     using LevelFixture::level;
     using LevelFixture::pause_press;
     using LevelFixture::time_up;

@@ -26,9 +26,9 @@ std::vector<Item> collectibles_get()
     std::vector<Item> items;
     for (u32 i = 0; i < ecs->lists[COMPONENT_COLLECTIBLE].components.length; i++) {
         const auto* collectible =
-            reinterpret_cast<const ComponentCollectible*>(ecs_component_from_index_get(ecs, COMPONENT_COLLECTIBLE, s32(i)));
+            ecs_component_from_index_get<ComponentCollectible>(ecs, s32(i));
         const auto* physics =
-            reinterpret_cast<const ComponentPhysics*>(ecs_component_get(ecs, COMPONENT_PHYSICS, collectible->component.id));
+            ecs_component_get<ComponentPhysics>(ecs, collectible->component.id);
         items.emplace_back(collectible->type, physics->position[0], physics->position[1]);
     }
     return items;
@@ -48,7 +48,7 @@ void collectibles_of_type_remove(CollectibleType type)
     Ecs* ecs = &game_fixture_game()->ecs;
     for (u32 i = 0; i < ecs->lists[COMPONENT_COLLECTIBLE].components.length;) {
         const auto* collectible =
-            reinterpret_cast<const ComponentCollectible*>(ecs_component_from_index_get(ecs, COMPONENT_COLLECTIBLE, s32(i)));
+            ecs_component_from_index_get<ComponentCollectible>(ecs, s32(i));
         if (collectible->type == type)
             ecs_entity_delete(ecs, collectible->component.id);
         else

@@ -19,7 +19,7 @@ protected:
     bool is_frozen()
     {
         const Component* control = ecs_component_get(ecs(), COMPONENT_PLAYER_CONTROL, level()->playerID);
-        const auto* timer = get<ComponentTimer>(COMPONENT_TIMER, level()->timerID);
+        const auto* timer = ecs_component_get<ComponentTimer>(ecs(), level()->timerID);
         return control->isDisabled && timer->component.isDisabled;
     }
 };
@@ -49,7 +49,7 @@ TEST_F(CountdownTest, HoldsTheCreatureAndClockForTwoRunsOfSeventyTicks)
     EXPECT_FALSE(is_frozen());
     EXPECT_EQ(text_count("Feed!"), 1u);
     // The clock first runs in the tick pass of the step in which play begins.
-    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, level()->timerID)->value, 7199);
+    EXPECT_EQ(ecs_component_get<ComponentTimer>(ecs(), level()->timerID)->value, 7199);
 }
 
 TEST_F(CountdownTest, SpaceStartsPlayAtOnceWithTheTutorialLinesInOrder)
@@ -95,13 +95,13 @@ TEST_F(CountdownTest, SpaceDoesNothingWhilePausedAndThePauseStopsTheCountdown)
     game_fixture_step(10);
     pause_press();
     ASSERT_TRUE(level()->isPaused);
-    const s32 frozenValue = get<ComponentTimer>(COMPONENT_TIMER, level()->countdownTimerID)->value;
+    const s32 frozenValue = ecs_component_get<ComponentTimer>(ecs(), level()->countdownTimerID)->value;
 
     countdown_skip();
     game_fixture_step(200);
     EXPECT_FALSE(level()->isStarted);
     EXPECT_EQ(level()->countdownStep, 0u);
-    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, level()->countdownTimerID)->value, frozenValue);
+    EXPECT_EQ(ecs_component_get<ComponentTimer>(ecs(), level()->countdownTimerID)->value, frozenValue);
 
     pause_press();
     ASSERT_FALSE(level()->isPaused);

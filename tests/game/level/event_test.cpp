@@ -28,12 +28,6 @@ Level* level_get()
     return &game_fixture_game()->state.level;
 }
 
-template <typename T>
-T* component_get(ComponentType type, EntityID id)
-{
-    return reinterpret_cast<T*>(ecs_component_get(&game_fixture_game()->ecs, type, id));
-}
-
 // The newest line of the message queue.
 std::string newest_message_get()
 {
@@ -41,7 +35,7 @@ std::string newest_message_get()
     if (queue->length == 0)
         return "";
     const EntityID id = *static_cast<const EntityID*>(vector_get(queue, s32(queue->length - 1)));
-    const auto* text = component_get<ComponentText>(COMPONENT_TEXT, id);
+    const auto* text = ecs_component_get<ComponentText>(&game_fixture_game()->ecs, id);
     return text != nullptr ? std::string(text->string) : "";
 }
 
@@ -55,13 +49,13 @@ void level_start(StateType type)
 
 ComponentPower* player_power_get()
 {
-    return component_get<ComponentPower>(COMPONENT_POWER, level_get()->playerID);
+    return ecs_component_get<ComponentPower>(&game_fixture_game()->ecs, level_get()->playerID);
 }
 
 // Runs the event timer out, so the next step starts the coming event.
 void event_timer_finish()
 {
-    auto* timer = component_get<ComponentTimer>(COMPONENT_TIMER, level_get()->eventTimerID);
+    auto* timer = ecs_component_get<ComponentTimer>(&game_fixture_game()->ecs, level_get()->eventTimerID);
     ASSERT_NE(timer, nullptr);
     timer->value = 0;
     game_fixture_step(2);
@@ -111,10 +105,10 @@ TEST_F(LevelEventTest, CancelThenForesightShowsNoneAndNothingHappens)
 TEST_F(LevelEventTest, ExtendIsTestedBeforeStaminaAndEachPowerTestsWhatIsLeft)
 {
     level_start(STATE_LEVEL_FOUR);
-    auto* stamina = component_get<ComponentStamina>(COMPONENT_STAMINA, level_get()->playerID);
+    auto* stamina = ecs_component_get<ComponentStamina>(&game_fixture_game()->ecs, level_get()->playerID);
     stamina->value = 10.0f;
     player_power_get()->value = 30.0f;
-    const s32 timerBefore = component_get<ComponentTimer>(COMPONENT_TIMER, level_get()->eventTimerID)->value;
+    const s32 timerBefore = ecs_component_get<ComponentTimer>(&game_fixture_game()->ecs, level_get()->eventTimerID)->value;
 
     game_fixture_key_set(SDL_SCANCODE_1, true);
     game_fixture_key_set(SDL_SCANCODE_2, true);
@@ -123,11 +117,11 @@ TEST_F(LevelEventTest, ExtendIsTestedBeforeStaminaAndEachPowerTestsWhatIsLeft)
     game_fixture_key_set(SDL_SCANCODE_2, false);
     game_fixture_step(1);
 
-    const s32 timerAfter = component_get<ComponentTimer>(COMPONENT_TIMER, level_get()->eventTimerID)->value;
+    const s32 timerAfter = ecs_component_get<ComponentTimer>(&game_fixture_game()->ecs, level_get()->eventTimerID)->value;
     EXPECT_EQ(timerAfter, timerBefore - 2 + 300);
     EXPECT_EQ(newest_message_get(), "The current event has been extended!");
     EXPECT_LT(player_power_get()->value, 25.0f);
-    stamina = component_get<ComponentStamina>(COMPONENT_STAMINA, level_get()->playerID);
+    stamina = ecs_component_get<ComponentStamina>(&game_fixture_game()->ecs, level_get()->playerID);
     EXPECT_LT(stamina->value, 20.0f); // not replenished
 }
 
@@ -144,18 +138,18 @@ TEST_F(LevelEventTest, PowersNeedTwentyFivePower)
 TEST_F(LevelEventTest, ButterfingersDropsTheLoadToTenAndItsEndRestoresOnlyTheCapacity)
 {
     level_start(STATE_LEVEL_FOUR);
-    auto* food = component_get<ComponentFood>(COMPONENT_FOOD, level_get()->playerID);
+    auto* food = ecs_component_get<ComponentFood>(&game_fixture_game()->ecs, level_get()->playerID);
     food->count = 18;
     level_get()->nextEvent = LEVEL_EVENT_BUTTERFINGERS;
     event_timer_finish();
     EXPECT_EQ(level_get()->event, LEVEL_EVENT_BUTTERFINGERS);
     EXPECT_EQ(newest_message_get(), "Event: Butterfingers | You can't carry as much food!");
-    food = component_get<ComponentFood>(COMPONENT_FOOD, level_get()->playerID);
+    food = ecs_component_get<ComponentFood>(&game_fixture_game()->ecs, level_get()->playerID);
     EXPECT_EQ(food->capacity, 10);
     EXPECT_EQ(food->count, 10);
 
     level_event_return(level_get());
-    food = component_get<ComponentFood>(COMPONENT_FOOD, level_get()->playerID);
+    food = ecs_component_get<ComponentFood>(&game_fixture_game()->ecs, level_get()->playerID);
     EXPECT_EQ(food->capacity, 25);
     EXPECT_EQ(food->count, 10);
     level_get()->event = LEVEL_EVENT_NONE;
@@ -193,7 +187,7 @@ TEST_F(LevelEventTest, StickyTrapsTwiceReplaceTheOldSetOutsideTheStartArea)
         EXPECT_LE(traps, 9u);
         for (u32 i = 0; i < traps; i++) {
             const EntityID id = ecs_component_from_index_get(ecs, COMPONENT_PLANE_OBJECT, s32(i))->id;
-            const auto* physics = component_get<ComponentPhysics>(COMPONENT_PHYSICS, id);
+            const auto* physics = ecs_component_get<ComponentPhysics>(&game_fixture_game()->ecs, id);
             ASSERT_NE(physics, nullptr);
             const vec2 point = {physics->position[0], physics->position[1]};
             EXPECT_FALSE(rectangle_has_point(&COLLECTIBLE_SPAWN_EXCLUSION_RECTANGLE, &point));
@@ -212,22 +206,22 @@ TEST_F(LevelEventTest, EventsChangeAndRestoreTheNormalValues)
 
     level_get()->nextEvent = LEVEL_EVENT_VIM_AND_VIGOR;
     event_timer_finish();
-    EXPECT_FLOAT_EQ(component_get<ComponentStamina>(COMPONENT_STAMINA, player)->max, 99999.0f);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentStamina>(&game_fixture_game()->ecs, player)->max, 99999.0f);
 
     level_get()->nextEvent = LEVEL_EVENT_GLUTTONY;
     event_timer_finish();
-    EXPECT_FLOAT_EQ(component_get<ComponentStamina>(COMPONENT_STAMINA, player)->max, 100.0f);
-    EXPECT_FLOAT_EQ(component_get<ComponentStamina>(COMPONENT_STAMINA, player)->value, 100.0f);
-    EXPECT_EQ(component_get<ComponentFood>(COMPONENT_FOOD, target)->increment, 2);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentStamina>(&game_fixture_game()->ecs, player)->max, 100.0f);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentStamina>(&game_fixture_game()->ecs, player)->value, 100.0f);
+    EXPECT_EQ(ecs_component_get<ComponentFood>(&game_fixture_game()->ecs, target)->increment, 2);
 
     level_get()->nextEvent = LEVEL_EVENT_OUT_OF_BREATH;
     event_timer_finish();
-    EXPECT_EQ(component_get<ComponentFood>(COMPONENT_FOOD, target)->increment, 1);
-    EXPECT_FLOAT_EQ(component_get<ComponentStamina>(COMPONENT_STAMINA, player)->max, 50.0f);
+    EXPECT_EQ(ecs_component_get<ComponentFood>(&game_fixture_game()->ecs, target)->increment, 1);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentStamina>(&game_fixture_game()->ecs, player)->max, 50.0f);
 
     level_get()->nextEvent = LEVEL_EVENT_POWER_LEECH;
     event_timer_finish();
-    EXPECT_FLOAT_EQ(component_get<ComponentStamina>(COMPONENT_STAMINA, player)->max, 100.0f);
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentStamina>(&game_fixture_game()->ecs, player)->max, 100.0f);
     EXPECT_LT(player_power_get()->value, 1.0f);
 
     level_get()->nextEvent = LEVEL_EVENT_ROTTEN_FOOD;
@@ -236,7 +230,7 @@ TEST_F(LevelEventTest, EventsChangeAndRestoreTheNormalValues)
     level_get()->nextEvent = LEVEL_EVENT_ANCHOR_ARMS;
     event_timer_finish();
     EXPECT_FALSE(level_get()->isRottenFood);
-    EXPECT_EQ(component_get<ComponentFood>(COMPONENT_FOOD, player)->capacity, 50);
+    EXPECT_EQ(ecs_component_get<ComponentFood>(&game_fixture_game()->ecs, player)->capacity, 50);
 }
 
 } // namespace pondwick

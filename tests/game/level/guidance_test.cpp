@@ -23,11 +23,11 @@ protected:
     // The drawn extent of message `index`: the union of its glyphs.
     SDL_FRect message_extent_get(u32 index)
     {
-        const auto* text = get<ComponentText>(COMPONENT_TEXT, queue_id(index));
+        const auto* text = ecs_component_get<ComponentText>(ecs(), queue_id(index));
         f32 left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
         for (u32 i = 0; i < text->glyphs.length; i++) {
             const EntityID glyph = *static_cast<const EntityID*>(vector_get(&text->glyphs, static_cast<s32>(i)));
-            const auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, glyph);
+            const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), glyph);
             vec3 corner;
             vec2 size;
             component_texture_quad_position_get(quad, &corner);
@@ -72,13 +72,11 @@ TEST_F(GuidanceTest, AtTimeUpLevelTwoSaysToFetchTheAmuletAndDropsTheFrozenEventC
     EXPECT_EQ(lines[0].rfind("Level failed...", 0), 0u);
     EXPECT_EQ(lines[1], AMULET_HINT);
     EXPECT_EQ(level()->eventTimerTextID, 0u);
-    const Vector* list = &ecs()->lists[COMPONENT_TEXT].components;
-    for (u32 i = 0; i < list->length; i++) {
-        const auto* text = static_cast<const ComponentText*>(vector_get(list, static_cast<s32>(i)));
-        const std::string string(text->string, static_cast<size_t>(text->length));
+    for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+        const std::string string(text.string, static_cast<size_t>(text.length));
         EXPECT_FALSE(string.size() > 7 && string.rfind("Event: ", 0) == 0 && std::isdigit(string[7])) << string;
     }
-    const auto* amulet = get<ComponentPhysics>(COMPONENT_PHYSICS, level()->amuletID);
+    const auto* amulet = ecs_component_get<ComponentPhysics>(ecs(), level()->amuletID);
     vec3 place = {amulet->position[0], amulet->position[1], amulet->position[2]};
     level_ui_field_position_clear(place);
     EXPECT_EQ(place[1], amulet->position[1]) << "the amulet lies under the interface";
@@ -107,10 +105,10 @@ TEST_F(GuidanceTest, TheClickToContinueMarkShowsOnceANarrationIsCompleteAndOnEve
     game_fixture_state_set(STATE_CUTSCENE_TWO);
     game_fixture_step(5);
     EXPECT_EQ(text_count(CUTSCENE_CONTINUE_TEXT), 0u);
-    auto* dialogue = get<ComponentDialogue>(COMPONENT_DIALOGUE, state()->cutscene.dialogueID);
+    auto* dialogue = ecs_component_get<ComponentDialogue>(ecs(), state()->cutscene.dialogueID);
     for (u32 i = 0; i < 2000 && !dialogue->isFinished; i++) {
         game_fixture_step(1);
-        dialogue = get<ComponentDialogue>(COMPONENT_DIALOGUE, state()->cutscene.dialogueID);
+        dialogue = ecs_component_get<ComponentDialogue>(ecs(), state()->cutscene.dialogueID);
     }
     game_fixture_step(1);
     EXPECT_EQ(text_count(CUTSCENE_CONTINUE_TEXT), 1u);

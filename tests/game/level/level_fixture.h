@@ -48,12 +48,6 @@ protected:
         return &g()->ecs;
     }
 
-    template <typename T>
-    T* get(ComponentType type, EntityID id)
-    {
-        return reinterpret_cast<T*>(ecs_component_get(ecs(), type, id));
-    }
-
     // Whether the entity has the component, without the registry's error line.
     bool has(ComponentType type, EntityID id)
     {
@@ -84,7 +78,7 @@ protected:
     void time_up()
     {
         countdown_skip();
-        get<ComponentTimer>(COMPONENT_TIMER, level()->timerID)->value = 2;
+        ecs_component_get<ComponentTimer>(ecs(), level()->timerID)->value = 2;
         game_fixture_step(4);
         ASSERT_TRUE(level()->isFinished);
     }
@@ -100,7 +94,7 @@ protected:
 
     std::string text_string(EntityID id)
     {
-        const auto* text = get<ComponentText>(COMPONENT_TEXT, id);
+        const auto* text = ecs_component_get<ComponentText>(ecs(), id);
         if (text == nullptr)
             return "<no text>";
         return std::string(text->string, static_cast<size_t>(text->length));
@@ -128,10 +122,8 @@ protected:
     u32 text_count(const std::string& string)
     {
         u32 count = 0;
-        const Vector* list = &ecs()->lists[COMPONENT_TEXT].components;
-        for (u32 i = 0; i < list->length; i++) {
-            const auto* text = static_cast<const ComponentText*>(vector_get(list, static_cast<s32>(i)));
-            if (std::string(text->string, static_cast<size_t>(text->length)) == string)
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+            if (std::string(text.string, static_cast<size_t>(text.length)) == string)
                 count++;
         }
         return count;

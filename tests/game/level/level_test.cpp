@@ -24,30 +24,28 @@ protected:
 
     ComponentFood* player_food()
     {
-        return get<ComponentFood>(COMPONENT_FOOD, level()->playerID);
+        return ecs_component_get<ComponentFood>(ecs(), level()->playerID);
     }
     ComponentFood* target_food()
     {
-        return get<ComponentFood>(COMPONENT_FOOD, level()->targetID);
+        return ecs_component_get<ComponentFood>(ecs(), level()->targetID);
     }
     ComponentTimer* clock()
     {
-        return get<ComponentTimer>(COMPONENT_TIMER, level()->timerID);
+        return ecs_component_get<ComponentTimer>(ecs(), level()->timerID);
     }
     s32 stage()
     {
-        return get<ComponentStage>(COMPONENT_STAGE, level()->targetID)->value;
+        return ecs_component_get<ComponentStage>(ecs(), level()->targetID)->value;
     }
 
     // Ids of every collectible of one type.
     std::vector<EntityID> collectibles(CollectibleType type)
     {
         std::vector<EntityID> ids;
-        const Vector* list = &ecs()->lists[COMPONENT_COLLECTIBLE].components;
-        for (u32 i = 0; i < list->length; i++) {
-            const auto* collectible = static_cast<const ComponentCollectible*>(vector_get(list, static_cast<s32>(i)));
-            if (collectible->type == type)
-                ids.push_back(collectible->component.id);
+        for (const ComponentCollectible& collectible : ecs_component_records_get<ComponentCollectible>(ecs())) {
+            if (collectible.type == type)
+                ids.push_back(collectible.component.id);
         }
         return ids;
     }
@@ -68,7 +66,7 @@ TEST_F(LevelTest, LevelOneStartsEmptyHandedWithTheFullClockAndTheBronzeGoal)
     EXPECT_EQ(text_string(level()->scoreTextID), "0");
     EXPECT_EQ(text_string(level()->timerTextID), "2'00\"00");
     EXPECT_EQ(text_string(level()->thresholdTextID), "200");
-    EXPECT_EQ(get<ComponentAtlas>(COMPONENT_ATLAS, level()->medalID)->frame, 0u);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->medalID)->frame, 0u);
     EXPECT_EQ(level()->nextMedal, MEDAL_BRONZE);
     EXPECT_EQ(stage(), 0);
     // Level 1 has neither the amulet's power nor events.
@@ -215,14 +213,14 @@ TEST_F(LevelTest, TheClockTurnsRedForTheLastTenSeconds)
 {
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
-    const f32* color = get<ComponentText>(COMPONENT_TEXT, level()->timerTextID)->color;
+    const f32* color = ecs_component_get<ComponentText>(ecs(), level()->timerTextID)->color;
     EXPECT_FLOAT_EQ(color[1], 1.0f);
     clock()->value = 602;
     game_fixture_step(2);
-    color = get<ComponentText>(COMPONENT_TEXT, level()->timerTextID)->color;
+    color = ecs_component_get<ComponentText>(ecs(), level()->timerTextID)->color;
     EXPECT_FLOAT_EQ(color[1], 1.0f);
     game_fixture_step(1);
-    color = get<ComponentText>(COMPONENT_TEXT, level()->timerTextID)->color;
+    color = ecs_component_get<ComponentText>(ecs(), level()->timerTextID)->color;
     EXPECT_FLOAT_EQ(color[0], 1.0f);
     EXPECT_FLOAT_EQ(color[1], 0.0f);
     EXPECT_FLOAT_EQ(color[2], 0.0f);

@@ -42,9 +42,9 @@ TEST_F(PauseTest, PauseFreezesTheRegistryDimsTheFieldAndShowsItsTexts)
         EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.5f, 0.5f, 0.5f, 1.0f})) << "buffer " << buffer;
     EXPECT_EQ(buffer_color(BUFFER_INTERFACE), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
 
-    const s32 clock = get<ComponentTimer>(COMPONENT_TIMER, level()->timerID)->value;
+    const s32 clock = ecs_component_get<ComponentTimer>(ecs(), level()->timerID)->value;
     game_fixture_step(50);
-    EXPECT_EQ(get<ComponentTimer>(COMPONENT_TIMER, level()->timerID)->value, clock);
+    EXPECT_EQ(ecs_component_get<ComponentTimer>(ecs(), level()->timerID)->value, clock);
 }
 
 TEST_F(PauseTest, LosingTheWindowFocusPausesLikePAndComingBackDoesNotUnpause)

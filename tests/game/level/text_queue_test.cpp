@@ -27,7 +27,7 @@ protected:
     }
     f32 line_y(u32 index)
     {
-        return get<ComponentText>(COMPONENT_TEXT, queue_id(index))->position[1];
+        return ecs_component_get<ComponentText>(ecs(), queue_id(index))->position[1];
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(TextQueueTest, LinesStackUpwardFromTheBottomLine)
     ASSERT_EQ(level()->textQueue.length, 5u);
     for (u32 i = 0; i < 5; i++) {
         EXPECT_FLOAT_EQ(line_y(i), expected[i]) << "line " << i;
-        EXPECT_FLOAT_EQ(get<ComponentText>(COMPONENT_TEXT, queue_id(i))->position[0], 25.0f);
+        EXPECT_FLOAT_EQ(ecs_component_get<ComponentText>(ecs(), queue_id(i))->position[0], 25.0f);
     }
 }
 

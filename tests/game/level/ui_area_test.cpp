@@ -52,12 +52,10 @@ protected:
     std::vector<std::pair<EntityID, SDL_FRect>> interface_quads_get()
     {
         std::vector<std::pair<EntityID, SDL_FRect>> quads;
-        const Vector* list = &ecs()->lists[COMPONENT_TEXTURE_QUAD].components;
-        for (u32 i = 0; i < list->length; i++) {
-            const auto* quad = static_cast<const ComponentTextureQuad*>(vector_get(list, static_cast<s32>(i)));
-            const SDL_FRect r = quad_rectangle_get(quad);
-            if (quad->buffer == BUFFER_INTERFACE && r.w > 0.0f && r.h > 0.0f)
-                quads.emplace_back(quad->component.id, r);
+        for (const ComponentTextureQuad& quad : ecs_component_records_get<ComponentTextureQuad>(ecs())) {
+            const SDL_FRect r = quad_rectangle_get(&quad);
+            if (quad.buffer == BUFFER_INTERFACE && r.w > 0.0f && r.h > 0.0f)
+                quads.emplace_back(quad.component.id, r);
         }
         return quads;
     }
@@ -71,7 +69,7 @@ protected:
             const Vector* list = &ecs()->lists[COMPONENT_COLLECTIBLE].components;
             for (u32 i = 0; i < list->length; i++) {
                 const EntityID id = static_cast<const Component*>(vector_get(list, static_cast<s32>(i)))->id;
-                const auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+                const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), id);
                 SDL_FRect r = quad_rectangle_get(quad);
                 r = {r.x * FIELD_TO_SCREEN, r.y * FIELD_TO_SCREEN, r.w * FIELD_TO_SCREEN, r.h * FIELD_TO_SCREEN};
                 auto [it, isNew] = extents.emplace(id, r);
@@ -90,7 +88,7 @@ protected:
     }
     void countdown_hold()
     {
-        get<ComponentTimer>(COMPONENT_TIMER, level()->countdownTimerID)->component.isDisabled = true;
+        ecs_component_get<ComponentTimer>(ecs(), level()->countdownTimerID)->component.isDisabled = true;
     }
 };
 
@@ -105,11 +103,11 @@ TEST_F(UiAreaTest, EveryInterfaceQuadOfEveryLevelLiesInsideAnInterfaceArea)
         countdown_skip();
         game_fixture_step(80); // "Feed!" has faded
         // The widest values each display can show (the medal messages they bring are cleared).
-        get<ComponentFood>(COMPONENT_FOOD, level()->playerID)->count = 50;
-        get<ComponentFood>(COMPONENT_FOOD, level()->playerID)->capacity = 50;
-        get<ComponentFood>(COMPONENT_FOOD, level()->targetID)->count = 8888;
+        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->count = 50;
+        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->capacity = 50;
+        ecs_component_get<ComponentFood>(ecs(), level()->targetID)->count = 8888;
         game_fixture_step(1);
-        get<ComponentThreshold>(COMPONENT_THRESHOLD, level()->targetID)->value = 8888;
+        ecs_component_get<ComponentThreshold>(ecs(), level()->targetID)->value = 8888;
         level_text_queue_clear(level());
         game_fixture_step(2);
         const auto quads = interface_quads_get();
@@ -154,7 +152,7 @@ TEST_F(UiAreaTest, TheFoodOfLevelOnesFirstWaveThatHidUnderTheMedalLiesBelowIt)
     u32 moved = 0;
     for (u32 i = 0; i < list->length; i++) {
         const EntityID id = static_cast<const Component*>(vector_get(list, static_cast<s32>(i)))->id;
-        const auto* quad = get<ComponentTextureQuad>(COMPONENT_TEXTURE_QUAD, id);
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), id);
         const f32 x = quad->position[0] * FIELD_TO_SCREEN;
         const f32 y = quad->position[1] * FIELD_TO_SCREEN;
         if (std::abs(x - 1165.0f) < 2.0f) {

@@ -23,15 +23,15 @@ class UiTest : public LevelFixture {
 protected:
     ComponentFood* target_food()
     {
-        return get<ComponentFood>(COMPONENT_FOOD, level()->targetID);
+        return ecs_component_get<ComponentFood>(ecs(), level()->targetID);
     }
     s32 threshold()
     {
-        return get<ComponentThreshold>(COMPONENT_THRESHOLD, level()->targetID)->value;
+        return ecs_component_get<ComponentThreshold>(ecs(), level()->targetID)->value;
     }
     u32 medal_frame()
     {
-        return get<ComponentAtlas>(COMPONENT_ATLAS, level()->medalID)->frame;
+        return ecs_component_get<ComponentAtlas>(ecs(), level()->medalID)->frame;
     }
     u32 message_count(const char* message)
     {
@@ -75,7 +75,7 @@ TEST_F(UiTest, TheBronzeScoreItselfEarnsBronzeAndRecordsTheElapsedTime)
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
     // 5010 ticks of the 7200 have passed.
-    get<ComponentTimer>(COMPONENT_TIMER, level()->timerID)->value = 7200 - 5010;
+    ecs_component_get<ComponentTimer>(ecs(), level()->timerID)->value = 7200 - 5010;
     target_food()->count = 200;
     game_fixture_step(1);
     EXPECT_EQ(level()->medal, MEDAL_BRONZE);
@@ -92,8 +92,8 @@ TEST_F(UiTest, TheFoodCounterIsRedExactlyWhileTheCreatureIsFull)
 {
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
-    auto* food = get<ComponentFood>(COMPONENT_FOOD, level()->playerID);
-    const auto red = [&] { return get<ComponentText>(COMPONENT_TEXT, level()->foodTextID)->color[1] == 0.0f; };
+    auto* food = ecs_component_get<ComponentFood>(ecs(), level()->playerID);
+    const auto red = [&] { return ecs_component_get<ComponentText>(ecs(), level()->foodTextID)->color[1] == 0.0f; };
 
     food->count = 24;
     game_fixture_step(1);
@@ -122,15 +122,13 @@ TEST_F(UiTest, TheCounterAndEachMeterShowThePickupTheyCount)
         const Texture* pickups = &g()->resources.textures[TEXTURE_COLLECTIBLE];
         vec4 icons[6];
         u32 found[6] = {};
-        const Vector* quads = &ecs()->lists[COMPONENT_TEXTURE_QUAD].components;
-        for (u32 i = 0; i < quads->length; i++) {
-            auto* quad = static_cast<ComponentTextureQuad*>(vector_get(quads, (s32)i));
-            if (quad->texture != pickups || quad->buffer != BUFFER_INTERFACE)
+        for (ComponentTextureQuad& quad : ecs_component_records_get<ComponentTextureQuad>(ecs())) {
+            if (quad.texture != pickups || quad.buffer != BUFFER_INTERFACE)
                 continue;
-            auto* atlas = get<ComponentAtlas>(COMPONENT_ATLAS, quad->component.id);
+            auto* atlas = ecs_component_get<ComponentAtlas>(ecs(), quad.component.id);
             ASSERT_NE(atlas, nullptr);
             ASSERT_LT(atlas->frame, 6u);
-            component_texture_quad_rectangle_get(quad, &icons[atlas->frame]);
+            component_texture_quad_rectangle_get(&quad, &icons[atlas->frame]);
             found[atlas->frame]++;
         }
         const auto centre_y = [](const vec4 r) { return r[1] + r[3] / 2; };
