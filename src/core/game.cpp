@@ -13,8 +13,6 @@
 
 namespace pondwick {
 
-Game game;
-
 void game_init(Game* game)
 {
     log_print("%s\n", "[INFO] Initializing game");

@@ -40,9 +40,6 @@ struct Game {
     Save save;                                   // where progress is kept between runs
 };
 
-// The one game record, static storage (zero-filled before game_init).
-extern Game game;
-
 // Start-up in fixed order; ends the process through _game_quit on a resource failure and through
 // _game_fail on a platform failure.
 void game_init(Game* game);

@@ -5,7 +5,7 @@
 //
 // --reset-progress deletes the saved progress before the game starts, so it starts afresh.
 
-#include "core/game.h"
+#include "core/game_global.h"
 #include "core/launch.h"
 
 #include <SDL2/SDL.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/game.h"
+#include "core/game_global.h"
 #include "game/state.h"
 
 #include <cstdio>

@@ -299,11 +299,11 @@ TEST_F(EcsTest, RecordsAddedDuringAPassAreVisitedInThatPass)
     entity({COMPONENT_TIMER});
     entity({COMPONENT_TIMER});
     // Entity 0 spawns one more timer entity; the spawned entity spawns nothing.
-    onTick = [](Component* component, Ecs* ecs, ComponentType type) {
+    onTick = [](Component* component, Ecs* registry, ComponentType type) {
         if (type == COMPONENT_TIMER && component->id == 0) {
-            EntityID id = ecs_entity_add(ecs);
-            ecs_component_add(ecs, COMPONENT_TIMER, id);
-            ecs_component_add(ecs, COMPONENT_COUNTER, id);
+            EntityID id = ecs_entity_add(registry);
+            ecs_component_add(registry, COMPONENT_TIMER, id);
+            ecs_component_add(registry, COMPONENT_COUNTER, id);
         }
     };
     calls.clear();
@@ -318,11 +318,11 @@ TEST_F(EcsTest, RecordMovingIntoTheCurrentPlaceIsSkippedForThatPass)
         entity({COMPONENT_TIMER, COMPONENT_PULSATE});
     // Entity 1 deletes itself during its tick: entity 2 moves into its place and is
     // skipped by this pass; the later lists no longer hold entity 1 at all.
-    onTick = [](Component* component, Ecs* ecs, ComponentType type) {
+    onTick = [](Component* component, Ecs* registry, ComponentType type) {
         if (type != COMPONENT_TIMER)
             return;
         if (component->id == 1)
-            ecs_entity_delete(ecs, 1);
+            ecs_entity_delete(registry, 1);
     };
     calls.clear();
     ecs_tick(&ecs);
@@ -335,9 +335,9 @@ TEST_F(EcsTest, RecordMovingIntoTheCurrentPlaceIsSkippedForThatPass)
     EXPECT_EQ(deletes, 2u);
 
     // Deleting a record ahead of the walk removes it from this pass.
-    onTick = [](Component* component, Ecs* ecs, ComponentType type) {
+    onTick = [](Component* component, Ecs* registry, ComponentType type) {
         if (type == COMPONENT_TIMER && component->id == 0)
-            ecs_entity_delete(ecs, 3);
+            ecs_entity_delete(registry, 3);
     };
     calls.clear();
     ecs_tick(&ecs);
@@ -350,9 +350,9 @@ TEST_F(EcsTest, DeleteCallbackMayDeleteOtherEntities)
     EntityID parent = entity({COMPONENT_PULSATE});
     EntityID child = entity({COMPONENT_TIMER, COMPONENT_PHYSICS});
     EntityID other = entity({COMPONENT_PHYSICS});
-    ecs.lists[COMPONENT_PULSATE].delete_ = [](Component* component, Ecs* ecs) {
+    ecs.lists[COMPONENT_PULSATE].delete_ = [](Component* component, Ecs* registry) {
         calls.push_back({ECS_FUNCTION_DELETE, COMPONENT_PULSATE, component->id});
-        ecs_entity_delete(ecs, component->id + 1);
+        ecs_entity_delete(registry, component->id + 1);
     };
     calls.clear();
     ecs_entity_delete(&ecs, parent);
@@ -369,9 +369,9 @@ TEST_F(EcsTest, DeleteCallbackMayDeleteOtherEntities)
 TEST_F(EcsTest, AddCallbackAddingOtherTypesStillReturnsTheNewRecord)
 {
     test::OutputCapture capture;
-    ecs.lists[COMPONENT_PULSATE].add = [](Component* component, Ecs* ecs) {
+    ecs.lists[COMPONENT_PULSATE].add = [](Component* component, Ecs* registry) {
         const ComponentType deps[] = {COMPONENT_PHYSICS, COMPONENT_TEXTURE_QUAD};
-        ecs_components_add(ecs, deps, component->id);
+        ecs_components_add(registry, deps, component->id);
     };
     for (EntityID i = 0; i < 5; i++) {
         EntityID id = ecs_entity_add(&ecs);

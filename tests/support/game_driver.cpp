@@ -1,5 +1,7 @@
 #include "support/game_driver.h"
 
+#include "core/game_global.h"
+
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 

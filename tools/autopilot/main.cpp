@@ -8,7 +8,7 @@
 
 #include "autopilot.h"
 
-#include "core/game.h"
+#include "core/game_global.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,7 @@
+#include "core/game_global.h"
+
+namespace pondwick {
+
+Game game;
+
+} // namespace pondwick
