@@ -9,7 +9,6 @@
 #include "game/level/pause.h" // level_unpause before leaving a paused level
 #include "game/save.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace pondwick {
@@ -73,9 +72,6 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
 // Status sums at which the better endings begin: all silver (5 x 3) and all gold (5 x 4).
 static constexpr u32 STATE_ENDING_GOOD_SUM = 15;
 static constexpr u32 STATE_ENDING_BEST_SUM = 20;
-
-// The union holds only one scene at a time; this is the size of its largest member.
-static constexpr u64 STATE_SCENE_SIZE = std::max({sizeof(Title), sizeof(Cutscene), sizeof(Ending), sizeof(Level)});
 
 static bool _state_is_cutscene(u32 type)
 {
@@ -152,22 +148,8 @@ void state_free(State* state)
     ecs_clear(&state->game->ecs);
 }
 
-void state_change(State* state, StateType type)
-{
-    state->changeType = type;
-}
-
 void state_tick(State* state)
 {
-    if (state->isChangeRequested) {
-        state->isChangeRequested = false;
-        _state_scene_free(state);
-        ecs_clear(&state->game->ecs);
-        std::memset(static_cast<void*>(&state->title), 0, STATE_SCENE_SIZE);
-        _state_set(state, state->changeType);
-        return;
-    }
-
     const u32 type = state->type;
     if (type == STATE_TITLE) {
         title_tick(&state->title);

@@ -44,8 +44,6 @@ struct LevelData {
 struct State {
     Game* game;
     StateType type;
-    StateType changeType;
-    bool isChangeRequested;
     LevelData levelData[LEVEL_COUNT];
     // Only the current state's record is alive.
     union {
@@ -66,9 +64,7 @@ void state_init(State* state, Game* game, StateType type, const LevelData* progr
 void state_progress_save(State* state);
 // Frees the current scene and empties the registry.
 void state_free(State* state);
-// Requests a deferred switch to `type`, performed at the start of the next step.
-void state_change(State* state, StateType type);
-// One fixed step: a deferred switch, or the current scene's step and its transitions.
+// One fixed step: the current scene's step and its transitions.
 void state_tick(State* state);
 // Tears down the current scene and builds `type` at once.
 void _state_set(State* state, StateType type);
