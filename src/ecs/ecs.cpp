@@ -32,7 +32,7 @@ void ecs_free(Ecs* ecs)
     std::memset(ecs, 0, sizeof(*ecs));
 }
 
-// One pass over all lists in type order; gameplay relies on that order.
+// One pass over all lists in type order; gameplay relies on that order (the table beside ComponentType).
 static void _ecs_pass(Ecs* ecs, EcsFunctionType slot)
 {
     if (ecs->isFunctionDisabled[slot])

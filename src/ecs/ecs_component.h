@@ -13,6 +13,60 @@ struct Ecs;
 
 using EntityID = u32;
 
+// The registry runs each pass over the lists in this order, and gameplay relies on it: a list sees
+// what the lists above it wrote in this tick and what the lists below it wrote in the last one.
+// Only the quads draw; no list uses the update pass; all the rest happens in the tick pass.
+//
+//   TIMER                first: every reader below sees this tick's value
+//   COUNTER              the clock of levitate and pulsate
+//   DELETE_ON_TIMER      deletes its entity in the tick its timer finishes
+//   PHYSICS              moves the bodies; everything below reads this tick's position
+//   COPY_MOUSE_POSITION  puts the cursor on the mouse after physics, before its quad copies it
+//   CIRCLE_COLLIDER      overlaps of the circles as the last tick left them (the objects below move
+//                        them afterwards), so every pair is listed both ways
+//   GAME_OBJECT          copies the body's position into its quad
+//   PLANE_OBJECT         bounds, depth, collider (traps)
+//   WORLD_OBJECT         depth, shadow, height, bounds, facing, collider; the height and the shadow
+//                        show in this tick, a clamp or a new depth in the next (GAME_OBJECT ran)
+//   SOLID                shoves whatever this tick's list says it touches (the mistress)
+//   LEVITATE             sets the height; it shows a tick later, WORLD_OBJECT having run
+//   COLLIDE_SLOW         slows the grounded bodies on a trap
+//   COLLECTIBLE          pickups test the collect circles of the last tick and add to food,
+//                        stamina or power before those clamp
+//   COLLECT              moves the collect circle onto the collider, after the pickups
+//   HOMING               pulls a pickup in flight towards its collector (physics moves it next tick)
+//   FOOD                 clamps after the pickups: the full sound comes in the tick that filled it
+//   THRESHOLD, STAGE     values only: no tick work
+//   TAKE_FOOD            the mistress takes the load, before her animation reads hasTaken
+//   STAMINA, POWER       refill and clamp after the pickups, before the lunge spends
+//   PLAYER_CONTROL       after the world object, so airborne is this tick's; isLunging lasts one tick
+//   ANIMATION            the next frame once its timer ran out
+//   ANIMATION_PLAYER     after PLAYER_CONTROL, to see isLunging
+//   ANIMATION_TARGET     after TAKE_FOOD: a delivery shows as a gulp in the same tick
+//   BUTTON               hover, press and click, and their colours on its quad
+//   DROP_SHADOW          copies its caster's quad; before TEXT, so a glyph's shadow follows a tick late
+//   TEXTURE_QUAD         draws only, sorted back to front before the draw pass
+//   TEXT                 lays out its glyphs and gives them its colours
+//   DIALOGUE             one more character whenever its timer ran out
+//   VALUE_TEXT           rewrites its text when the watched value changed
+//   ATLAS                after every animation: a frame chosen in this tick shows in this tick
+//   COLOR_CHANGE         after TEXT, so a fading text reaches its glyphs a tick late
+//   COLOR_MATCH          copies its target's colours after BUTTON set them (level-select icons)
+//   SCALE_VALUE          meters, after the pools they show
+//   ROTATE, PULSATE      turn and scale quads
+//   LOAD                 last: the carrier's quad already shows this tick's place, height and facing
+//
+// Helper entities, made by a component's add (or init) and deleted with it:
+//   timer    DELETE_ON_TIMER, ANIMATION, COLOR_CHANGE, PLAYER_CONTROL (lunge), DIALOGUE (reveal, skip)
+//   counter  LEVITATE, PULSATE
+//   shadow   WORLD_OBJECT (a sprite, when asked for one), DROP_SHADOW (a sprite, its id reserved by add)
+//   glyph    TEXT: one per character, each a quad with a DROP_SHADOW
+// So the prefabs bring: the player a shadow and three timers (lunge, animation, colour change);
+// the mistress a shadow and an animation timer; a pickup a shadow, a counter and a smoke puff; a
+// smoke puff two timers; the cursor and the logo a counter; a glyph its shadow; a text its glyphs,
+// and besides those a disappearing text two timers, a queue entry one, a dialogue two; a meter the
+// frame sprite over its fill; a level-select button its status icon. Traps, loads, plain sprites,
+// buttons, timers and counters bring none.
 enum ComponentType : u32 {
     COMPONENT_TIMER = 0,
     COMPONENT_COUNTER,
@@ -51,7 +105,7 @@ enum ComponentType : u32 {
     COMPONENT_SCALE_VALUE,
     COMPONENT_ROTATE,
     COMPONENT_PULSATE,
-    COMPONENT_LOAD, // last: it reads where every other component has put the carrier
+    COMPONENT_LOAD,
     COMPONENT_COUNT
 };
 
