@@ -18,12 +18,14 @@ void game_init(Game* game)
     log_print("%s\n", "[INFO] Initializing game");
     std::memset(game, 0, sizeof(*game));
     random_seed_set(0);
-    // Pictures decode on a second thread while the window and the GL context are made.
-    resource_textures_decode_start();
     // Plain file reads: no SDL subsystem is needed yet.
     resource_shader_read();
     if (!sdl_init())
         _game_fail(game);
+    // Pictures decode on a second thread while the window and the GL context are made. Not before
+    // SDL is up: its start may fork a D-Bus helper, and a fork while the decoder holds an
+    // allocator lock leaves the child waiting on that lock for ever (seen under the sanitizers).
+    resource_textures_decode_start();
     // With the mixer open, sound effects decode on a second thread too.
     resource_sounds_decode_start();
     if (!window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, WINDOW_FLAGS) ||

@@ -67,8 +67,10 @@ TEST(GameStart, ALevelPictureThatCannotBeDecodedEndsTheGameWhenTheTitleIsLeft)
     const std::string dir = ::testing::TempDir() + "pondwick_cut_picture";
     const std::string log = dir + "/start.log";
     const std::string picture = "res/gfx/gamePlane.png";
-    // A copy of res/ made of links, with the play field cut to its first 200 bytes.
-    ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir + "/data && cp -rs \"$(pwd)/res\" " + dir + "/res && rm " +
+    // A copy of res/ made of links, with the play field cut to its first 200 bytes. res/ itself may
+    // be a link (the sanitizer build shares the main build's), so the copy starts from its real
+    // path: copying the link would make the cut below land in the shared pictures.
+    ASSERT_EQ(system(("rm -rf " + dir + " && mkdir -p " + dir + "/data && cp -rs \"$(realpath res)\" " + dir + "/res && rm " +
                       dir + "/" + picture + " && head -c 200 " + picture + " > " + dir + "/" + picture)
                          .c_str()),
               0);
