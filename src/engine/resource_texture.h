@@ -20,7 +20,7 @@ bool resource_texture_resident_set(Resources* resources, u32 id);
 // Drops a deferred picture's pixels; the record stays initialised for a later resident_set.
 void resource_texture_release(Resources* resources, u32 id);
 
-// Pictures are decoded on a second thread from the start of the game on, while the window and the
+// Pictures are decoded on a second thread from SDL's start on, while the window and the
 // GL context are made: resource_texture_init checks each file's header, takes what the thread
 // decoded and uploads it, in the same order and with the same lines as decoding it there. The
 // levels' large pictures (resource_texture_background_check) are only checked at start-up and
