@@ -28,7 +28,7 @@ lint: build
 	@python3 scripts/lint.py $(BUILD_DIR)
 
 test: lint
-	@bash scripts/test.sh $(BUILD_DIR)
+	@PONDWICK_WERROR=$(PONDWICK_WERROR) bash scripts/test.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -22,7 +22,8 @@ for generated in res icon; do
   if [ -d "$ASAN_DIR/$generated" ] && [ ! -L "$ASAN_DIR/$generated" ]; then rm -rf "${ASAN_DIR:?}/$generated"; fi
   ln -sfn "$(cd "$BUILD_DIR" && pwd)/$generated" "$ASAN_DIR/$generated"
 done
-cmake -S . -B "$ASAN_DIR" -DPONDWICK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
+# The same warnings-as-errors choice as the normal build (CI turns it on for both).
+cmake -S . -B "$ASAN_DIR" -DPONDWICK_SANITIZE=ON -DPONDWICK_WERROR="${PONDWICK_WERROR:-OFF}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
 # One test program per folder of tests/ (see tests/CMakeLists.txt).
 mapfile -t ASAN_TESTS < <(find tests -mindepth 2 -name '*_test.cpp' | cut -d/ -f2 | sort -u | grep -vx tools | sed 's/$/_tests/')
 cmake --build "$ASAN_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target pondwick autopilot soak "${ASAN_TESTS[@]}"

@@ -584,7 +584,7 @@ void draw_level_buttons(Image* image, const Lettering* lettering)
         stroke_only(cr, color_alpha(OUTLINE, 0.6), 1.5);
         // The level number in the top-left corner.
         lettering_select(cr, lettering, 38);
-        char number[4];
+        char number[12];
         snprintf(number, sizeof number, "%d", i + 1);
         text_outlined(cr, number, x + 30, 48, WHITE, 3);
         cell_end(cr);
