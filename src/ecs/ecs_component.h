@@ -13,6 +13,10 @@ struct Ecs;
 
 using EntityID = u32;
 
+// "No entity": ids count up from 0 (a real entity, often the scene's background) and the registry
+// never hands this one out.
+inline constexpr EntityID ENTITY_NONE = 0xFFFFFFFFu;
+
 // The registry runs each pass over the lists in this order, and gameplay relies on it: a list sees
 // what the lists above it wrote in this tick and what the lists below it wrote in the last one.
 // Only the quads draw; no list uses the update pass; all the rest happens in the tick pass.

@@ -268,13 +268,12 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
     Ecs* ecs = &cutscene->game->ecs;
     auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     const bool isComplete = dialogue && dialogue->isFinished;
-    if (isComplete && !cutscene->isContinueShown) {
+    if (isComplete && cutscene->continueTextID == ENTITY_NONE) {
         cutscene->continueTextID = entity_text_add(ecs, &ecs->resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
                                                    CUTSCENE_CONTINUE_TEXT, &CUTSCENE_CONTINUE_TEXT_POSITION, -1);
-        cutscene->isContinueShown = true;
-    } else if (!isComplete && cutscene->isContinueShown) {
+    } else if (!isComplete && cutscene->continueTextID != ENTITY_NONE) {
         ecs_entity_delete(ecs, cutscene->continueTextID);
-        cutscene->isContinueShown = false;
+        cutscene->continueTextID = ENTITY_NONE;
     }
 }
 
@@ -285,6 +284,7 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
     cutscene->info = info;
     cutscene->isFinished = false;
     cutscene->scene = 0;
+    cutscene->continueTextID = ENTITY_NONE;
 
     Ecs* ecs = &game->ecs;
     Resources* resources = ecs->resources;

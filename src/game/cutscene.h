@@ -34,8 +34,7 @@ struct Cutscene {
     CutsceneInfo info;
     bool isFinished;
     u32 scene;
-    EntityID continueTextID; // the "click to continue" mark while the narration is complete
-    bool isContinueShown;
+    EntityID continueTextID; // the "click to continue" mark while the narration is complete; else ENTITY_NONE
 };
 
 // Layout in BUFFER_INTERFACE screen units.

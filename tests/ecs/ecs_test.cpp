@@ -172,6 +172,31 @@ TEST_F(EcsTest, NewRecordsAreZeroFilledWithTheirId)
     EXPECT_EQ(quad->texture, nullptr);
 }
 
+// Id 0 is a real entity; "none" is ENTITY_NONE, which finds nothing and deletes nothing.
+TEST_F(EcsTest, FirstEntityIsRealAndNoneFindsNothing)
+{
+    EntityID first = entity({COMPONENT_TIMER, COMPONENT_PHYSICS});
+    ASSERT_EQ(first, 0u);
+    ASSERT_NE(first, ENTITY_NONE);
+    calls.clear();
+
+    EXPECT_EQ(ecs_component_check(&ecs, COMPONENT_TIMER, ENTITY_NONE), nullptr);
+    EXPECT_EQ(ecs_component_check(&ecs, COMPONENT_PHYSICS, ENTITY_NONE), nullptr);
+    ecs_entity_delete(&ecs, ENTITY_NONE);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_NE(ecs_component_check(&ecs, COMPONENT_TIMER, first), nullptr);
+    EXPECT_NE(ecs_component_check(&ecs, COMPONENT_PHYSICS, first), nullptr);
+}
+
+TEST_F(EcsTest, IdsStopShortOfNone)
+{
+    ecs.nextID = ENTITY_NONE - 1;
+    EXPECT_EQ(ecs_entity_add(&ecs), ENTITY_NONE - 1);
+    EXPECT_EQ(ecs.nextID, ENTITY_NONE);
+    // Handing out the next id would make an entity that every "none" refers to.
+    EXPECT_DEATH(ecs_entity_add(&ecs), "");
+}
+
 TEST_F(EcsTest, EntityDeleteCallsEachDeleteCallbackOnceInTypeOrder)
 {
     EntityID keep = entity({COMPONENT_PULSATE, COMPONENT_TIMER});

@@ -51,17 +51,15 @@ void component_collectible_tick(Component* component, Ecs* ecs)
         return;
 
     // The last collect circle in list order that reaches the pickup is the collector.
-    bool isFound = false;
-    EntityID collectorID = 0;
+    EntityID collectorID = ENTITY_NONE;
     const ComponentList* collects = &ecs->lists[COMPONENT_COLLECT];
     for (s32 i = 0; i < (s32)collects->components.length; i++) {
         const ComponentCollect* collect = ecs_component_from_index_get<ComponentCollect>(ecs, i);
         if (circle_collide_check(&collect->circle, &collider->circle)) {
             collectorID = collect->component.id;
-            isFound = true;
         }
     }
-    if (!isFound)
+    if (collectorID == ENTITY_NONE)
         return;
 
     ComponentHoming* homing = ecs_component_get<ComponentHoming>(ecs, id);

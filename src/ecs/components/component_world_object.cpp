@@ -24,14 +24,14 @@ static ComponentTextureQuad* _quad_get(ComponentWorldObject* worldObject, Ecs* e
 
 void component_world_object_add(Component* component, Ecs* ecs)
 {
+    ecs_component_cast<ComponentWorldObject>(component)->shadowID = ENTITY_NONE;
     ecs_components_add(ecs, COMPONENT_WORLD_OBJECT_DEPENDENCIES, component->id);
 }
 
 void component_world_object_delete(Component* component, Ecs* ecs)
 {
     ComponentWorldObject* worldObject = ecs_component_cast<ComponentWorldObject>(component);
-    // shadowID 0 is a real entity id, so only an object that made a shadow deletes one.
-    if (worldObject->hasShadow)
+    if (worldObject->shadowID != ENTITY_NONE)
         ecs_entity_delete(ecs, worldObject->shadowID);
 }
 
@@ -47,7 +47,6 @@ void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, co
 
     component_physics_init(_physics_get(worldObject, ecs), ecs, position, &COMPONENT_WORLD_OBJECT_VELOCITY_MAX, COMPONENT_WORLD_OBJECT_FRICTION);
 
-    worldObject->hasShadow = hasShadow;
     if (hasShadow) {
         // The sprite goes into the quad list only; this record's list does not move.
         worldObject->shadowID = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_SHADOW], BUFFER_WORLD, ORIGIN_CENTER, size, position);
@@ -88,7 +87,7 @@ void _component_world_object_depth_set(ComponentWorldObject* worldObject, Ecs* e
 // and shrinks with height until it vanishes at 200.
 void _component_world_object_shadow_set(ComponentWorldObject* worldObject, Ecs* ecs)
 {
-    if (!worldObject->hasShadow)
+    if (worldObject->shadowID == ENTITY_NONE)
         return;
 
     const ComponentPhysics* physics = _physics_get(worldObject, ecs);

@@ -18,14 +18,13 @@ enum Direction : u32 {
 
 struct ComponentWorldObject {
     Component component;
-    EntityID shadowID;   // the shadow sprite entity, when hasShadow
+    EntityID shadowID;   // the shadow sprite entity; ENTITY_NONE without a shadow
     f32 height;          // above the ground in field units; 0 on the ground
     f32 heightVelocity;  // change of height per tick
     f32 angle;           // heading in radians, [0, 2pi); 0 right, pi/2 down the screen
     Direction direction; // facing derived from angle every tick
     bool isAirborne;     // height was above 0 after the last tick
     bool hasGravity;     // heightVelocity loses 1 every tick
-    bool hasShadow;      // owns a shadow sprite
 };
 PONDWICK_COMPONENT_CHECK(ComponentWorldObject, COMPONENT_WORLD_OBJECT);
 
@@ -42,7 +41,7 @@ inline constexpr f32 COMPONENT_WORLD_OBJECT_SHADOW_HEIGHT = 32.0f;
 // The shadow shrinks by this much per unit of height and is gone at height 200.
 inline constexpr f32 COMPONENT_WORLD_OBJECT_SHADOW_SHRINK = 0.005f;
 
-// Add callback: adds the game object and the circle collider.
+// Add callback: no shadow yet; adds the game object and the circle collider.
 void component_world_object_add(Component* component, Ecs* ecs);
 // Delete callback: deletes the shadow entity, if any.
 void component_world_object_delete(Component* component, Ecs* ecs);

@@ -121,9 +121,9 @@ static void _level_finish(Level* level)
         if (eventTimer != nullptr)
             eventTimer->component.isDisabled = true;
         // No event comes any more: a countdown frozen on screen would only mislead.
-        if (level->eventTimerTextID != 0) {
+        if (level->eventTimerTextID != ENTITY_NONE) {
             ecs_entity_delete(ecs, level->eventTimerTextID);
-            level->eventTimerTextID = 0;
+            level->eventTimerTextID = ENTITY_NONE;
         }
     }
 
@@ -191,6 +191,12 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
 {
     std::memset(static_cast<void*>(level), 0, sizeof(*level));
     level->game = game;
+    // Made later, or only by some levels.
+    level->powerMeterID = ENTITY_NONE;
+    level->eventTimerID = ENTITY_NONE;
+    level->eventTimerTextID = ENTITY_NONE;
+    level->amuletID = ENTITY_NONE;
+    level->centerTextID = ENTITY_NONE;
 
     level_pause_init(level);
     level_unpause(level);
@@ -209,7 +215,6 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
     Ecs* ecs = &game->ecs;
     Resources* resources = &game->resources;
 
-    // The background is the first entity of the scene (id 0); the interface relies on that.
     level->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_GAME_BG], BUFFER_BACKGROUND,
                                             ORIGIN_TOP_LEFT, &LEVEL_BG_SIZE, &LEVEL_BG_POSITION);
     level->planeID = entity_sprite_add(ecs, &resources->textures[TEXTURE_GAME_PLANE], BUFFER_PLANE, ORIGIN_TOP_LEFT,
@@ -293,14 +298,14 @@ void level_center_text_add(Level* level, const char* text, u32 ticks)
 
 void level_center_text_clear(Level* level)
 {
-    if (level->centerTextID == 0)
+    if (level->centerTextID == ENTITY_NONE)
         return;
     // The text may have faded and deleted itself already; ids are never reused within a scene.
     Ecs* ecs = &level->game->ecs;
     ecs->isLog = false;
     ecs_entity_delete(ecs, level->centerTextID);
     ecs->isLog = true;
-    level->centerTextID = 0;
+    level->centerTextID = ENTITY_NONE;
 }
 
 void _level_finish_text_add(Level* level)

@@ -87,7 +87,7 @@ struct Level {
     EntityID eventTimerID;
     EntityID eventTimerTextID;
     EntityID amuletID;
-    EntityID centerTextID; // the one text in the middle of the screen; 0 (the background) when none
+    EntityID centerTextID; // the one text in the middle of the screen; ENTITY_NONE when none
     bool isAmuletSpawned;
     bool isRottenFood;
     bool isMagnet;

@@ -117,8 +117,7 @@ void level_ui_event_timer_init(Level* level)
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
 
-    // Entity 0 is the level's background, never a display, so 0 means "none yet".
-    if (level->eventTimerTextID != 0)
+    if (level->eventTimerTextID != ENTITY_NONE)
         ecs_entity_delete(ecs, level->eventTimerTextID);
     level->eventTimerTextID = entity_value_text_add(ecs, &game->resources.fonts[FONT_SMALL], BUFFER_INTERFACE,
                                                     &LEVEL_UI_EVENT_TIMER_TEXT_POSITION, COMPONENT_TIMER,

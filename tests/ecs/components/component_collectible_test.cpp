@@ -66,6 +66,7 @@ protected:
 
 TEST_F(CollectibleTest, FoodTouchingTheCreatureIsTakenWithItsSound)
 {
+    ASSERT_EQ(player, 0u); // the first id is a real collector, not "none"
     EntityID pickup = pickup_add(COLLECTIBLE_TYPE_FOOD, 50.0f, 0.0f);
     step();
     EXPECT_FALSE(exists(pickup));

@@ -114,10 +114,28 @@ TEST_F(WorldObjectTest, DeletingTheObjectDeletesItsShadow)
     EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 0u);
 }
 
+// The shadow takes the first free id; here that is 0, which is a real entity and not "none".
+TEST_F(WorldObjectTest, ShadowWithTheFirstIdFollowsAndGoesWithItsObject)
+{
+    const EntityID id = 7; // chosen by hand, so that the shadow gets id 0
+    auto* worldObject = ecs_component_add<ComponentWorldObject>(&ecs, id);
+    const vec2 size = {384.0f, 256.0f};
+    const vec3 position = {1000.0f, 1000.0f, 0.0f};
+    component_world_object_init(worldObject, &ecs, &fakeTexture, &size, &position, 0.0f, 128.0f, true);
+    ASSERT_EQ(world(id)->shadowID, 0u);
+
+    physics(id)->position[0] = 1500.0f;
+    tick();
+    EXPECT_FLOAT_EQ(ecs_component_get<ComponentTextureQuad>(&ecs, 0)->position[0], 1500.0f);
+    ecs_entity_delete(&ecs, id);
+    EXPECT_FALSE(has(COMPONENT_TEXTURE_QUAD, 0));
+}
+
 TEST_F(WorldObjectTest, ObjectWithoutShadowDeletesNoOtherEntity)
 {
     EntityID bystander = world_object_add(500.0f, 500.0f);
-    ASSERT_EQ(bystander, 0u); // shadowID 0 of a shadowless object must not hit this entity
+    ASSERT_EQ(bystander, 0u); // the first id: a shadowless object must not take it for its shadow
+    ASSERT_EQ(world(bystander)->shadowID, ENTITY_NONE);
     EntityID id = world_object_add(1000.0f, 1000.0f);
     ecs_entity_delete(&ecs, id);
     EXPECT_TRUE(has(COMPONENT_WORLD_OBJECT, bystander));

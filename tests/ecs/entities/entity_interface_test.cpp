@@ -48,7 +48,7 @@ protected:
             if (q.texture == &resources->textures[texture])
                 return q.component.id;
         }
-        return 0xFFFFFFFFu;
+        return ENTITY_NONE;
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(InterfaceTest, LockedLevelButtonStaysGreyAndNeverClicks)
     sounds_count_start();
     EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, LEVEL_STATUS_LOCKED, 3);
     EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
-    ASSERT_NE(iconID, 0xFFFFFFFFu);
+    ASSERT_NE(iconID, ENTITY_NONE);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, 3u);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, iconID)->frame, 1u);
 
@@ -155,7 +155,7 @@ TEST_F(InterfaceTest, MeterFillFollowsValueOverMaximumInsideItsFrame)
     EXPECT_EQ(quad(id)->origin, ORIGIN_TOP_LEFT);
 
     EntityID frameID = find_by_texture(TEXTURE_METER);
-    ASSERT_NE(frameID, 0xFFFFFFFFu);
+    ASSERT_NE(frameID, ENTITY_NONE);
     EXPECT_FLOAT_EQ(quad(frameID)->size[0], 206.0f);
     EXPECT_FLOAT_EQ(quad(frameID)->position[0], 20.0f);
 

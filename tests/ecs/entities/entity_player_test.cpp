@@ -27,7 +27,7 @@ TEST_F(EntityPlayerTest, CreatureStartsFullFacingDownWithAnEmptyLoad)
 
     const auto* world = ecs_component_get<ComponentWorldObject>(&ecs, id);
     EXPECT_FLOAT_EQ(world->angle, 1.5707964f);
-    EXPECT_TRUE(world->hasShadow);
+    EXPECT_NE(world->shadowID, ENTITY_NONE);
     EXPECT_FLOAT_EQ(world->height, 0.0f);
     EXPECT_FLOAT_EQ(ecs_component_get<ComponentStamina>(&ecs, id)->value, 100.0f);
     EXPECT_FLOAT_EQ(ecs_component_get<ComponentStamina>(&ecs, id)->regeneration, 0.1f);

@@ -71,7 +71,7 @@ TEST_F(GuidanceTest, AtTimeUpLevelTwoSaysToFetchTheAmuletAndDropsTheFrozenEventC
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("Level failed...", 0), 0u);
     EXPECT_EQ(lines[1], AMULET_HINT);
-    EXPECT_EQ(level()->eventTimerTextID, 0u);
+    EXPECT_EQ(level()->eventTimerTextID, ENTITY_NONE);
     for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
         const std::string string(text.string, static_cast<size_t>(text.length));
         EXPECT_FALSE(string.size() > 7 && string.rfind("Event: ", 0) == 0 && std::isdigit(string[7])) << string;

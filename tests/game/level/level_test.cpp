@@ -70,21 +70,21 @@ TEST_F(LevelTest, LevelOneStartsEmptyHandedWithTheFullClockAndTheBronzeGoal)
     EXPECT_EQ(level()->nextMedal, MEDAL_BRONZE);
     EXPECT_EQ(stage(), 0);
     // Level 1 has neither the amulet's power nor events.
-    EXPECT_EQ(level()->powerMeterID, 0u);
-    EXPECT_EQ(level()->eventTimerTextID, 0u);
-    EXPECT_EQ(level()->backgroundID, 0u);
+    EXPECT_EQ(level()->powerMeterID, ENTITY_NONE);
+    EXPECT_EQ(level()->eventTimerTextID, ENTITY_NONE);
+    EXPECT_EQ(level()->backgroundID, 0u); // a real entity, not "none"
 }
 
 TEST_F(LevelTest, LaterLevelsShowTheirMetersAndEventClock)
 {
     level_start(STATE_LEVEL_TWO);
-    EXPECT_EQ(level()->powerMeterID, 0u);
-    EXPECT_NE(level()->eventTimerTextID, 0u);
+    EXPECT_EQ(level()->powerMeterID, ENTITY_NONE);
+    EXPECT_NE(level()->eventTimerTextID, ENTITY_NONE);
     EXPECT_EQ(text_string(level()->eventTimerTextID), "Event: 0'30\"00");
     EXPECT_EQ(text_string(level()->timerTextID), "3'00\"00");
 
     level_start(STATE_LEVEL_THREE);
-    EXPECT_NE(level()->powerMeterID, 0u);
+    EXPECT_NE(level()->powerMeterID, ENTITY_NONE);
     EXPECT_EQ(stage(), 2);
 }
 
