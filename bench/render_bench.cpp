@@ -9,6 +9,8 @@
 //     texture with alpha blending and swaps; and the CPU time of the game's own thread per frame;
 //   - the pixels that differ between two consecutive frames of that unchanged scene;
 //   - the peak resident memory through a play of levels 1 to 5 (each cutscene, then the level).
+// With PONDWICK_RENDER_BENCH_PROFILE=N it only builds the busiest scene, draws N frames of it and
+// exits, printing nothing: a run to record with a profiler (perf record --call-graph dwarf).
 
 #include "support/game_driver.h"
 #include "support/scene_fixture.h"
@@ -249,6 +251,12 @@ int main()
     // Frames: the busiest scene and the reference, interleaved in blocks.
     scene_fixture_busiest_build();
     game_fixture_step(60);
+    const char* profileFrames = std::getenv("PONDWICK_RENDER_BENCH_PROFILE");
+    if (profileFrames != nullptr) {
+        for (long frame = std::strtol(profileFrames, nullptr, 10); frame > 0; frame--)
+            game_frame_draw();
+        std::_Exit(0);
+    }
     ReferenceQuad quad = reference_quad_init();
     for (u32 i = 0; i < 10; i++) {
         game_frame_draw();

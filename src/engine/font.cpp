@@ -1,5 +1,6 @@
 #include "engine/font.h"
 
+#include <GL/glew.h>
 #include <SDL.h>
 
 #include <cstdio>
@@ -137,6 +138,52 @@ bool font_init(Font* font, const char* path, s32 pointSize)
             SDL_FreeSurface(surface);
 
     return true;
+}
+
+void font_atlases_join(Font* fonts, u32 count, Texture* out)
+{
+    *out = {};
+    s32 rows = 0;
+    for (u32 i = 0; i < count; i++)
+        if (fonts[i].isInitialized && fonts[i].atlas.isInitialized)
+            rows += fonts[i].atlas.height;
+    if (rows == 0)
+        return;
+    // A height of a power of two, as each font's own: texture coordinates stay exact fractions.
+    s32 height = 1;
+    while (height < rows)
+        height *= 2;
+    const u64 pitch = (u64)FONT_ATLAS_WIDTH * 4;
+    u8* pixels = (u8*)std::calloc((u64)height * pitch, 1);
+    if (pixels == nullptr)
+        return;
+    s32 y = 0;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (u32 i = 0; i < count; i++) {
+        const Texture* atlas = &fonts[i].atlas;
+        if (!fonts[i].isInitialized || !atlas->isInitialized)
+            continue;
+        texture_bind(atlas);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels + (u64)y * pitch);
+        y += atlas->height;
+    }
+    const ivec2 size = {FONT_ATLAS_WIDTH, height};
+    texture_init(out, &size, pixels);
+    std::free(pixels);
+
+    y = 0;
+    for (u32 i = 0; i < count; i++) {
+        Font* font = &fonts[i];
+        if (!font->isInitialized || !font->atlas.isInitialized)
+            continue;
+        for (Texture& glyph : font->glyphs)
+            if (glyph.atlas == &font->atlas) {
+                glyph.atlas = out;
+                glyph.atlasY += y;
+            }
+        y += font->atlas.height;
+        texture_free(&font->atlas);
+    }
 }
 
 void font_free(Font* font)

@@ -448,8 +448,9 @@ void renderer_quad_add(Renderer* renderer, u32 buffer, const Texture* texture, c
                        const mat4* model, const vec2* size, const vec4* color, const vec4* colorCover,
                        TextureQuadFlip flip)
 {
-    // A picture with no visible pixel blends to what was there, whatever its colours.
-    if (texture->isClear)
+    // A picture with no visible pixel blends to what was there, whatever its colours; a quad of no
+    // width or no height (a glyph with an empty box) covers no pixel.
+    if (texture->isClear || (*size)[0] == 0.0f || (*size)[1] == 0.0f)
         return;
     RendererBatch* batch = &renderer->batches[buffer];
     const bool isFirst = batch->quadCount == 0;

@@ -21,6 +21,7 @@ bool resources_init(Resources* resources)
     for (u32 id = 0; id < FONT_COUNT; id++)
         if (!resource_font_init(resources, id))
             return false;
+    font_atlases_join(resources->fonts, FONT_COUNT, &resources->fontAtlas);
 
     for (u32 id = 0; id < SOUND_COUNT; id++)
         if (!resource_sound_init(resources, id))
@@ -45,6 +46,8 @@ void resources_free(Resources* resources)
 
     for (u32 id = 0; id < FONT_COUNT; id++)
         resource_font_free(resources, id);
+    if (resources->fontAtlas.isInitialized)
+        texture_free(&resources->fontAtlas);
 
     for (u32 id = 0; id < SOUND_COUNT; id++)
         resource_sound_free(resources, id);

@@ -48,6 +48,7 @@ struct Resources {
     Music musics[MUSIC_COUNT];
     Sound sounds[SOUND_COUNT];
     Font fonts[FONT_COUNT];
+    Texture fontAtlas; // every font's glyphs, so text in any font is drawn from one texture
 };
 
 // Number of resources resources_init loads.

@@ -544,6 +544,12 @@ TEST_F(RendererTest, FrameDrawGivesThePixelsOfDrawingEveryBufferAndCompositingIt
           {BUFFER_INTERFACE, 2, {1280, 720}, {0, 0, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
           {BUFFER_INTERFACE_TOP, 2, {200, 100}, {100, 100, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}}},
          {neutral, neutral, dusk, neutral, dimmed, neutral, neutral}},
+        {"a quad of no width or no height changes nothing, between quads of one picture",
+         {{BUFFER_INTERFACE, 1, {300, 200}, {100, 100, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_INTERFACE, 0, {0, 30}, {150, 120, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_INTERFACE, 0, {40, 0}, {150, 120, 0}, 0.7f, {1, 1, 1, 1}, {0, 0, 0, 1}},
+          {BUFFER_INTERFACE, 1, {300, 200}, {250, 150, 0}, 0.0f, {1, 1, 1, 1}, {0, 0, 0, 1}}},
+         {neutral, neutral, neutral, neutral, neutral, neutral, neutral}},
     };
 
     // Buffers are emptied in place where the driver can, else through their framebuffers: both

@@ -90,6 +90,15 @@ protected:
         fragmentSource = _file_read("res/shader/texture_quad.fs");
         ASSERT_FALSE(vertexSource.empty()) << "run from the build directory";
     }
+    // Loads every font of the catalogue; returns what the loading printed.
+    std::string fonts_init_all()
+    {
+        OutputCapture capture;
+        capture.start();
+        for (u32 id = 0; id < FONT_COUNT; id++)
+            EXPECT_TRUE(resource_font_init(resources.get(), id));
+        return capture.text_take();
+    }
     void TearDown() override
     {
         resources_free(resources.get());
@@ -399,11 +408,8 @@ TEST_F(ResourcesTest, PicturesDecodedOnTheSecondThreadLoadAndFailAsWhenDecodedAt
 
 TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
 {
-    OutputCapture capture;
-    capture.start();
-    for (u32 id = 0; id < FONT_COUNT; id++)
-        ASSERT_TRUE(resource_font_init(resources.get(), id));
-    std::string log = capture.text_take();
+    const std::string log = fonts_init_all();
+    ASSERT_FALSE(HasFailure());
     EXPECT_NE(log.find("[INFO] Loaded font: res/font/default.ttf\n[INFO] Initialized font resource: res/font/default.ttf\n"),
               std::string::npos);
 
@@ -451,6 +457,7 @@ TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
     EXPECT_GT(font_line_skip_get(&resources->fonts[FONT_DEFAULT]), 0);
     EXPECT_LE(font_glyph_kerning_get(&resources->fonts[FONT_DEFAULT], 'A', 'V'), 0);
 
+    OutputCapture capture;
     capture.start();
     resource_font_free(resources.get(), FONT_SMALL);
     EXPECT_EQ(capture.text_take(), "[INFO] Freed font resource: res/font/default.ttf\n");
@@ -459,11 +466,8 @@ TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
 
 TEST_F(ResourcesTest, EveryGlyphHasAnExactCopyInItsFontsAtlasInsideARepeatedEdge)
 {
-    OutputCapture capture;
-    capture.start();
-    for (u32 id = 0; id < FONT_COUNT; id++)
-        ASSERT_TRUE(resource_font_init(resources.get(), id));
-    capture.text_take();
+    fonts_init_all();
+    ASSERT_FALSE(HasFailure());
 
     for (u32 id = 0; id < FONT_COUNT; id++) {
         const Font* font = &resources->fonts[id];
@@ -500,6 +504,56 @@ TEST_F(ResourcesTest, EveryGlyphHasAnExactCopyInItsFontsAtlasInsideARepeatedEdge
         }
         EXPECT_GT(copied, 90u);
     }
+}
+
+TEST_F(ResourcesTest, JoinedAtlasHoldsEveryGlyphAsItsFontsAtlasDid)
+{
+    fonts_init_all();
+    ASSERT_FALSE(HasFailure());
+
+    // Every glyph with its border, as its own font's atlas holds it.
+    struct Copy {
+        u32 font;
+        s32 c;
+        std::vector<u8> pixels;
+    };
+    std::vector<Copy> copies;
+    for (u32 id = 0; id < FONT_COUNT; id++) {
+        const Font* font = &resources->fonts[id];
+        const std::vector<u8> atlasPixels = gl_test_texture_read(&font->atlas);
+        for (s32 c = 0; c < FONT_GLYPH_COUNT; c++) {
+            const Texture* glyph = &font->glyphs[c];
+            if (glyph->atlas == nullptr)
+                continue;
+            Copy copy = {id, c, {}};
+            for (s32 y = glyph->atlasY - 1; y <= glyph->atlasY + glyph->height; y++) {
+                const size_t at = ((size_t)y * font->atlas.width + glyph->atlasX - 1) * 4;
+                copy.pixels.insert(copy.pixels.end(), atlasPixels.begin() + at,
+                                   atlasPixels.begin() + at + (size_t)(glyph->width + 2) * 4);
+            }
+            copies.push_back(copy);
+        }
+    }
+
+    Texture joined = {};
+    font_atlases_join(resources->fonts, FONT_COUNT, &joined);
+    ASSERT_TRUE(joined.isInitialized);
+    EXPECT_EQ(joined.height & (joined.height - 1), 0) << "a power of two";
+    const std::vector<u8> joinedPixels = gl_test_texture_read(&joined);
+    for (u32 id = 0; id < FONT_COUNT; id++)
+        EXPECT_EQ(resources->fonts[id].atlas.id, 0u) << "font " << id << "'s own atlas is freed";
+    for (const Copy& copy : copies) {
+        const Texture* glyph = &resources->fonts[copy.font].glyphs[copy.c];
+        ASSERT_EQ(glyph->atlas, &joined) << "font " << copy.font << " glyph " << copy.c;
+        std::vector<u8> pixels;
+        for (s32 y = glyph->atlasY - 1; y <= glyph->atlasY + glyph->height; y++) {
+            const size_t at = ((size_t)y * joined.width + glyph->atlasX - 1) * 4;
+            pixels.insert(pixels.end(), joinedPixels.begin() + at, joinedPixels.begin() + at + (size_t)(glyph->width + 2) * 4);
+        }
+        EXPECT_EQ(pixels, copy.pixels) << "font " << copy.font << " glyph " << copy.c;
+    }
+    EXPECT_GT(copies.size(), 3u * 90u);
+    texture_free(&joined);
 }
 
 TEST_F(ResourcesTest, MissingFontFailsAndItsFreeDoesNothing)
