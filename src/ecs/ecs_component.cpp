@@ -22,8 +22,7 @@
 #include "ecs/components/component_threshold.h"
 #include "ecs/components/component_take_food.h"
 #include "ecs/components/component_stage.h"
-#include "ecs/components/component_stamina.h"
-#include "ecs/components/component_power.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/components/component_player_control.h"
 #include "ecs/components/component_animation.h"
 #include "ecs/components/component_animation_player.h"
@@ -66,8 +65,8 @@ constexpr ComponentInfo COMPONENT_INFO[COMPONENT_COUNT] = {
     {nullptr, nullptr, component_threshold_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentThreshold>, sizeof(ComponentThreshold), nullptr},
     {nullptr, nullptr, component_take_food_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentTakeFood>, sizeof(ComponentTakeFood), nullptr},
     {nullptr, nullptr, component_stage_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentStage>, sizeof(ComponentStage), nullptr},
-    {nullptr, nullptr, component_stamina_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentStamina>, sizeof(ComponentStamina), nullptr},
-    {nullptr, nullptr, component_power_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentPower>, sizeof(ComponentPower), nullptr},
+    {nullptr, nullptr, component_pool_tick<COMPONENT_STAMINA>, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentStamina>, sizeof(ComponentStamina), nullptr},
+    {nullptr, nullptr, component_pool_tick<COMPONENT_POWER>, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentPower>, sizeof(ComponentPower), nullptr},
     {component_player_control_add, component_player_control_delete, component_player_control_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentPlayerControl>, sizeof(ComponentPlayerControl), nullptr},
     {component_animation_add, component_animation_delete, component_animation_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentAnimation>, sizeof(ComponentAnimation), nullptr},
     {nullptr, nullptr, component_animation_player_tick, nullptr, nullptr, COMPONENT_TYPE_OF<ComponentAnimationPlayer>, sizeof(ComponentAnimationPlayer), nullptr},

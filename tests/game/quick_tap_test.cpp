@@ -4,8 +4,7 @@
 
 #include "ecs/components/component_dialogue.h"
 #include "ecs/components/component_player_control.h"
-#include "ecs/components/component_power.h"
-#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_pool.h"
 
 #include <functional>
 

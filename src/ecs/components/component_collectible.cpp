@@ -7,8 +7,7 @@
 #include "ecs/components/component_food.h"
 #include "ecs/components/component_homing.h"
 #include "ecs/components/component_levitate.h"
-#include "ecs/components/component_power.h"
-#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/components/component_world_object.h"
 #include "engine/resources.h"
 

@@ -2,7 +2,7 @@
 
 #include "ecs/ecs.h"
 #include "ecs/components/component_physics.h"
-#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/components/component_timer.h"
 #include "ecs/components/component_world_object.h"
 #include "ecs/entities/entity_timer.h"

@@ -1,7 +1,6 @@
 #include "ecs/components/component_scale_value.h"
 
-#include "ecs/components/component_power.h"
-#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 

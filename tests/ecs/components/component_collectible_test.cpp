@@ -9,8 +9,7 @@
 #include "ecs/components/component_homing.h"
 #include "ecs/components/component_physics.h"
 #include "ecs/components/component_player_control.h"
-#include "ecs/components/component_power.h"
-#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/entities/entity_collectible.h"
 #include "ecs/entities/entity_player.h"
 

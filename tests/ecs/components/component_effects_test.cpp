@@ -10,7 +10,7 @@
 #include "ecs/components/component_pulsate.h"
 #include "ecs/components/component_rotate.h"
 #include "ecs/components/component_scale_value.h"
-#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_timer.h"
 

@@ -5,8 +5,7 @@
 
 #include "ecs/components/component_physics.h"
 #include "ecs/components/component_player_control.h"
-#include "ecs/components/component_power.h"
-#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/components/component_world_object.h"
 #include "ecs/entities/entity_player.h"
 

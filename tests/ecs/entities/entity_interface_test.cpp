@@ -11,7 +11,7 @@
 #include "ecs/components/component_physics.h"
 #include "ecs/components/component_pulsate.h"
 #include "ecs/components/component_scale_value.h"
-#include "ecs/components/component_stamina.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/entities/entity_cursor.h"
