@@ -22,6 +22,8 @@
 #include "game/level/text_queue.h"
 #include "game/level/ui.h"
 
+#include <algorithm>
+
 namespace pondwick {
 
 // The creature's and the mistress's normal values, which the end of an event restores.
@@ -141,18 +143,111 @@ static void _event_power_use(Level* level, const EventPower* power)
     _level_event_power_player_color_change_init(level);
 }
 
-// Puts a big puff at the entity's body, then removes the entity.
-static void _event_trap_remove(Level* level, EntityID id)
+// Puts a big puff just in front of a trap's body.
+static void _event_trap_smoke_add(Level* level, EntityID id)
 {
-    Ecs* ecs = &level->game->ecs;
     const auto* physics = ecs_component_get<ComponentPhysics>(&level->game->ecs, id);
     if (physics != nullptr) {
         const vec3 position = {physics->position[0], physics->position[1],
                                physics->position[2] + EVENT_TRAP_SMOKE_DEPTH};
-        entity_smoke_big_add(ecs, &position);
+        entity_smoke_big_add(&level->game->ecs, &position);
     }
-    ecs_entity_delete(ecs, id);
 }
+
+// A puff at the trap, which goes.
+static void _event_trap_remove(Level* level, EntityID id)
+{
+    _event_trap_smoke_add(level, id);
+    ecs_entity_delete(&level->game->ecs, id);
+}
+
+// The setters behind the event table: each puts one thing to a value.
+static void _event_rotten_food_set(Level* level, f32 isRotten)
+{
+    level->isRottenFood = isRotten != 0.0f;
+}
+
+static void _event_sticky_traps_set(Level* level, f32 isPlaced)
+{
+    if (isPlaced != 0.0f)
+        _level_event_sticky_traps_set(level);
+    else
+        _level_event_sticky_traps_clear(level);
+}
+
+static ComponentFood* _event_player_food_get(Level* level)
+{
+    return ecs_component_get<ComponentFood>(&level->game->ecs, level->playerID);
+}
+
+static ComponentStamina* _event_stamina_get(Level* level)
+{
+    return ecs_component_get<ComponentStamina>(&level->game->ecs, level->playerID);
+}
+
+static void _event_capacity_set(Level* level, f32 capacity)
+{
+    if (auto* food = _event_player_food_get(level))
+        food->capacity = static_cast<s32>(capacity);
+}
+
+// A smaller capacity that also cuts the load at once.
+static void _event_capacity_cut(Level* level, f32 capacity)
+{
+    if (auto* food = _event_player_food_get(level)) {
+        food->capacity = static_cast<s32>(capacity);
+        food->count = std::min(food->count, food->capacity);
+    }
+}
+
+static void _event_stamina_max_set(Level* level, f32 max)
+{
+    if (auto* stamina = _event_stamina_get(level))
+        stamina->max = max;
+}
+
+// A full pool of that size.
+static void _event_stamina_fill(Level* level, f32 max)
+{
+    if (auto* stamina = _event_stamina_get(level)) {
+        stamina->value = max;
+        stamina->max = max;
+    }
+}
+
+static void _event_power_value_set(Level* level, f32 value)
+{
+    if (auto* power = ecs_component_get<ComponentPower>(&level->game->ecs, level->playerID))
+        power->value = value;
+}
+
+// The mistress's count per piece of food delivered.
+static void _event_food_increment_set(Level* level, f32 increment)
+{
+    if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, level->targetID))
+        food->increment = static_cast<s32>(increment);
+}
+
+// The one thing an event changes: set to `start` when the event starts and to `end` when it ends.
+struct EventEffect {
+    void (*set)(Level* level, f32 value); // null: the event changes nothing
+    f32 start;
+    f32 end;
+    bool isPutBack; // false: the end leaves it as it is
+};
+
+// Indexed by LevelEvent. The drained power refills by itself: nothing to put back.
+static constexpr EventEffect EVENT_EFFECTS[LEVEL_EVENT_COUNT] = {
+    {nullptr, 0.0f, 0.0f, false},
+    {_event_rotten_food_set, 1.0f, 0.0f, true},
+    {_event_sticky_traps_set, 1.0f, 0.0f, true},
+    {_event_capacity_cut, EVENT_FOOD_CAPACITY_BUTTERFINGERS, EVENT_FOOD_CAPACITY_NORMAL, true},
+    {_event_stamina_max_set, EVENT_STAMINA_MAX_OUT_OF_BREATH, EVENT_STAMINA_MAX_NORMAL, true},
+    {_event_power_value_set, 0.0f, 0.0f, false},
+    {_event_stamina_fill, EVENT_STAMINA_VIM_AND_VIGOR, EVENT_STAMINA_MAX_NORMAL, true},
+    {_event_food_increment_set, EVENT_FOOD_INCREMENT_GLUTTONY, EVENT_FOOD_INCREMENT_NORMAL, true},
+    {_event_capacity_set, EVENT_FOOD_CAPACITY_ANCHOR_ARMS, EVENT_FOOD_CAPACITY_NORMAL, true},
+};
 
 void level_event_init(Level* level)
 {
@@ -206,80 +301,16 @@ void _level_event_set(Level* level)
 
 void level_event_handle(Level* level)
 {
-    const EntityID player = level->playerID;
-    switch (level->event) {
-    case LEVEL_EVENT_ROTTEN_FOOD:
-        level->isRottenFood = true;
-        break;
-    case LEVEL_EVENT_STICKY_TRAPS:
-        _level_event_sticky_traps_set(level);
-        break;
-    case LEVEL_EVENT_BUTTERFINGERS:
-        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, player)) {
-            food->capacity = EVENT_FOOD_CAPACITY_BUTTERFINGERS;
-            if (food->count > EVENT_FOOD_CAPACITY_BUTTERFINGERS)
-                food->count = EVENT_FOOD_CAPACITY_BUTTERFINGERS;
-        }
-        break;
-    case LEVEL_EVENT_OUT_OF_BREATH:
-        if (auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, player))
-            stamina->max = EVENT_STAMINA_MAX_OUT_OF_BREATH;
-        break;
-    case LEVEL_EVENT_POWER_LEECH:
-        if (auto* power = ecs_component_get<ComponentPower>(&level->game->ecs, player))
-            power->value = 0.0f;
-        break;
-    case LEVEL_EVENT_VIM_AND_VIGOR:
-        if (auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, player)) {
-            stamina->value = EVENT_STAMINA_VIM_AND_VIGOR;
-            stamina->max = EVENT_STAMINA_VIM_AND_VIGOR;
-        }
-        break;
-    case LEVEL_EVENT_GLUTTONY:
-        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, level->targetID))
-            food->increment = EVENT_FOOD_INCREMENT_GLUTTONY;
-        break;
-    case LEVEL_EVENT_ANCHOR_ARMS:
-        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, player))
-            food->capacity = EVENT_FOOD_CAPACITY_ANCHOR_ARMS;
-        break;
-    default:
-        break;
-    }
+    const EventEffect* effect = &EVENT_EFFECTS[_event_valid_get(level->event)];
+    if (effect->set != nullptr)
+        effect->set(level, effect->start);
 }
 
 void level_event_return(Level* level)
 {
-    const EntityID player = level->playerID;
-    switch (level->event) {
-    case LEVEL_EVENT_ROTTEN_FOOD:
-        level->isRottenFood = false;
-        break;
-    case LEVEL_EVENT_STICKY_TRAPS:
-        _level_event_sticky_traps_clear(level);
-        break;
-    case LEVEL_EVENT_BUTTERFINGERS:
-    case LEVEL_EVENT_ANCHOR_ARMS:
-        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, player))
-            food->capacity = EVENT_FOOD_CAPACITY_NORMAL;
-        break;
-    case LEVEL_EVENT_OUT_OF_BREATH:
-        if (auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, player))
-            stamina->max = EVENT_STAMINA_MAX_NORMAL;
-        break;
-    case LEVEL_EVENT_VIM_AND_VIGOR:
-        if (auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, player)) {
-            stamina->value = EVENT_STAMINA_MAX_NORMAL;
-            stamina->max = EVENT_STAMINA_MAX_NORMAL;
-        }
-        break;
-    case LEVEL_EVENT_GLUTTONY:
-        if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, level->targetID))
-            food->increment = EVENT_FOOD_INCREMENT_NORMAL;
-        break;
-    default:
-        break;
-    }
+    const EventEffect* effect = &EVENT_EFFECTS[_event_valid_get(level->event)];
+    if (effect->set != nullptr && effect->isPutBack)
+        effect->set(level, effect->end);
 }
 
 void _level_event_timer_init(Level* level)
@@ -327,13 +358,7 @@ void _level_event_sticky_traps_set(Level* level)
         } while (rectangle_has_point(&COLLECTIBLE_SPAWN_EXCLUSION_RECTANGLE, &point));
 
         const vec3 position = {point[0], point[1], 0.0f};
-        const EntityID trap = entity_trap_add(ecs, &position);
-        const auto* physics = ecs_component_get<ComponentPhysics>(&level->game->ecs, trap);
-        if (physics != nullptr) {
-            const vec3 smoke = {physics->position[0], physics->position[1],
-                                physics->position[2] + EVENT_TRAP_SMOKE_DEPTH};
-            entity_smoke_big_add(ecs, &smoke);
-        }
+        _event_trap_smoke_add(level, entity_trap_add(ecs, &position));
     }
     _event_sound_play(level, SOUND_APPEAR);
 }
