@@ -4,6 +4,9 @@
 #include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_timer.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/sound.h"
 
 namespace pondwick {
 
@@ -73,6 +76,22 @@ void component_animation_set(ComponentAnimation* animation, Ecs* ecs, const Anim
 void component_animation_init(ComponentAnimation* animation, Ecs* ecs, const Animation* source)
 {
     component_animation_set(animation, ecs, source);
+}
+
+void component_animation_row_set(Ecs* ecs, EntityID id, s32* row, const Animation* table, s32 index)
+{
+    if (index == *row)
+        return;
+    *row = index;
+
+    ComponentAnimation* animation = ecs_component_get<ComponentAnimation>(ecs, id);
+    if (animation)
+        component_animation_set(animation, ecs, &table[index]);
+}
+
+void component_animation_sound_family_play(Ecs* ecs, SoundType first)
+{
+    sound_play(&ecs->resources->sounds[first + random_s32_in_range(0, 2)]);
 }
 
 void component_animation_tick(Component* component, Ecs* ecs)

@@ -40,18 +40,11 @@ const Animation ANIMATION_PLAYER_STRUCTS[ANIMATION_PLAYER_STRUCT_COUNT] = {
     {ANIMATION_PLAYER_LUNGE_DOWN_FRAME_INDICES, 1, 0, true},
 };
 
-// Of each sound family only the first two variants are chosen.
-static void _component_animation_player_sound_play(Ecs* ecs, SoundType first)
-{
-    sound_play(&ecs->resources->sounds[first + random_s32_in_range(0, 2)]);
-}
-
 void component_animation_player_init(ComponentAnimationPlayer* animationPlayer, Ecs* ecs, s32 index)
 {
     animationPlayer->index = -1;
     animationPlayer->state = ANIMATION_PLAYER_STATE_IDLE;
-    if (index != -1)
-        _component_animation_player_set(animationPlayer, ecs, index);
+    component_animation_row_set(ecs, animationPlayer->component.id, &animationPlayer->index, ANIMATION_PLAYER_STRUCTS, index);
 }
 
 // Ticks after the player control, whose isLunging is true only in the tick a lunge starts.
@@ -74,7 +67,7 @@ void component_animation_player_tick(Component* component, Ecs* ecs)
 
     if (playerControl->isLunging) {
         animationPlayer->state = ANIMATION_PLAYER_STATE_LUNGE;
-        _component_animation_player_sound_play(ecs, SOUND_LUNGE);
+        component_animation_sound_family_play(ecs, SOUND_LUNGE);
     } else if (physics->isMoving) {
         animationPlayer->state = ANIMATION_PLAYER_STATE_RUN;
 
@@ -94,24 +87,13 @@ void component_animation_player_tick(Component* component, Ecs* ecs)
     _component_animation_player_determine(animationPlayer, ecs);
 }
 
-void _component_animation_player_set(ComponentAnimationPlayer* animationPlayer, Ecs* ecs, s32 index)
-{
-    if (index == animationPlayer->index)
-        return;
-    animationPlayer->index = index;
-
-    ComponentAnimation* animation = ecs_component_get<ComponentAnimation>(ecs, animationPlayer->component.id);
-    if (animation)
-        component_animation_set(animation, ecs, &ANIMATION_PLAYER_STRUCTS[index]);
-}
-
 void _component_animation_player_determine(ComponentAnimationPlayer* animationPlayer, Ecs* ecs)
 {
     const ComponentWorldObject* worldObject = ecs_component_get<ComponentWorldObject>(ecs, animationPlayer->component.id);
     if (!worldObject)
         return;
     s32 index = (s32)(worldObject->direction * ANIMATION_PLAYER_STATE_COUNT + animationPlayer->state);
-    _component_animation_player_set(animationPlayer, ecs, index);
+    component_animation_row_set(ecs, animationPlayer->component.id, &animationPlayer->index, ANIMATION_PLAYER_STRUCTS, index);
 }
 
 } // namespace pondwick

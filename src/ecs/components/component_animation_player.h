@@ -33,8 +33,6 @@ extern const Animation ANIMATION_PLAYER_STRUCTS[ANIMATION_PLAYER_STRUCT_COUNT];
 void component_animation_player_init(ComponentAnimationPlayer* animationPlayer, Ecs* ecs, s32 index);
 // Tick callback: idle, run or lunge by the creature's state; the run cycle follows the speed.
 void component_animation_player_tick(Component* component, Ecs* ecs);
-// Hands row index to the animation when it differs from the last one.
-void _component_animation_player_set(ComponentAnimationPlayer* animationPlayer, Ecs* ecs, s32 index);
 // Hands the row of the current direction and state.
 void _component_animation_player_determine(ComponentAnimationPlayer* animationPlayer, Ecs* ecs);
 

@@ -58,19 +58,12 @@ const Animation ANIMATION_TARGET_STRUCTS[ANIMATION_TARGET_STRUCT_COUNT] = {
     {ANIMATION_TARGET_BURP_STAGE_FIVE_FRAME_INDICES, 1, 60, false},
 };
 
-// Of each sound family only the first two variants are chosen.
-static void _component_animation_target_sound_play(Ecs* ecs, SoundType first)
-{
-    sound_play(&ecs->resources->sounds[first + random_s32_in_range(0, 2)]);
-}
-
 void component_animation_target_init(ComponentAnimationTarget* animationTarget, Ecs* ecs, s32 index, EntityID playerID)
 {
     animationTarget->index = -1;
     animationTarget->state = ANIMATION_TARGET_STATE_IDLE;
     animationTarget->playerID = playerID;
-    if (index != -1)
-        _component_animation_target_set(animationTarget, ecs, index);
+    component_animation_row_set(ecs, animationTarget->component.id, &animationTarget->index, ANIMATION_TARGET_STRUCTS, index);
 }
 
 // Ticks after her take-food component, so a delivery shows as a gulp in the same tick.
@@ -90,13 +83,13 @@ void component_animation_target_tick(Component* component, Ecs* ecs)
 
     if (animationTarget->state == ANIMATION_TARGET_STATE_GULP) {
         animationTarget->state = ANIMATION_TARGET_STATE_BURP;
-        _component_animation_target_sound_play(ecs, SOUND_BURP);
+        component_animation_sound_family_play(ecs, SOUND_BURP);
         _component_animation_target_determine(animationTarget, ecs);
         return;
     }
 
     if (animationTarget->state == ANIMATION_TARGET_STATE_BURP) {
-        _component_animation_target_sound_play(ecs, SOUND_GURGLE);
+        component_animation_sound_family_play(ecs, SOUND_GURGLE);
         takeFood->component.isDisabled = false;
     }
 
@@ -107,7 +100,7 @@ void component_animation_target_tick(Component* component, Ecs* ecs)
         animationTarget->state = ANIMATION_TARGET_STATE_GULP;
         takeFood->hasTaken = false;
         takeFood->component.isDisabled = true;
-        _component_animation_target_sound_play(ecs, SOUND_GULP);
+        component_animation_sound_family_play(ecs, SOUND_GULP);
     } else {
         const ComponentFood* food = ecs_component_check<ComponentFood>(ecs, animationTarget->playerID);
         const ComponentPhysics* playerPhysics = ecs_component_check<ComponentPhysics>(ecs, animationTarget->playerID);
@@ -125,17 +118,6 @@ void component_animation_target_tick(Component* component, Ecs* ecs)
     _component_animation_target_determine(animationTarget, ecs);
 }
 
-void _component_animation_target_set(ComponentAnimationTarget* animationTarget, Ecs* ecs, s32 index)
-{
-    if (index == animationTarget->index)
-        return;
-    animationTarget->index = index;
-
-    ComponentAnimation* animation = ecs_component_get<ComponentAnimation>(ecs, animationTarget->component.id);
-    if (animation)
-        component_animation_set(animation, ecs, &ANIMATION_TARGET_STRUCTS[index]);
-}
-
 void _component_animation_target_determine(ComponentAnimationTarget* animationTarget, Ecs* ecs)
 {
     const ComponentStage* stage = ecs_component_get<ComponentStage>(ecs, animationTarget->component.id);
@@ -144,7 +126,7 @@ void _component_animation_target_determine(ComponentAnimationTarget* animationTa
     s32 value = stage ? stage->value : 0;
     value = value < 0 ? 0 : (value > STAGE_MAX ? STAGE_MAX : value);
     s32 index = value * (s32)ANIMATION_TARGET_STATE_COUNT + (s32)animationTarget->state;
-    _component_animation_target_set(animationTarget, ecs, index);
+    component_animation_row_set(ecs, animationTarget->component.id, &animationTarget->index, ANIMATION_TARGET_STRUCTS, index);
 }
 
 } // namespace pondwick
