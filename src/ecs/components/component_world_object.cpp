@@ -37,15 +37,7 @@ void component_world_object_delete(Component* component, Ecs* ecs)
 
 void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, const Texture* texture, const vec2* size, const vec3* position, f32 height, f32 radius, bool hasShadow)
 {
-    EntityID id = worldObject->component.id;
-
-    ComponentGameObject* gameObject = ecs_component_get<ComponentGameObject>(ecs, id);
-    component_game_object_init(gameObject, ecs, texture, BUFFER_WORLD, ORIGIN_CENTER, size, position);
-
-    ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, id);
-    component_circle_collider_init(collider, position, radius);
-
-    component_physics_init(_physics_get(worldObject, ecs), ecs, position, &COMPONENT_WORLD_OBJECT_VELOCITY_MAX, COMPONENT_WORLD_OBJECT_FRICTION);
+    component_game_object_field_init(ecs, worldObject->component.id, &COMPONENT_WORLD_OBJECT_RULES, texture, size, position, radius);
 
     if (hasShadow) {
         // The sprite goes into the quad list only; this record's list does not move.
@@ -57,7 +49,7 @@ void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, co
     worldObject->height = height;
 
     _component_world_object_height_offset_set(worldObject, ecs);
-    _component_world_object_circle_collider_set(worldObject, ecs);
+    component_game_object_field_collider_set(ecs, worldObject->component.id);
 }
 
 // Physics and the game object's copy run before this tick, so a clamp or a new depth reaches the
@@ -65,22 +57,13 @@ void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, co
 void component_world_object_tick(Component* component, Ecs* ecs)
 {
     ComponentWorldObject* worldObject = ecs_component_cast<ComponentWorldObject>(component);
-    _component_world_object_depth_set(worldObject, ecs);
+    const EntityID id = component->id;
+    component_game_object_field_depth_set(ecs, id, &COMPONENT_WORLD_OBJECT_RULES);
     _component_world_object_shadow_set(worldObject, ecs);
     _component_world_object_height_offset_set(worldObject, ecs);
-    _component_world_object_bounds_set(worldObject, ecs);
+    component_game_object_field_bounds_set(ecs, id, &COMPONENT_WORLD_OBJECT_RULES);
     _component_world_object_direction_set(worldObject, ecs);
-    _component_world_object_circle_collider_set(worldObject, ecs);
-}
-
-// Lower on the screen is nearer: z runs from about 0.3 at the top of the field to about 0.19 at the
-// bottom, always in front of the plane objects (0.59 to 0.7).
-void _component_world_object_depth_set(ComponentWorldObject* worldObject, Ecs* ecs)
-{
-    ComponentPhysics* physics = _physics_get(worldObject, ecs);
-    const ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
-    f32 bottom = physics->position[1] + quad->size[1];
-    physics->position[2] = (0.2f - (bottom / 3200.0f) * 0.1f) + 0.1f;
+    component_game_object_field_collider_set(ecs, id);
 }
 
 // The shadow lies at the sprite's bottom edge, just behind it, as wide as the collider's radius,
@@ -133,13 +116,6 @@ void _component_world_object_height_offset_set(ComponentWorldObject* worldObject
     }
 }
 
-void _component_world_object_bounds_set(ComponentWorldObject* worldObject, Ecs* ecs)
-{
-    ComponentPhysics* physics = _physics_get(worldObject, ecs);
-    physics->position[0] = glm_clamp(physics->position[0], COMPONENT_WORLD_OBJECT_BOUNDS_X_MIN, COMPONENT_WORLD_OBJECT_BOUNDS_X_MAX);
-    physics->position[1] = glm_clamp(physics->position[1], COMPONENT_WORLD_OBJECT_BOUNDS_Y_MIN, COMPONENT_WORLD_OBJECT_BOUNDS_Y_MAX);
-}
-
 // Quarters centred on the axes; an angle outside [0, 2pi) keeps the previous facing.
 void _component_world_object_direction_set(ComponentWorldObject* worldObject, Ecs* ecs)
 {
@@ -157,16 +133,6 @@ void _component_world_object_direction_set(ComponentWorldObject* worldObject, Ec
         worldObject->direction = DIRECTION_LEFT;
     else if (angle >= 5.0 * pi / 4.0 && angle < 7.0 * pi / 4.0)
         worldObject->direction = DIRECTION_UP;
-}
-
-// The collider sits at the sprite's bottom edge: the feet.
-void _component_world_object_circle_collider_set(ComponentWorldObject* worldObject, Ecs* ecs)
-{
-    const ComponentPhysics* physics = _physics_get(worldObject, ecs);
-    const ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
-    ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, worldObject->component.id);
-    collider->circle.position[0] = physics->position[0];
-    collider->circle.position[1] = physics->position[1] + 0.5f * quad->size[1];
 }
 
 } // namespace pondwick
