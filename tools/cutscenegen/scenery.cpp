@@ -13,68 +13,38 @@ static constexpr double LINE = 3.0; // bold outline width of the scenery at pict
 
 // ---------------------------------------------------------------- sky and light
 
-struct SkyColors {
-    Rgba top;
-    Rgba bottom;
+// Per mood: the sky's gradient from the top down to the horizon, and the multiplier over the land
+// and the cast. Indexed by Mood.
+struct MoodLight {
+    Rgba skyTop;
+    Rgba skyBottom;
+    Rgba cast;
 };
 
-static SkyColors _sky_colors(Mood mood)
-{
-    switch (mood) {
-    case Mood::DAY:
-        return {{0.45, 0.72, 0.92, 1}, SKY_LIGHT};
-    case Mood::OVERCAST:
-        return {{0.56, 0.62, 0.68, 1}, {0.80, 0.82, 0.82, 1}};
-    case Mood::DUSK:
-        return {{0.36, 0.40, 0.66, 1}, {0.98, 0.72, 0.48, 1}};
-    case Mood::NIGHT:
-        return {{0.06, 0.08, 0.22, 1}, {0.18, 0.24, 0.44, 1}};
-    case Mood::RED:
-        return {{0.45, 0.08, 0.10, 1}, {0.96, 0.45, 0.22, 1}};
-    case Mood::VIOLET:
-        return {{0.10, 0.05, 0.22, 1}, {0.40, 0.22, 0.48, 1}};
-    case Mood::DAWN:
-        return {{0.52, 0.70, 0.90, 1}, {1.00, 0.84, 0.55, 1}};
-    case Mood::SUNSET:
-        return {{0.44, 0.46, 0.78, 1}, {1.00, 0.66, 0.42, 1}};
-    case Mood::GREY:
-        return {{0.50, 0.52, 0.54, 1}, {0.72, 0.72, 0.70, 1}};
-    }
-    return {SKY, SKY_LIGHT};
-}
+static const MoodLight MOOD_LIGHTS[] = {
+    {{0.45, 0.72, 0.92, 1}, SKY_LIGHT, {1, 1, 1, 1}},                      // DAY
+    {{0.56, 0.62, 0.68, 1}, {0.80, 0.82, 0.82, 1}, {0.82, 0.85, 0.86, 1}}, // OVERCAST
+    {{0.36, 0.40, 0.66, 1}, {0.98, 0.72, 0.48, 1}, {0.92, 0.78, 0.74, 1}}, // DUSK
+    {{0.06, 0.08, 0.22, 1}, {0.18, 0.24, 0.44, 1}, {0.42, 0.48, 0.72, 1}}, // NIGHT
+    {{0.45, 0.08, 0.10, 1}, {0.96, 0.45, 0.22, 1}, {1.00, 0.56, 0.46, 1}}, // RED
+    {{0.10, 0.05, 0.22, 1}, {0.40, 0.22, 0.48, 1}, {0.64, 0.54, 0.84, 1}}, // VIOLET
+    {{0.52, 0.70, 0.90, 1}, {1.00, 0.84, 0.55, 1}, {1.00, 0.94, 0.82, 1}}, // DAWN
+    {{0.44, 0.46, 0.78, 1}, {1.00, 0.66, 0.42, 1}, {1.00, 0.84, 0.72, 1}}, // SUNSET
+    {{0.50, 0.52, 0.54, 1}, {0.72, 0.72, 0.70, 1}, {0.78, 0.78, 0.76, 1}}, // GREY
+};
+static_assert(sizeof(MOOD_LIGHTS) / sizeof(MOOD_LIGHTS[0]) == static_cast<size_t>(Mood::GREY) + 1, "one light per mood");
 
-// Multiplier over the land and the cast, per mood.
-static Rgba _mood_cast(Mood mood)
+static const MoodLight* _mood_light(Mood mood)
 {
-    switch (mood) {
-    case Mood::DAY:
-        return {1, 1, 1, 1};
-    case Mood::OVERCAST:
-        return {0.82, 0.85, 0.86, 1};
-    case Mood::DUSK:
-        return {0.92, 0.78, 0.74, 1};
-    case Mood::NIGHT:
-        return {0.42, 0.48, 0.72, 1};
-    case Mood::RED:
-        return {1.00, 0.56, 0.46, 1};
-    case Mood::VIOLET:
-        return {0.64, 0.54, 0.84, 1};
-    case Mood::DAWN:
-        return {1.00, 0.94, 0.82, 1};
-    case Mood::SUNSET:
-        return {1.00, 0.84, 0.72, 1};
-    case Mood::GREY:
-        return {0.78, 0.78, 0.76, 1};
-    }
-    return {1, 1, 1, 1};
+    return &MOOD_LIGHTS[static_cast<size_t>(mood)];
 }
 
 void sky_draw(cairo_t* cr, Mood mood, double horizon)
 {
-    SkyColors colors = _sky_colors(mood);
+    const MoodLight* light = _mood_light(mood);
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, horizon + 20);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, colors.top.r, colors.top.g, colors.top.b);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, colors.bottom.r, colors.bottom.g, colors.bottom.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, light->skyTop.r, light->skyTop.g, light->skyTop.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, light->skyBottom.r, light->skyBottom.g, light->skyBottom.b);
     cairo_set_source(cr, gradient);
     cairo_paint(cr);
     cairo_pattern_destroy(gradient);
@@ -142,7 +112,7 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon)
 
 void mood_tint(cairo_surface_t* surface, Mood mood)
 {
-    Rgba cast = _mood_cast(mood);
+    Rgba cast = _mood_light(mood)->cast;
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     int width = cairo_image_surface_get_width(surface);
@@ -617,7 +587,8 @@ void rainbow_draw(cairo_t* cr, double cx, double cy, double radius, double band)
     }
 }
 
-void blanket_draw(cairo_t* cr, double cx, double cy, double rx, double ry)
+// The blanket's outline as a fresh path: a six-sided cloth, narrower at the far edge.
+static void _blanket_path(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
     cairo_new_path(cr);
     cairo_move_to(cr, cx - rx, cy);
@@ -627,16 +598,14 @@ void blanket_draw(cairo_t* cr, double cx, double cy, double rx, double ry)
     cairo_line_to(cr, cx + rx * 0.75, cy + ry);
     cairo_line_to(cr, cx - rx * 0.75, cy + ry);
     cairo_close_path(cr);
+}
+
+void blanket_draw(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
+    _blanket_path(cr, cx, cy, rx, ry);
     fill_outline(cr, {0.92, 0.40, 0.40, 1}, LINE);
     cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - rx, cy);
-    cairo_line_to(cr, cx - rx * 0.7, cy - ry);
-    cairo_line_to(cr, cx + rx * 0.7, cy - ry);
-    cairo_line_to(cr, cx + rx, cy);
-    cairo_line_to(cr, cx + rx * 0.75, cy + ry);
-    cairo_line_to(cr, cx - rx * 0.75, cy + ry);
-    cairo_close_path(cr);
+    _blanket_path(cr, cx, cy, rx, ry);
     cairo_clip(cr);
     for (int i = -6; i <= 6; i++) {
         cairo_move_to(cr, cx + i * rx / 6, cy - ry - 5);

@@ -692,13 +692,7 @@ void bottle(cairo_t* cr, Rgba liquid, Rgba liquidDark, bool heart)
         cairo_close_path(cr);
         fill_stroke(cr, WHITE, liquidDark, 1.2);
     } else {
-        cairo_move_to(cr, 0, -0.5);
-        for (int i = 1; i < 10; i++) {
-            const double a = -M_PI / 2 + i * M_PI / 5;
-            const double r = (i % 2) ? 2.9 : 6.6;
-            cairo_line_to(cr, std::cos(a) * r, 6.8 + std::sin(a) * r);
-        }
-        cairo_close_path(cr);
+        star_path(cr, 0, 6.8, 6.6, 2.9, -0.5);
         fill_stroke(cr, WHITE, liquidDark, 1.2);
     }
     if (heart) {

@@ -124,6 +124,17 @@ void color_set(cairo_t* cr, Rgba c)
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
+void star_path(cairo_t* cr, double cx, double cy, double outer, double inner, double topY)
+{
+    cairo_move_to(cr, cx, topY);
+    for (int i = 1; i < 10; i++) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = (i % 2) ? inner : outer;
+        cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+}
+
 void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
     if (rx <= 0 || ry <= 0) {

@@ -144,6 +144,9 @@ void color_set(cairo_t* cr, Rgba c);      // sets the source colour
 // Path helpers (they add to the current path).
 void ellipse_path(cairo_t* cr, double cx, double cy, double rx, double ry);
 void rounded_rect_path(cairo_t* cr, double x, double y, double w, double h, double radius);
+// A closed five-pointed star around (cx, cy): tips at radius outer, notches at inner, the path begun
+// at (cx, topY) on the top tip (each drawing sets that point where it looks best).
+void star_path(cairo_t* cr, double cx, double cy, double outer, double inner, double topY);
 
 // Fills the current path with `fill` and strokes it with the outline colour at
 // `outlineWidth` (the stroke straddles the edge); clears the path.

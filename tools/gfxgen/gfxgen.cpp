@@ -615,13 +615,7 @@ void medal(cairo_t* cr, double cx, double cy, double s, Rgba face, Rgba rim, boo
     ellipse_path(cr, 0, 4, 8, 8);
     fill_only(cr, face);
     // An embossed star.
-    cairo_move_to(cr, 0, -1.5);
-    for (int i = 1; i < 10; i++) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double r = (i % 2) ? 2.4 : 5.6;
-        cairo_line_to(cr, std::cos(a) * r, 4 + std::sin(a) * r);
-    }
-    cairo_close_path(cr);
+    star_path(cr, 0, 4, 5.6, 2.4, -1.5);
     fill_stroke(cr, color_mix(face, WHITE, 0.45), rim, 1.0);
     ellipse_path(cr, -5, 0, 2.2, 1.4);
     fill_only(cr, color_alpha(WHITE, 0.7));
