@@ -162,11 +162,6 @@ protected:
         GameFixture::SetUpTestSuite();
     }
 
-    State* state()
-    {
-        return &game_fixture_game()->state;
-    }
-
     // A scene from a clean start: fixed seed, fixed progress, no input held, the cursor placed.
     void scene_begin(StateType type, const LevelData* progress, s32 mouseX, s32 mouseY)
     {

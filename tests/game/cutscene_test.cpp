@@ -65,8 +65,8 @@ TEST(CutsceneTable, EachCutsceneHasItsScenesWithItsOwnPicturesInOrder)
     }
     // Together the six cutscenes use every scene picture exactly once: c01s01 up to c06s13.
     EXPECT_EQ(CUTSCENE_FINAL.scenes[12].texture, (u32)TEXTURE_CUTSCENE_C06S13);
-    EXPECT_EQ(TEXTURE_CUTSCENE_C06S13 - TEXTURE_CUTSCENE_C01S01 + 1, 40u);
 }
+static_assert(TEXTURE_CUTSCENE_C06S13 - TEXTURE_CUTSCENE_C01S01 + 1 == 40, "forty scene pictures, c01s01 to c06s13");
 
 TEST(CutsceneTable, PictureFilesFollowTheSceneNaming)
 {
@@ -297,18 +297,6 @@ TEST(CutscenePictures, AllFortyThreeAreEightBitRgbaAtTheirSizes)
 
 class CutsceneFlow : public GameFixture {
 protected:
-    Game* g()
-    {
-        return game_fixture_game();
-    }
-    State* state()
-    {
-        return &g()->state;
-    }
-    Ecs* ecs()
-    {
-        return &g()->ecs;
-    }
     Cutscene* cutscene()
     {
         return &state()->cutscene;

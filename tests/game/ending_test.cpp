@@ -25,18 +25,6 @@ namespace {
 
 class EndingFlow : public GameFixture {
 protected:
-    Game* g()
-    {
-        return game_fixture_game();
-    }
-    State* state()
-    {
-        return &g()->state;
-    }
-    Ecs* ecs()
-    {
-        return &g()->ecs;
-    }
     Ending* ending()
     {
         return &state()->ending;

@@ -17,11 +17,6 @@ namespace {
 
 class ProgressTest : public GameFixture {
 protected:
-    State* state()
-    {
-        return &game_fixture_game()->state;
-    }
-
     // The progress file as the next start would read it.
     SaveParseResult saved_get(SaveData* data)
     {

@@ -137,11 +137,6 @@ TEST(StateEnding, ChosenByTheSumOfTheStatuses)
 // The transitions that run through state_tick in the real game.
 class StateFlowTest : public GameFixture {
 protected:
-    State* state()
-    {
-        return &game_fixture_game()->state;
-    }
-
     void statuses_set(LevelStatus status)
     {
         for (u32 i = 0; i < LEVEL_COUNT; i++)

@@ -22,19 +22,6 @@ constexpr const char* PLACEHOLDER_TEXT = "Time: -'--\"--\nScore: ---";
 
 class TitleTest : public GameFixture {
 protected:
-    Game* g()
-    {
-        return game_fixture_game();
-    }
-    State* state()
-    {
-        return &g()->state;
-    }
-    Ecs* ecs()
-    {
-        return &g()->ecs;
-    }
-
     // The start-up progress and a freshly built title screen, as after game_init.
     void fresh_start()
     {

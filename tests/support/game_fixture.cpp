@@ -13,4 +13,19 @@ void GameFixture::SetUp()
     game_fixture_input_release_all();
 }
 
+Game* GameFixture::g()
+{
+    return game_fixture_game();
+}
+
+State* GameFixture::state()
+{
+    return &game_fixture_game()->state;
+}
+
+Ecs* GameFixture::ecs()
+{
+    return &game_fixture_game()->ecs;
+}
+
 } // namespace pondwick

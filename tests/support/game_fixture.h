@@ -14,6 +14,11 @@ class GameFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
+
+    // The running game (game_fixture_game), and the parts of it most tests read.
+    Game* g();
+    State* state();
+    Ecs* ecs();
 };
 
 } // namespace pondwick

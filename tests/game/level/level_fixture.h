@@ -31,21 +31,9 @@ protected:
         game_fixture_state_set(STATE_TITLE);
     }
 
-    Game* g()
-    {
-        return game_fixture_game();
-    }
-    State* state()
-    {
-        return &g()->state;
-    }
     Level* level()
     {
         return &g()->state.level;
-    }
-    Ecs* ecs()
-    {
-        return &g()->ecs;
     }
 
     // Whether the entity has the component, without the registry's error line.
