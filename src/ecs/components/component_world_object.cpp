@@ -12,16 +12,6 @@
 
 namespace pondwick {
 
-static ComponentPhysics* _physics_get(ComponentWorldObject* worldObject, Ecs* ecs)
-{
-    return ecs_component_get<ComponentPhysics>(ecs, worldObject->component.id);
-}
-
-static ComponentTextureQuad* _quad_get(ComponentWorldObject* worldObject, Ecs* ecs)
-{
-    return ecs_component_get<ComponentTextureQuad>(ecs, worldObject->component.id);
-}
-
 void component_world_object_add(Component* component, Ecs* ecs)
 {
     ecs_component_cast<ComponentWorldObject>(component)->shadowID = ENTITY_NONE;
@@ -73,8 +63,8 @@ void _component_world_object_shadow_set(ComponentWorldObject* worldObject, Ecs* 
     if (worldObject->shadowID == ENTITY_NONE)
         return;
 
-    const ComponentPhysics* physics = _physics_get(worldObject, ecs);
-    const ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
+    const ComponentPhysics* physics = ecs_component_get<ComponentPhysics>(ecs, worldObject->component.id);
+    const ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, worldObject->component.id);
     const ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, worldObject->component.id);
     f32 spriteHeight = quad->size[1];
     f32 radius = collider->circle.radius;
@@ -102,7 +92,7 @@ void _component_world_object_height_offset_set(ComponentWorldObject* worldObject
     if (worldObject->hasGravity)
         worldObject->heightVelocity -= COMPONENT_WORLD_OBJECT_GRAVITY;
 
-    ComponentTextureQuad* quad = _quad_get(worldObject, ecs);
+    ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, worldObject->component.id);
     f32 height = worldObject->heightVelocity + worldObject->height;
     if (height <= 0.0f) {
         worldObject->height = 0.0f;
