@@ -33,4 +33,22 @@ extern template void component_pool_init(ComponentPower* pool, Ecs* ecs, f32 max
 extern template void component_pool_tick<COMPONENT_STAMINA>(Component* component, Ecs* ecs);
 extern template void component_pool_tick<COMPONENT_POWER>(Component* component, Ecs* ecs);
 
+// Each pool under its own name, as the player's set-up and the component table call it.
+inline void component_stamina_init(ComponentStamina* stamina, Ecs* ecs, f32 max, f32 regeneration)
+{
+    component_pool_init(stamina, ecs, max, regeneration);
+}
+inline void component_power_init(ComponentPower* power, Ecs* ecs, f32 max, f32 regeneration)
+{
+    component_pool_init(power, ecs, max, regeneration);
+}
+inline void component_stamina_tick(Component* stamina, Ecs* ecs)
+{
+    component_pool_tick<COMPONENT_STAMINA>(stamina, ecs);
+}
+inline void component_power_tick(Component* power, Ecs* ecs)
+{
+    component_pool_tick<COMPONENT_POWER>(power, ecs);
+}
+
 } // namespace pondwick

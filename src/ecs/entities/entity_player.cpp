@@ -27,9 +27,9 @@ EntityID entity_player_add(Ecs* ecs, const vec3* position)
     component_atlas_init(atlas, ecs, &PLAYER_ATLAS_FRAME_SIZE, &PLAYER_ATLAS_SIZE, 0);
 
     ComponentStamina* stamina = ecs_component_get<ComponentStamina>(ecs, id);
-    component_pool_init(stamina, ecs, PLAYER_STAMINA_MAX, PLAYER_STAMINA_REGENERATION);
+    component_stamina_init(stamina, ecs, PLAYER_STAMINA_MAX, PLAYER_STAMINA_REGENERATION);
     ComponentPower* power = ecs_component_get<ComponentPower>(ecs, id);
-    component_pool_init(power, ecs, PLAYER_POWER_MAX, PLAYER_POWER_REGENERATION);
+    component_power_init(power, ecs, PLAYER_POWER_MAX, PLAYER_POWER_REGENERATION);
     ComponentCollect* collect = ecs_component_get<ComponentCollect>(ecs, id);
     component_collect_init(collect, ecs, PLAYER_COLLECT_RADIUS);
     ComponentFood* food = ecs_component_get<ComponentFood>(ecs, id);
