@@ -11,6 +11,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -112,6 +113,15 @@ static RendererVertex* _renderer_batch_quad_push(RendererBatch* batch, const Tex
         // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the reserve left room in runs, which the analyzer does not follow
         batch->runs[batch->runCount++] = {texture, batch->quadCount, 1};
     return &batch->vertices[(u64)batch->quadCount++ * TEXTURE_QUAD_VERTEX_COUNT];
+}
+
+static void _renderer_regroup_free(RendererRegroup* regroup)
+{
+    std::free(regroup->vertices);
+    std::free(regroup->rects);
+    std::free(regroup->next);
+    std::free(regroup->groups);
+    *regroup = {};
 }
 
 // A failed start-up: deletes the context, if any, and zeroes the record. Returns false.
@@ -219,6 +229,7 @@ void renderer_free(Renderer* renderer)
     for (RendererBatch& batch : renderer->batches)
         _renderer_batch_free(&batch);
     _renderer_batch_free(&renderer->composite);
+    _renderer_regroup_free(&renderer->regroup);
 
     SDL_GL_DeleteContext(renderer->context);
 
@@ -706,6 +717,119 @@ static void _renderer_composite_quad_add(Renderer* renderer, u32 buffer, const R
     }
 }
 
+static bool _renderer_rects_overlap_check(const RendererRect* a, const RendererRect* b)
+{
+    return a->x0 < b->x1 && b->x0 < a->x1 && a->y0 < b->y1 && b->y0 < a->y1;
+}
+
+// Room in the regroup storage for a batch of `quadCount` quads; false when memory ran out.
+static bool _renderer_regroup_reserve(RendererRegroup* regroup, u32 quadCount)
+{
+    if (quadCount > regroup->vertexQuadCapacity) {
+        void* vertices = std::realloc(regroup->vertices, (u64)quadCount * TEXTURE_QUAD_VERTEX_COUNT * sizeof(RendererVertex));
+        if (vertices == nullptr)
+            return false;
+        regroup->vertices = (RendererVertex*)vertices;
+        regroup->vertexQuadCapacity = quadCount;
+    }
+    if (quadCount > regroup->quadCapacity) {
+        void* rects = std::realloc(regroup->rects, (u64)quadCount * sizeof(RendererRect));
+        if (rects != nullptr)
+            regroup->rects = (RendererRect*)rects;
+        void* next = std::realloc(regroup->next, (u64)quadCount * sizeof(u32));
+        if (next != nullptr)
+            regroup->next = (u32*)next;
+        void* groups = std::realloc(regroup->groups, (u64)quadCount * sizeof(RendererRegroup::Group));
+        if (groups != nullptr)
+            regroup->groups = (RendererRegroup::Group*)groups;
+        if (rects == nullptr || next == nullptr || groups == nullptr)
+            return false;
+        regroup->quadCapacity = quadCount;
+    }
+    return true;
+}
+
+// Rect tests one quad may spend looking for an earlier run of its texture.
+static constexpr u32 RENDERER_REGROUP_TESTS = 256;
+
+// Puts the batch's quads in fewer runs of one texture without changing a pixel: a quad joins the
+// latest earlier run of its texture when it shares no pixel with any quad drawn between that run
+// and itself, since quads that share no pixel blend the same in either order. Pixels are judged
+// by each quad's window bounds through the buffer's camera (pv), which hold every pixel it covers.
+static void _renderer_batch_regroup(RendererRegroup* regroup, RendererBatch* batch, const mat4* pv, s32 width, s32 height)
+{
+    if (batch->runCount < 2 || !_renderer_regroup_reserve(regroup, batch->quadCount))
+        return;
+    RendererRegroup::Group* groups = regroup->groups;
+    u32 groupCount = 0;
+    for (u32 run = 0; run < batch->runCount; run++) {
+        const RendererRun* source = &batch->runs[run];
+        for (u32 quad = source->quadFirst; quad < source->quadFirst + source->quadCount; quad++) {
+            const RendererRect rect =
+                _renderer_quad_bounds_get(&batch->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT], pv, width, height);
+            regroup->rects[quad] = rect;
+            // Back through the groups: the first of the same texture takes the quad, unless a group
+            // on the way has a quad under it.
+            s64 target = -1;
+            u32 tests = 0;
+            for (s64 g = (s64)groupCount - 1; g >= 0; g--) {
+                const RendererRegroup::Group* group = &groups[g];
+                if (group->texture == source->texture) {
+                    target = g;
+                    break;
+                }
+                if (!_renderer_rects_overlap_check(&group->bounds, &rect))
+                    continue;
+                bool isBlocked = false;
+                for (u32 other = group->first;; other = regroup->next[other]) {
+                    if (++tests > RENDERER_REGROUP_TESTS || _renderer_rects_overlap_check(&regroup->rects[other], &rect)) {
+                        isBlocked = true;
+                        break;
+                    }
+                    if (other == group->last)
+                        break;
+                }
+                if (isBlocked)
+                    break;
+            }
+            if (target < 0) {
+                groups[groupCount++] = {source->texture, rect, quad, quad};
+                continue;
+            }
+            RendererRegroup::Group* group = &groups[target];
+            regroup->next[group->last] = quad;
+            group->last = quad;
+            group->bounds = {std::min(group->bounds.x0, rect.x0), std::min(group->bounds.y0, rect.y0),
+                             std::max(group->bounds.x1, rect.x1), std::max(group->bounds.y1, rect.y1)};
+        }
+    }
+    if (groupCount == batch->runCount)
+        return;
+
+    // The quads in group order, one run per group.
+    u32 written = 0;
+    for (u32 g = 0; g < groupCount; g++) {
+        batch->runs[g] = {groups[g].texture, written, 0};
+        for (u32 quad = groups[g].first;; quad = regroup->next[quad]) {
+            std::memcpy(&regroup->vertices[(u64)written * TEXTURE_QUAD_VERTEX_COUNT],
+                        &batch->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT],
+                        TEXTURE_QUAD_VERTEX_COUNT * sizeof(RendererVertex));
+            written++;
+            batch->runs[g].quadCount++;
+            if (quad == groups[g].last)
+                break;
+        }
+    }
+    batch->runCount = groupCount;
+    // The batch takes the reordered corners; its old storage becomes the next working room.
+    RendererVertex* vertices = batch->vertices;
+    const u32 capacity = batch->quadCapacity;
+    batch->vertices = regroup->vertices;
+    batch->quadCapacity = regroup->vertexQuadCapacity;
+    regroup->vertices = vertices;
+    regroup->vertexQuadCapacity = capacity;
+}
+
 void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postprocessing* postprocessing)
 {
     const s32 width = renderer->textures[0].width;
@@ -721,6 +845,7 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
         camera_view_get(&renderer->cameras[buffer], &view);
         camera_projection_get(&renderer->cameras[buffer], &projection);
         glm_mat4_mul(projection, view, pvs[buffer]);
+        _renderer_batch_regroup(&renderer->regroup, &renderer->batches[buffer], &pvs[buffer], width, height);
     }
 
     // A buffer of plain opaque pictures goes straight onto the window with its post-processing

@@ -96,6 +96,22 @@ struct RendererBatch {
     u64 tiles[RENDERER_TILE_WORDS]; // tiles touched this frame
 };
 
+// Working room for putting a batch's quads in fewer runs (renderer_frame_draw), kept from frame
+// to frame: sized for the largest batch so far.
+struct RendererRegroup {
+    RendererVertex* vertices; // the batch's corners in their new order
+    u32 vertexQuadCapacity;   // quads `vertices` holds
+    RendererRect* rects;      // each quad's window pixel bounds
+    u32* next;                // the next quad of the same group (not read after a group's last)
+    u32 quadCapacity;         // quads `rects`, `next` and `groups` hold
+    struct Group {
+        const Texture* texture;
+        RendererRect bounds; // around every quad of the group
+        u32 first;
+        u32 last;
+    } * groups;
+};
+
 struct Renderer {
     SDL_GLContext context;
     Window* window; // borrowed
@@ -109,6 +125,7 @@ struct Renderer {
     u32 indexQuadCount;
     RendererBatch batches[BUFFER_COUNT];
     RendererBatch composite; // window-pixel quads that composite the buffers, one run per buffer
+    RendererRegroup regroup;
     // Uniform locations of the quad shader, looked up once per program.
     u32 uniformProgram;
     s32 uniformProjection;
