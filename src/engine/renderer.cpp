@@ -596,12 +596,17 @@ static bool _renderer_tile_check(const u64* tiles, s32 column, s32 row)
     return (tiles[tile / 64] >> (tile % 64)) & 1;
 }
 
-// The touched tiles as rectangles: one per run of touched tiles in a row, clipped to the window.
-// Returns how many were written (at most RENDERER_TILE_COLUMNS * RENDERER_TILE_ROWS / 2 + rows).
+// The touched tiles as rectangles: one per run of touched tiles in a row, grown downwards over
+// the rows below while they have a run with the same columns, clipped to the window. Returns how
+// many were written (at most RENDERER_TILE_COLUMNS * RENDERER_TILE_ROWS / 2 + rows).
 static u32 _renderer_tile_rects_get(const u64* tiles, s32 width, s32 height, RendererRect* out)
 {
     u32 count = 0;
+    u32 rowFirst = 0; // the rectangles reaching the row above start here
     for (s32 row = 0; row < RENDERER_TILE_ROWS; row++) {
+        const u32 above = rowFirst;
+        u32 aboveEnd = count;
+        rowFirst = count;
         s32 column = 0;
         while (column < RENDERER_TILE_COLUMNS) {
             if (!_renderer_tile_check(tiles, column, row)) {
@@ -615,8 +620,24 @@ static u32 _renderer_tile_rects_get(const u64* tiles, s32 width, s32 height, Ren
                                  (row + 1) * RENDERER_TILE_SIZE};
             rect.x1 = rect.x1 < width ? rect.x1 : width;
             rect.y1 = rect.y1 < height ? rect.y1 : height;
-            if (rect.x0 < rect.x1 && rect.y0 < rect.y1)
+            if (rect.x0 >= rect.x1 || rect.y0 >= rect.y1)
+                continue;
+            u32 grown = aboveEnd;
+            for (u32 i = above; i < aboveEnd; i++)
+                if (out[i].x0 == rect.x0 && out[i].x1 == rect.x1 && out[i].y1 == rect.y0)
+                    grown = i;
+            if (grown == aboveEnd) {
                 out[count++] = rect;
+                continue;
+            }
+            // Grown rectangles stay among those that reach this row.
+            out[grown].y1 = rect.y1;
+            const RendererRect moved = out[grown];
+            for (u32 i = grown; i + 1 < count; i++)
+                out[i] = out[i + 1];
+            out[count - 1] = moved;
+            aboveEnd--;
+            rowFirst--;
         }
     }
     return count;
