@@ -44,7 +44,7 @@ void component_animation_player_init(ComponentAnimationPlayer* animationPlayer, 
 {
     animationPlayer->index = -1;
     animationPlayer->state = ANIMATION_PLAYER_STATE_IDLE;
-    component_animation_row_set(ecs, animationPlayer->component.id, &animationPlayer->index, ANIMATION_PLAYER_STRUCTS, index);
+    _component_animation_player_set(animationPlayer, ecs, index);
 }
 
 // Ticks after the player control, whose isLunging is true only in the tick a lunge starts.
@@ -93,6 +93,12 @@ void _component_animation_player_determine(ComponentAnimationPlayer* animationPl
     if (!worldObject)
         return;
     s32 index = (s32)(worldObject->direction * ANIMATION_PLAYER_STATE_COUNT + animationPlayer->state);
+    _component_animation_player_set(animationPlayer, ecs, index);
+}
+
+// Hands row index of the table to the animation when it differs from the current row.
+void _component_animation_player_set(ComponentAnimationPlayer* animationPlayer, Ecs* ecs, s32 index)
+{
     component_animation_row_set(ecs, animationPlayer->component.id, &animationPlayer->index, ANIMATION_PLAYER_STRUCTS, index);
 }
 

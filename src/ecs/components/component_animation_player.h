@@ -33,6 +33,8 @@ extern const Animation ANIMATION_PLAYER_STRUCTS[ANIMATION_PLAYER_STRUCT_COUNT];
 void component_animation_player_init(ComponentAnimationPlayer* animationPlayer, Ecs* ecs, s32 index);
 // Tick callback: idle, run or lunge by the creature's state; the run cycle follows the speed.
 void component_animation_player_tick(Component* component, Ecs* ecs);
+// Restarts the animation on row index of its table, unless that row already plays.
+void _component_animation_player_set(ComponentAnimationPlayer* animationPlayer, Ecs* ecs, s32 index);
 // Hands the row of the current direction and state.
 void _component_animation_player_determine(ComponentAnimationPlayer* animationPlayer, Ecs* ecs);
 

@@ -63,7 +63,7 @@ void component_animation_target_init(ComponentAnimationTarget* animationTarget, 
     animationTarget->index = -1;
     animationTarget->state = ANIMATION_TARGET_STATE_IDLE;
     animationTarget->playerID = playerID;
-    component_animation_row_set(ecs, animationTarget->component.id, &animationTarget->index, ANIMATION_TARGET_STRUCTS, index);
+    _component_animation_target_set(animationTarget, ecs, index);
 }
 
 // Ticks after her take-food component, so a delivery shows as a gulp in the same tick.
@@ -126,6 +126,12 @@ void _component_animation_target_determine(ComponentAnimationTarget* animationTa
     s32 value = stage ? stage->value : 0;
     value = value < 0 ? 0 : (value > STAGE_MAX ? STAGE_MAX : value);
     s32 index = value * (s32)ANIMATION_TARGET_STATE_COUNT + (s32)animationTarget->state;
+    _component_animation_target_set(animationTarget, ecs, index);
+}
+
+// Hands row index of the table to the animation when it differs from the current row.
+void _component_animation_target_set(ComponentAnimationTarget* animationTarget, Ecs* ecs, s32 index)
+{
     component_animation_row_set(ecs, animationTarget->component.id, &animationTarget->index, ANIMATION_TARGET_STRUCTS, index);
 }
 

@@ -34,6 +34,8 @@ extern const Animation ANIMATION_TARGET_STRUCTS[ANIMATION_TARGET_STRUCT_COUNT];
 void component_animation_target_init(ComponentAnimationTarget* animationTarget, Ecs* ecs, s32 index, EntityID playerID);
 // Tick callback: the state machine idle / point / gulp / burp.
 void component_animation_target_tick(Component* component, Ecs* ecs);
+// Restarts the animation on row index of its table, unless that row already plays.
+void _component_animation_target_set(ComponentAnimationTarget* animationTarget, Ecs* ecs, s32 index);
 // Hands the row of the current stage and state.
 void _component_animation_target_determine(ComponentAnimationTarget* animationTarget, Ecs* ecs);
 

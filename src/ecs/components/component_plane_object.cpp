@@ -13,15 +13,31 @@ void component_plane_object_init(ComponentPlaneObject* planeObject, Ecs* ecs, co
 {
     const EntityID id = planeObject->component.id;
     component_game_object_field_init(ecs, id, &COMPONENT_PLANE_OBJECT_RULES, texture, size, position, radius);
-    component_game_object_field_collider_set(ecs, id);
+    _component_plane_object_circle_collider_set(planeObject, ecs);
+}
+
+void _component_plane_object_bounds_set(ComponentPlaneObject* planeObject, Ecs* ecs)
+{
+    component_game_object_field_bounds_set(ecs, planeObject->component.id, &COMPONENT_PLANE_OBJECT_RULES);
+}
+
+void _component_plane_object_depth_set(ComponentPlaneObject* planeObject, Ecs* ecs)
+{
+    component_game_object_field_depth_set(ecs, planeObject->component.id, &COMPONENT_PLANE_OBJECT_RULES);
+}
+
+void _component_plane_object_circle_collider_set(ComponentPlaneObject* planeObject, Ecs* ecs)
+{
+    component_game_object_field_collider_set(ecs, planeObject->component.id);
 }
 
 void component_plane_object_tick(Component* component, Ecs* ecs)
 {
-    const EntityID id = component->id;
-    component_game_object_field_bounds_set(ecs, id, &COMPONENT_PLANE_OBJECT_RULES);
-    component_game_object_field_depth_set(ecs, id, &COMPONENT_PLANE_OBJECT_RULES);
-    component_game_object_field_collider_set(ecs, id);
+    ComponentPlaneObject* planeObject = ecs_component_cast<ComponentPlaneObject>(component);
+    // Clamped first, so the depth is taken from where the object may lie.
+    _component_plane_object_bounds_set(planeObject, ecs);
+    _component_plane_object_depth_set(planeObject, ecs);
+    _component_plane_object_circle_collider_set(planeObject, ecs);
 }
 
 } // namespace pondwick

@@ -26,4 +26,11 @@ void component_plane_object_init(ComponentPlaneObject* planeObject, Ecs* ecs, co
 // Tick callback: bounds, depth, collider (the field rules), in that order.
 void component_plane_object_tick(Component* component, Ecs* ecs);
 
+// Keeps the physics position inside the plane rectangle.
+void _component_plane_object_bounds_set(ComponentPlaneObject* planeObject, Ecs* ecs);
+// Physics z behind every world object, lower is nearer.
+void _component_plane_object_depth_set(ComponentPlaneObject* planeObject, Ecs* ecs);
+// The collider's centre at the sprite's bottom edge.
+void _component_plane_object_circle_collider_set(ComponentPlaneObject* planeObject, Ecs* ecs);
+
 } // namespace pondwick

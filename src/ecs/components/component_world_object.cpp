@@ -39,7 +39,7 @@ void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, co
     worldObject->height = height;
 
     _component_world_object_height_offset_set(worldObject, ecs);
-    component_game_object_field_collider_set(ecs, worldObject->component.id);
+    _component_world_object_circle_collider_set(worldObject, ecs);
 }
 
 // Physics and the game object's copy run before this tick, so a clamp or a new depth reaches the
@@ -47,13 +47,17 @@ void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, co
 void component_world_object_tick(Component* component, Ecs* ecs)
 {
     ComponentWorldObject* worldObject = ecs_component_cast<ComponentWorldObject>(component);
-    const EntityID id = component->id;
-    component_game_object_field_depth_set(ecs, id, &COMPONENT_WORLD_OBJECT_RULES);
+    _component_world_object_depth_set(worldObject, ecs);
     _component_world_object_shadow_set(worldObject, ecs);
     _component_world_object_height_offset_set(worldObject, ecs);
-    component_game_object_field_bounds_set(ecs, id, &COMPONENT_WORLD_OBJECT_RULES);
+    _component_world_object_bounds_set(worldObject, ecs);
     _component_world_object_direction_set(worldObject, ecs);
-    component_game_object_field_collider_set(ecs, id);
+    _component_world_object_circle_collider_set(worldObject, ecs);
+}
+
+void _component_world_object_depth_set(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    component_game_object_field_depth_set(ecs, worldObject->component.id, &COMPONENT_WORLD_OBJECT_RULES);
 }
 
 // The shadow lies at the sprite's bottom edge, just behind it, as wide as the collider's radius,
@@ -123,6 +127,16 @@ void _component_world_object_direction_set(ComponentWorldObject* worldObject, Ec
         worldObject->direction = DIRECTION_LEFT;
     else if (angle >= 5.0 * pi / 4.0 && angle < 7.0 * pi / 4.0)
         worldObject->direction = DIRECTION_UP;
+}
+
+void _component_world_object_bounds_set(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    component_game_object_field_bounds_set(ecs, worldObject->component.id, &COMPONENT_WORLD_OBJECT_RULES);
+}
+
+void _component_world_object_circle_collider_set(ComponentWorldObject* worldObject, Ecs* ecs)
+{
+    component_game_object_field_collider_set(ecs, worldObject->component.id);
 }
 
 } // namespace pondwick

@@ -30,10 +30,11 @@ struct ComponentWorldObject {
 PONDWICK_COMPONENT_CHECK(ComponentWorldObject, COMPONENT_WORLD_OBJECT);
 
 inline constexpr ComponentType COMPONENT_WORLD_OBJECT_DEPENDENCIES[] = {COMPONENT_GAME_OBJECT, COMPONENT_CIRCLE_COLLIDER};
+inline constexpr vec3 COMPONENT_WORLD_OBJECT_VELOCITY_MAX = {100.0f, 100.0f, 100.0f};
 // The field a standing object may occupy. z runs from about 0.3 at the top of the field to about
 // 0.19 at the bottom, always in front of the plane objects (0.59 to 0.7).
 inline constexpr FieldRules COMPONENT_WORLD_OBJECT_RULES = {
-    {100.0f, 100.0f, 100.0f}, 0.985f, {250.0f, 250.0f}, {6150.0f, 3200.0f}, {0.2f, 3200.0f, 0.1f}};
+    {COMPONENT_WORLD_OBJECT_VELOCITY_MAX[0], COMPONENT_WORLD_OBJECT_VELOCITY_MAX[1], COMPONENT_WORLD_OBJECT_VELOCITY_MAX[2]}, 0.985f, {250.0f, 250.0f}, {6150.0f, 3200.0f}, {0.2f, 3200.0f, 0.1f}};
 inline constexpr f32 COMPONENT_WORLD_OBJECT_GRAVITY = 1.0f;
 inline constexpr f32 COMPONENT_WORLD_OBJECT_SHADOW_HEIGHT = 32.0f;
 // The shadow shrinks by this much per unit of height and is gone at height 200.
@@ -49,11 +50,17 @@ void component_world_object_init(ComponentWorldObject* worldObject, Ecs* ecs, co
 // and collider by the field rules).
 void component_world_object_tick(Component* component, Ecs* ecs);
 
+// Physics z from how low the sprite reaches: lower is nearer.
+void _component_world_object_depth_set(ComponentWorldObject* worldObject, Ecs* ecs);
 // The shadow sprite at the feet, as wide as the collider's radius, shrinking with height.
 void _component_world_object_shadow_set(ComponentWorldObject* worldObject, Ecs* ecs);
 // Gravity, landing, and the sprite's lift through the quad's offset.
 void _component_world_object_height_offset_set(ComponentWorldObject* worldObject, Ecs* ecs);
+// Keeps the physics position on the field.
+void _component_world_object_bounds_set(ComponentWorldObject* worldObject, Ecs* ecs);
 // Facing from the angle; an angle outside [0, 2pi) keeps the old facing.
 void _component_world_object_direction_set(ComponentWorldObject* worldObject, Ecs* ecs);
+// The collider's centre at the sprite's bottom edge.
+void _component_world_object_circle_collider_set(ComponentWorldObject* worldObject, Ecs* ecs);
 
 } // namespace pondwick
