@@ -176,10 +176,14 @@ void font_atlases_join(Font* fonts, u32 count, Texture* out)
         Font* font = &fonts[i];
         if (!font->isInitialized || !font->atlas.isInitialized)
             continue;
+        // A glyph drawn from the joined atlas needs no texture of its own: only its record stays
+        // (size, alpha facts, place in the atlas).
         for (Texture& glyph : font->glyphs)
             if (glyph.atlas == &font->atlas) {
                 glyph.atlas = out;
                 glyph.atlasY += y;
+                glDeleteTextures(1, &glyph.id);
+                glyph.id = 0;
             }
         y += font->atlas.height;
         texture_free(&font->atlas);

@@ -30,8 +30,9 @@ struct GlyphMetrics {
 // Opens the font and renders its 128 glyph textures; logs and returns false when the file cannot be opened.
 bool font_init(Font* font, const char* path, s32 pointSize);
 // Moves the atlases of the fonts into one texture, one under the other, and points their glyphs
-// there, so text of different fonts is drawn together; each font's own atlas is freed. Fonts
-// without an atlas are left as they are. `out` is freed with texture_free after the fonts.
+// there, so text of different fonts is drawn together; each font's own atlas and the textures of
+// the glyphs copied there are freed (their records keep size and place). Fonts without an atlas
+// are left as they are. `out` is freed with texture_free after the fonts.
 void font_atlases_join(Font* fonts, u32 count, Texture* out);
 // Closes the font and frees its glyph textures, if it was initialised.
 void font_free(Font* font);

@@ -197,6 +197,10 @@ bool renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ive
         }
     }
 
+    // Checked complete, the buffers are freed again until they are first needed.
+    for (u32 i = 0; i < BUFFER_COUNT; i++)
+        renderer_buffer_free(renderer, i);
+
     // Straight alpha: quads are blended over what their buffer already holds, buffers over the window.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -352,8 +356,21 @@ void renderer_frame_wait(Renderer* renderer)
     renderer->frameLast = now;
 }
 
+// Makes a buffer's framebuffer and texture the first time they are needed.
+static void _renderer_buffer_store(Renderer* renderer, u32 buffer)
+{
+    if (renderer->isBufferStored[buffer])
+        return;
+    // Whatever framebuffer is bound (the window or the off-screen picture) stays bound.
+    s32 bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    renderer_buffer_init(renderer, buffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, (u32)bound);
+}
+
 void renderer_buffer_use(Renderer* renderer, u32 buffer)
 {
+    _renderer_buffer_store(renderer, buffer);
     fbo_bind(&renderer->fbos[buffer]);
 }
 
@@ -364,6 +381,7 @@ void renderer_buffer_unbind()
 
 void renderer_buffer_clear(Renderer* renderer, u32 buffer)
 {
+    _renderer_buffer_store(renderer, buffer);
     if (renderer->isTextureClear) {
         texture_clear(&renderer->textures[buffer]);
         return;
@@ -417,18 +435,21 @@ void renderer_buffer_init(Renderer* renderer, u32 buffer)
     fbo_texture_set(&renderer->textures[buffer]);
 
     fbo_unbind();
+    renderer->isBufferStored[buffer] = true;
 }
 
 void renderer_buffer_free(Renderer* renderer, u32 buffer)
 {
     texture_free(&renderer->textures[buffer]);
     fbo_free(&renderer->fbos[buffer]);
+    renderer->isBufferStored[buffer] = false;
 }
 
 void buffer_draw(Renderer* renderer, Resources* resources, u32 buffer, const Postprocessing* postprocessing)
 {
     mat4 model;
     glm_mat4_identity(model);
+    _renderer_buffer_store(renderer, buffer);
 
     vec2 size = {(f32)renderer->bufferSizes[buffer][0], (f32)renderer->bufferSizes[buffer][1]};
 
@@ -853,8 +874,8 @@ static void _renderer_batch_regroup(RendererRegroup* regroup, RendererBatch* bat
 
 void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postprocessing* postprocessing)
 {
-    const s32 width = renderer->textures[0].width;
-    const s32 height = renderer->textures[0].height;
+    const s32 width = RENDERER_PICTURE_SIZE[0];
+    const s32 height = RENDERER_PICTURE_SIZE[1];
     // The composite goes into whatever is bound now: the window in the game.
     s32 target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -925,6 +946,7 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
             _renderer_tiles_mark(batch->tiles, &bounds);
         }
         tileRectCounts[buffer] = _renderer_tile_rects_get(batch->tiles, width, height, tileRects[buffer]);
+        _renderer_buffer_store(renderer, buffer);
         for (u32 i = 0; i < tileRectCounts[buffer]; i++)
             _renderer_composite_quad_add(renderer, buffer, &tileRects[buffer][i], &postprocessing[buffer]);
     }

@@ -118,9 +118,12 @@ struct Renderer {
     Camera cameras[BUFFER_COUNT];
     ivec2 bufferSizes[BUFFER_COUNT];
     Texture textures[BUFFER_COUNT]; // the buffers' colour textures
-    u32 fbos[BUFFER_COUNT];         // colour attachment only: drawing never tests depth
-    VBO vbo;                        // quad vertices, streamed every frame
-    VBO ebo;                        // six indices per quad, written once for `indexQuadCount` quads
+    // False until the buffer is first drawn into, cleared or composited: till then it has neither
+    // texture nor framebuffer (a buffer drawn straight onto the window may never need them).
+    bool isBufferStored[BUFFER_COUNT];
+    u32 fbos[BUFFER_COUNT]; // colour attachment only: drawing never tests depth
+    VBO vbo;                // quad vertices, streamed every frame
+    VBO ebo;                // six indices per quad, written once for `indexQuadCount` quads
     u32 vao;
     u32 indexQuadCount;
     RendererBatch batches[BUFFER_COUNT];
@@ -149,7 +152,8 @@ struct Renderer {
     u64 frameLast;   // counter at the end of the last paced frame
 };
 
-// Creates the GL context, GLEW, the quad geometry and the seven buffers (cameras when cameraFlag is 1).
+// Creates the GL context, GLEW, the quad geometry and the seven buffers' cameras (when cameraFlag
+// is 1); each buffer's framebuffer is made and checked complete, then freed until first needed.
 // Returns false after an error line with SDL's, GLEW's or GL's reason when the context cannot be made,
 // GLEW cannot start, the driver offers less than GL 3.3 or a buffer is incomplete; the record is
 // then zeroed and nothing is left to free.
@@ -173,7 +177,8 @@ void renderer_clear_color_set(Renderer* renderer, const vec4* color);
 void renderer_clear(Renderer* renderer);
 // Swaps the window's buffers.
 void renderer_present(Renderer* renderer);
-// Directs drawing into a render buffer until renderer_buffer_unbind.
+// Directs drawing into a render buffer until renderer_buffer_unbind (making its framebuffer and
+// texture first, if it has none yet).
 void renderer_buffer_use(Renderer* renderer, u32 buffer);
 void renderer_buffer_unbind();
 // Makes every pixel of the buffer transparent black; afterwards the window is bound again.

@@ -364,7 +364,9 @@ TEST_F(RendererTest, BuffersAreWindowSizedAndKeepTheirCoordinateSizes)
         EXPECT_EQ(gl->renderer.bufferSizes[i][0], BUFFER_SIZES[i][0]);
         EXPECT_EQ(gl->renderer.bufferSizes[i][1], BUFFER_SIZES[i][1]);
         EXPECT_EQ(gl->renderer.cameras[i].type, CAMERA_TYPE_ORTHOGRAPHIC);
-        fbo_bind(&gl->renderer.fbos[i]);
+        // A buffer's pixels are made when it is first used; its framebuffer is complete from then on.
+        renderer_buffer_use(&gl->renderer, i);
+        EXPECT_TRUE(gl->renderer.isBufferStored[i]);
         EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), (GLenum)GL_FRAMEBUFFER_COMPLETE);
         fbo_unbind();
     }

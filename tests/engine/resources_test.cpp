@@ -545,6 +545,7 @@ TEST_F(ResourcesTest, JoinedAtlasHoldsEveryGlyphAsItsFontsAtlasDid)
     for (const Copy& copy : copies) {
         const Texture* glyph = &resources->fonts[copy.font].glyphs[copy.c];
         ASSERT_EQ(glyph->atlas, &joined) << "font " << copy.font << " glyph " << copy.c;
+        EXPECT_EQ(glyph->id, 0u) << "drawn from the atlas only";
         std::vector<u8> pixels;
         for (s32 y = glyph->atlasY - 1; y <= glyph->atlasY + glyph->height; y++) {
             const size_t at = ((size_t)y * joined.width + glyph->atlasX - 1) * 4;
