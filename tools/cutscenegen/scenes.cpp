@@ -32,6 +32,23 @@ static void _pip_amulet_draw(cairo_t* cr, double x, double footY, double scale, 
 }
 
 // Pip, with the amulet, dashes off to the right into the field; `trail` is the speed lines' length.
+// Where a tree stands, as tree_draw takes it.
+struct TreeSpot {
+    double x, footY, scale;
+    int variant;
+};
+
+// A tree either side of the picture; with clear, also the two boxes that scattered foliage keeps off.
+static void _tree_pair_draw(cairo_t* cr, TreeSpot left, TreeSpot right, Box* clear)
+{
+    tree_draw(cr, left.x, left.footY, left.scale, left.variant);
+    tree_draw(cr, right.x, right.footY, right.scale, right.variant);
+    if (clear != nullptr) {
+        clear[0] = tree_box(left.x, left.footY, left.scale);
+        clear[1] = tree_box(right.x, right.footY, right.scale);
+    }
+}
+
 static void _pip_dash_draw(cairo_t* cr, CreaturePose pose, double trail)
 {
     _pip_amulet_draw(cr, 470, 320, 1.6, Facing::RIGHT, pose);
@@ -282,9 +299,8 @@ static void c04s01(const Picture* p)
 {
     cairo_t* cr = p->world;
     pond_draw(cr, 430, 290, 150, 40, 4, 162);
-    tree_draw(cr, 90, 280, 1.1, 0);
-    tree_draw(cr, 570, 230, 0.8, 2);
-    const Box clear[] = {tree_box(90, 280, 1.1), tree_box(570, 230, 0.8), {270, 240, 590, 340}};
+    Box clear[] = {{}, {}, {270, 240, 590, 340}};
+    _tree_pair_draw(cr, {90, 280, 1.1, 0}, {570, 230, 0.8, 2}, clear);
     foliage_scatter(cr, 200, 350, 8, 163, 1.3, clear, 3);
     glow_draw(p->light, 320, 175, 260, {1.0, 0.35, 0.15, 0.25});
 }
@@ -365,8 +381,7 @@ static void c05s01(const Picture* p)
 {
     cairo_t* cr = p->world;
     pond_draw(cr, 330, 300, 200, 40, 5, 222);
-    tree_draw(cr, 80, 290, 1.0, 1);
-    tree_draw(cr, 580, 270, 0.9, 0);
+    _tree_pair_draw(cr, {80, 290, 1.0, 1}, {580, 270, 0.9, 0}, nullptr);
     sparkles_scatter(p->light, 330, 300, 180, 30, 8, 8, {0.9, 0.9, 1.0, 0.8}, 223);
 }
 
@@ -558,9 +573,8 @@ static void c06s09(const Picture* p)
 {
     cairo_t* cr = p->world;
     pond_draw(cr, 420, 290, 170, 40, 5, 362);
-    tree_draw(cr, 90, 270, 1.1, 0);
-    tree_draw(cr, 600, 230, 0.8, 2);
-    const Box clear[] = {tree_box(90, 270, 1.1), tree_box(600, 230, 0.8), {240, 240, 600, 340}};
+    Box clear[] = {{}, {}, {240, 240, 600, 340}};
+    _tree_pair_draw(cr, {90, 270, 1.1, 0}, {600, 230, 0.8, 2}, clear);
     foliage_scatter(cr, 200, 350, 10, 363, 1.3, clear, 3);
     rays_draw(p->light, 520, 60, 40, 420, 12, {1.0, 0.92, 0.60, 0.3}, 0.3);
 }
