@@ -26,14 +26,15 @@ void game_init(Game* game)
     // SDL is up: its start may fork a D-Bus helper, and a fork while the decoder holds an
     // allocator lock leaves the child waiting on that lock for ever (seen under the sanitizers).
     resource_textures_decode_start();
-    if (!window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, WINDOW_FLAGS) ||
-        !renderer_init(&game->renderer, &game->window, 1, BUFFER_SIZES))
+    if (!window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, WINDOW_FLAGS))
+        _game_fail(game);
+    // Sound effects decode on a second thread too, while the GL context is made, but only once the
+    // window is: an effect decoded while the window was being made failed now and then as
+    // "Unrecognized audio format" (the first one, under load), and decoded at once when tried again.
+    resource_sounds_decode_start();
+    if (!renderer_init(&game->renderer, &game->window, 1, BUFFER_SIZES))
         _game_fail(game);
     renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);
-    // Sound effects decode on a second thread too, but only once the window and the GL context are
-    // made: an effect decoded while they were being made failed now and then as "Unrecognized audio
-    // format" (the first one, under load), and decoded at once when tried again.
-    resource_sounds_decode_start();
     for (Postprocessing& postprocessing : game->postprocessing)
         postprocessing_init(&postprocessing, &OPAQUE, &TRANSPARENT);
     if (!resources_init(&game->resources)) {
