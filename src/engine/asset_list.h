@@ -31,7 +31,11 @@
     X(TEXTURE_COLLECTIBLE, "collectible")                 \
     X(TEXTURE_SMOKE, "smoke")                             \
     X(TEXTURE_TRAP, "trap")                               \
-    X(TEXTURE_FOLIAGE, "foliage")
+    X(TEXTURE_FOLIAGE, "foliage")                         \
+    X(TEXTURE_UI_PANEL, "uiPanel")                        \
+    X(TEXTURE_UI_ICONS, "uiIcons")                        \
+    X(TEXTURE_UI_MEDALS, "uiMedals")                      \
+    X(TEXTURE_HERO_RING, "heroRing")
 // Story pictures drawn by tools/cutscenegen: res/gfx/cutscene/<name>.png. cNNsMM is scene MM of
 // cutscene NN; the scenes of one cutscene stand together in order, and the endings come last.
 #define PONDWICK_STORY_PICTURES(X)         \
@@ -82,7 +86,8 @@
 #define PONDWICK_FONTS(X)          \
     X(FONT_DEFAULT, "default", 32) \
     X(FONT_SMALL, "default", 24)   \
-    X(FONT_LARGE, "default", 48)
+    X(FONT_LARGE, "default", 48)   \
+    X(FONT_HUGE, "default", 80)
 
 // Sound effects synthesised by tools/sfxgen: res/sound/<name>.ogg.
 #define PONDWICK_SOUNDS(X)                  \

@@ -240,4 +240,17 @@ void font_glyph_texture_init(const Font* font, Texture* texture, char c)
         SDL_FreeSurface(surface);
 }
 
+f32 font_text_width_get(const Font* font, const char* text, u64 count)
+{
+    f32 width = 0.0f;
+    for (u64 i = 0; i < count; i++) {
+        GlyphMetrics metrics;
+        font_glyph_metrics_init(font, &metrics, text[i]);
+        width += static_cast<f32>(metrics.advance);
+        if (i + 1 < count)
+            width += static_cast<f32>(font_glyph_kerning_get(font, text[i], text[i + 1]));
+    }
+    return width;
+}
+
 } // namespace pondwick

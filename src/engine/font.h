@@ -37,6 +37,8 @@ void font_atlases_join(Font* fonts, u32 count, Texture* out);
 // Closes the font and frees its glyph textures, if it was initialised.
 void font_free(Font* font);
 void font_glyph_metrics_init(const Font* font, GlyphMetrics* out, char c);
+// Width in pixels of the first `count` characters of `text` on one line: advances plus kerning.
+f32 font_text_width_get(const Font* font, const char* text, u64 count);
 // Kerning adjustment in pixels between two glyphs.
 s32 font_glyph_kerning_get(const Font* font, char previous, char c);
 // Recommended distance between baselines, in pixels.

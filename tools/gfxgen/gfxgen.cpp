@@ -7,8 +7,10 @@
 // and shows the sprites at their on-screen size over the field under each level's
 // colour cast; it is for looking at, not part of the game's data.
 #include "draw.h"
+#include "kit.h"
 
 #include "engine/asset_list.h"
+#include "engine/ui_kit_layout.h"
 #include "game/title_layout.h"
 
 #include <cairo-ft.h>
@@ -681,6 +683,25 @@ void draw_medals(Image* image)
     }
 }
 
+// The result's medals, large: an empty ring for none, then bronze, silver and gold.
+void draw_ui_medals(Image* image)
+{
+    cairo_t* cr = image->cr;
+    const double s = pondwick::UI_MEDAL_SIZE;
+    cell_begin(cr, 0, 0, static_cast<int>(s), static_cast<int>(s));
+    ellipse_path(cr, s / 2, s / 2 + 4, 22, 22);
+    fill_outline(cr, color_alpha(STONE, 0.35), 4);
+    ellipse_path(cr, s / 2, s / 2 + 4, 15, 15);
+    stroke_only(cr, color_alpha(OUTLINE, 0.35), 2);
+    cell_end(cr);
+    for (int m = 0; m < 3; m++) {
+        const int x = static_cast<int>(s) * (m + 1);
+        cell_begin(cr, x, 0, static_cast<int>(s), static_cast<int>(s));
+        medal(cr, x + s / 2, s / 2 - 2, 2.0, MEDAL_FACES[m], MEDAL_RIMS[m], true);
+        cell_end(cr);
+    }
+}
+
 void draw_meter(Image* image)
 {
     // A frame with a clear window: the fill is drawn behind it, 3 pixels in.
@@ -1029,6 +1050,10 @@ constexpr Named IMAGES[] = {
     {"smoke", SMOKE_FRAME* SMOKE_FRAMES, SMOKE_FRAME, draw_smoke, nullptr},
     {"trap", TRAP_FRAME_SIZE, TRAP_FRAME_SIZE, draw_trap_image, nullptr},
     {"foliage", SMALL_FRAME * 6, SMALL_FRAME, draw_foliage_sheet, nullptr},
+    {"uiPanel", pondwick::UI_PANEL_CELL * pondwick::UI_PANEL_STYLE_COUNT, pondwick::UI_PANEL_CELL, [](Image* i) { kit_panels_draw(i->cr); }, nullptr},
+    {"uiIcons", pondwick::UI_ICON_SIZE * pondwick::UI_ICON_COUNT, pondwick::UI_ICON_SIZE, [](Image* i) { kit_icons_draw(i->cr); }, nullptr},
+    {"uiMedals", pondwick::UI_MEDAL_SIZE * pondwick::UI_MEDAL_COUNT, pondwick::UI_MEDAL_SIZE, draw_ui_medals, nullptr},
+    {"heroRing", pondwick::UI_HERO_RING_WIDTH, pondwick::UI_HERO_RING_HEIGHT, [](Image* i) { kit_hero_ring_draw(i->cr); }, nullptr},
 };
 constexpr int IMAGE_COUNT = sizeof IMAGES / sizeof IMAGES[0];
 static_assert(pondwick::asset_table_follows(IMAGES, pondwick::PICTURE_NAMES), "one image per picture of the asset list, in its order");

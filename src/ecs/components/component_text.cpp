@@ -35,6 +35,62 @@ static void _component_text_glyphs_delete(ComponentText* text, Ecs* ecs)
     vector_clear(&text->glyphs);
 }
 
+static bool _component_text_digit_check(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Room of one digit when digits are fixed: the widest digit's advance; 0 when they are not.
+static f32 _component_text_digit_cell_get(const ComponentText* text)
+{
+    if (!text->isDigitFixed)
+        return 0.0f;
+    s32 widest = 0;
+    for (char c = '0'; c <= '9'; c++) {
+        GlyphMetrics metrics;
+        font_glyph_metrics_init(text->font, &metrics, c);
+        widest = metrics.advance > widest ? metrics.advance : widest;
+    }
+    return (f32)widest;
+}
+
+// Advance and kerning of character i, and where its glyph stands within that advance: a fixed
+// digit is centred in its cell and has no kerning on either side.
+static void _component_text_glyph_step_get(const ComponentText* text, s32 i, f32 digitCell, f32* advance, f32* kern,
+                                           f32* inset)
+{
+    const char c = text->string[i];
+    const char next = i + 1 < COMPONENT_TEXT_STRING_MAX ? text->string[i + 1] : '\0';
+    GlyphMetrics metrics;
+    font_glyph_metrics_init(text->font, &metrics, c);
+    *advance = (f32)metrics.advance * text->scale[0];
+    *kern = (f32)font_glyph_kerning_get(text->font, c, next) * text->scale[0];
+    *inset = 0.0f;
+    if (digitCell <= 0.0f)
+        return;
+    if (_component_text_digit_check(c)) {
+        const f32 cell = digitCell * text->scale[0];
+        *inset = std::round((cell - *advance) / 2.0f);
+        *advance = cell;
+    }
+    if (_component_text_digit_check(c) || _component_text_digit_check(next))
+        *kern = 0.0f;
+}
+
+f32 component_text_width_get(const ComponentText* text)
+{
+    if (!text->font)
+        return 0.0f;
+    const f32 digitCell = _component_text_digit_cell_get(text);
+    f32 width = 0.0f;
+    for (s32 i = 0; i < text->length && text->string[i] != '\n'; i++) {
+        f32 advance, kern, inset;
+        _component_text_glyph_step_get(text, i, digitCell, &advance, &kern, &inset);
+        width += advance + (i + 1 < text->length && text->string[i + 1] != '\n' ? kern : 0.0f);
+    }
+    return width;
+}
+
 // Pen layout: advance plus kerning along a line; a newline, or a space once the line is wider than
 // wrapWidth, starts the next line one line skip lower and becomes its first glyph without advancing.
 // Each glyph lies 0.0001 in front of the one before it.
@@ -48,13 +104,13 @@ static void _component_text_glyphs_position_set(ComponentText* text, Ecs* ecs)
     f32 z = text->position[2];
     f32 lineWidth = 0.0f;
 
+    const f32 digitCell = _component_text_digit_cell_get(text);
+
     for (s32 i = 0; i < text->length && i < (s32)text->glyphs.length; i++) {
         char c = text->string[i];
-        char next = i + 1 < COMPONENT_TEXT_STRING_MAX ? text->string[i + 1] : '\0';
 
-        GlyphMetrics metrics;
-        font_glyph_metrics_init(text->font, &metrics, c);
-        f32 advance = (f32)metrics.advance * text->scale[0];
+        f32 advance, kern, inset;
+        _component_text_glyph_step_get(text, i, digitCell, &advance, &kern, &inset);
 
         bool isWrap = c == ' ' && text->wrapWidth != -1 && lineWidth > (f32)text->wrapWidth;
 
@@ -63,15 +119,14 @@ static void _component_text_glyphs_position_set(ComponentText* text, Ecs* ecs)
             pen[1] = pen[1] + lineSkip * text->scale[1];
             lineWidth = 0.0f;
             advance = 0.0f;
+            inset = 0.0f;
         }
-
-        f32 kern = (f32)font_glyph_kerning_get(text->font, c, next) * text->scale[0];
 
         EntityID glyphID = *(EntityID*)vector_get(&text->glyphs, i);
         ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, glyphID);
 
         if (quad) {
-            quad->position[0] = pen[0];
+            quad->position[0] = pen[0] + inset;
             quad->position[1] = pen[1];
             quad->position[2] = z;
         }
@@ -123,6 +178,7 @@ void component_text_add(Component* component, Ecs* ecs)
     glm_vec4_copy((f32*)OPAQUE, text->color);
     glm_vec4_copy((f32*)TRANSPARENT, text->colorCover);
     glm_vec4_copy((f32*)COMPONENT_TEXT_SHADOW_COLOR_DEFAULT, text->shadowColor);
+    text->isDigitFixed = false;
 }
 
 void component_text_init(ComponentText* text, Ecs* ecs, const Font* font, BufferType buffer, const char* string,

@@ -28,16 +28,20 @@ struct ComponentText {
     vec4 color;                             // colour of every glyph
     vec4 colorCover;                        // cover colour of every glyph and shadow
     vec4 shadowColor;                       // colour of the glyph shadows
+    bool isDigitFixed;                      // every digit takes the widest digit's room: counters and clocks keep still
 };
 PONDWICK_COMPONENT_CHECK(ComponentText, COMPONENT_TEXT);
 
-// Add callback: buffer 0, no font, no glyphs, wrapWidth -1, scale (1, 1), white, no cover, black shadows.
+// Add callback: buffer 0, no font, no glyphs, wrapWidth -1, scale (1, 1), white, no cover, black shadows,
+// proportional digits.
 void component_text_add(Component* component, Ecs* ecs);
 // Stores font, buffer, position and wrapWidth, then sets the first `length` characters of string.
 void component_text_init(ComponentText* text, Ecs* ecs, const Font* font, BufferType buffer, const char* string,
                          const vec3* position, s32 length, s32 wrapWidth);
 // Replaces the characters and rebuilds every glyph; more than 1024 characters leave an empty text.
 void component_text_string_set(ComponentText* text, Ecs* ecs, const char* string, s32 length);
+// Width of the laid-out first line in buffer units (scale and fixed digits included).
+f32 component_text_width_get(const ComponentText* text);
 // Tick callback: lays the glyphs out and copies the text's colours to glyphs and shadows.
 void component_text_tick(Component* component, Ecs* ecs);
 // Delete callback: deletes every glyph entity (and so its shadow) and frees the glyph list.

@@ -1,0 +1,41 @@
+#pragma once
+// Key-cap prefab: a key of the keyboard drawn as the interface kit's key-cap panel with the
+// key's name on it in dark letters ("P", "R", "ESC", "SPACE", "1"...). The cap widens to fit
+// its name and is never narrower than it is tall.
+
+#include "ecs/entities/entity_panel.h"
+
+namespace pondwick {
+
+struct Font;
+
+// The caps the game draws: 32 units tall with the small font.
+inline constexpr f32 ENTITY_KEYCAP_HEIGHT = 32.0f;
+// Room left and right of the name.
+inline constexpr f32 ENTITY_KEYCAP_PADDING = 9.0f;
+// The name's colour on the cap.
+inline constexpr vec4 ENTITY_KEYCAP_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
+
+struct EntityKeycap {
+    EntityPanel panel;
+    EntityID textID;
+    f32 width; // the cap's width in the buffer's units
+};
+
+// Width of a cap for `label` in `font` at `height`.
+f32 entity_keycap_width_get(const Font* font, const char* label, f32 height);
+// Adds a cap with `label` (a short name, up to 15 characters) written in `font`, its top-left
+// corner at `position` (z its depth; the name lies just in front), `height` units tall. The name
+// is laid out at once, so a cap made while paused shows right away. Fills `out`.
+void entity_keycap_add(EntityKeycap* out, Ecs* ecs, BufferType buffer, const Font* font, const char* label,
+                       const vec3* position, f32 height);
+// Moves the cap so its top-left corner is at (x, y); depth unchanged.
+void entity_keycap_position_set(const EntityKeycap* keycap, Ecs* ecs, f32 x, f32 y);
+// Alpha of the cap and its name (a fading message fades its keys).
+void entity_keycap_alpha_set(const EntityKeycap* keycap, Ecs* ecs, f32 alpha);
+// Marks the record as holding no cap.
+void entity_keycap_none_set(EntityKeycap* keycap);
+// Deletes the cap and its name (what is still there) and marks the record empty.
+void entity_keycap_delete(EntityKeycap* keycap, Ecs* ecs);
+
+} // namespace pondwick

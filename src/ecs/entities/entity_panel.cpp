@@ -1,0 +1,102 @@
+#include "ecs/entities/entity_panel.h"
+
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_sprite.h"
+#include "engine/resources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace pondwick {
+
+// Places and cuts the nine sprites for `rect`: column and row edges on whole units, so the seams
+// between pieces never open or overlap.
+static void _entity_panel_layout(const EntityPanel* panel, Ecs* ecs, const vec4* rect, bool isCut)
+{
+    const f32 left = std::round((*rect)[0]);
+    const f32 top = std::round((*rect)[1]);
+    const f32 right = std::max(left, std::round((*rect)[0] + (*rect)[2]));
+    const f32 bottom = std::max(top, std::round((*rect)[1] + (*rect)[3]));
+    const f32 corner = static_cast<f32>(UI_PANEL_CORNERS[panel->style]);
+    const f32 cornerX = std::min(corner, std::floor((right - left) / 2.0f));
+    const f32 cornerY = std::min(corner, std::floor((bottom - top) / 2.0f));
+    const f32 xs[4] = {left, left + cornerX, right - cornerX, right};
+    const f32 ys[4] = {top, top + cornerY, bottom - cornerY, bottom};
+
+    const f32 cell = static_cast<f32>(UI_PANEL_CELL);
+    const f32 sheetWidth = cell * static_cast<f32>(UI_PANEL_STYLE_COUNT);
+    const f32 cellLeft = cell * static_cast<f32>(panel->style);
+    const f32 us[4] = {cellLeft / sheetWidth, (cellLeft + corner) / sheetWidth, (cellLeft + cell - corner) / sheetWidth,
+                       (cellLeft + cell) / sheetWidth};
+    const f32 vs[4] = {0.0f, corner / cell, (cell - corner) / cell, 1.0f};
+
+    for (u32 row = 0; row < 3; row++) {
+        for (u32 column = 0; column < 3; column++) {
+            auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, panel->pieces[row * 3 + column]);
+            if (quad == nullptr)
+                continue;
+            quad->position[0] = xs[column];
+            quad->position[1] = ys[row];
+            quad->size[0] = xs[column + 1] - xs[column];
+            quad->size[1] = ys[row + 1] - ys[row];
+            if (!isCut)
+                continue;
+            quad->uvMin[0] = us[column];
+            quad->uvMin[1] = vs[row];
+            quad->uvMax[0] = us[column + 1];
+            quad->uvMax[1] = vs[row + 1];
+        }
+    }
+}
+
+void entity_panel_none_set(EntityPanel* panel)
+{
+    for (EntityID& id : panel->pieces)
+        id = ENTITY_NONE;
+    panel->style = UI_PANEL_DARK;
+}
+
+bool entity_panel_check(const EntityPanel* panel)
+{
+    return panel->pieces[0] != ENTITY_NONE;
+}
+
+void entity_panel_add(EntityPanel* out, Ecs* ecs, BufferType buffer, UiPanelStyle style, const vec4* rect, f32 z)
+{
+    out->style = style < UI_PANEL_STYLE_COUNT ? style : UI_PANEL_DARK;
+    const Texture* texture = &ecs->resources->textures[TEXTURE_UI_PANEL];
+    const vec2 size = {0.0f, 0.0f};
+    const vec3 position = {0.0f, 0.0f, z};
+    for (u32 i = 0; i < ENTITY_PANEL_PIECE_COUNT; i++)
+        out->pieces[i] = entity_sprite_add(ecs, texture, buffer, ORIGIN_TOP_LEFT, &size, &position);
+    _entity_panel_layout(out, ecs, rect, true);
+}
+
+void entity_panel_rect_set(const EntityPanel* panel, Ecs* ecs, const vec4* rect)
+{
+    _entity_panel_layout(panel, ecs, rect, false);
+}
+
+void entity_panel_color_set(const EntityPanel* panel, Ecs* ecs, const vec4* color)
+{
+    for (EntityID id : panel->pieces) {
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
+        if (quad != nullptr)
+            std::memcpy(quad->color, *color, sizeof(vec4));
+    }
+}
+
+void entity_panel_delete(EntityPanel* panel, Ecs* ecs)
+{
+    const bool isLog = ecs->isLog;
+    ecs->isLog = false;
+    for (EntityID& id : panel->pieces) {
+        if (id != ENTITY_NONE)
+            ecs_entity_delete(ecs, id);
+        id = ENTITY_NONE;
+    }
+    ecs->isLog = isLog;
+}
+
+} // namespace pondwick

@@ -1,0 +1,52 @@
+#pragma once
+// The interface kit's sheets: how the pictures drawn by tools/gfxgen are cut. The generator and
+// the game's prefabs (entity_panel, entity_keycap, entity_icon) both read these numbers, so the
+// two never disagree. No includes: the generator uses this header without the game.
+
+namespace pondwick {
+
+// uiPanel.png: one row of square cells, one per panel style. Each cell is cut as a nine-slice:
+// corners of UI_PANEL_CORNERS[style] pixels keep their size, the edges stretch along their
+// length and the middle stretches both ways.
+enum UiPanelStyle : unsigned {
+    UI_PANEL_DARK = 0,  // warm dark glass with a gold line: messages and interface plates, white text
+    UI_PANEL_LIGHT = 1, // parchment with a dark outline: pause and result panels, dark text
+    UI_PANEL_KEY = 2,   // a key-cap, its lip at the bottom: a key's name on it in dark text
+    UI_PANEL_STYLE_COUNT
+};
+inline constexpr int UI_PANEL_CELL = 48;
+// The flat colours of the light panel's paper and the key-cap's face (red, green, blue): words
+// on them take these as their shadow colour, so the shadow vanishes into the face.
+inline constexpr float UI_PANEL_PAPER[3] = {0.99f, 0.95f, 0.84f};
+inline constexpr float UI_PANEL_KEY_FACE[3] = {1.0f, 0.98f, 0.92f};
+inline constexpr int UI_PANEL_CORNERS[UI_PANEL_STYLE_COUNT] = {16, 16, 12};
+
+// uiIcons.png: one row of UI_ICON_SIZE square cells, drawn for showing at 1:1.
+enum UiIcon : unsigned {
+    UI_ICON_FOOD = 0,     // the bun the creature gathers
+    UI_ICON_QUEEN,        // the queen's crowned face: what she has eaten, the score
+    UI_ICON_CLOCK,        // the level's clock
+    UI_ICON_EVENT,        // an hourglass: the running event's clock
+    UI_ICON_SPEAKER_ON,   // sound on
+    UI_ICON_SPEAKER_OFF,  // sound off: the speaker crossed out
+    UI_ICON_MOUSE_LEFT,   // a mouse with its left button lit
+    UI_ICON_MOUSE_RIGHT,  // a mouse with its right button lit
+    UI_ICON_STAMINA,      // the red potion
+    UI_ICON_POWER,        // the green potion
+    UI_ICON_STAR,         // a gold star: a new best
+    UI_ICON_CONTINUE,     // the continue mark: a gold arrow pointing down
+    UI_ICON_MARKER,       // a pin in the creature's colours, pointing down at it
+    UI_ICON_COUNT
+};
+inline constexpr int UI_ICON_SIZE = 32;
+
+// uiMedals.png: one row of UI_MEDAL_SIZE square cells: no medal (an empty ring), bronze,
+// silver, gold; the frame is the level's medal (0 none to 3 gold).
+inline constexpr int UI_MEDAL_SIZE = 64;
+inline constexpr int UI_MEDAL_COUNT = 4;
+
+// heroRing.png: the light ring under the creature on the field.
+inline constexpr int UI_HERO_RING_WIDTH = 100;
+inline constexpr int UI_HERO_RING_HEIGHT = 40;
+
+} // namespace pondwick

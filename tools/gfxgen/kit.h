@@ -1,0 +1,16 @@
+#pragma once
+// The interface kit: panels, key-caps, icons and the creature's ring, in the game's palette and
+// its bold outline. The cuts of every sheet are in engine/ui_kit_layout.h.
+
+#include <cairo.h>
+
+namespace pondwick::gfx {
+
+// uiPanel.png: the panel styles side by side, each a square cell cut as a nine-slice.
+void kit_panels_draw(cairo_t* cr);
+// uiIcons.png: every icon in its cell.
+void kit_icons_draw(cairo_t* cr);
+// heroRing.png: a soft warm ring seen at the field's slant.
+void kit_hero_ring_draw(cairo_t* cr);
+
+} // namespace pondwick::gfx
