@@ -7,6 +7,7 @@
 #include "engine/renderer.h" // postprocessing_init
 #include "engine/resource_texture.h"
 #include "game/level/pause.h" // level_unpause before leaving a paused level
+#include "game/progress.h"
 #include "game/save.h"
 
 #include <cstring>
@@ -239,16 +240,8 @@ void _state_level_tick(State* state, u32 levelIndex)
 
 void _state_level_record(State* state, u32 levelIndex, const Level* level)
 {
-    if (levelIndex >= LEVEL_COUNT)
-        return;
-    LevelData* data = &state->levelData[levelIndex];
-    // Only an attempt with a medal touches the status, so a failure never lowers it.
-    if (level->medal != MEDAL_NONE)
-        data->status = static_cast<LevelStatus>(level->medal + 1);
-    data->time = level->medalTime;
-    data->score = level->score;
-    if (level->isPassed && levelIndex + 1 < LEVEL_COUNT && state->levelData[levelIndex + 1].status == LEVEL_STATUS_LOCKED)
-        state->levelData[levelIndex + 1].status = LEVEL_STATUS_UNLOCKED;
+    const LevelData attempt = progress_attempt_make(level->medal, level->medalTime, level->score);
+    progress_attempt_record(state->levelData, LEVEL_COUNT, levelIndex, &attempt, level->isPassed);
 }
 
 StateType _state_ending_type_get(const LevelData* levelData, u32 count)

@@ -34,11 +34,11 @@ enum StateType : u32 {
 
 inline constexpr u32 LEVEL_COUNT = 5;
 
-// Progress of one level: the last recorded attempt, not the best one.
+// Progress of one level: its best attempt (see game/progress.h).
 struct LevelData {
     LevelStatus status;
-    s32 time;  // ticks into the level when its highest medal came; 0 without medal, -1 before any attempt
-    s32 score; // -1 before any attempt
+    s32 time;  // ticks into the best attempt when its highest medal came; 0 without medal, -1 before any attempt
+    s32 score; // score of the best attempt; -1 before any attempt
 };
 
 struct State {
@@ -70,7 +70,7 @@ void state_tick(State* state);
 void _state_set(State* state, StateType type);
 // A level state's step: retry and exit from the pause, recording the result when it is done.
 void _state_level_tick(State* state, u32 levelIndex);
-// Writes a finished attempt into the progress record and unlocks the next level when passed.
+// Keeps a finished attempt when it is the level's best and unlocks the next level when passed.
 void _state_level_record(State* state, u32 levelIndex, const Level* level);
 // The ending earned by the sum of all five level statuses.
 StateType _state_ending_type_get(const LevelData* levelData, u32 count);

@@ -35,12 +35,14 @@ TEST_F(ProgressTest, EveryLevelResultIsSavedBeforeTheTitleReturns)
         s32 medalTime;
         s32 score;
         bool isMuted;
-        LevelStatus expectedStatus;
+        LevelData expected;
     };
-    // A silver, then a failure (the status stays, time and score are replaced), each with a mute setting.
+    // A silver, then a failure that leaves the silver's record as it was, then a better silver;
+    // each with a mute setting.
     const Case cases[] = {
-        {MEDAL_SILVER, 4000, 260, true, LEVEL_STATUS_SILVER},
-        {MEDAL_NONE, 0, 120, false, LEVEL_STATUS_SILVER},
+        {MEDAL_SILVER, 4000, 260, true, {LEVEL_STATUS_SILVER, 4000, 260}},
+        {MEDAL_NONE, 0, 120, false, {LEVEL_STATUS_SILVER, 4000, 260}},
+        {MEDAL_SILVER, 4500, 280, true, {LEVEL_STATUS_SILVER, 4500, 280}},
     };
     Game* game = game_fixture_game();
     const bool wasMuted = game->isMusicPaused;
@@ -59,9 +61,9 @@ TEST_F(ProgressTest, EveryLevelResultIsSavedBeforeTheTitleReturns)
 
         SaveData saved;
         ASSERT_EQ(saved_get(&saved), SAVE_PARSE_OK);
-        EXPECT_EQ(saved.levelData[0].status, c.expectedStatus);
-        EXPECT_EQ(saved.levelData[0].time, c.medalTime);
-        EXPECT_EQ(saved.levelData[0].score, c.score);
+        EXPECT_EQ(saved.levelData[0].status, c.expected.status);
+        EXPECT_EQ(saved.levelData[0].time, c.expected.time);
+        EXPECT_EQ(saved.levelData[0].score, c.expected.score);
         EXPECT_EQ(saved.levelData[1].status, LEVEL_STATUS_UNLOCKED);
         EXPECT_EQ(saved.isMuted, c.isMuted);
         for (u32 i = 0; i < LEVEL_COUNT; i++)

@@ -2,6 +2,8 @@
 
 #include "game/state.h"
 
+#include "game/progress.h"
+
 #include "support/game_fixture.h"
 
 #include <SDL2/SDL.h>
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace pondwick {
 namespace {
@@ -36,33 +39,83 @@ Level finished_level(Medal medal, s32 medalTime, s32 score)
     return level;
 }
 
-TEST(StateRecord, SilverThenBronzeLowersTheStatusAndKeepsTheSecondAttempt)
-{
-    State state = fresh_progress_state();
-    const Level silver = finished_level(MEDAL_SILVER, 4000, 260);
-    _state_level_record(&state, 0, &silver);
-    EXPECT_EQ(state.levelData[0].status, LEVEL_STATUS_SILVER);
+struct RecordCase {
+    const char* name;
+    LevelData record; // level 1 before the attempt
+    Medal medal;      // the attempt
+    s32 medalTime;
+    s32 score;
+    LevelData expected; // level 1 after it
+    bool isNewBest;     // what the result tells the player
+};
 
-    const Level bronze = finished_level(MEDAL_BRONZE, 6000, 210);
-    _state_level_record(&state, 0, &bronze);
-    EXPECT_EQ(state.levelData[0].status, LEVEL_STATUS_BRONZE);
-    EXPECT_EQ(state.levelData[0].time, 6000);
-    EXPECT_EQ(state.levelData[0].score, 210);
+TEST(StateRecord, EachLevelKeepsItsBestAttempt)
+{
+    const LevelData silver = {LEVEL_STATUS_SILVER, 6600, 260};
+    const RecordCase cases[] = {
+        {"first attempt, a medal", {LEVEL_STATUS_UNLOCKED, -1, -1}, MEDAL_BRONZE, 5000, 210, {LEVEL_STATUS_BRONZE, 5000, 210}, true},
+        {"first attempt, failed", {LEVEL_STATUS_UNLOCKED, -1, -1}, MEDAL_NONE, 0, 120, {LEVEL_STATUS_UNLOCKED, 0, 120}, false},
+        {"higher medal, though later and lower", {LEVEL_STATUS_BRONZE, 2000, 249}, MEDAL_SILVER, 7000, 250, {LEVEL_STATUS_SILVER, 7000, 250}, true},
+        {"equal medal, higher score", silver, MEDAL_SILVER, 7000, 270, {LEVEL_STATUS_SILVER, 7000, 270}, true},
+        {"equal medal, lower score, earlier", silver, MEDAL_SILVER, 5000, 255, silver, false},
+        {"equal medal and score, earlier medal time", silver, MEDAL_SILVER, 6000, 260, {LEVEL_STATUS_SILVER, 6000, 260}, true},
+        {"equal medal and score, later medal time", silver, MEDAL_SILVER, 6700, 260, silver, false},
+        {"the same attempt again", silver, MEDAL_SILVER, 6600, 260, silver, false},
+        {"lower medal", silver, MEDAL_BRONZE, 3000, 240, silver, false},
+        {"failed after a medal", silver, MEDAL_NONE, 0, 0, silver, false},
+        {"failed after a failure, higher score", {LEVEL_STATUS_UNLOCKED, 0, 120}, MEDAL_NONE, 0, 150, {LEVEL_STATUS_UNLOCKED, 0, 150}, false},
+        // A status written into the file by hand, without an attempt, is never lowered.
+        {"lower medal than a status without attempt", {LEVEL_STATUS_SILVER, -1, -1}, MEDAL_BRONZE, 3000, 240, {LEVEL_STATUS_SILVER, -1, -1}, false},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        State state = fresh_progress_state();
+        state.levelData[0] = c.record;
+        const Level level = finished_level(c.medal, c.medalTime, c.score);
+        const LevelData attempt = progress_attempt_make(c.medal, c.medalTime, c.score);
+        EXPECT_EQ(progress_attempt_new_best_check(&state.levelData[0], &attempt), c.isNewBest);
+        _state_level_record(&state, 0, &level);
+        EXPECT_EQ(state.levelData[0].status, c.expected.status);
+        EXPECT_EQ(state.levelData[0].time, c.expected.time);
+        EXPECT_EQ(state.levelData[0].score, c.expected.score);
+        // Levels open as before: any pass opens the next one, a failure opens nothing.
+        EXPECT_EQ(state.levelData[1].status, c.medal != MEDAL_NONE ? LEVEL_STATUS_UNLOCKED : LEVEL_STATUS_LOCKED);
+    }
 }
 
-TEST(StateRecord, FailureAfterAMedalKeepsTheStatusWithTimeZero)
+// The endings count the best statuses: replays with lower medals, or failures, cost nothing.
+TEST(StateRecord, EndingsAreChosenFromTheBestStatuses)
 {
-    State state = fresh_progress_state();
-    const Level gold = finished_level(MEDAL_GOLD, 5010, 412);
-    _state_level_record(&state, 0, &gold);
-
-    const Level failed = finished_level(MEDAL_NONE, 0, 120);
-    _state_level_record(&state, 0, &failed);
-    EXPECT_EQ(state.levelData[0].status, LEVEL_STATUS_GOLD);
-    EXPECT_EQ(state.levelData[0].time, 0);
-    EXPECT_EQ(state.levelData[0].score, 120);
-    // A failure unlocks nothing, but the earlier pass already did.
-    EXPECT_EQ(state.levelData[1].status, LEVEL_STATUS_UNLOCKED);
+    struct Attempt {
+        u32 index;
+        Medal medal;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Attempt> attempts;
+        StateType ending;
+    };
+    const Case cases[] = {
+        {"five golds, then a bronze and a failure on replays",
+         {{0, MEDAL_GOLD}, {1, MEDAL_GOLD}, {2, MEDAL_GOLD}, {3, MEDAL_GOLD}, {4, MEDAL_GOLD}, {2, MEDAL_BRONZE}, {4, MEDAL_NONE}},
+         STATE_ENDING_BEST},
+        {"silvers raised to gold one by one, one stays silver",
+         {{0, MEDAL_SILVER}, {1, MEDAL_SILVER}, {2, MEDAL_SILVER}, {3, MEDAL_SILVER}, {4, MEDAL_SILVER}, {0, MEDAL_GOLD}, {1, MEDAL_GOLD}, {2, MEDAL_GOLD}, {3, MEDAL_GOLD}, {3, MEDAL_BRONZE}},
+         STATE_ENDING_GOOD},
+        {"all silver, then bronzes everywhere",
+         {{0, MEDAL_SILVER}, {1, MEDAL_SILVER}, {2, MEDAL_SILVER}, {3, MEDAL_SILVER}, {4, MEDAL_SILVER}, {0, MEDAL_BRONZE}, {1, MEDAL_BRONZE}, {2, MEDAL_BRONZE}, {3, MEDAL_BRONZE}, {4, MEDAL_BRONZE}},
+         STATE_ENDING_GOOD},
+        {"bronzes only", {{0, MEDAL_BRONZE}, {1, MEDAL_BRONZE}, {2, MEDAL_BRONZE}, {3, MEDAL_BRONZE}, {4, MEDAL_BRONZE}}, STATE_ENDING_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        State state = fresh_progress_state();
+        for (const Attempt& attempt : c.attempts) {
+            const Level level = finished_level(attempt.medal, attempt.medal != MEDAL_NONE ? 5000 : 0, 100);
+            _state_level_record(&state, attempt.index, &level);
+        }
+        EXPECT_EQ(_state_ending_type_get(state.levelData, LEVEL_COUNT), c.ending);
+    }
 }
 
 TEST(StateRecord, FirstFailureLeavesTheLevelOpenAndTheNextLocked)

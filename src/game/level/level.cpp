@@ -28,6 +28,7 @@
 #include "game/level/pause.h"
 #include "game/level/text_queue.h"
 #include "game/level/ui.h"
+#include "game/progress.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,6 +68,8 @@ static constexpr const char* LEVEL_COMPLETE_TEXT = "Level complete!";
 static constexpr const char* LEVEL_FAILED_TEXT = "Level failed...";
 static constexpr const char* LEVEL_RESULT_FORMAT = "%s | Medal: %s | Medal time: %i'%02i\"%02i | Score: %i";
 static constexpr const char* LEVEL_RESULT_NO_MEDAL_FORMAT = "%s | Medal: %s | Medal time: -'--\"-- | Score: %i";
+// Follows the result when the attempt beats the level's record.
+static constexpr const char* LEVEL_NEW_BEST_TEXT = " | New best!";
 // Indexed by Medal.
 static constexpr const char* LEVEL_MEDAL_NAMES[] = {"None", "Bronze", "Silver", "Gold"};
 // The result line is formatted into a buffer of this many bytes.
@@ -133,6 +136,11 @@ static void _level_finish(Level* level)
 
     if (level->medal != MEDAL_NONE)
         level->isPassed = true;
+    // Judged against the record as it stands before this attempt is written into it.
+    if (level->index < LEVEL_COUNT) {
+        const LevelData attempt = progress_attempt_make(level->medal, level->medalTime, level->score);
+        level->isNewBest = progress_attempt_new_best_check(&game->state.levelData[level->index], &attempt);
+    }
 
     auto* stage = ecs_component_get<ComponentStage>(ecs, level->targetID);
     if (level->isPassed && stage != nullptr && stage->value < LEVEL_TARGET_STAGE_MAX) {
@@ -319,6 +327,8 @@ void _level_finish_text_add(Level* level)
         time_formatted_get(static_cast<u32>(level->medalTime), &minutes, &seconds, &hundredths);
         std::snprintf(text, sizeof(text), LEVEL_RESULT_FORMAT, LEVEL_COMPLETE_TEXT, LEVEL_MEDAL_NAMES[level->medal],
                       static_cast<s32>(minutes), static_cast<s32>(seconds), hundredths, level->score);
+        if (level->isNewBest)
+            std::strncat(text, LEVEL_NEW_BEST_TEXT, sizeof(text) - std::strlen(text) - 1);
     } else {
         std::snprintf(text, sizeof(text), LEVEL_RESULT_NO_MEDAL_FORMAT, LEVEL_FAILED_TEXT,
                       LEVEL_MEDAL_NAMES[MEDAL_NONE], level->score);

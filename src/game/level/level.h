@@ -96,6 +96,7 @@ struct Level {
     bool isPaused;
     bool isFinished;
     bool isDone;
+    bool isNewBest; // set when time is up: this attempt earned a medal and beats the level's record
 };
 
 // Builds level `index` from `settings` (read, not kept).

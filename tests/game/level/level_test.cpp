@@ -104,10 +104,40 @@ TEST_F(LevelTest, TimeUpDropsTheLoadRecordsTheScoreGrowsTheMistressAndShowsTheRe
     EXPECT_EQ(level()->score, 260);
     EXPECT_TRUE(level()->isPassed);
     EXPECT_EQ(stage(), 1);
+    // Nothing was recorded before: the first medal is a new best.
     EXPECT_EQ(queue_strings(), (std::vector<std::string>{
-                                   "Level complete! | Medal: Silver | Medal time: 1'23\"50 | Score: 260"}));
+                                   "Level complete! | Medal: Silver | Medal time: 1'23\"50 | Score: 260 | New best!"}));
     EXPECT_TRUE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
     EXPECT_EQ(text_count("FINISH!"), 1u);
+}
+
+// The record is the level's best attempt; the result says so when this one beats it.
+TEST_F(LevelTest, TheResultSaysWhenTheAttemptIsANewBest)
+{
+    struct Case {
+        const char* name;
+        LevelData record;
+        bool isNewBest;
+    };
+    const Case cases[] = {
+        {"a higher score on the same medal", {LEVEL_STATUS_SILVER, 5010, 250}, true},
+        {"a lower medal on record", {LEVEL_STATUS_BRONZE, 3000, 240}, true},
+        {"the same attempt on record", {LEVEL_STATUS_SILVER, 5010, 260}, false},
+        {"a gold on record", {LEVEL_STATUS_GOLD, 6000, 300}, false},
+    };
+    const std::string result = "Level complete! | Medal: Silver | Medal time: 1'23\"50 | Score: 260";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level_start(STATE_LEVEL_ONE);
+        state()->levelData[0] = c.record;
+        countdown_skip();
+        target_food()->count = 260;
+        game_fixture_step(1);
+        level()->medalTime = 5010;
+        time_up();
+        EXPECT_EQ(level()->isNewBest, c.isNewBest);
+        EXPECT_EQ(queue_strings(), (std::vector<std::string>{c.isNewBest ? result + " | New best!" : result}));
+    }
 }
 
 TEST_F(LevelTest, TimeUpBelowBronzeFailsAndLeavesTheMistressAsSheWas)
