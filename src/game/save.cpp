@@ -29,6 +29,11 @@ static constexpr u32 SAVE_WORDS_MAX = 6;
 // Ten digits hold every value up to the limits with room to refuse larger ones.
 static constexpr u64 SAVE_DIGITS_MAX = 10;
 
+// The notice when saving stops: at start-up for want of a folder, or when a write failed.
+static constexpr const char* SAVE_NOTICE_NO_FOLDER = "Progress will not be saved: its folder cannot be used.";
+static constexpr const char* SAVE_NOTICE_WRITE_FAILED =
+    "Progress could not be saved, and will not be saved for the rest of this run.";
+
 static const char SAVE_COMMENT[] =
     "# Pondwick progress. Delete this file, or start the game with --reset-progress, to begin afresh.\n"
     "# Each level: its number, status (locked, unlocked, bronze, silver, gold), medal time in ticks\n"
@@ -42,7 +47,8 @@ struct SaveWord {
 // What the parser has seen so far.
 struct SaveParser {
     SaveData data;
-    bool isHeader;
+    SaveParseReport report;
+    bool isHeader; // a header line was read, or the first line that should have been one is behind
     bool isMuted;
     bool isEnd;
     bool isLevel[LEVEL_COUNT];
@@ -71,10 +77,20 @@ static u32 _save_words_split(const char* line, u64 length, SaveWord* words)
     return count;
 }
 
+// Words compare without regard to case: "Silver" and "END" read as "silver" and "end".
 static bool _save_word_is(const SaveWord* word, const char* text)
 {
     const u64 length = std::strlen(text);
-    return word->length == length && std::memcmp(word->start, text, length) == 0;
+    if (word->length != length)
+        return false;
+    for (u64 i = 0; i < length; i++) {
+        char c = word->start[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != text[i])
+            return false;
+    }
+    return true;
 }
 
 // An optional minus and one to SAVE_DIGITS_MAX digits, nothing else.
@@ -130,6 +146,7 @@ static SaveParseResult _save_level_parse(SaveParser* parser, const SaveWord* wor
     if (number < 1 || number > LEVEL_COUNT)
         return SAVE_PARSE_RANGE;
     const u32 index = static_cast<u32>(number - 1);
+    // A level is kept once: a second line for it is not ours, and the first one stands.
     if (parser->isLevel[index])
         return SAVE_PARSE_GARBLED;
     if (time < -1 || time > SAVE_TIME_MAX || score < -1 || score > SAVE_SCORE_MAX)
@@ -145,21 +162,27 @@ static SaveParseResult _save_level_parse(SaveParser* parser, const SaveWord* wor
     return SAVE_PARSE_OK;
 }
 
+// "pondwick-progress VERSION"
+static SaveParseResult _save_header_parse(SaveParser* parser, const SaveWord* words, u32 count)
+{
+    s64 version = 0;
+    if (count != 2 || !_save_word_number_get(&words[1], &version))
+        return SAVE_PARSE_GARBLED;
+    if (version != SAVE_VERSION)
+        return SAVE_PARSE_VERSION;
+    if (parser->isHeader)
+        return SAVE_PARSE_GARBLED;
+    parser->isHeader = true;
+    return SAVE_PARSE_OK;
+}
+
 static SaveParseResult _save_line_parse(SaveParser* parser, const SaveWord* words, u32 count)
 {
+    // A header wherever it stands: one naming another version refuses the whole file.
+    if (_save_word_is(&words[0], SAVE_HEADER))
+        return _save_header_parse(parser, words, count);
     if (parser->isEnd)
         return SAVE_PARSE_GARBLED;
-    if (!parser->isHeader) {
-        if (count != 2 || !_save_word_is(&words[0], SAVE_HEADER))
-            return SAVE_PARSE_GARBLED;
-        s64 version = 0;
-        if (!_save_word_number_get(&words[1], &version))
-            return SAVE_PARSE_GARBLED;
-        if (version != SAVE_VERSION)
-            return SAVE_PARSE_VERSION;
-        parser->isHeader = true;
-        return SAVE_PARSE_OK;
-    }
     if (_save_word_is(&words[0], "level"))
         return _save_level_parse(parser, words, count);
     if (_save_word_is(&words[0], "muted")) {
@@ -175,16 +198,42 @@ static SaveParseResult _save_line_parse(SaveParser* parser, const SaveWord* word
         return SAVE_PARSE_OK;
     }
     if (_save_word_is(&words[0], SAVE_END) && count == 1) {
+        // Whatever follows the end is not ours, even when the end came too early.
+        parser->isEnd = true;
         for (u32 i = 0; i < LEVEL_COUNT; i++) {
             if (!parser->isLevel[i])
                 return SAVE_PARSE_GARBLED;
         }
         if (!parser->isMuted)
             return SAVE_PARSE_GARBLED;
-        parser->isEnd = true;
         return SAVE_PARSE_OK;
     }
     return SAVE_PARSE_GARBLED;
+}
+
+// The first fault is the one reported; later ones only add to what is dropped.
+static void _save_fault_set(SaveParser* parser, SaveParseResult result, u32 line)
+{
+    if (parser->report.result != SAVE_PARSE_OK)
+        return;
+    parser->report.result = result;
+    parser->report.line = line;
+}
+
+// Levels without a kept line (only in a damaged text) start afresh, locked but for level 1;
+// one opens only when the kept line before it holds a medal, as passing that level would
+// have opened it. Nothing is opened on a guess.
+static void _save_salvage_finish(SaveParser* parser)
+{
+    LevelData* levelData = parser->data.levelData;
+    for (u32 i = 1; i < LEVEL_COUNT; i++) {
+        if (!parser->isLevel[i] && parser->isLevel[i - 1] && levelData[i - 1].status >= LEVEL_STATUS_BRONZE)
+            levelData[i].status = LEVEL_STATUS_UNLOCKED;
+    }
+    for (u32 i = 0; i < LEVEL_COUNT; i++) {
+        parser->report.isLevelKept[i] = parser->isLevel[i];
+        parser->report.keptLevelCount += parser->isLevel[i] ? 1 : 0;
+    }
 }
 
 static bool _save_path_join(char* out, const char* first, const char* second)
@@ -235,15 +284,56 @@ static void _save_temporary_path_get(const Save* save, char* out)
         out[0] = '\0';
 }
 
-// Moves an unusable progress file aside under the first free ".bad" name. A file that
-// cannot be moved must not be overwritten either, so saving stops for this run.
-static void _save_set_aside(Save* save, const char* what, u32 line)
+// Adds a sentence or two to the player's notice (after any not yet shown).
+static void _save_notice_add(Save* save, const char* text)
+{
+    const u64 length = std::strlen(save->notice);
+    std::snprintf(save->notice + length, sizeof(save->notice) - length, "%s%s", length > 0 ? " " : "", text);
+}
+
+// "level 3", "levels 1 and 2", "levels 1, 2 and 4".
+static void _save_kept_levels_text(const SaveParseReport* report, char* out, u64 size)
+{
+    u64 length = static_cast<u64>(std::snprintf(out, size, "%s", report->keptLevelCount == 1 ? "level" : "levels"));
+    u32 written = 0;
+    for (u32 i = 0; i < LEVEL_COUNT && length < size; i++) {
+        if (!report->isLevelKept[i])
+            continue;
+        written++;
+        const char* separator = written == 1 ? " " : written == report->keptLevelCount ? " and "
+                                                                                       : ", ";
+        length += static_cast<u64>(std::snprintf(out + length, size - length, "%s%u", separator, i + 1));
+    }
+}
+
+// Moves a progress file that could not be read whole aside under the first free ".bad" name.
+// A file that cannot be moved must not be overwritten either, so saving stops for this run.
+// `report` says what of it was kept (null: nothing).
+static void _save_set_aside(Save* save, const char* what, u32 line, const SaveParseReport* report)
 {
     char why[128];
     if (line > 0)
         std::snprintf(why, sizeof(why), "%s at line %u", what, line);
     else
         std::snprintf(why, sizeof(why), "%s", what);
+    char kept[64] = "";
+    const bool isKept = report != nullptr && report->keptLevelCount > 0;
+    if (isKept)
+        _save_kept_levels_text(report, kept, sizeof(kept));
+    // What the log says was done with the progress, and the notice's first sentence.
+    char outcome[96];
+    char notice[SAVE_NOTICE_SIZE];
+    if (isKept) {
+        std::snprintf(outcome, sizeof(outcome), "keeping %s", kept);
+        std::snprintf(notice, sizeof(notice), "Some saved progress could not be read; %s %s kept.", kept,
+                      report->keptLevelCount == 1 ? "was" : "were");
+    } else {
+        std::snprintf(outcome, sizeof(outcome), "starting afresh");
+        std::snprintf(notice, sizeof(notice), "%s",
+                      report != nullptr && report->result == SAVE_PARSE_VERSION
+                          ? "Saved progress is from another version of the game, so the game starts afresh."
+                          : "Saved progress could not be read, so the game starts afresh.");
+    }
 
     const char* failure = "no free name";
     for (u32 copy = 1; copy <= SAVE_BAD_COPIES_MAX; copy++) {
@@ -270,15 +360,22 @@ static void _save_set_aside(Save* save, const char* what, u32 line)
             isMoved = rename(save->path, bad) == 0;
         }
         if (isMoved) {
-            log_print("[WARNING] Saved progress is %s, starting afresh; the file is kept as %s\n", why, bad);
+            log_print("[WARNING] Saved progress is %s, %s; the file is kept as %s\n", why, outcome, bad);
+            const char* slash = std::strrchr(bad, '/');
+            char where[SAVE_NOTICE_SIZE];
+            std::snprintf(where, sizeof(where), "The old file is kept as %.128s.", slash != nullptr ? slash + 1 : bad);
+            _save_notice_add(save, notice);
+            _save_notice_add(save, where);
             return;
         }
         failure = std::strerror(errno);
         break;
     }
     save->isEnabled = false;
-    log_print("[WARNING] Saved progress is %s, starting afresh; it cannot be moved aside (%s), so progress will not be saved: %s\n",
-              why, failure, save->path);
+    log_print("[WARNING] Saved progress is %s, %s; it cannot be moved aside (%s), so progress will not be saved: %s\n",
+              why, outcome, failure, save->path);
+    _save_notice_add(save, notice);
+    _save_notice_add(save, "The old file could not be moved aside, so progress will not be saved.");
 }
 
 // A file the system refuses to read (a folder in its place, an I/O error) is set aside too,
@@ -287,7 +384,7 @@ static void _save_set_aside_unreadable(Save* save, const char* reason)
 {
     char what[96];
     std::snprintf(what, sizeof(what), "unreadable (%s)", reason);
-    _save_set_aside(save, what, 0);
+    _save_set_aside(save, what, 0, nullptr);
 }
 
 static void _save_write_fail(Save* save, const char* temporary, const char* reason)
@@ -296,6 +393,7 @@ static void _save_write_fail(Save* save, const char* temporary, const char* reas
         unlink(temporary);
     save->isEnabled = false;
     log_print("[WARNING] Unable to save progress, the game goes on without saving: %s | %s\n", save->path, reason);
+    _save_notice_add(save, SAVE_NOTICE_WRITE_FAILED);
 }
 
 void save_data_fresh_set(SaveData* data)
@@ -306,19 +404,27 @@ void save_data_fresh_set(SaveData* data)
     data->isMuted = false;
 }
 
-SaveParseResult save_parse(const char* text, u64 size, SaveData* data, u32* line)
+SaveParseResult save_parse(const char* text, u64 size, SaveData* data, SaveParseReport* report)
 {
-    save_data_fresh_set(data);
-    if (line != nullptr)
-        *line = 0;
-    if (text == nullptr)
-        size = 0;
-    if (size > SAVE_SIZE_MAX)
-        return SAVE_PARSE_TOO_LARGE;
-
     SaveParser parser;
     std::memset(&parser, 0, sizeof(parser));
     save_data_fresh_set(&parser.data);
+    if (text == nullptr)
+        size = 0;
+
+    // Refused whole: nothing of the text is kept.
+    auto refuse = [&](SaveParseResult result, u32 line) {
+        std::memset(&parser.report, 0, sizeof(parser.report));
+        parser.report.result = result;
+        parser.report.line = line;
+        parser.report.isRefused = true;
+        save_data_fresh_set(data);
+        if (report != nullptr)
+            *report = parser.report;
+        return result;
+    };
+    if (size > SAVE_SIZE_MAX)
+        return refuse(SAVE_PARSE_TOO_LARGE, 0);
 
     u32 number = 0;
     u64 position = 0;
@@ -329,34 +435,42 @@ SaveParseResult save_parse(const char* text, u64 size, SaveData* data, u32* line
         position += length + (newline ? 1 : 0);
         number++;
 
-        SaveParseResult result = SAVE_PARSE_OK;
         SaveWord words[SAVE_WORDS_MAX];
         const u32 count = _save_words_split(start, length, words);
-        if (!_save_line_is_text(start, length))
-            result = SAVE_PARSE_GARBLED;
-        else if (count == 0 || words[0].start[0] == '#')
+        if (!_save_line_is_text(start, length)) {
+            _save_fault_set(&parser, SAVE_PARSE_GARBLED, number);
             continue;
-        else
-            result = _save_line_parse(&parser, words, count);
-        // A last line without its line break that does not read is a line cut short.
-        if (result == SAVE_PARSE_GARBLED && newline == nullptr && _save_line_is_text(start, length))
-            result = SAVE_PARSE_TRUNCATED;
-        if (result != SAVE_PARSE_OK) {
-            if (line != nullptr)
-                *line = number;
-            return result;
         }
+        if (count == 0 || words[0].start[0] == '#')
+            continue;
+        // A last line without its line break may have been cut anywhere ("412" to "41"), so only
+        // the closing word is taken from it.
+        if (newline == nullptr && !(count == 1 && _save_word_is(&words[0], SAVE_END))) {
+            _save_fault_set(&parser, SAVE_PARSE_TRUNCATED, number);
+            continue;
+        }
+        // The first line must be the header; without it the lines are still read for what they hold.
+        if (!parser.isHeader && !_save_word_is(&words[0], SAVE_HEADER)) {
+            _save_fault_set(&parser, SAVE_PARSE_GARBLED, number);
+            parser.isHeader = true;
+        }
+        const SaveParseResult result = _save_line_parse(&parser, words, count);
+        if (result == SAVE_PARSE_VERSION)
+            return refuse(result, number);
+        if (result != SAVE_PARSE_OK)
+            _save_fault_set(&parser, result, number);
     }
 
-    if (!parser.isHeader)
-        return SAVE_PARSE_EMPTY;
-    if (!parser.isEnd) {
-        if (line != nullptr)
-            *line = number;
-        return SAVE_PARSE_TRUNCATED;
-    }
+    if (number == 0 || (!parser.isHeader && parser.report.result == SAVE_PARSE_OK))
+        return refuse(SAVE_PARSE_EMPTY, 0);
+    if (!parser.isEnd)
+        _save_fault_set(&parser, SAVE_PARSE_TRUNCATED, number);
+    // A whole text has every level's line, so this only counts them.
+    _save_salvage_finish(&parser);
     *data = parser.data;
-    return SAVE_PARSE_OK;
+    if (report != nullptr)
+        *report = parser.report;
+    return parser.report.result;
 }
 
 const char* save_parse_result_text(SaveParseResult result)
@@ -399,15 +513,18 @@ bool save_init(Save* save)
     const char* reason = nullptr;
     if (!_save_location_set(save, &reason)) {
         log_print("[WARNING] Progress will not be saved: no data folder | %s\n", reason);
+        _save_notice_add(save, SAVE_NOTICE_NO_FOLDER);
         return false;
     }
     struct stat status;
     if (stat(save->directory, &status) != 0) {
         log_print("[WARNING] Progress will not be saved: %s | %s\n", save->directory, std::strerror(errno));
+        _save_notice_add(save, SAVE_NOTICE_NO_FOLDER);
         return false;
     }
     if (!S_ISDIR(status.st_mode)) {
         log_print("[WARNING] Progress will not be saved: %s | not a folder\n", save->directory);
+        _save_notice_add(save, SAVE_NOTICE_NO_FOLDER);
         return false;
     }
     save->isLocated = true;
@@ -417,6 +534,7 @@ bool save_init(Save* save)
     const int file = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) {
         log_print("[WARNING] Progress will not be saved: %s | %s\n", save->directory, std::strerror(errno));
+        _save_notice_add(save, SAVE_NOTICE_NO_FOLDER);
         return false;
     }
     close(file);
@@ -462,11 +580,15 @@ bool save_load(Save* save, SaveData* data)
         return false;
     }
 
-    u32 line = 0;
-    const SaveParseResult result = save_parse(text, size, data, &line);
+    SaveParseReport report;
+    const SaveParseResult result = save_parse(text, size, data, &report);
     if (result != SAVE_PARSE_OK) {
-        _save_set_aside(save, save_parse_result_text(result), line);
-        return false;
+        _save_set_aside(save, save_parse_result_text(result), report.line, &report);
+        if (report.keptLevelCount == 0)
+            return false;
+        // What was kept goes into a whole file at once, beside the old one.
+        save_write(save, data);
+        return true;
     }
     log_print("[INFO] Loaded progress: %s\n", save->path);
     return true;
@@ -521,6 +643,16 @@ bool save_write(Save* save, const SaveData* data)
     }
     log_print("[INFO] Saved progress: %s\n", save->path);
     return true;
+}
+
+const char* save_notice_get(const Save* save)
+{
+    return save->notice[0] != '\0' ? save->notice : nullptr;
+}
+
+void save_notice_clear(Save* save)
+{
+    save->notice[0] = '\0';
 }
 
 bool save_reset(Save* save)

@@ -14,13 +14,19 @@
 // A level line holds the level's number (1 to 5), its status (locked, unlocked, bronze,
 // silver, gold), the medal time in ticks (-1 before any attempt, 0 for an attempt without
 // medal) and the score (-1 before any attempt). Lines starting with '#' and blank lines are
-// ignored. The closing "end" line tells a whole file from one cut short.
+// ignored; words are read without regard to case. The closing "end" line tells a whole file
+// from one cut short.
+//
+// A damaged file is not thrown away: every level line in it that reads is kept, the rest
+// starts afresh, and a level whose line is lost opens only when the kept line before it holds
+// a medal. A file of another version, or one too large to be ours, is refused whole.
 //
 // The file lives in the folder named by PONDWICK_DATA_DIR when that is set (tests always
 // set it), otherwise in the user's data folder (SDL_GetPrefPath). It is replaced
 // atomically: the new text goes to a temporary file beside it, is flushed to the disk,
 // and is renamed over the old one, so a crash or a full disk never leaves half a file.
-// A file that cannot be used is moved aside (".bad", ".bad.2", ...) and never overwritten.
+// A file that cannot be read whole is moved aside (".bad", ".bad.2", ...) and never overwritten.
+// What went wrong is also kept as a short notice in plain words, which the title shows.
 
 #include "base/types.h"
 #include "game/state.h" // LevelData, LEVEL_COUNT
@@ -39,6 +45,8 @@ inline constexpr u64 SAVE_PATH_SIZE = 4096;
 // Limits of the values a file may hold: an hour of ticks, a six-digit score.
 inline constexpr s32 SAVE_TIME_MAX = 216000;
 inline constexpr s32 SAVE_SCORE_MAX = 999999;
+// The notice for the player: a few sentences.
+inline constexpr u64 SAVE_NOTICE_SIZE = 512;
 
 // What is kept between runs.
 struct SaveData {
@@ -58,10 +66,20 @@ enum SaveParseResult : u32 {
     SAVE_PARSE_COUNT
 };
 
+// What a read of saved text found besides the progress.
+struct SaveParseReport {
+    SaveParseResult result;        // SAVE_PARSE_OK for a whole text, otherwise the first fault found
+    u32 line;                      // the line of that fault, from 1; 0 when no line is to blame
+    bool isRefused;                // refused whole (another version, too large): nothing was kept
+    bool isLevelKept[LEVEL_COUNT]; // levels whose line read and was kept
+    u32 keptLevelCount;
+};
+
 // Where progress goes and whether it can be written.
 struct Save {
     char path[SAVE_PATH_SIZE];      // the progress file
     char directory[SAVE_PATH_SIZE]; // its folder
+    char notice[SAVE_NOTICE_SIZE];  // for the player, when progress could not be read whole or will not be saved; empty otherwise
     bool isLocated;                 // the folder exists: a file in it can be read
     bool isEnabled;                 // it can be written; false: the game runs without saving (already said so)
     bool isInitialized;
@@ -69,10 +87,11 @@ struct Save {
 
 // Fills `data` with a fresh start: level 1 open, the rest locked, nothing attempted, sound on.
 void save_data_fresh_set(SaveData* data);
-// Parses a saved text of `size` bytes (need not be terminated). On SAVE_PARSE_OK `data`
-// holds the progress; on any other result it holds a fresh start. `line`, when not null,
-// receives the line number (from 1) at which the text was refused, 0 when it is whole.
-SaveParseResult save_parse(const char* text, u64 size, SaveData* data, u32* line);
+// Parses a saved text of `size` bytes (need not be terminated). On SAVE_PARSE_OK `data` holds
+// the progress. Otherwise it holds what could be kept: every level line that reads, a fresh
+// start for the rest (nothing at all when the text is refused whole). `report`, when not
+// null, says what was found and kept.
+SaveParseResult save_parse(const char* text, u64 size, SaveData* data, SaveParseReport* report);
 // A few words naming a parse result, for log lines ("garbled", "cut short", ...).
 const char* save_parse_result_text(SaveParseResult result);
 // Writes the text of `data` into `buffer`, terminated; returns its length without the
@@ -83,12 +102,17 @@ u64 save_format(const SaveData* data, char* buffer, u64 capacity);
 // Returns false, after one "[WARNING]" line, when the game must run without saving.
 bool save_init(Save* save);
 // Reads the progress file into `data` (also from a folder that cannot be written). A
-// missing file or folder gives a fresh start; a file that cannot be used gives a fresh start with a "[WARNING]"
-// line and is moved aside. Returns true when the progress came from the file.
+// missing file or folder gives a fresh start. A file that cannot be read whole gives what of it
+// reads (or a fresh start), a "[WARNING]" line and a notice, and is moved aside; what was kept
+// is written at once into a new file. Returns true when any progress came from the file.
 bool save_load(Save* save, SaveData* data);
 // Replaces the progress file atomically. On failure logs one "[WARNING]" line and stops
 // saving for the rest of the run. Returns false when nothing was written.
 bool save_write(Save* save, const SaveData* data);
+// The notice for the player, or null when there is nothing to tell.
+const char* save_notice_get(const Save* save);
+// The player has seen the notice: it is not shown again (a later failure makes a new one).
+void save_notice_clear(Save* save);
 // Deletes the progress file, so the next start is fresh. False when it exists and cannot be deleted.
 bool save_reset(Save* save);
 void save_free(Save* save);

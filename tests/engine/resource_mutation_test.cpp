@@ -491,7 +491,7 @@ TEST_F(ResourceMutationTest, DamagedInputsLoadCleanlyOrFailCleanly)
         outcomes[plan.kind][isLoaded ? 1 : 0]++;
 
         if (plan.kind == KIND_SAVE) {
-            // A file that is not used whole is set aside with one warning; the game starts fresh.
+            // A file that is not used whole is set aside with a warning; what of it reads is kept.
             if (!isLoaded) {
                 EXPECT_NE(log.find("[WARNING] "), std::string::npos) << log;
             }

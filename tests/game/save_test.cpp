@@ -65,9 +65,9 @@ SaveData fresh_data()
     return data;
 }
 
-SaveParseResult parse(const std::string& text, SaveData* data, u32* line = nullptr)
+SaveParseResult parse(const std::string& text, SaveData* data, SaveParseReport* report = nullptr)
 {
-    return save_parse(text.data(), text.size(), data, line);
+    return save_parse(text.data(), text.size(), data, report);
 }
 
 std::string format(const SaveData& data)
@@ -136,7 +136,7 @@ std::string good_with(const std::string& from, const std::string& to)
     return text.replace(at, from.size(), to);
 }
 
-TEST(SaveText, EveryKindOfDamageGivesAFreshStartAndSaysWhy)
+TEST(SaveText, EveryKindOfDamageIsFoundAndNamedAtItsLine)
 {
     const std::vector<BadTextCase> cases = {
         {"nothing", "", SAVE_PARSE_EMPTY, 0},
@@ -154,6 +154,7 @@ TEST(SaveText, EveryKindOfDamageGivesAFreshStartAndSaysWhy)
         {"version not a number", good_with("pondwick-progress 1", "pondwick-progress one"), SAVE_PARSE_GARBLED, 1},
         {"newer version", good_with("pondwick-progress 1", "pondwick-progress 2"), SAVE_PARSE_VERSION, 1},
         {"version zero", good_with("pondwick-progress 1", "pondwick-progress 0"), SAVE_PARSE_VERSION, 1},
+        {"another version further down", good_with("end\n", "pondwick-progress 2\nend\n"), SAVE_PARSE_VERSION, 8},
         {"unknown entry", good_with("muted yes", "volume 3"), SAVE_PARSE_GARBLED, 2},
         {"mute word", good_with("muted yes", "muted maybe"), SAVE_PARSE_GARBLED, 2},
         {"level repeated", good_with("level 3 bronze", "level 2 bronze"), SAVE_PARSE_GARBLED, 5},
@@ -179,29 +180,142 @@ TEST(SaveText, EveryKindOfDamageGivesAFreshStartAndSaysWhy)
     };
     for (const BadTextCase& bad : cases) {
         SCOPED_TRACE(bad.name);
-        SaveData read = good_data(); // whatever was there before must not leak through
-        u32 line = 12345;
-        EXPECT_EQ(parse(bad.text, &read, &line), bad.expected);
-        EXPECT_EQ(line, bad.line);
-        expect_same(read, fresh_data());
+        SaveData read;
+        SaveParseReport report;
+        EXPECT_EQ(parse(bad.text, &read, &report), bad.expected);
+        EXPECT_EQ(report.result, bad.expected);
+        EXPECT_EQ(report.line, bad.line);
         EXPECT_STRNE(save_parse_result_text(bad.expected), "whole");
     }
 }
 
-// A file cut anywhere is either refused or, when only its last line break is gone, read whole:
-// never read as different progress (a score cut from 412 to 41 must not pass).
+struct SalvageCase {
+    const char* name;
+    std::string text;
+    SaveParseResult expected;
+    const char* kept;     // numbers of the levels whose lines are kept
+    const char* statuses; // every level's status after the read: Locked, Unlocked, Bronze, Silver, Gold
+    bool isMuted;
+    std::string undamaged = GOOD_TEXT; // the text before the damage: kept levels read as in it
+};
+
+LevelStatus status_from_letter(char letter)
+{
+    switch (letter) {
+    case 'U':
+        return LEVEL_STATUS_UNLOCKED;
+    case 'B':
+        return LEVEL_STATUS_BRONZE;
+    case 'S':
+        return LEVEL_STATUS_SILVER;
+    case 'G':
+        return LEVEL_STATUS_GOLD;
+    default:
+        return LEVEL_STATUS_LOCKED;
+    }
+}
+
+// Bytes from a fixed seed, so the case is the same on every run.
+std::string random_bytes(u32 count)
+{
+    std::string bytes;
+    u32 value = 0x2545F491u;
+    for (u32 i = 0; i < count; i++) {
+        value ^= value << 13;
+        value ^= value >> 17;
+        value ^= value << 5;
+        bytes.push_back(static_cast<char>(value & 0xff));
+    }
+    return bytes;
+}
+
+// A damaged text keeps every level line that reads, exactly as written, and nothing more:
+// the other levels start afresh, and one opens only when the kept line before it holds a medal.
+TEST(SaveText, ADamagedTextKeepsEveryLevelLineThatReads)
+{
+    const std::string good = GOOD_TEXT;
+    const std::string upToLevelTwo = good.substr(0, good.find("level 3"));
+    const std::string failedFirst = good_with("level 1 gold 5010 412", "level 1 unlocked 0 120");
+    const std::vector<SalvageCase> cases = {
+        {"whole", good, SAVE_PARSE_OK, "12345", "GSBUL", true},
+        {"cut after a whole line", upToLevelTwo, SAVE_PARSE_TRUNCATED, "12", "GSULL", true},
+        {"cut inside a line", good.substr(0, good.find("silver") + 3), SAVE_PARSE_TRUNCATED, "1", "GULLL", true},
+        {"cut inside the last number", good.substr(0, good.find("412") + 2), SAVE_PARSE_TRUNCATED, "", "ULLLL", true},
+        {"one garbled line", good_with("9000 455", "9000 4x5"), SAVE_PARSE_GARBLED, "1345", "GUBUL", true},
+        {"a capital word", good_with("silver", "Silver"), SAVE_PARSE_OK, "12345", "GSBUL", true},
+        {"capital words everywhere",
+         "PONDWICK-PROGRESS 1\nMuted Yes\nLevel 1 GOLD 5010 412\nlevel 2 sIlVeR 9000 455\nLEVEL 3 Bronze 0 120\n"
+         "level 4 Unlocked -1 -1\nlevel 5 LOCKED -1 -1\nEnd\n",
+         SAVE_PARSE_OK, "12345", "GSBUL", true},
+        {"random bytes", random_bytes(600), SAVE_PARSE_GARBLED, "", "ULLLL", false},
+        {"empty", "", SAVE_PARSE_EMPTY, "", "ULLLL", false},
+        {"a wrong version", good_with("pondwick-progress 1", "pondwick-progress 2"), SAVE_PARSE_VERSION, "", "ULLLL", false},
+        {"a wrong version after good lines", good_with("end\n", "pondwick-progress 7\nend\n"), SAVE_PARSE_VERSION, "",
+         "ULLLL", false},
+        {"too large", good + std::string(SAVE_SIZE_MAX, '#'), SAVE_PARSE_TOO_LARGE, "", "ULLLL", false},
+        {"no header", good_with("pondwick-progress 1\n", ""), SAVE_PARSE_GARBLED, "12345", "GSBUL", true},
+        {"a level line twice", good_with("level 3 bronze 0 120\n", "level 3 bronze 0 120\nlevel 3 bronze 0 120\n"),
+         SAVE_PARSE_GARBLED, "12345", "GSBUL", true},
+        // Which of two different lines is right cannot be told; the first one stands.
+        {"a level line twice, the second higher", good_with("level 3 bronze 0 120\n", "level 3 bronze 0 120\nlevel 3 gold 1 999\n"),
+         SAVE_PARSE_GARBLED, "12345", "GSBUL", true},
+        {"a line after the end", good + "level 5 gold 100 1300\n", SAVE_PARSE_GARBLED, "12345", "GSBUL", true},
+        {"a level out of range", good_with("level 5 locked", "level 9 locked"), SAVE_PARSE_RANGE, "1234", "GSBUL", true},
+        // A lost line after a failed attempt stays locked; only a medal would have opened it.
+        {"lost line after a failure", failedFirst.substr(0, failedFirst.find("level 2")) + "level 2 silver 9000 4x5\n" + failedFirst.substr(failedFirst.find("level 3")),
+         SAVE_PARSE_GARBLED, "1345", "ULBUL", true, failedFirst},
+        // Only the level after a kept medal opens, never the ones beyond it.
+        {"lost lines after a gold", upToLevelTwo.substr(0, upToLevelTwo.find("level 2")), SAVE_PARSE_TRUNCATED, "1",
+         "GULLL", true},
+        {"a lost mute line", good_with("muted yes\n", "muted perhaps\n"), SAVE_PARSE_GARBLED, "12345", "GSBUL", false},
+    };
+    for (const SalvageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveData whole;
+        ASSERT_EQ(parse(c.undamaged, &whole), SAVE_PARSE_OK);
+        SaveData read = good_data();
+        SaveParseReport report;
+        EXPECT_EQ(parse(c.text, &read, &report), c.expected);
+        EXPECT_EQ(report.isRefused, c.expected == SAVE_PARSE_VERSION || c.expected == SAVE_PARSE_TOO_LARGE ||
+                                        c.expected == SAVE_PARSE_EMPTY);
+        EXPECT_EQ(read.isMuted, c.isMuted);
+        std::string kept;
+        for (u32 i = 0; i < LEVEL_COUNT; i++) {
+            const std::string number = std::to_string(i + 1);
+            if (report.isLevelKept[i])
+                kept += number;
+            EXPECT_EQ(read.levelData[i].status, status_from_letter(c.statuses[i])) << "level " << number;
+            // A kept level is exactly its line; any other holds no attempt.
+            const bool isKept = std::strchr(c.kept, '1' + static_cast<int>(i)) != nullptr;
+            EXPECT_EQ(read.levelData[i].time, isKept ? whole.levelData[i].time : -1) << "level " << number;
+            EXPECT_EQ(read.levelData[i].score, isKept ? whole.levelData[i].score : -1) << "level " << number;
+        }
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(report.keptLevelCount, kept.size());
+    }
+}
+
+// A file cut anywhere never reads as other progress: every level it keeps is the level as
+// written (a score cut from 412 to 41 is not kept), and only the whole file reads as whole.
 TEST(SaveText, AFileCutAtAnyByteIsNeverReadAsOtherProgress)
 {
-    const std::string whole = format(good_data());
+    const SaveData good = good_data();
+    const std::string whole = format(good);
     for (size_t length = 0; length < whole.size(); length++) {
+        SCOPED_TRACE("cut to " + std::to_string(length) + " bytes");
         SaveData read;
-        const SaveParseResult result = save_parse(whole.data(), length, &read, nullptr);
-        if (length == whole.size() - 1) {
-            EXPECT_EQ(result, SAVE_PARSE_OK);
-            expect_same(read, good_data());
-        } else {
-            EXPECT_NE(result, SAVE_PARSE_OK) << "cut to " << length << " bytes";
-            expect_same(read, fresh_data());
+        SaveParseReport report;
+        const SaveParseResult result = save_parse(whole.data(), length, &read, &report);
+        EXPECT_EQ(result == SAVE_PARSE_OK, length == whole.size() - 1);
+        for (u32 i = 0; i < LEVEL_COUNT; i++) {
+            if (report.isLevelKept[i]) {
+                EXPECT_EQ(read.levelData[i].status, good.levelData[i].status);
+                EXPECT_EQ(read.levelData[i].time, good.levelData[i].time);
+                EXPECT_EQ(read.levelData[i].score, good.levelData[i].score);
+            } else {
+                EXPECT_EQ(read.levelData[i].time, -1);
+                EXPECT_LE(read.levelData[i].status, LEVEL_STATUS_LOCKED);
+            }
         }
     }
 }
@@ -311,42 +425,72 @@ TEST_F(SaveFolderTest, AFolderNamedWithATrailingSlashHoldsTheFileDirectly)
 struct DamagedFileCase {
     const char* name;
     std::string text;
-    const char* why; // in the warning
+    const char* warning; // the log line's words after "Saved progress is "
+    const char* notice;  // what the title tells the player
+    bool isKept;         // some levels were kept: they are written into a new file at once
 };
 
-TEST_F(SaveFolderTest, DamagedFilesAreKeptAsideAndTheGameStartsAfresh)
+TEST_F(SaveFolderTest, DamagedFilesAreKeptAsideWhatReadsIsKeptAndThePlayerIsTold)
 {
     test::OutputCapture capture;
+    const std::string good = GOOD_TEXT;
     const std::vector<DamagedFileCase> cases = {
-        {"empty", "", "empty"},
-        {"cut short", std::string(GOOD_TEXT).substr(0, 40), "cut short"},
-        {"garbled", "\x01\x02garbage\xff\n", "garbled"},
-        {"unknown version", good_with("pondwick-progress 1", "pondwick-progress 9"), "of an unknown version"},
-        {"out of range", good_with("level 5 locked", "level 9 locked"), "out of range"},
+        {"empty", "", "empty, starting afresh",
+         "Saved progress could not be read, so the game starts afresh. The old file is kept as progress.txt.bad.",
+         false},
+        {"garbled", "\x01\x02garbage\xff\n", "garbled at line 1, starting afresh",
+         "Saved progress could not be read, so the game starts afresh. The old file is kept as progress.txt.bad.",
+         false},
+        {"unknown version", good_with("pondwick-progress 1", "pondwick-progress 9"),
+         "of an unknown version at line 1, starting afresh",
+         "Saved progress is from another version of the game, so the game starts afresh. The old file is kept as "
+         "progress.txt.bad.",
+         false},
+        {"cut after level 2", good.substr(0, good.find("level 3")), "cut short at line 4, keeping levels 1 and 2",
+         "Some saved progress could not be read; levels 1 and 2 were kept. The old file is kept as progress.txt.bad.",
+         true},
+        {"cut inside level 2", good.substr(0, good.find("level 2") + 9), "cut short at line 4, keeping level 1",
+         "Some saved progress could not be read; level 1 was kept. The old file is kept as progress.txt.bad.", true},
+        {"out of range", good_with("level 5 locked", "level 9 locked"), "out of range at line 7, keeping levels 1, 2, 3 and 4",
+         "Some saved progress could not be read; levels 1, 2, 3 and 4 were kept. The old file is kept as "
+         "progress.txt.bad.",
+         true},
     };
     for (const DamagedFileCase& damaged : cases) {
         SCOPED_TRACE(damaged.name);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
             fs::remove_all(entry.path());
         write_file(file(), damaged.text);
+        SaveData expected;
+        save_parse(damaged.text.data(), damaged.text.size(), &expected, nullptr);
 
         capture.start();
         Save save;
         ASSERT_TRUE(save_init(&save));
+        EXPECT_EQ(save_notice_get(&save), nullptr);
         SaveData data = good_data();
-        EXPECT_FALSE(save_load(&save, &data));
+        EXPECT_EQ(save_load(&save, &data), damaged.isKept);
         const std::string log = capture.text_take();
-        expect_same(data, fresh_data());
+        expect_same(data, expected);
         EXPECT_EQ(count_of(log, "[WARNING]"), 1u) << log;
-        EXPECT_NE(log.find(damaged.why), std::string::npos) << log;
-        EXPECT_NE(log.find(file().string() + ".bad"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("[WARNING] Saved progress is ") + damaged.warning + "; the file is kept as " +
+                           file().string() + ".bad\n"),
+                  std::string::npos)
+            << log;
+        ASSERT_NE(save_notice_get(&save), nullptr);
+        EXPECT_STREQ(save_notice_get(&save), damaged.notice);
+        save_notice_clear(&save);
+        EXPECT_EQ(save_notice_get(&save), nullptr);
         // The player's file is kept byte for byte beside the new one.
         EXPECT_EQ(read_file(file().string() + ".bad"), damaged.text);
-        EXPECT_FALSE(fs::exists(file()));
-        // Saving goes on into a new file.
-        EXPECT_TRUE(save_write(&save, &data));
+        // What was kept is saved whole at once; with nothing kept the next save makes the file.
+        EXPECT_EQ(fs::exists(file()), damaged.isKept);
+        if (!damaged.isKept) {
+            EXPECT_TRUE(save_write(&save, &data));
+        }
         SaveData again;
         EXPECT_EQ(parse(read_file(file()), &again), SAVE_PARSE_OK);
+        expect_same(again, expected);
         save_free(&save);
     }
 }
@@ -406,6 +550,8 @@ TEST_F(SaveFolderTest, AFailedWriteLeavesTheLastProgressWholeAndIsReportedOnce)
     const std::string log = capture.text_take();
     EXPECT_EQ(count_of(log, "[WARNING]"), 1u) << log;
     EXPECT_EQ(read_file(file()), before);
+    // Said once to the player too, on the next title.
+    EXPECT_STREQ(save_notice_get(&save), "Progress could not be saved, and will not be saved for the rest of this run.");
     save_free(&save);
 }
 
@@ -480,8 +626,8 @@ int saving_run()
     const bool isLoaded = save_load(&save, &data);
     const bool isFirstWrite = save_write(&save, &data);
     const bool isSecondWrite = save_write(&save, &data);
-    std::printf("[RUN] init %d load %d write %d %d status1 %u\n", isInit, isLoaded, isFirstWrite, isSecondWrite,
-                data.levelData[0].status);
+    std::printf("[RUN] init %d load %d write %d %d status1 %u\n[RUN] notice: %s\n", isInit, isLoaded, isFirstWrite,
+                isSecondWrite, data.levelData[0].status, save_notice_get(&save) ? save_notice_get(&save) : "none");
     save_free(&save);
     return 0;
 }
@@ -528,11 +674,36 @@ TEST_F(SaveFolderTest, WithoutAUsableFolderTheGameRunsWithoutSavingAndSaysSoOnce
         EXPECT_EQ(count_of(run.output, "[WARNING]"), 1u) << run.output;
         EXPECT_NE(run.output.find("[WARNING] Progress will not be saved: " + folder.string()), std::string::npos)
             << run.output;
+        EXPECT_NE(run.output.find("[RUN] notice: Progress will not be saved: its folder cannot be used.\n"),
+                  std::string::npos)
+            << run.output;
         EXPECT_EQ(fs::exists(folder), wasThere);
         if (fs::is_directory(folder)) {
             EXPECT_EQ(folder_names(folder), before);
         }
     }
+}
+
+// In a folder that cannot be written the damaged file can be neither moved nor replaced: what
+// reads of it is played, and nothing is saved over it.
+TEST_F(SaveFolderTest, ADamagedFileThatCannotBeMovedAsideIsStillReadAndNeverOverwritten)
+{
+    const std::string damaged = good_with("9000 455", "9000 4x5");
+    write_file(file(), damaged);
+    fs::permissions(root, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::others_read);
+
+    const ChildRun run = child_run(true, saving_run);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[RUN] init 0 load 1 write 0 0 status1 4\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[RUN] notice: Progress will not be saved: its folder cannot be used. Some saved progress "
+                              "could not be read; levels 1, 3, 4 and 5 were kept. The old file could not be moved "
+                              "aside, so progress will not be saved.\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(read_file(file()), damaged);
+    EXPECT_EQ(folder_names(folder), std::vector<std::string>{SAVE_FILE_NAME});
 }
 
 } // namespace
