@@ -14,6 +14,7 @@
 #include "engine/vector.h"
 #include "game/state.h" // LevelData
 #include "game/title_layout.h"
+#include "game/title_notice.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,12 +52,16 @@ void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
     vector_init(&title->buttons, sizeof(EntityID));
 
     _title_entity_init(title, game);
+    title_notice_init(title, game);
 
     music_play(&game->resources.musics[MUSIC_TITLE], false);
 }
 
 void title_tick(Title* title)
 {
+    // A notice about saved progress takes the first click.
+    if (title_notice_tick(title))
+        return;
     Ecs* ecs = &title->game->ecs;
     for (u32 i = 0; i < title->buttons.length; i++) {
         const EntityID id = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(i)));
@@ -110,7 +115,7 @@ void _title_level_data_text_init(Title* title, Game* game, u32 index)
     const LevelData* data = &title->levelData[index];
     char text[TITLE_DATA_TEXT_SIZE] = {};
 
-    // A time of 0 means the last attempt earned no medal, so there is no medal time to show.
+    // A time of 0 means the best attempt earned no medal, so there is no medal time to show.
     if (data->time <= 0) {
         std::snprintf(text, sizeof(text), "%s", TITLE_DATA_TEXT_PLACEHOLDER);
     } else {

@@ -21,6 +21,8 @@ struct Title {
     EntityID creditsTextID;
     EntityID backgroundID;
     EntityID logoID;
+    EntityID noticePanelID; // the notice about saved progress (game/title_notice.h); ENTITY_NONE when none shows
+    EntityID noticeTextID;
     Vector buttons; // EntityID of each level button, in level order
 };
 

@@ -1,0 +1,129 @@
+#include "game/title_notice.h"
+
+#include "core/game.h"
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_sprite.h"
+#include "ecs/entities/entity_text.h"
+#include "engine/control.h"
+#include "engine/font.h"
+#include "engine/resources.h"
+#include "game/save.h"
+#include "game/title.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace pondwick {
+
+// In BUFFER_INTERFACE_TOP units (1280 x 720), over everything on the title but the cursor.
+static constexpr f32 TITLE_NOTICE_CENTER_X = 640.0f;
+static constexpr f32 TITLE_NOTICE_CENTER_Y = 360.0f;
+static constexpr f32 TITLE_NOTICE_TEXT_WIDTH = 720.0f; // lines break at the last space that fits
+static constexpr f32 TITLE_NOTICE_PADDING = 28.0f;
+static constexpr f32 TITLE_NOTICE_PANEL_DEPTH = 0.5f; // behind the text, which stands at 0
+static constexpr FontType TITLE_NOTICE_FONT = FONT_SMALL;
+// The backing: the plain middle of the default picture, darkened, so white text reads on it.
+static constexpr vec2 TITLE_NOTICE_PANEL_UV_MIN = {0.25f, 0.25f};
+static constexpr vec2 TITLE_NOTICE_PANEL_UV_MAX = {0.75f, 0.75f};
+static constexpr vec4 TITLE_NOTICE_PANEL_COLOR = {0.22f, 0.18f, 0.15f, 0.9f};
+
+// Width in pixels of `count` characters of `text`, kerning included.
+static f32 _title_notice_width_get(const Font* font, const char* text, u64 count)
+{
+    f32 width = 0.0f;
+    for (u64 i = 0; i < count; i++) {
+        GlyphMetrics metrics;
+        font_glyph_metrics_init(font, &metrics, text[i]);
+        width += static_cast<f32>(metrics.advance);
+        if (i + 1 < count)
+            width += static_cast<f32>(font_glyph_kerning_get(font, text[i], text[i + 1]));
+    }
+    return width;
+}
+
+// Breaks `out` (a copy of the notice) into lines no wider than TITLE_NOTICE_TEXT_WIDTH where
+// a space allows; returns the line count and the widest line's width.
+static u32 _title_notice_lines_set(const Font* font, char* out, f32* widest)
+{
+    const u64 length = std::strlen(out);
+    u32 lines = 1;
+    *widest = 0.0f;
+    u64 lineStart = 0;
+    u64 fitEnd = 0; // end of the longest run of whole words that fits on the current line
+    for (u64 i = 0; i <= length; i++) {
+        if (i < length && out[i] != ' ')
+            continue;
+        const f32 width = _title_notice_width_get(font, out + lineStart, i - lineStart);
+        if (width > TITLE_NOTICE_TEXT_WIDTH && fitEnd > lineStart) {
+            out[fitEnd] = '\n';
+            if (_title_notice_width_get(font, out + lineStart, fitEnd - lineStart) > *widest)
+                *widest = _title_notice_width_get(font, out + lineStart, fitEnd - lineStart);
+            lineStart = fitEnd + 1;
+            lines++;
+        }
+        fitEnd = i;
+    }
+    const f32 last = _title_notice_width_get(font, out + lineStart, length - lineStart);
+    if (last > *widest)
+        *widest = last;
+    return lines;
+}
+
+void title_notice_init(Title* title, Game* game)
+{
+    title->noticePanelID = ENTITY_NONE;
+    title->noticeTextID = ENTITY_NONE;
+    const char* notice = save_notice_get(&game->save);
+    if (notice == nullptr)
+        return;
+
+    const Font* font = &game->resources.fonts[TITLE_NOTICE_FONT];
+    char text[SAVE_NOTICE_SIZE];
+    std::snprintf(text, sizeof(text), "%s", notice);
+    f32 widest = 0.0f;
+    const u32 lines = _title_notice_lines_set(font, text, &widest);
+    const f32 textHeight = static_cast<f32>(font_line_skip_get(font)) * static_cast<f32>(lines - 1) +
+                           static_cast<f32>(font_height_get(font));
+
+    Ecs* ecs = &game->ecs;
+    const vec2 panelSize = {widest + 2.0f * TITLE_NOTICE_PADDING, textHeight + 2.0f * TITLE_NOTICE_PADDING};
+    const vec3 panelPosition = {TITLE_NOTICE_CENTER_X, TITLE_NOTICE_CENTER_Y, TITLE_NOTICE_PANEL_DEPTH};
+    title->noticePanelID = entity_sprite_add(ecs, &game->resources.textures[TEXTURE_DEFAULT], BUFFER_INTERFACE_TOP,
+                                             ORIGIN_CENTER, &panelSize, &panelPosition);
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->noticePanelID);
+    if (quad != nullptr) {
+        std::memcpy(quad->uvMin, TITLE_NOTICE_PANEL_UV_MIN, sizeof(vec2));
+        std::memcpy(quad->uvMax, TITLE_NOTICE_PANEL_UV_MAX, sizeof(vec2));
+        std::memcpy(quad->color, TITLE_NOTICE_PANEL_COLOR, sizeof(vec4));
+    }
+    const vec3 textPosition = {TITLE_NOTICE_CENTER_X - widest * 0.5f, TITLE_NOTICE_CENTER_Y - textHeight * 0.5f, 0.0f};
+    title->noticeTextID = entity_text_add(ecs, font, BUFFER_INTERFACE_TOP, text, &textPosition, -1);
+}
+
+bool title_notice_tick(Title* title)
+{
+    if (!title_notice_check(title))
+        return false;
+    Game* game = title->game;
+    const Control* control = &game->control;
+    if (!control_pressed(control, CONTROL_SELECT) && !control_pressed(control, CONTROL_LUNGE))
+        return true;
+    Ecs* ecs = &game->ecs;
+    ecs_entity_delete(ecs, title->noticeTextID);
+    ecs_entity_delete(ecs, title->noticePanelID);
+    title->noticeTextID = ENTITY_NONE;
+    title->noticePanelID = ENTITY_NONE;
+    save_notice_clear(&game->save);
+    // The click is the notice's: until the button is up again it presses nothing on the title.
+    control_scene_start(&game->control);
+    return true;
+}
+
+bool title_notice_check(const Title* title)
+{
+    return title->noticeTextID != ENTITY_NONE;
+}
+
+} // namespace pondwick
