@@ -7,9 +7,10 @@
 
 namespace pondwick {
 
-// The music plays at this volume (of MIX_MAX_VOLUME, 128), 11 dB down: it accompanies, and the
-// effects a player acts on are heard over it.
-inline constexpr s32 MUSIC_VOLUME = 36;
+// The music plays at this volume (of MIX_MAX_VOLUME, 128), 5.5 dB down: every piece is made at
+// -19 dBFS RMS over its first half minute, so it is heard at about -24.5 dBFS, and the effects a
+// player acts on still stand well over it.
+inline constexpr s32 MUSIC_VOLUME = 68;
 
 struct Music {
     Mix_Music* handle; // null for a damaged piece, which plays as silence

@@ -14,9 +14,9 @@
 
 namespace pondwick {
 
-// Audio device: 44 100 Hz, signed 16-bit little-endian, 8 output channels, 2048-frame chunks.
+// Audio device: 44 100 Hz, signed 16-bit little-endian, SDL_AUDIO_CHANNELS output channels,
+// 2048-frame chunks.
 static constexpr int SDL_AUDIO_FREQUENCY = 44100;
-static constexpr int SDL_AUDIO_CHANNELS = 8;
 static constexpr int SDL_AUDIO_CHUNK_SIZE = 2048;
 
 bool sdl_init()

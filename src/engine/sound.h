@@ -7,9 +7,9 @@
 
 namespace pondwick {
 
-// Every effect channel plays at this volume (of MIX_MAX_VOLUME, 128): 2.5 dB of headroom for
-// effects that start together, while food pickup and lunge still stand well above the music.
-inline constexpr s32 SOUND_VOLUME = 96;
+// Every effect channel plays at full volume (MIX_MAX_VOLUME, 128): food pickup and lunge stand
+// well above the music, and the limiter on the final mix catches effects that start together.
+inline constexpr s32 SOUND_VOLUME = 128;
 
 struct Sound {
     Mix_Chunk* handle;

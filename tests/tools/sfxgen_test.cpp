@@ -10,6 +10,7 @@
 #include "engine/asset_list.h"
 #include "engine/limiter.h"
 #include "engine/music.h"
+#include "engine/sdl.h"
 #include "engine/sound.h"
 #include <unistd.h>
 
@@ -419,7 +420,81 @@ TEST_F(SfxAssets, PickupAndLungeStandClearlyOverTheGameMusic)
         const double effect = loudest_rms_db(d.left, 0.1) + volume_db(pondwick::SOUND_VOLUME);
         std::printf("[MIX] %s %.1f dBFS RMS over the game music at %.1f dBFS RMS: %+.1f dB\n", name, effect, music,
                     effect - music);
-        EXPECT_GE(effect - music, 3.0);
+        EXPECT_GE(effect - music, 5.0);
+    }
+}
+
+// What a stereo device receives of the music over the first `seconds` of a piece: the piece at
+// the game's music volume, widened by SDL to the game's output channels as the mixer plays it,
+// then taken back to two as SDL gives it to a stereo device, clipped to 16 bits and limited.
+std::vector<int16_t> stereo_device_music_get(const Decoded& piece, double seconds)
+{
+    const size_t frames = std::min(piece.left.size(), (size_t)(seconds * RATE));
+    const int channels = pondwick::SDL_AUDIO_CHANNELS;
+    std::vector<int16_t> wide(frames * (size_t)channels);
+    SDL_AudioCVT up;
+    EXPECT_GE(SDL_BuildAudioCVT(&up, AUDIO_S16SYS, 2, RATE, AUDIO_S16SYS, (Uint8)channels, RATE), 0);
+    std::vector<int16_t> buffer(frames * 2 * (size_t)std::max(1, up.len_mult) * (size_t)channels);
+    for (size_t i = 0; i < frames; ++i) {
+        buffer[2 * i] = (int16_t)std::clamp(piece.left[i] * 32768.0 * pondwick::MUSIC_VOLUME / MIX_MAX_VOLUME, -32768.0, 32767.0);
+        buffer[2 * i + 1] = (int16_t)std::clamp(piece.right[i] * 32768.0 * pondwick::MUSIC_VOLUME / MIX_MAX_VOLUME, -32768.0, 32767.0);
+    }
+    up.buf = reinterpret_cast<Uint8*>(buffer.data());
+    up.len = (int)(frames * 2 * sizeof(int16_t));
+    if (up.needed)
+        SDL_ConvertAudio(&up);
+    SDL_AudioCVT down;
+    EXPECT_GE(SDL_BuildAudioCVT(&down, AUDIO_S16SYS, (Uint8)channels, RATE, AUDIO_S16SYS, 2, RATE), 0);
+    down.buf = up.buf;
+    down.len = (int)(frames * (size_t)channels * sizeof(int16_t));
+    if (down.needed)
+        SDL_ConvertAudio(&down);
+    std::vector<int16_t> out(buffer.begin(), buffer.begin() + (std::ptrdiff_t)(frames * 2));
+    pondwick::Limiter limiter;
+    pondwick::limiter_init(&limiter);
+    pondwick::limiter_process(&limiter, out.data(), (pondwick::u32)frames, 2);
+    return out;
+}
+
+double samples_rms_db(const std::vector<int16_t>& x)
+{
+    double sum = 0;
+    for (int16_t v : x)
+        sum += (double)v * v;
+    return 10 * std::log10(sum / (32768.0 * 32768.0 * (double)std::max<size_t>(x.size(), 1)) + 1e-12);
+}
+
+double samples_peak_db(const std::vector<int16_t>& x)
+{
+    int peak = 0;
+    for (int16_t v : x)
+        peak = std::max(peak, std::abs((int)v));
+    return 20 * std::log10(peak / 32768.0 + 1e-9);
+}
+
+// The music is heard: as a stereo device receives it from the game, the level music's first half
+// minute has an RMS of at least -26 dBFS, and every other piece's first half minute (or the whole
+// of a shorter one) is within 3 dB of it, without passing -1 dBFS.
+TEST_F(SfxAssets, EveryPieceIsHeardAsLoudAsTheLevelMusicOnAStereoDevice)
+{
+    Decoded game;
+    ASSERT_TRUE(decode(music_path("game"), &game));
+    const double level = samples_rms_db(stereo_device_music_get(game, 30.0));
+    std::printf("[MIX] level music on a stereo device (%d output channels), first 30 s: %.1f dBFS RMS\n",
+                pondwick::SDL_AUDIO_CHANNELS, level);
+    EXPECT_GE(level, -26.0);
+    for (const MusicCase& c : MUSIC_CASES) {
+        SCOPED_TRACE(c.name);
+        Decoded d;
+        ASSERT_TRUE(decode(music_path(c.name), &d));
+        const std::vector<int16_t> heard = stereo_device_music_get(d, 30.0);
+        const double rms = samples_rms_db(heard);
+        const double peak = samples_peak_db(heard);
+        std::printf("[MIX] %s music on a stereo device, first 30 s: %.1f dBFS RMS (%+.1f dB from the level "
+                    "music), peak %.1f dBFS\n",
+                    c.name, rms, rms - level, peak);
+        EXPECT_NEAR(rms, level, 3.0);
+        EXPECT_LE(peak, -1.0);
     }
 }
 

@@ -212,6 +212,49 @@ double loudness_db(const Stereo& s, double window)
     return _loudest_window(a, window);
 }
 
+double rms_start_db(const Stereo& s, double seconds)
+{
+    const size_t n = std::min(s.l.size(), (size_t)samples_of(seconds));
+    double sum = 0;
+    for (size_t i = 0; i < n; ++i)
+        sum += (double)s.l[i] * s.l[i] + (double)s.r[i] * s.r[i];
+    return 10.0 * std::log10(sum / (2.0 * (double)std::max<size_t>(n, 1)) + 1e-12);
+}
+
+void peaks_limit(Stereo* s, double ceiling, bool isLoop)
+{
+    const size_t n = s->l.size();
+    if (n == 0)
+        return;
+    std::vector<float> g(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double p = std::max(std::fabs(s->l[i]), std::fabs(s->r[i]));
+        g[i] = p > ceiling ? (float)(ceiling / p) : 1.0f;
+    }
+    const float attack = 1.0f / (float)samples_of(0.005);
+    const float release = 1.0f / (float)samples_of(0.1);
+    // Twice round for a loop, so the gain at the seam already knows the other side.
+    const size_t laps = isLoop ? 2 : 1;
+    for (size_t k = 0; k < laps * n; ++k) {
+        const size_t i = n - 1 - (k % n);
+        if (!isLoop && i == n - 1)
+            continue;
+        const size_t next = i + 1 < n ? i + 1 : 0;
+        g[i] = std::min(g[i], g[next] + attack);
+    }
+    for (size_t k = 0; k < laps * n; ++k) {
+        const size_t i = k % n;
+        if (!isLoop && i == 0)
+            continue;
+        const size_t previous = i > 0 ? i - 1 : n - 1;
+        g[i] = std::min(g[i], g[previous] + release);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        s->l[i] *= g[i];
+        s->r[i] *= g[i];
+    }
+}
+
 void scale(Mono* m, double gain)
 {
     for (float& v : *m)

@@ -297,6 +297,15 @@ double peak_of(const Stereo& s);
 double loudness_db(const Mono& m, double window);
 double loudness_db(const Stereo& s, double window);
 
+// Plain RMS in dBFS of the first `seconds` (the whole piece when shorter), both channels
+// together: how loud a piece sounds when it starts.
+double rms_start_db(const Stereo& s, double seconds);
+
+// Brings every peak down to `ceiling` (linear) with a gain that falls over 5 ms ahead of a peak
+// and recovers over 100 ms, both channels alike. With `isLoop` the gain runs round the seam,
+// so the end leads into the start with the same gain.
+void peaks_limit(Stereo* s, double ceiling, bool isLoop);
+
 void scale(Mono* m, double gain);
 void scale(Stereo* s, double gain);
 

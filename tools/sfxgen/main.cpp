@@ -25,10 +25,11 @@ using namespace sfx;
 // little overshoot on top, which stays well below -1 dBFS.
 static constexpr double EFFECT_PEAK_LIMIT_DB = -3.0;
 static constexpr double MUSIC_PEAK_LIMIT_DB = -3.5;
-// Windows over which loudness is judged: one short gesture for effects,
-// a phrase for music.
+// Effects are levelled by loudness over one short gesture. Music is levelled by its plain RMS
+// over the first half minute, so every piece starts as loud as the others; a piece whose
+// peaks would pass the limit has them brought down instead.
 static constexpr double EFFECT_WINDOW = 0.3;
-static constexpr double MUSIC_WINDOW = 3.0;
+static constexpr double MUSIC_START_SECONDS = 30.0;
 static constexpr float EFFECT_QUALITY = 0.4f;
 static constexpr float MUSIC_QUALITY = 0.3f;
 
@@ -64,10 +65,17 @@ static bool _run(const Job& job, const std::string& res, bool report)
         return ogg_write(res + "/sound/" + job.effect->name + ".ogg", {&m}, EFFECT_QUALITY);
     }
     Stereo s = job.music->make();
-    double gain;
-    _level(loudness_db(s, MUSIC_WINDOW), peak_of(s), job.music->loudness, MUSIC_PEAK_LIMIT_DB, &gain, report,
-           job.music->name);
-    scale(&s, gain);
+    // Limiting takes a little off the RMS, so the gain is found again a few times.
+    const double limit = db_gain(MUSIC_PEAK_LIMIT_DB);
+    for (int pass = 0; pass < 4; ++pass) {
+        scale(&s, db_gain(job.music->loudness - rms_start_db(s, MUSIC_START_SECONDS)));
+        if (peak_of(s) > limit)
+            peaks_limit(&s, limit, job.music->isLoop);
+    }
+    if (report)
+        printf("%-14s RMS of the first %.0f s %6.1f dBFS -> %6.1f  peak %6.1f dBFS\n", job.music->name,
+               MUSIC_START_SECONDS, rms_start_db(s, MUSIC_START_SECONDS), job.music->loudness,
+               20 * std::log10(peak_of(s) + 1e-12));
     // For inspecting a mix before encoding: SFXGEN_RAW=1 also writes the left
     // channel as raw 32-bit floats beside the music folder.
     if (getenv("SFXGEN_RAW")) {

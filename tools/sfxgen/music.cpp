@@ -915,15 +915,15 @@ static Stereo _victory()
     return _master(&mx, 0.75, 0.4, 0.3);
 }
 
-// Loudness targets in dB over a 3 s window. Music sits a little under the
-// effects so that pickups and medals read clearly over it; the wind is a
-// quiet bed.
+// RMS targets in dBFS over the first 30 s: every piece starts about as loud
+// as the game music, so no scene sounds quieter than play. The game's music
+// volume keeps them all well under the effects.
 constexpr MusicDef MUSICS[] = {
-    {"title", _title, -20, false},
-    {"cutscene", _cutscene, -22, true},
-    {"wind", _wind, -24, true},
-    {"game", _game, -21, true},
-    {"victory", _victory, -18, false},
+    {"title", _title, -19, false},
+    {"cutscene", _cutscene, -19, true},
+    {"wind", _wind, -19.5, true},
+    {"game", _game, -19, true},
+    {"victory", _victory, -19, false},
 };
 const int MUSIC_COUNT = (int)(sizeof(MUSICS) / sizeof(MUSICS[0]));
 static_assert(pondwick::asset_table_follows(MUSICS, pondwick::MUSIC_NAMES), "one piece per music of the asset list, in its order");

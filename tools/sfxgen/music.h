@@ -9,7 +9,7 @@ namespace sfx {
 struct MusicDef {
     const char* name; // file name without ".ogg" under res/music/
     Stereo (*make)(); // renders the whole piece at any level
-    double loudness;  // target loudness in dB (see loudness_db, 3 s window)
+    double loudness;  // target RMS in dBFS over the first 30 s (see rms_start_db)
     bool isLoop;      // played looped: the last sample leads into the first
 };
 
