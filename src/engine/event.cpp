@@ -2,12 +2,13 @@
 
 #include "engine/keyboard.h"
 #include "engine/mouse.h"
+#include "engine/pad.h"
 
 #include <SDL2/SDL.h>
 
 namespace pondwick {
 
-void event_update(Event* event, Keyboard* keyboard, Mouse* mouse)
+void event_update(Event* event, Keyboard* keyboard, Mouse* mouse, Pad* pad)
 {
     for (u32 type = 0; type < EVENT_COUNT; type++) {
         event->previous[type] = event->current[type];
@@ -37,6 +38,13 @@ void event_update(Event* event, Keyboard* keyboard, Mouse* mouse)
         case SDL_MOUSEBUTTONUP:
             if (mouse != nullptr)
                 mouse_latch(mouse, sdlEvent.button.button, sdlEvent.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (pad != nullptr && pad_event_handle(pad, &sdlEvent))
+                event->current[EVENT_PAD_REMOVED] = true;
             break;
         default:
             break;

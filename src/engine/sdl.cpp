@@ -39,6 +39,10 @@ bool sdl_init()
         return false;
     }
     log_print("[INFO] Initialized SDL2 (Timer)\n");
+    // Without it the game is played with the mouse and keyboard alone. Controllers plugged in now
+    // arrive as added events with the first poll.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) < 0)
+        log_error("Unable to initialize SDL2 (Game controller) | %s", SDL_GetError());
 
     if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) {
         log_error("Unable to initialize SDL_image: %s", SDL_GetError());

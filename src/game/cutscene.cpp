@@ -269,8 +269,9 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
     auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     const bool isComplete = dialogue && dialogue->isFinished;
     if (isComplete && cutscene->continueTextID == ENTITY_NONE) {
-        cutscene->continueTextID = entity_text_add(ecs, &ecs->resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
-                                                   CUTSCENE_CONTINUE_TEXT, &CUTSCENE_CONTINUE_TEXT_POSITION, -1);
+        const char* text = control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD);
+        cutscene->continueTextID = entity_text_add(ecs, &ecs->resources->fonts[FONT_SMALL], BUFFER_INTERFACE, text,
+                                                   &CUTSCENE_CONTINUE_TEXT_POSITION, -1);
     } else if (!isComplete && cutscene->continueTextID != ENTITY_NONE) {
         ecs_entity_delete(ecs, cutscene->continueTextID);
         cutscene->continueTextID = ENTITY_NONE;
@@ -304,7 +305,8 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
 
     // The skip hint stays solid white over its shadow for as long as it is shown: a hint that
     // fades from its first tick is grey on black, and hard to read, for most of its life.
-    entity_text_queue_entry_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, CUTSCENE_SKIP_TEXT,
+    entity_text_queue_entry_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
+                                control_prompt_get(ecs->control, CUTSCENE_SKIP_TEXT, CUTSCENE_SKIP_TEXT_PAD),
                                 &CUTSCENE_SKIP_TEXT_POSITION, -1, CUTSCENE_SKIP_TEXT_TICKS);
 
     music_play(&resources->musics[MUSIC_CUTSCENE], true);
@@ -319,7 +321,7 @@ void cutscene_tick(Cutscene* cutscene)
 
     // This runs before the registry's tick pass, so a click while the narration is still
     // typing finds it unfinished here and only completes it in the dialogue's own tick.
-    if (control_released(ecs->control, CONTROL_SELECT)) {
+    if (control_confirm_released(ecs->control)) {
         auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
         if (dialogue && dialogue->isFinished) {
             cutscene->scene++;

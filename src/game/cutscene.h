@@ -50,8 +50,10 @@ inline constexpr u32 CUTSCENE_DIALOGUE_SPEED = 2;
 // The skip hint fades out over this many ticks.
 inline constexpr u32 CUTSCENE_SKIP_TEXT_TICKS = 300;
 inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene...";
+inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press B to skip cutscene...";
 // Shown in the bottom-right corner once a narration is complete, and on the endings: a click now moves on.
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "click to continue";
+inline constexpr const char* CUTSCENE_CONTINUE_TEXT_PAD = "A to continue";
 inline constexpr vec3 CUTSCENE_CONTINUE_TEXT_POSITION = {1070.0f, 680.0f, 0.0f};
 
 // The six cutscenes: before levels 1 to 5, and the final one after level 5.

@@ -42,7 +42,8 @@ void ending_init(Ending* ending, Game* game, u32 index)
                                         &ENDING_TEXT_POSITION, -1);
     ending->tipTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
                                         STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION, -1);
-    entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, CUTSCENE_CONTINUE_TEXT,
+    entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
+                    control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD),
                     &CUTSCENE_CONTINUE_TEXT_POSITION, -1);
     ending->texture = ending_texture_get(index);
     cutscene_picture_load(game, ending->texture);
@@ -56,7 +57,7 @@ void ending_tick(Ending* ending)
 {
     if (ending->isFinished)
         return;
-    if (control_released(ending->game->ecs.control, CONTROL_SELECT))
+    if (control_confirm_released(ending->game->ecs.control))
         ending->isFinished = true;
 }
 

@@ -2,14 +2,17 @@
 
 #include "core/game.h"
 #include "ecs/components/component_button.h"
+#include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_level_select_button.h"
 #include "ecs/entities/entity_logo.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_text.h"
+#include "engine/control.h"
 #include "engine/music.h"
 #include "engine/resources.h"
+#include "engine/sound.h"
 #include "engine/time.h"
 #include "engine/vector.h"
 #include "game/state.h" // LevelData
@@ -38,6 +41,10 @@ static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScor
 static constexpr const char* TITLE_DATA_TEXT_PLACEHOLDER = "Time: -'--\"--\nScore: ---";
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
+// The focus frame: a warm plate a little larger than a button, just behind it.
+static constexpr vec2 TITLE_FOCUS_SIZE = {148.0f, 148.0f};
+static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
+static constexpr vec4 TITLE_FOCUS_COLOR = {1.0f, 0.82f, 0.3f, 1.0f};
 
 void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
 {
@@ -63,15 +70,56 @@ void title_tick(Title* title)
     if (title_notice_tick(title))
         return;
     Ecs* ecs = &title->game->ecs;
+    const Control* control = ecs->control;
     for (u32 i = 0; i < title->buttons.length; i++) {
         const EntityID id = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(i)));
         const auto* button = ecs_component_get<ComponentButton>(ecs, id);
+        if (button == nullptr)
+            continue;
+        // The pointer on a button takes the focus with it.
+        if (button->state != BUTTON_STATE_NONE && i != title->focusIndex)
+            _title_focus_set(title, i);
         // Later buttons win when several report a click in the same step.
-        if (button != nullptr && button->isClicked) {
+        if (button->isClicked) {
             title->selectedIndex = i;
             title->isSelected = true;
         }
     }
+    if (title->isSelected || title->levelCount == 0)
+        return;
+
+    if (control_pressed(control, CONTROL_LEFT) && title->focusIndex > 0)
+        _title_focus_set(title, title->focusIndex - 1);
+    if (control_pressed(control, CONTROL_RIGHT) && title->focusIndex + 1 < title->levelCount)
+        _title_focus_set(title, title->focusIndex + 1);
+
+    // A locked level answers an accept as it answers a click: not at all.
+    if (control_pressed(control, CONTROL_ACCEPT) &&
+        title->levelData[title->focusIndex].status != LEVEL_STATUS_LOCKED) {
+        title->selectedIndex = title->focusIndex;
+        title->isSelected = true;
+        sound_play(&title->game->resources.sounds[SOUND_SELECT]);
+    }
+}
+
+u32 _title_focus_first_get(const Title* title)
+{
+    u32 index = 0;
+    for (u32 i = 0; i < title->levelCount; i++) {
+        if (title->levelData[i].status != LEVEL_STATUS_LOCKED)
+            index = i;
+    }
+    return index;
+}
+
+void _title_focus_set(Title* title, u32 index)
+{
+    title->focusIndex = index;
+    auto* quad = ecs_component_get<ComponentTextureQuad>(&title->game->ecs, title->focusID);
+    if (quad == nullptr)
+        return;
+    quad->position[0] = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
+    quad->position[1] = TITLE_BUTTON_Y;
 }
 
 void title_free(Title* title)
@@ -87,6 +135,16 @@ void _title_entity_init(Title* title, Game* game)
     Resources* resources = &game->resources;
 
     title->cursorID = entity_cursor_add(ecs);
+
+    if (title->levelCount > 0) {
+        const vec3 focusPosition = {TITLE_BUTTON_X, TITLE_BUTTON_Y, TITLE_FOCUS_DEPTH};
+        title->focusID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE, ORIGIN_CENTER,
+                                           &TITLE_FOCUS_SIZE, &focusPosition);
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->focusID);
+        if (quad != nullptr)
+            glm_vec4_copy((f32*)TITLE_FOCUS_COLOR, quad->color);
+        _title_focus_set(title, _title_focus_first_get(title));
+    }
 
     for (u32 i = 0; i < title->levelCount; i++) {
         _title_level_select_button_init(title, game, i);

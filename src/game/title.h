@@ -16,6 +16,10 @@ struct Title {
     bool isSelected;
     u32 selectedIndex;
     u32 levelCount;
+    // The level the keyboard or a controller opens: the newest open one when the screen is built,
+    // moved by the arrows, d-pad or stick and by the pointer resting on a button.
+    u32 focusIndex;
+    EntityID focusID; // the frame behind the focused button
     EntityID cursorID;
     EntityID selectTextID;
     EntityID creditsTextID;
@@ -28,7 +32,8 @@ struct Title {
 
 // Builds the screen for `count` levels of progress and plays the title music once.
 void title_init(Title* title, Game* game, const LevelData* levelData, u32 count);
-// Reports a click on an open level's button through isSelected and selectedIndex.
+// Reports a click on an open level's button, or an accept (Enter, the controller's A) on the
+// focused open level, through isSelected and selectedIndex; moves the focus.
 void title_tick(Title* title);
 // Frees the progress copy and the button list; the entities go with the registry clear.
 void title_free(Title* title);
@@ -36,6 +41,10 @@ void title_free(Title* title);
 void _title_entity_init(Title* title, Game* game);
 // Creates level `index`'s button with its status icon.
 void _title_level_select_button_init(Title* title, Game* game, u32 index);
+// The newest open level (the highest not locked), or 0 when all are locked.
+u32 _title_focus_first_get(const Title* title);
+// Moves the focus frame behind level `index`'s button.
+void _title_focus_set(Title* title, u32 index);
 // Creates the medal time and score text under level `index`'s button.
 void _title_level_data_text_init(Title* title, Game* game, u32 index);
 

@@ -4,6 +4,8 @@
 # pauses and ESC returns to the title; SIGTERM ends the game with "[INFO] Game exited"
 # and status 0. Screens are checked by reading pixels of screenshots at places that must
 # show something, never by comparing whole images.
+# With PONDWICK_E2E_KEYS_ONLY=1 the same road is taken with the keyboard alone and no mouse
+# event at all: Enter opens the level that holds the title's focus.
 set -uo pipefail
 BUILD_DIR=$(cd "${1:-.}" && pwd)
 
@@ -99,11 +101,15 @@ echo "title shown"
 window=$(xdotool search --name '^Pondwick$' | head -n 1)
 [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
 
-click 256 500
+if [ -n "${PONDWICK_E2E_KEYS_ONLY:-}" ]; then
+  key Return
+else
+  click 256 500
+fi
 wait_for is_cutscene
 echo "level 1's cutscene shown"
 
-xdotool mousemove 640 600
+[ -z "${PONDWICK_E2E_KEYS_ONLY:-}" ] && xdotool mousemove 640 600
 key space
 wait_for is_level
 echo "level 1 shown with the creature"

@@ -5,8 +5,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace pondwick {
 
@@ -32,11 +34,36 @@ const std::set<std::pair<u32, u32>> KEY_BINDINGS = {
     {SDL_SCANCODE_R, CONTROL_RETRY},
     {SDL_SCANCODE_ESCAPE, CONTROL_EXIT},
     {SDL_SCANCODE_M, CONTROL_MUTE},
+    // The keyboard alone.
+    {SDL_SCANCODE_LSHIFT, CONTROL_LUNGE},
+    {SDL_SCANCODE_RSHIFT, CONTROL_LUNGE},
+    {SDL_SCANCODE_RETURN, CONTROL_ACCEPT},
+    {SDL_SCANCODE_KP_ENTER, CONTROL_ACCEPT},
 };
 const std::set<std::pair<u32, u32>> BUTTON_BINDINGS = {
     {SDL_BUTTON_LEFT, CONTROL_SELECT},
     {SDL_BUTTON_RIGHT, CONTROL_LUNGE},
     {SDL_BUTTON_MIDDLE, CONTROL_SKIP},
+};
+
+// The controller's buttons: the d-pad moves and holds four powers (no scene reads both), Y the fifth.
+const std::set<std::pair<u32, u32>> PAD_BINDINGS = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, CONTROL_UP},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, CONTROL_DOWN},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, CONTROL_LEFT},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, CONTROL_RIGHT},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, CONTROL_POWER_ONE},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, CONTROL_POWER_TWO},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, CONTROL_POWER_THREE},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, CONTROL_POWER_FOUR},
+    {SDL_CONTROLLER_BUTTON_Y, CONTROL_POWER_FIVE},
+    {SDL_CONTROLLER_BUTTON_A, CONTROL_ACCEPT},
+    {SDL_CONTROLLER_BUTTON_A, CONTROL_LUNGE},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, CONTROL_LUNGE},
+    {SDL_CONTROLLER_BUTTON_B, CONTROL_SKIP},
+    {SDL_CONTROLLER_BUTTON_X, CONTROL_RETRY},
+    {SDL_CONTROLLER_BUTTON_BACK, CONTROL_EXIT},
+    {SDL_CONTROLLER_BUTTON_START, CONTROL_PAUSE},
 };
 
 struct Edges {
@@ -68,6 +95,139 @@ TEST(Control, EveryKeyAndButtonDrivesExactlyItsBoundControls)
         control_tick(&control, &input);
         for (u32 type = 0; type < CONTROL_COUNT; type++)
             ASSERT_EQ(control.current[type], BUTTON_BINDINGS.count({button, type}) == 1) << "button " << button << " control " << type;
+    }
+}
+
+TEST(Control, EveryControllerButtonDrivesExactlyItsBoundControls)
+{
+    for (u32 button = 0; button < PAD_BUTTON_COUNT; button++) {
+        Input input = {};
+        input.pad.current[button] = true;
+        Control control = {};
+        control_tick(&control, &input);
+        for (u32 type = 0; type < CONTROL_COUNT; type++)
+            ASSERT_EQ(control.current[type], PAD_BINDINGS.count({button, type}) == 1) << "button " << button << " control " << type;
+    }
+}
+
+TEST(Control, AxesDriveTheirControlsPastHalfWay)
+{
+    struct Case {
+        u32 axis;
+        f32 value;
+        ControlType type; // CONTROL_NONE: no control at all
+    };
+    const Case cases[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, -0.6f, CONTROL_LEFT},  {SDL_CONTROLLER_AXIS_LEFTX, 0.6f, CONTROL_RIGHT},
+        {SDL_CONTROLLER_AXIS_LEFTY, -0.6f, CONTROL_UP},    {SDL_CONTROLLER_AXIS_LEFTY, 0.6f, CONTROL_DOWN},
+        {SDL_CONTROLLER_AXIS_LEFTX, 0.4f, CONTROL_NONE},   {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.9f, CONTROL_LUNGE},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.3f, CONTROL_NONE}, {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1.0f, CONTROL_NONE},
+        {SDL_CONTROLLER_AXIS_RIGHTX, 1.0f, CONTROL_NONE},
+    };
+    for (const Case& c : cases) {
+        Input input = {};
+        input.pad.axes[c.axis] = c.value;
+        Control control = {};
+        control_tick(&control, &input);
+        for (u32 type = 1; type < CONTROL_COUNT; type++)
+            EXPECT_EQ(control.current[type], type == c.type) << "axis " << c.axis << " at " << c.value << " control " << type;
+    }
+}
+
+// Steering without the pointer: the stick past its dead zone (rescaled), else the movement keys
+// (length 1, diagonals too); the d-pad does not steer.
+TEST(Control, SteeringComesFromTheStickElseTheMovementKeys)
+{
+    struct Case {
+        f32 stickX, stickY;
+        std::vector<u32> keys;
+        u32 padButton; // held as well; PAD_BUTTON_COUNT for none
+        f32 steerX, steerY;
+        bool isSteering;
+    };
+    const f32 diagonal = std::sqrt(0.5f);
+    const Case cases[] = {
+        {0.0f, 0.0f, {}, PAD_BUTTON_COUNT, 0.0f, 0.0f, false},
+        {0.2f, 0.0f, {}, PAD_BUTTON_COUNT, 0.0f, 0.0f, false},                  // inside the dead zone
+        {1.0f, 0.0f, {}, PAD_BUTTON_COUNT, 1.0f, 0.0f, true},
+        {0.0f, -0.625f, {}, PAD_BUTTON_COUNT, 0.0f, -0.5f, true},              // half of the travel past the dead zone
+        {0.8f, 0.8f, {}, PAD_BUTTON_COUNT, diagonal, diagonal, true},           // past the edge: no more than full
+        {0.0f, 0.0f, {SDL_SCANCODE_D}, PAD_BUTTON_COUNT, 1.0f, 0.0f, true},
+        {0.0f, 0.0f, {SDL_SCANCODE_UP, SDL_SCANCODE_LEFT}, PAD_BUTTON_COUNT, -diagonal, -diagonal, true},
+        {0.0f, 0.0f, {SDL_SCANCODE_A, SDL_SCANCODE_D}, PAD_BUTTON_COUNT, 0.0f, 0.0f, false}, // opposite keys cancel
+        {0.0f, 1.0f, {SDL_SCANCODE_W}, PAD_BUTTON_COUNT, 0.0f, 1.0f, true},    // the stick wins
+        {0.0f, 0.0f, {}, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        Input input = {};
+        input.pad.axes[SDL_CONTROLLER_AXIS_LEFTX] = c.stickX;
+        input.pad.axes[SDL_CONTROLLER_AXIS_LEFTY] = c.stickY;
+        for (u32 key : c.keys)
+            input.keyboard.current[key] = true;
+        if (c.padButton < PAD_BUTTON_COUNT)
+            input.pad.current[c.padButton] = true;
+        Control control = {};
+        control_tick(&control, &input);
+        SCOPED_TRACE(testing::Message() << "stick " << c.stickX << "," << c.stickY << " keys " << c.keys.size());
+        EXPECT_NEAR(control.steer[0], c.steerX, 1e-5f);
+        EXPECT_NEAR(control.steer[1], c.steerY, 1e-5f);
+        EXPECT_EQ(control.isSteering, c.isSteering);
+    }
+}
+
+// The steering stays with the keys or stick until the mouse moves; the prompts follow whichever
+// device was last pressed or moved.
+TEST(Control, MovingTheMouseGivesSteeringBackToThePointer)
+{
+    Input input = {};
+    Control control = {};
+    control_tick(&control, &input);
+    input.keyboard.current[SDL_SCANCODE_W] = true;
+    control_tick(&control, &input);
+    input.keyboard.current[SDL_SCANCODE_W] = false;
+    control_tick(&control, &input);
+    EXPECT_TRUE(control.isSteering) << "let go, the keys still steer: the creature settles";
+    EXPECT_EQ(control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+
+    input.pad.current[SDL_CONTROLLER_BUTTON_B] = true;
+    control_tick(&control, &input);
+    EXPECT_EQ(control.device, INPUT_DEVICE_PAD);
+    input.pad.current[SDL_CONTROLLER_BUTTON_B] = false;
+    control_tick(&control, &input);
+    EXPECT_EQ(control.device, INPUT_DEVICE_PAD) << "nothing pressed keeps the last device";
+
+    input.mouse.position[0] = 10;
+    control_tick(&control, &input);
+    EXPECT_FALSE(control.isSteering);
+    EXPECT_EQ(control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+}
+
+TEST(Control, AltWithEnterIsTheWindowsNotAnAccept)
+{
+    for (u32 alt : {SDL_SCANCODE_LALT, SDL_SCANCODE_RALT}) {
+        Input input = {};
+        input.keyboard.current[alt] = true;
+        input.keyboard.current[SDL_SCANCODE_RETURN] = true;
+        Control control = {};
+        control_tick(&control, &input);
+        EXPECT_FALSE(control.current[CONTROL_ACCEPT]) << alt;
+    }
+}
+
+TEST(Control, AClickOrAnAcceptLetGoConfirms)
+{
+    for (bool isClick : {true, false}) {
+        Input input = {};
+        Control control = {};
+        if (isClick)
+            input.mouse.current[SDL_BUTTON_LEFT] = true;
+        else
+            input.keyboard.current[SDL_SCANCODE_RETURN] = true;
+        control_tick(&control, &input);
+        EXPECT_FALSE(control_confirm_released(&control));
+        input = {};
+        control_tick(&control, &input);
+        EXPECT_TRUE(control_confirm_released(&control)) << (isClick ? "click" : "enter");
     }
 }
 

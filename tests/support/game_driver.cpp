@@ -64,11 +64,19 @@ void fixture_input_write(Input* input)
     input->event.current[EVENT_FOCUS_LOST] = fixtureInput.isFocusLost;
     fixtureInput.isQuitRequested = false;
     fixtureInput.isFocusLost = false;
-    // Keep SDL's queue short; real events (including SIGTERM's quit) are not the test's input.
+    // The controller is sampled from SDL as the game does: the fixture's virtual controller is a
+    // real one to SDL, so its plugging in and out and its buttons come through the queue.
+    pad_update(&input->pad);
+    // Keep SDL's queue short; other real events (including SIGTERM's quit) are not the test's input.
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (pad_event_handle(&input->pad, &event))
+            input->event.current[EVENT_PAD_REMOVED] = true;
     }
 }
+
+// The virtual controller the fixture plugs in, as the fixture opened it to set its buttons and axes.
+SDL_Joystick* padJoystick = nullptr;
 
 void fixture_data_dir_remove()
 {
@@ -102,6 +110,9 @@ bool game_fixture_start()
         return true;
     std::atexit(fixture_exit_check);
     fixture_data_dir_make();
+    // Under a virtual display the window may never hold the focus; the virtual controller must
+    // still be heard.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     isStarting = true;
     game_init(&game);
     isStarting = false;
@@ -188,6 +199,70 @@ void game_fixture_mouse_quick_click(u32 button)
 {
     mouse_latch(&game.input.mouse, button, true);
     mouse_latch(&game.input.mouse, button, false);
+}
+
+bool game_fixture_pad_attach()
+{
+    if (padJoystick != nullptr)
+        return true;
+    SDL_VirtualJoystickDesc desc = {};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Pondwick test controller";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0) {
+        std::printf("[FIXTURE] Unable to attach a virtual controller | %s\n", SDL_GetError());
+        return false;
+    }
+    padJoystick = SDL_JoystickOpen(index);
+    if (padJoystick == nullptr) {
+        std::printf("[FIXTURE] Unable to open the virtual controller | %s\n", SDL_GetError());
+        SDL_JoystickDetachVirtual(index);
+        return false;
+    }
+    // Triggers rest at their low end, sticks in the middle.
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; axis++)
+        SDL_JoystickSetVirtualAxis(padJoystick, axis, 0);
+    return true;
+}
+
+void game_fixture_pad_detach()
+{
+    if (padJoystick == nullptr)
+        return;
+    SDL_JoystickClose(padJoystick);
+    padJoystick = nullptr;
+    // Device indices move as devices come and go: ours is the one virtual joystick.
+    for (int i = 0; i < SDL_NumJoysticks(); i++) {
+        if (SDL_JoystickIsVirtual(i)) {
+            SDL_JoystickDetachVirtual(i);
+            break;
+        }
+    }
+}
+
+void game_fixture_pad_button_set(u32 button, bool isDown)
+{
+    if (padJoystick != nullptr)
+        SDL_JoystickSetVirtualButton(padJoystick, static_cast<int>(button), isDown ? SDL_PRESSED : SDL_RELEASED);
+}
+
+void game_fixture_pad_axis_set(u32 axis, f32 value)
+{
+    if (padJoystick == nullptr)
+        return;
+    const f32 clamped = value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
+    SDL_JoystickSetVirtualAxis(padJoystick, static_cast<int>(axis), static_cast<Sint16>(clamped * 32767.0f));
+}
+
+void game_fixture_pad_button_tap(u32 button, u32 heldSteps)
+{
+    game_fixture_pad_button_set(button, true);
+    game_fixture_step(heldSteps + 1);
+    game_fixture_pad_button_set(button, false);
+    game_fixture_step(2);
 }
 
 void game_fixture_state_set(StateType type)

@@ -65,6 +65,19 @@ void game_fixture_click(u32 button, u32 heldSteps = 2);
 void game_fixture_key_quick_tap(u32 scancode);
 void game_fixture_mouse_quick_click(u32 button);
 
+// A virtual game controller (SDL's virtual joystick, mapped as a standard controller): plugged in
+// and pulled out as a real one would be, seen by the game from the next step's poll on. Buttons
+// are SDL_CONTROLLER_BUTTON_*, axes SDL_CONTROLLER_AXIS_* with sticks -1 to 1 (y down) and
+// triggers 0 to 1; values stay until changed and reach the game one step after they are set.
+// Attaching returns false (and says why) when SDL cannot make one.
+bool game_fixture_pad_attach();
+void game_fixture_pad_detach();
+void game_fixture_pad_button_set(u32 button, bool isDown);
+void game_fixture_pad_axis_set(u32 axis, f32 value);
+// Presses a controller button for `heldSteps` steps, then releases it; returns once the game has
+// seen the release (the steps are one more each way, as the values arrive a step late).
+void game_fixture_pad_button_tap(u32 button, u32 heldSteps = 1);
+
 // Switches the state machine to `type` at once (state's own _state_set).
 void game_fixture_state_set(StateType type);
 // Draws one frame into the window's back buffer (everything but the swap).

@@ -11,6 +11,7 @@
 #include "ecs/components/component_timer.h"
 #include "ecs/components/component_world_object.h"
 #include "ecs/ecs.h"
+#include "engine/control.h"
 #include "engine/time.h"
 #include "engine/vector.h"
 #include "game/level/event.h"
@@ -156,6 +157,46 @@ struct Pilot {
 
 Pilot pilot;
 
+// Played through the virtual controller: the body the stick's tilt is measured from, read each step.
+bool isPadPlay = false;
+Vec padBody = {0.0f, 0.0f};
+// How far ahead of the creature a full tilt holds its steering point (the game's own reach).
+constexpr f32 PAD_STEER_REACH = 600.0f;
+
+// The controller's button for each amulet key: 1 to 4 on the d-pad, 5 on Y.
+u32 _pad_power_button(u32 key)
+{
+    static constexpr u32 BUTTONS[] = {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                      SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                      SDL_CONTROLLER_BUTTON_Y};
+    return BUTTONS[std::min<u32>(key - SDL_SCANCODE_1, 4)];
+}
+
+void _power_key_set(u32 key, bool isDown)
+{
+    if (isPadPlay)
+        game_fixture_pad_button_set(_pad_power_button(key), isDown);
+    else
+        game_fixture_key_set(key, isDown);
+}
+
+// A tilt of the left stick that holds the steering point at `field`: past the dead zone, the
+// rest of the travel maps onto the reach.
+void _stick_field_set(Vec field)
+{
+    const Vec offset = vec_sub(field, padBody);
+    const f32 distance = vec_length(offset);
+    if (distance < 1.0f) {
+        game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTX, 0.0f);
+        game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
+        return;
+    }
+    const f32 length = std::min(1.0f, distance / PAD_STEER_REACH);
+    const f32 tilt = CONTROL_STICK_DEAD_ZONE + length * (1.0f - CONTROL_STICK_DEAD_ZONE);
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTX, offset.x / distance * tilt);
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, offset.y / distance * tilt);
+}
+
 Game* _game()
 {
     return game_fixture_game();
@@ -181,6 +222,10 @@ Vec _feet(EntityID id)
 
 void _mouse_field_set(Vec field)
 {
+    if (isPadPlay) {
+        _stick_field_set(field);
+        return;
+    }
     s32 x = static_cast<s32>(std::lround(field.x / FIELD_UNITS_PER_PIXEL));
     s32 y = static_cast<s32>(std::lround(field.y / FIELD_UNITS_PER_PIXEL));
     x = std::clamp(x, 0, WINDOW_WIDTH - 1);
@@ -482,7 +527,7 @@ bool _is_on_trap(const View* view)
 void _powers(const View* view, Level* level)
 {
     if (pilot.keyToRelease != 0) {
-        game_fixture_key_set(pilot.keyToRelease, false);
+        _power_key_set(pilot.keyToRelease, false);
         pilot.keyToRelease = 0;
         return;
     }
@@ -522,7 +567,7 @@ void _powers(const View* view, Level* level)
         key = SDL_SCANCODE_1; // the power is about to be sapped: spend it
     }
     if (key != 0) {
-        game_fixture_key_set(key, true);
+        _power_key_set(key, true);
         pilot.keyToRelease = key;
     }
 }
@@ -603,6 +648,7 @@ void _level_step()
     static View view;
     bool isRightDown = false;
     const bool isSeen = _view_read(&view);
+    padBody = view.body;
 
     if (isSeen) {
         // A delivery shows as the score rising.
@@ -672,7 +718,10 @@ void _level_step()
         }
     }
 
-    game_fixture_mouse_button_set(SDL_BUTTON_RIGHT, isRightDown);
+    if (isPadPlay)
+        game_fixture_pad_button_set(SDL_CONTROLLER_BUTTON_A, isRightDown);
+    else
+        game_fixture_mouse_button_set(SDL_BUTTON_RIGHT, isRightDown);
     pilot.wasRightDown = isRightDown;
     if (isSeen)
         _powers(&view, level);
@@ -710,6 +759,47 @@ bool _steps_until(StateType type, u32 limit)
     return _game()->state.type == type;
 }
 
+// B on the controller, else SPACE: skips a cutscene.
+void _skip_tap()
+{
+    if (isPadPlay)
+        game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_B);
+    else
+        game_fixture_key_tap(SDL_SCANCODE_SPACE);
+}
+
+// Releases everything the autopilot may hold, the controller's buttons and stick included.
+void _input_release_all()
+{
+    game_fixture_input_release_all();
+    if (!isPadPlay)
+        return;
+    for (u32 button = 0; button < SDL_CONTROLLER_BUTTON_MAX; button++)
+        game_fixture_pad_button_set(button, false);
+    for (u32 axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; axis++)
+        game_fixture_pad_axis_set(axis, 0.0f);
+}
+
+// Opens level `index` from the title: a click on its button, or on the controller the d-pad
+// moves the focus to it and A opens it.
+void _title_level_open(u32 index)
+{
+    if (!isPadPlay) {
+        // Interface units map 1:1 onto window pixels at the base size.
+        game_fixture_mouse_position_set(static_cast<s32>(TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index)),
+                                        static_cast<s32>(TITLE_BUTTON_Y));
+        game_fixture_step(2);
+        game_fixture_click(SDL_BUTTON_LEFT);
+        return;
+    }
+    game_fixture_step(1);
+    for (u32 i = 0; i < LEVEL_COUNT && _game()->state.title.focusIndex != index; i++) {
+        const bool isLeft = _game()->state.title.focusIndex > index;
+        game_fixture_pad_button_tap(isLeft ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    }
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
+}
+
 // Back to the title from wherever the game is: endings and the final cutscene need clicks.
 // With a pictures folder, the ending and then the title are saved on the way.
 void _title_return(const AutopilotOptions* options)
@@ -719,19 +809,22 @@ void _title_return(const AutopilotOptions* options)
     for (u32 i = 0; i < SCENE_CHANGE_STEP_LIMIT && _game()->state.type != STATE_TITLE; i++) {
         const StateType type = _game()->state.type;
         if (type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FINAL) {
-            game_fixture_key_tap(SDL_SCANCODE_SPACE);
+            _skip_tap();
         } else if (type >= STATE_ENDING_OK && type <= STATE_ENDING_BEST) {
             if (isPictures && !isEndingSeen) {
                 game_fixture_step(PICTURE_ENDING_STEPS);
                 _screenshot_save(options->picturesDir + "/ending.png");
                 isEndingSeen = true;
             }
-            game_fixture_click(SDL_BUTTON_LEFT);
+            if (isPadPlay)
+                game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
+            else
+                game_fixture_click(SDL_BUTTON_LEFT);
         } else {
             game_fixture_step(1);
         }
     }
-    game_fixture_input_release_all();
+    _input_release_all();
     if (isEndingSeen && _game()->state.type == STATE_TITLE) {
         game_fixture_mouse_position_set(WINDOW_WIDTH - 60, 40);
         game_fixture_step(PICTURE_TITLE_STEPS);
@@ -774,9 +867,17 @@ void _clip_tick(Clip* clip, const std::string& folder, u64 levelStep)
 
 } // namespace
 
-bool autopilot_start()
+bool autopilot_start(bool isPad)
 {
-    return game_fixture_start();
+    isPadPlay = isPad;
+    if (!game_fixture_start())
+        return false;
+    if (isPad) {
+        if (!game_fixture_pad_attach())
+            return false;
+        game_fixture_step(1);
+    }
+    return true;
 }
 
 AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* options)
@@ -798,10 +899,7 @@ AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* op
         return result;
     const bool isPictures = options != nullptr && !options->picturesDir.empty();
 
-    // The title: the level's button (interface units map 1:1 onto window pixels at the base size).
-    game_fixture_mouse_position_set(static_cast<s32>(TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index)), static_cast<s32>(TITLE_BUTTON_Y));
-    game_fixture_step(2);
-    game_fixture_click(SDL_BUTTON_LEFT);
+    _title_level_open(index);
     result.steps += 5;
     const StateType cutscene = static_cast<StateType>(STATE_CUTSCENE_ONE + index);
     if (!_steps_until(cutscene, 10))
@@ -814,7 +912,7 @@ AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* op
         _screenshot_save(options->picturesDir + "/cutscene.png");
     }
     for (u32 i = 0; i < SCENE_CHANGE_STEP_LIMIT && _game()->state.type == cutscene; i++) {
-        game_fixture_key_tap(SDL_SCANCODE_SPACE);
+        _skip_tap();
         result.steps += 2;
     }
     if (_game()->state.type != levelState)
@@ -849,7 +947,7 @@ AutopilotResult autopilot_level_play(u32 levelNumber, const AutopilotOptions* op
         levelSteps++;
     }
     result.steps += levelSteps;
-    game_fixture_input_release_all();
+    _input_release_all();
     _title_return(options);
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The autopilot: a player made of code. It reads the scene (where the creature, the
 // mistress and the food are, the load, stamina, power and the running event), then sets
-// only the mouse and the keys for the next step, through the game fixture.
+// only the mouse and the keys (or a virtual controller) for the next step, through the game fixture.
 
 #include "base/types.h"
 
@@ -34,10 +34,13 @@ struct AutopilotOptions {
     // A different start, for measuring how the play holds up: the first this many steps of
     // each level head off in a direction of their own (0: none).
     u32 startWanderSteps;
+    // Plays through a virtual game controller instead of the mouse and keys: the title's focus and
+    // A, B to skip, the left stick to steer, A to lunge and the d-pad and Y for the powers.
+    bool isPad;
 };
 
-// Starts the real game (once per process).
-bool autopilot_start();
+// Starts the real game (once per process), with a virtual controller plugged in when `isPad`.
+bool autopilot_start(bool isPad = false);
 // From the title: clicks the level's button, skips its cutscene with SPACE, plays the
 // level to its result and returns to the title (or to the final cutscene and ending).
 AutopilotResult autopilot_level_play(u32 level, const AutopilotOptions* options);

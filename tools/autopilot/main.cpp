@@ -1,7 +1,7 @@
 // Plays the real game with the autopilot and prints the playtest report.
 //
 //   autopilot [--levels 1,2,3,4,5] [--screenshots DIR] [--every STEPS] [--pictures DIR] [--report FILE]
-//             [--start-wander STEPS] [--require-bronze]
+//             [--start-wander STEPS] [--require-bronze] [--pad]
 //
 // Run it from the build directory (it reads res/) with a display (xvfb-run) and
 // SDL_AUDIODRIVER=dummy. With --require-bronze it exits 1 when a level ends without a medal.
@@ -24,7 +24,7 @@ using namespace pondwick;
 int main(int argc, char** argv)
 {
     std::vector<u32> levels = {1, 2, 3, 4, 5};
-    AutopilotOptions options = {"", 400, "", 0};
+    AutopilotOptions options = {"", 400, "", 0, false};
     std::string reportPath;
     bool isBronzeRequired = false;
 
@@ -49,9 +49,11 @@ int main(int argc, char** argv)
             reportPath = argv[++i];
         } else if (argument == "--require-bronze") {
             isBronzeRequired = true;
+        } else if (argument == "--pad") {
+            options.isPad = true;
         } else {
             std::fprintf(stderr, "usage: autopilot [--levels 12345] [--screenshots DIR] [--every STEPS] "
-                                 "[--pictures DIR] [--report FILE] [--start-wander STEPS] [--require-bronze]\n");
+                                 "[--pictures DIR] [--report FILE] [--start-wander STEPS] [--require-bronze] [--pad]\n");
             return 2;
         }
     }
@@ -70,7 +72,7 @@ int main(int argc, char** argv)
         setenv("PONDWICK_DATA_DIR", pattern, 1);
     }
 
-    if (!autopilot_start())
+    if (!autopilot_start(options.isPad))
         return 1;
 
     std::string report = "Playtest (autopilot):\n";

@@ -38,14 +38,14 @@ constexpr s32 WINDOW_HEIGHT = 720;
 
 // Every key the game binds to a control, from its bindings: each control's first keys, then the second ones.
 struct BoundKeys {
-    u32 keys[CONTROL_COUNT * 2];
+    u32 keys[CONTROL_COUNT * CONTROL_BINDING_KEY_COUNT];
     u32 count;
 };
 
 BoundKeys _bound_keys_collect()
 {
     BoundKeys bound = {};
-    for (u32 slot = 0; slot < 2; slot++)
+    for (u32 slot = 0; slot < CONTROL_BINDING_KEY_COUNT; slot++)
         for (const ControlBinding& binding : CONTROL_BINDINGS)
             if (binding.keys[slot] != 0)
                 bound.keys[bound.count++] = binding.keys[slot];

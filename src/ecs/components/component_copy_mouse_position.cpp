@@ -2,17 +2,24 @@
 
 #include "ecs/ecs.h"
 #include "ecs/components/component_physics.h"
+#include "ecs/components/component_texture_quad.h"
+#include "engine/control.h"
 #include "engine/input.h"
 #include "engine/renderer.h"
 
 namespace pondwick {
 
-// The cursor lives in BUFFER_CURSOR's interface units; z (the draw depth) is left alone.
+// The cursor lives in BUFFER_CURSOR's interface units; z (the draw depth) is left alone. While the
+// keys or a controller steer, the pointer means nothing and is hidden until the mouse moves.
 static void _component_copy_mouse_position_set(Component* component, Ecs* ecs)
 {
     ComponentPhysics* physics = ecs_component_get<ComponentPhysics>(ecs, component->id);
     if (!physics)
         return;
+
+    auto* quad = ecs_component_check<ComponentTextureQuad>(ecs, component->id);
+    if (quad != nullptr && ecs->control != nullptr)
+        quad->color[3] = ecs->control->isSteering ? 0.0f : 1.0f;
 
     vec2 position;
     mouse_buffer_position_get(&ecs->input->mouse, BUFFER_CURSOR, ecs->renderer, &position);

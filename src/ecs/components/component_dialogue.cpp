@@ -89,7 +89,7 @@ void component_dialogue_tick(Component* component, Ecs* ecs)
 
     ComponentTimer* skipTimer = ecs_component_get<ComponentTimer>(ecs, dialogue->skipTimerID);
 
-    if (control_released(ecs->control, CONTROL_SELECT) && skipTimer && skipTimer->isFinished) {
+    if (control_confirm_released(ecs->control) && skipTimer && skipTimer->isFinished) {
         dialogue->index = dialogue->length > 0 ? dialogue->length - 1 : 0;
         _component_dialogue_timer_restart(ecs, dialogue->revealTimerID, dialogue->speed);
         _component_dialogue_timer_restart(ecs, dialogue->skipTimerID, COMPONENT_DIALOGUE_SKIP_TICKS);

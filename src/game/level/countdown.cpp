@@ -22,6 +22,8 @@ static constexpr const char* LEVEL_COUNTDOWN_READY_TEXT = "Ready...";
 static constexpr const char* LEVEL_COUNTDOWN_FEED_TEXT = "Feed!";
 static constexpr const char* LEVEL_COUNTDOWN_PAUSE_HINT = "Need a break? Press P to pause.";
 static constexpr const char* LEVEL_COUNTDOWN_SKIP_HINT = "Press SPACE to skip countdown...";
+static constexpr const char* LEVEL_COUNTDOWN_PAUSE_HINT_PAD = "Need a break? Press START to pause.";
+static constexpr const char* LEVEL_COUNTDOWN_SKIP_HINT_PAD = "Press B to skip countdown...";
 
 static ComponentTimer* _level_countdown_timer_get(Ecs* ecs, EntityID id)
 {
@@ -47,8 +49,9 @@ void level_countdown_init(Level* level)
     level->countdownStep = 0;
     level->countdownTimerID = entity_timer_add(&level->game->ecs, LEVEL_COUNTDOWN_STEP_TICKS);
 
-    level_text_queue_add(level, LEVEL_COUNTDOWN_PAUSE_HINT);
-    level_text_queue_add(level, LEVEL_COUNTDOWN_SKIP_HINT);
+    const Control* control = &level->game->control;
+    level_text_queue_add(level, control_prompt_get(control, LEVEL_COUNTDOWN_PAUSE_HINT, LEVEL_COUNTDOWN_PAUSE_HINT_PAD));
+    level_text_queue_add(level, control_prompt_get(control, LEVEL_COUNTDOWN_SKIP_HINT, LEVEL_COUNTDOWN_SKIP_HINT_PAD));
 
     level_center_text_add(level, LEVEL_COUNTDOWN_READY_TEXT, LEVEL_COUNTDOWN_STEP_TICKS);
 }

@@ -14,6 +14,7 @@ namespace pondwick {
 
 static constexpr const char* LEVEL_PAUSE_TEXT = "PAUSED";
 static constexpr const char* LEVEL_PAUSE_HINT_TEXT = "R - Retry | ESC - Title Screen";
+static constexpr const char* LEVEL_PAUSE_HINT_TEXT_PAD = "START - Resume | X - Retry | BACK - Title Screen";
 static constexpr vec3 LEVEL_PAUSE_TEXT_POSITION = {575.0f, 300.0f, 0.0f};
 static constexpr vec3 LEVEL_PAUSE_HINT_TEXT_POSITION = {500.0f, 350.0f, 0.0f};
 static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -57,9 +58,9 @@ void level_pause_init(Level* level)
 void level_pause_tick(Level* level)
 {
     Game* game = level->game;
-    // Switching away from the window (focus lost, minimised) pauses as P would; coming back does
-    // not unpause, and in that step P does not unpause either.
-    if (event_press(&game->input.event, EVENT_FOCUS_LOST)) {
+    // Switching away from the window (focus lost, minimised) or pulling out the controller pauses as
+    // P would; coming back does not unpause, and in that step P does not unpause either.
+    if (event_press(&game->input.event, EVENT_FOCUS_LOST) || event_press(&game->input.event, EVENT_PAD_REMOVED)) {
         if (level->isPaused)
             return;
     } else if (!control_pressed(&game->control, CONTROL_PAUSE)) {
@@ -82,8 +83,8 @@ void level_pause(Level* level)
     // "PAUSED" is the one centre text now: a fading "Ready..." or "FINISH!" would freeze under it.
     level_center_text_clear(level);
     level->pausedTextID = _level_pause_text_add(level, FONT_LARGE, LEVEL_PAUSE_TEXT, &LEVEL_PAUSE_TEXT_POSITION);
-    level->pauseHintTextID =
-        _level_pause_text_add(level, FONT_SMALL, LEVEL_PAUSE_HINT_TEXT, &LEVEL_PAUSE_HINT_TEXT_POSITION);
+    const char* hint = control_prompt_get(&level->game->control, LEVEL_PAUSE_HINT_TEXT, LEVEL_PAUSE_HINT_TEXT_PAD);
+    level->pauseHintTextID = _level_pause_text_add(level, FONT_SMALL, hint, &LEVEL_PAUSE_HINT_TEXT_POSITION);
 
     // Every component stands still, timers included; drawing goes on.
     ecs->isFunctionDisabled[ECS_FUNCTION_TICK] = true;

@@ -1,5 +1,8 @@
 #include "game/level/tutorial.h"
 
+#include "core/game.h"
+#include "engine/control.h"
+
 #include "game/level/level.h"
 #include "game/level/text_queue.h"
 
@@ -8,35 +11,43 @@ namespace pondwick {
 struct LevelTutorialLine {
     bool LevelSettings::*flag;
     const char* text;
+    const char* padText; // the same sense with the controller's buttons; null where no control is named
 };
 
 // Queued in this order; newer lines stand higher, so on screen they read bottom to top.
 static constexpr LevelTutorialLine LEVEL_TUTORIAL_LINES[] = {
-    {&LevelSettings::isTutorialFinal, "This is the final level! Good luck!"},
-    {&LevelSettings::isTutorialEvents, "Unexpected events may now occur. Be aware!"},
+    {&LevelSettings::isTutorialFinal, "This is the final level! Good luck!", nullptr},
+    {&LevelSettings::isTutorialEvents, "Unexpected events may now occur. Be aware!", nullptr},
     {&LevelSettings::isTutorialStamina,
-     "The amulet grants you a new power! Press 1 to use some power to regain stamina."},
+     "The amulet grants you a new power! Press 1 to use some power to regain stamina.",
+     "The amulet grants you a new power! Press LEFT on the d-pad to use some power to regain stamina."},
     {&LevelSettings::isTutorialCancel,
-     "The amulet grants you a new power! Press 4 to use some power to cancel the forthcoming event."},
+     "The amulet grants you a new power! Press 4 to use some power to cancel the forthcoming event.",
+     "The amulet grants you a new power! Press DOWN on the d-pad to use some power to cancel the forthcoming event."},
     {&LevelSettings::isTutorialForesight,
-     "The amulet grants you a new power! Press 3 to use some power to foresee the forthcoming event."},
+     "The amulet grants you a new power! Press 3 to use some power to foresee the forthcoming event.",
+     "The amulet grants you a new power! Press RIGHT on the d-pad to use some power to foresee the forthcoming event."},
     {&LevelSettings::isTutorialExtend,
-     "The amulet grants you a new power! Press 2 to use some power to extend the current event."},
+     "The amulet grants you a new power! Press 2 to use some power to extend the current event.",
+     "The amulet grants you a new power! Press UP on the d-pad to use some power to extend the current event."},
     {&LevelSettings::isTutorialMagnet,
-     "The amulet grants you a new power! Press 5 to use some power to attract a lot of food close to you."},
-    {&LevelSettings::isTutorialAmulet, "The amulet unlocks new powers within. Replenish it with the green pickups."},
+     "The amulet grants you a new power! Press 5 to use some power to attract a lot of food close to you.",
+     "The amulet grants you a new power! Press Y to use some power to attract a lot of food close to you."},
+    {&LevelSettings::isTutorialAmulet, "The amulet unlocks new powers within. Replenish it with the green pickups.", nullptr},
     {&LevelSettings::isTutorialFood,
-     "Get all the food you can hold and return to your mistress to feed her. Collect all food to spawn more!"},
+     "Get all the food you can hold and return to your mistress to feed her. Collect all food to spawn more!", nullptr},
     {&LevelSettings::isTutorialLunge,
-     "Right click to use stamina to lunge in a direction for a quick boost. Replenish it with the red pickups."},
-    {&LevelSettings::isTutorialMove, "Move around with the mouse."},
+     "Right click to use stamina to lunge in a direction for a quick boost. Replenish it with the red pickups.",
+     "Press A to use stamina to lunge in a direction for a quick boost. Replenish it with the red pickups."},
+    {&LevelSettings::isTutorialMove, "Move around with the mouse.", "Move around with the left stick."},
 };
 
 void level_tutorial_init(Level* level)
 {
+    const Control* control = &level->game->control;
     for (const LevelTutorialLine& line : LEVEL_TUTORIAL_LINES)
         if (level->settings.*line.flag)
-            level_text_queue_add(level, line.text);
+            level_text_queue_add(level, control_prompt_get(control, line.text, line.padText != nullptr ? line.padText : line.text));
 }
 
 } // namespace pondwick

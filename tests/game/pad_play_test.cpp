@@ -1,0 +1,327 @@
+// Playing with a game controller (SDL's virtual joystick, plugged into the running game) and with
+// the keyboard alone: the title's focus, story scenes, steering, lunging, pausing and pulling out.
+
+#include "level/level_fixture.h"
+
+#include "ecs/components/component_dialogue.h"
+#include "ecs/components/component_physics.h"
+#include "ecs/components/component_pool.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/components/component_world_object.h"
+#include "engine/control.h"
+#include "game/title_layout.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+namespace pondwick {
+namespace {
+
+class PadPlayTest : public LevelFixture {
+protected:
+    void SetUp() override
+    {
+        LevelFixture::SetUp();
+        // Away from every button: the pointer takes no focus and steers nothing.
+        game_fixture_mouse_position_set(1200, 40);
+        ASSERT_TRUE(game_fixture_pad_attach());
+        game_fixture_step(2);
+        ASSERT_NE(g()->input.pad.controller, nullptr) << "the game did not open the virtual controller";
+    }
+
+    void TearDown() override
+    {
+        pad_release_all();
+        game_fixture_step(1);
+        LevelFixture::TearDown();
+    }
+
+    void pad_release_all()
+    {
+        for (u32 button = 0; button < SDL_CONTROLLER_BUTTON_MAX; button++)
+            game_fixture_pad_button_set(button, false);
+        for (u32 axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; axis++)
+            game_fixture_pad_axis_set(axis, 0.0f);
+    }
+
+    // Progress with levels below `openCount` open (the last of them unplayed), the rest locked.
+    void title_open(u32 openCount)
+    {
+        for (u32 i = 0; i < LEVEL_COUNT; i++) {
+            LevelStatus status = i + 1 < openCount ? LEVEL_STATUS_BRONZE : LEVEL_STATUS_UNLOCKED;
+            if (i >= openCount)
+                status = LEVEL_STATUS_LOCKED;
+            state()->levelData[i] = {status, -1, -1};
+        }
+        game_fixture_state_set(STATE_TITLE);
+        game_fixture_step(1);
+    }
+
+    f32 focus_frame_x()
+    {
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), state()->title.focusID);
+        return quad != nullptr ? quad->position[0] : -1.0f;
+    }
+
+    bool steps_until(StateType type, u32 limit)
+    {
+        for (u32 i = 0; i < limit && state()->type != type; i++)
+            game_fixture_step(1);
+        return state()->type == type;
+    }
+
+    ComponentPhysics* player_physics()
+    {
+        return ecs_component_get<ComponentPhysics>(ecs(), level()->playerID);
+    }
+
+    f32 player_speed()
+    {
+        const ComponentPhysics* physics = player_physics();
+        return std::hypot(physics->velocity[0], physics->velocity[1]);
+    }
+
+    // Level one built, its countdown skipped with B.
+    void level_play()
+    {
+        level_start(STATE_LEVEL_ONE);
+        game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_B);
+        game_fixture_step(1);
+        ASSERT_TRUE(level()->isStarted);
+    }
+};
+
+TEST_F(PadPlayTest, TitleFocusStartsOnTheNewestOpenLevelAndMovesWithDpadAndStick)
+{
+    title_open(3);
+    EXPECT_EQ(state()->title.focusIndex, 2u);
+    EXPECT_FLOAT_EQ(focus_frame_x(), TITLE_BUTTON_X + 2.0f * TITLE_BUTTON_SPACING);
+
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(state()->title.focusIndex, 1u);
+    EXPECT_FLOAT_EQ(focus_frame_x(), TITLE_BUTTON_X + TITLE_BUTTON_SPACING);
+
+    // A stick held over: one move, not one a step.
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
+    game_fixture_step(10);
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTX, 0.0f);
+    game_fixture_step(2);
+    EXPECT_EQ(state()->title.focusIndex, 2u);
+
+    // The ends hold.
+    for (u32 i = 0; i < LEVEL_COUNT + 2; i++)
+        game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(state()->title.focusIndex, LEVEL_COUNT - 1);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+}
+
+TEST_F(PadPlayTest, AOnALockedLevelDoesNothingAndOnAnOpenOneOpensIt)
+{
+    title_open(1);
+    EXPECT_EQ(state()->title.focusIndex, 0u);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
+    game_fixture_step(3);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(steps_until(STATE_CUTSCENE_ONE, 5));
+}
+
+TEST_F(PadPlayTest, ACutsceneAdvancesWithAAndIsSkippedWithB)
+{
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_B);
+    game_fixture_state_set(STATE_CUTSCENE_ONE);
+    game_fixture_step(1);
+    EXPECT_EQ(text_count("Press B to skip cutscene..."), 1u);
+    EXPECT_EQ(text_count("Press SPACE to skip cutscene..."), 0u);
+    // The first A completes the narration, the second shows the next scene.
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
+    game_fixture_step(5);
+    const auto* dialogue = ecs_component_get<ComponentDialogue>(ecs(), state()->cutscene.dialogueID);
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_TRUE(dialogue->isFinished);
+    EXPECT_EQ(state()->cutscene.scene, 0u);
+    EXPECT_EQ(text_count("A to continue"), 1u);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(state()->cutscene.scene, 1u);
+
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_TRUE(steps_until(STATE_LEVEL_ONE, 5));
+}
+
+TEST_F(PadPlayTest, TheStickSteersAndCentredLetsTheCreatureSettle)
+{
+    level_play();
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
+    game_fixture_step(40);
+    const ComponentPhysics* physics = player_physics();
+    EXPECT_GT(physics->velocity[0], 20.0f);
+    EXPECT_NEAR(physics->velocity[1], 0.0f, 0.01f);
+
+    // Down the screen: the creature turns that way.
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTX, 0.0f);
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 1.0f);
+    game_fixture_step(60);
+    physics = player_physics();
+    EXPECT_GT(physics->velocity[1], 20.0f);
+    EXPECT_NEAR(ecs_component_get<ComponentWorldObject>(ecs(), level()->playerID)->angle, M_PI / 2.0, 0.01);
+
+    // A slight tilt within the dead zone is no tilt.
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 0.2f);
+    game_fixture_step(400);
+    EXPECT_EQ(player_speed(), 0.0f);
+    EXPECT_NEAR(ecs_component_get<ComponentWorldObject>(ecs(), level()->playerID)->angle, M_PI / 2.0, 0.01)
+        << "a settled creature keeps facing where it went";
+}
+
+TEST_F(PadPlayTest, ALungesInTheSteeringDirectionOnce)
+{
+    level_play();
+    game_fixture_step(20);
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTX, -1.0f);
+    game_fixture_step(2);
+    game_fixture_pad_button_set(SDL_CONTROLLER_BUTTON_A, true);
+    const auto* world = ecs_component_get<ComponentWorldObject>(ecs(), level()->playerID);
+    for (u32 i = 0; i < 4 && !world->isAirborne; i++) {
+        game_fixture_step(1);
+        world = ecs_component_get<ComponentWorldObject>(ecs(), level()->playerID);
+    }
+    ASSERT_TRUE(world->isAirborne);
+    EXPECT_LT(player_physics()->velocity[0], -45.0f);
+    EXPECT_NEAR(world->angle, M_PI, 0.01);
+    const f32 stamina = ecs_component_get<ComponentStamina>(ecs(), level()->playerID)->value;
+
+    // Held on past the landing: no second lunge.
+    game_fixture_step(40);
+    EXPECT_GE(ecs_component_get<ComponentStamina>(ecs(), level()->playerID)->value, stamina);
+}
+
+TEST_F(PadPlayTest, StartPausesAndResumes)
+{
+    level_play();
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(level()->isPaused);
+    EXPECT_EQ(text_count("START - Resume | X - Retry | BACK - Title Screen"), 1u);
+    EXPECT_EQ(text_count("R - Retry | ESC - Title Screen"), 0u);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(level()->isPaused);
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+}
+
+TEST_F(PadPlayTest, WhilePausedXRetriesAndBackLeaves)
+{
+    level_play();
+    game_fixture_step(30);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(level()->isPaused);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_X);
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+    EXPECT_FALSE(level()->isPaused);
+    EXPECT_FALSE(level()->isStarted) << "a retried level counts down again";
+
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(level()->isPaused);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+}
+
+TEST_F(PadPlayTest, BackAndXDoNothingInPlay)
+{
+    level_play();
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_X);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+    EXPECT_TRUE(level()->isStarted);
+}
+
+TEST_F(PadPlayTest, PullingTheControllerOutPausesTheLevel)
+{
+    level_play();
+    game_fixture_pad_detach();
+    game_fixture_step(2);
+    EXPECT_EQ(g()->input.pad.controller, nullptr);
+    EXPECT_TRUE(level()->isPaused);
+
+    // Plugged in again it is heard again, and Start resumes.
+    ASSERT_TRUE(game_fixture_pad_attach());
+    game_fixture_step(2);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(level()->isPaused);
+}
+
+TEST_F(PadPlayTest, PullingItOutOnTheTitleChangesNothing)
+{
+    title_open(1);
+    game_fixture_pad_detach();
+    game_fixture_step(2);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+}
+
+TEST_F(PadPlayTest, ThePromptsFollowTheDeviceLastUsed)
+{
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(g()->control.device, INPUT_DEVICE_PAD);
+    game_fixture_key_tap(SDL_SCANCODE_M);
+    game_fixture_key_tap(SDL_SCANCODE_M);
+    EXPECT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, -1.0f);
+    game_fixture_step(2);
+    EXPECT_EQ(g()->control.device, INPUT_DEVICE_PAD);
+    game_fixture_mouse_position_set(900, 100);
+    game_fixture_step(1);
+    EXPECT_EQ(g()->control.device, INPUT_DEVICE_PAD) << "the stick is still held";
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
+    game_fixture_step(2);
+    game_fixture_mouse_position_set(901, 100);
+    game_fixture_step(1);
+    EXPECT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+}
+
+// The keyboard alone, from the title to a level, through its pause and back: no mouse at all.
+class KeyboardPlayTest : public LevelFixture {};
+
+TEST_F(KeyboardPlayTest, TitleToLevelToPauseToTitleWithKeysAlone)
+{
+    for (u32 i = 0; i < LEVEL_COUNT; i++)
+        state()->levelData[i] = {i == 0 ? LEVEL_STATUS_UNLOCKED : LEVEL_STATUS_LOCKED, -1, -1};
+    game_fixture_mouse_position_set(1200, 40);
+    game_fixture_state_set(STATE_TITLE);
+    game_fixture_step(2);
+    game_fixture_key_tap(SDL_SCANCODE_RETURN);
+    game_fixture_step(1);
+    ASSERT_EQ(state()->type, STATE_CUTSCENE_ONE);
+    game_fixture_key_tap(SDL_SCANCODE_SPACE);
+    game_fixture_step(1);
+    ASSERT_EQ(state()->type, STATE_LEVEL_ONE);
+    game_fixture_key_tap(SDL_SCANCODE_SPACE);
+    game_fixture_step(1);
+    ASSERT_TRUE(level()->isStarted);
+
+    // D and the arrows steer; Shift lunges.
+    game_fixture_key_set(SDL_SCANCODE_D, true);
+    game_fixture_step(40);
+    const auto* physics = ecs_component_get<ComponentPhysics>(ecs(), level()->playerID);
+    EXPECT_GT(physics->velocity[0], 20.0f);
+    game_fixture_key_set(SDL_SCANCODE_D, false);
+    game_fixture_key_set(SDL_SCANCODE_UP, true);
+    game_fixture_step(2);
+    game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+    physics = ecs_component_get<ComponentPhysics>(ecs(), level()->playerID);
+    EXPECT_TRUE(ecs_component_get<ComponentWorldObject>(ecs(), level()->playerID)->isAirborne);
+    EXPECT_LT(physics->velocity[1], -40.0f);
+    game_fixture_key_set(SDL_SCANCODE_UP, false);
+
+    game_fixture_key_tap(SDL_SCANCODE_P);
+    ASSERT_TRUE(level()->isPaused);
+    EXPECT_EQ(text_count("R - Retry | ESC - Title Screen"), 1u);
+    game_fixture_key_tap(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+    for (bool isDown : g()->input.mouse.current)
+        EXPECT_FALSE(isDown);
+}
+
+} // namespace
+} // namespace pondwick
