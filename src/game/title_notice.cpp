@@ -108,7 +108,8 @@ bool title_notice_tick(Title* title)
         return false;
     Game* game = title->game;
     const Control* control = &game->control;
-    if (!control_pressed(control, CONTROL_SELECT) && !control_pressed(control, CONTROL_LUNGE))
+    if (!control_pressed(control, CONTROL_SELECT) && !control_pressed(control, CONTROL_LUNGE) &&
+        !control_pressed(control, CONTROL_ACCEPT))
         return true;
     Ecs* ecs = &game->ecs;
     ecs_entity_delete(ecs, title->noticeTextID);
