@@ -28,6 +28,7 @@ void game_init(Game* game)
     resource_textures_decode_start();
     if (!window_init(&game->window, WINDOW_TITLE, &WINDOW_SIZE, WINDOW_FLAGS))
         _game_fail(game);
+    window_minimum_size_set(&game->window, &WINDOW_SIZE_MIN);
     // Sound effects decode on a second thread too, while the GL context is made, but only once the
     // window is: an effect decoded while the window was being made failed now and then as
     // "Unrecognized audio format" (the first one, under load), and decoded at once when tried again.
@@ -99,8 +100,10 @@ void game_fullscreen_tick(Game* game)
         fullscreen_exit(&game->window, &game->renderer);
         log_print("[INFO] Full screen off\n");
     } else {
-        fullscreen_set(&game->window, &game->renderer);
-        log_print("[INFO] Full screen on\n");
+        if (fullscreen_set(&game->window, &game->renderer))
+            log_print("[INFO] Full screen on\n");
+        else
+            log_print("[INFO] Full screen not granted by the window system; staying in a window\n");
     }
 }
 

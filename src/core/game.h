@@ -16,6 +16,8 @@
 namespace pondwick {
 
 inline constexpr ivec2 WINDOW_SIZE = {1280, 720};
+// The smallest window: the picture at half its size, where the smallest text still reads.
+inline constexpr ivec2 WINDOW_SIZE_MIN = {640, 360};
 inline constexpr vec4 RENDERER_CLEAR_COLOR = {0.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr const char* WINDOW_TITLE = "Pondwick";
 // Resizable; on a high-density screen the drawable has the screen's own pixels.

@@ -267,11 +267,7 @@ static bool _renderer_picture_direct_check(const Renderer* renderer)
 
 void renderer_update(Renderer* renderer)
 {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(renderer->window->handle, &width, &height);
-    renderer->drawableSize[0] = width;
-    renderer->drawableSize[1] = height;
+    window_drawable_size_get(renderer->window, &renderer->drawableSize);
     renderer_picture_rect_get(&renderer->drawableSize, &renderer->pictureRect);
 
     if (!_renderer_picture_direct_check(renderer) && renderer->pictureFbo == 0) {

@@ -159,6 +159,40 @@ TEST_F(WindowFitTest, MouseMapsFromTheWindowIntoThePicture)
     }
 }
 
+TEST_F(WindowFitTest, WindowKeepsItsMinimumSize)
+{
+    // Asked for sizes below 640 x 360 (in one direction or both), the window stops there, and the
+    // picture still fills it at half size, where the smallest text is 12 pixels high.
+    struct Case {
+        ivec2 asked;
+        ivec2 expected;
+    };
+    const Case cases[] = {
+        {{160, 90}, {640, 360}},
+        {{320, 720}, {640, 720}},
+        {{1280, 200}, {1280, 360}},
+    };
+    Window* window = &game_fixture_game()->window;
+    game_fixture_state_set(STATE_TITLE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "asked " << c.asked[0] << " x " << c.asked[1]);
+        SDL_SetWindowSize(window->handle, c.asked[0], c.asked[1]);
+        ASSERT_TRUE(_drawable_wait(c.expected[0], c.expected[1])) << "the window did not stop at its minimum";
+        ivec2 size;
+        window_size_get(window, &size);
+        EXPECT_EQ(size[0], c.expected[0]);
+        EXPECT_EQ(size[1], c.expected[1]);
+        game_fixture_frame_draw();
+        ivec4 expectedRect;
+        renderer_picture_rect_get(&c.expected, &expectedRect);
+        const Renderer* renderer = &game_fixture_game()->renderer;
+        EXPECT_EQ(std::vector<s32>(renderer->pictureRect, renderer->pictureRect + 4),
+                  std::vector<s32>(expectedRect, expectedRect + 4));
+        EXPECT_GE(renderer->pictureRect[2], WINDOW_SIZE_MIN[0]);
+        EXPECT_GE(renderer->pictureRect[3], WINDOW_SIZE_MIN[1]);
+    }
+}
+
 TEST_F(WindowFitTest, ButtonsClickWhereTheyAreDrawn)
 {
     // The level 1 button is drawn around (256, 500) of the picture; a click there, at the window
