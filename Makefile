@@ -1,22 +1,26 @@
-# Two commands for a fresh Debian 12 machine: `make run` and `make test`.
-# Both install what is missing, configure, build and generate the assets first.
-# `make lint` runs the static checks (clang-tidy, cppcheck) over src/ and tools/; `make test` runs
-# it before the tests.
+# Two commands for a fresh Debian 12 machine:
+#   make run    installs what building and running the game needs, builds the game and its
+#               assets (no tests) and starts it
+#   make test   installs the rest (test, benchmark and lint tools), builds everything, runs
+#               `make lint` (clang-tidy, cppcheck over src/ and tools/) and then every test
+# Both install only what is missing and share one build folder.
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # ON makes compiler warnings errors (CI: `make test PONDWICK_WERROR=ON`).
 PONDWICK_WERROR ?= OFF
 
-.PHONY: all setup configure build run lint test clean
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDWICK_WERROR=$(PONDWICK_WERROR)
+
+.PHONY: all setup configure build run test-setup test-configure test-build lint test clean
 
 all: build
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh run
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPONDWICK_WERROR=$(PONDWICK_WERROR) >/dev/null
+	@$(CONFIGURE) -DBUILD_TESTING=OFF >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -24,7 +28,16 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)
 
-lint: build
+test-setup:
+	@bash scripts/setup.sh test
+
+test-configure: test-setup
+	@$(CONFIGURE) -DBUILD_TESTING=ON >/dev/null
+
+test-build: test-configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+lint: test-build
 	@python3 scripts/lint.py $(BUILD_DIR)
 
 test: lint

@@ -47,6 +47,8 @@ if [ $status -ne 0 ] || ! grep -q '^\[INFO\] Game exited$' "$LOG"; then
 fi
 echo "Title screenshot saved to $SHOT"
 
+# A player's build leaves the autopilot out until it is wanted here.
+cmake --build "$BUILD_ABS" --target autopilot >/dev/null || { echo "Could not build the autopilot"; exit 1; }
 echo "The autopilot plays level 1..."
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   cd "$1" && ./autopilot --levels 1 --screenshots "$2" --every 400 --report "$1/playtest.txt"

@@ -3,7 +3,7 @@
 # (run it after any change to the art): docs/level.png (level 3 in play), docs/title.png
 # (the title after the ending, with every level's medal), docs/cutscene.png (level 1's
 # cutscene), docs/ending.png and docs/clip.gif (level 1: gathering food and the first
-# delivery, about 4 seconds at 800 x 450). Needs ImageMagick (scripts/setup.sh installs it).
+# delivery, about 4 seconds at 800 x 450). Needs ImageMagick (`scripts/setup.sh demo` installs it).
 #
 #   scripts/docs_pictures.sh [BUILD_DIR]
 set -euo pipefail

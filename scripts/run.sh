@@ -19,4 +19,6 @@ if display_usable; then
   cd "$BUILD_DIR" && exec ./pondwick
 fi
 
+# The demonstration's virtual display and screenshot tools, when they are missing.
+bash "$ROOT/scripts/setup.sh" demo || exit 1
 exec bash "$ROOT/scripts/demo.sh" "$BUILD_DIR"
