@@ -449,7 +449,7 @@ void _autopilot_play(Soak* soak, u32 levelNumber)
     if (game_fixture_game()->state.type != STATE_TITLE)
         return;
     _actor_release_all();
-    const AutopilotOptions options = {"", 0, "", 0};
+    const AutopilotOptions options = {"", 0, "", 0, false};
     const AutopilotResult result = autopilot_level_play(levelNumber, &options);
     soak->report->steps += result.steps;
     soak->report->autopilotLevels++;
