@@ -3,6 +3,7 @@
 
 #include "base/types.h"
 #include "ecs/ecs_component.h"
+#include "ecs/entities/entity_panel.h"
 #include "engine/vector.h"
 
 namespace pondwick {
@@ -25,9 +26,9 @@ struct Title {
     EntityID creditsTextID;
     EntityID backgroundID;
     EntityID logoID;
-    EntityID noticePanelID; // the notice about saved progress (game/title_notice.h); ENTITY_NONE when none shows
-    EntityID noticeTextID;
-    Vector buttons; // EntityID of each level button, in level order
+    EntityPanel noticePanel; // the notice about saved progress (game/title_notice.h), when one shows
+    EntityID noticeTextID;   // ENTITY_NONE when none shows
+    Vector buttons;          // EntityID of each level button, in level order
 };
 
 // Builds the screen for `count` levels of progress and plays the title music once.

@@ -2,9 +2,8 @@
 
 #include "core/game.h"
 #include "ecs/components/component_text.h"
-#include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
-#include "ecs/entities/entity_sprite.h"
+#include "ecs/entities/entity_panel.h"
 #include "ecs/entities/entity_text.h"
 #include "engine/control.h"
 #include "engine/font.h"
@@ -24,24 +23,8 @@ static constexpr f32 TITLE_NOTICE_TEXT_WIDTH = 720.0f; // lines break at the las
 static constexpr f32 TITLE_NOTICE_PADDING = 28.0f;
 static constexpr f32 TITLE_NOTICE_PANEL_DEPTH = 0.5f; // behind the text, which stands at 0
 static constexpr FontType TITLE_NOTICE_FONT = FONT_SMALL;
-// The backing: the plain middle of the default picture, darkened, so white text reads on it.
-static constexpr vec2 TITLE_NOTICE_PANEL_UV_MIN = {0.25f, 0.25f};
-static constexpr vec2 TITLE_NOTICE_PANEL_UV_MAX = {0.75f, 0.75f};
-static constexpr vec4 TITLE_NOTICE_PANEL_COLOR = {0.22f, 0.18f, 0.15f, 0.9f};
-
-// Width in pixels of `count` characters of `text`, kerning included.
-static f32 _title_notice_width_get(const Font* font, const char* text, u64 count)
-{
-    f32 width = 0.0f;
-    for (u64 i = 0; i < count; i++) {
-        GlyphMetrics metrics;
-        font_glyph_metrics_init(font, &metrics, text[i]);
-        width += static_cast<f32>(metrics.advance);
-        if (i + 1 < count)
-            width += static_cast<f32>(font_glyph_kerning_get(font, text[i], text[i + 1]));
-    }
-    return width;
-}
+// The interface kit's dark panel, made for white text.
+static constexpr UiPanelStyle TITLE_NOTICE_PANEL_STYLE = UI_PANEL_DARK;
 
 // Breaks `out` (a copy of the notice) into lines no wider than TITLE_NOTICE_TEXT_WIDTH where
 // a space allows; returns the line count and the widest line's width.
@@ -55,17 +38,17 @@ static u32 _title_notice_lines_set(const Font* font, char* out, f32* widest)
     for (u64 i = 0; i <= length; i++) {
         if (i < length && out[i] != ' ')
             continue;
-        const f32 width = _title_notice_width_get(font, out + lineStart, i - lineStart);
+        const f32 width = font_text_width_get(font, out + lineStart, i - lineStart);
         if (width > TITLE_NOTICE_TEXT_WIDTH && fitEnd > lineStart) {
             out[fitEnd] = '\n';
-            if (_title_notice_width_get(font, out + lineStart, fitEnd - lineStart) > *widest)
-                *widest = _title_notice_width_get(font, out + lineStart, fitEnd - lineStart);
+            if (font_text_width_get(font, out + lineStart, fitEnd - lineStart) > *widest)
+                *widest = font_text_width_get(font, out + lineStart, fitEnd - lineStart);
             lineStart = fitEnd + 1;
             lines++;
         }
         fitEnd = i;
     }
-    const f32 last = _title_notice_width_get(font, out + lineStart, length - lineStart);
+    const f32 last = font_text_width_get(font, out + lineStart, length - lineStart);
     if (last > *widest)
         *widest = last;
     return lines;
@@ -73,7 +56,7 @@ static u32 _title_notice_lines_set(const Font* font, char* out, f32* widest)
 
 void title_notice_init(Title* title, Game* game)
 {
-    title->noticePanelID = ENTITY_NONE;
+    entity_panel_none_set(&title->noticePanel);
     title->noticeTextID = ENTITY_NONE;
     const char* notice = save_notice_get(&game->save);
     if (notice == nullptr)
@@ -88,16 +71,12 @@ void title_notice_init(Title* title, Game* game)
                            static_cast<f32>(font_height_get(font));
 
     Ecs* ecs = &game->ecs;
-    const vec2 panelSize = {widest + 2.0f * TITLE_NOTICE_PADDING, textHeight + 2.0f * TITLE_NOTICE_PADDING};
-    const vec3 panelPosition = {TITLE_NOTICE_CENTER_X, TITLE_NOTICE_CENTER_Y, TITLE_NOTICE_PANEL_DEPTH};
-    title->noticePanelID = entity_sprite_add(ecs, &game->resources.textures[TEXTURE_DEFAULT], BUFFER_INTERFACE_TOP,
-                                             ORIGIN_CENTER, &panelSize, &panelPosition);
-    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->noticePanelID);
-    if (quad != nullptr) {
-        std::memcpy(quad->uvMin, TITLE_NOTICE_PANEL_UV_MIN, sizeof(vec2));
-        std::memcpy(quad->uvMax, TITLE_NOTICE_PANEL_UV_MAX, sizeof(vec2));
-        std::memcpy(quad->color, TITLE_NOTICE_PANEL_COLOR, sizeof(vec4));
-    }
+    const f32 panelWidth = widest + 2.0f * TITLE_NOTICE_PADDING;
+    const f32 panelHeight = textHeight + 2.0f * TITLE_NOTICE_PADDING;
+    const vec4 panelRect = {TITLE_NOTICE_CENTER_X - panelWidth * 0.5f, TITLE_NOTICE_CENTER_Y - panelHeight * 0.5f,
+                            panelWidth, panelHeight};
+    entity_panel_add(&title->noticePanel, ecs, BUFFER_INTERFACE_TOP, TITLE_NOTICE_PANEL_STYLE, &panelRect,
+                     TITLE_NOTICE_PANEL_DEPTH);
     const vec3 textPosition = {TITLE_NOTICE_CENTER_X - widest * 0.5f, TITLE_NOTICE_CENTER_Y - textHeight * 0.5f, 0.0f};
     title->noticeTextID = entity_text_add(ecs, font, BUFFER_INTERFACE_TOP, text, &textPosition, -1);
 }
@@ -113,9 +92,8 @@ bool title_notice_tick(Title* title)
         return true;
     Ecs* ecs = &game->ecs;
     ecs_entity_delete(ecs, title->noticeTextID);
-    ecs_entity_delete(ecs, title->noticePanelID);
+    entity_panel_delete(&title->noticePanel, ecs);
     title->noticeTextID = ENTITY_NONE;
-    title->noticePanelID = ENTITY_NONE;
     save_notice_clear(&game->save);
     // The click is the notice's: until the button is up again it presses nothing on the title.
     control_scene_start(&game->control);

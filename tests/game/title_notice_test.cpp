@@ -6,6 +6,8 @@
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
+#include "ecs/entities/entity_panel.h"
+#include "engine/font.h"
 #include "game/save.h"
 #include "game/state.h"
 #include "game/title_layout.h"
@@ -64,7 +66,7 @@ TEST_F(TitleNoticeTest, WithoutANoticeTheTitleShowsNone)
 {
     title_start(nullptr);
     EXPECT_FALSE(title_notice_check(&state()->title));
-    EXPECT_EQ(state()->title.noticePanelID, ENTITY_NONE);
+    EXPECT_FALSE(entity_panel_check(&state()->title.noticePanel));
 }
 
 TEST_F(TitleNoticeTest, TheNoticeStandsOnAPanelThatHoldsItsText)
@@ -73,20 +75,32 @@ TEST_F(TitleNoticeTest, TheNoticeStandsOnAPanelThatHoldsItsText)
     ASSERT_TRUE(title_notice_check(&state()->title));
     EXPECT_EQ(notice_words(), NOTICE);
     const auto* text = ecs_component_get<ComponentText>(ecs(), state()->title.noticeTextID);
-    const auto* panel = ecs_component_get<ComponentTextureQuad>(ecs(), state()->title.noticePanelID);
+    const EntityPanel* pieces = &state()->title.noticePanel;
+    ASSERT_TRUE(entity_panel_check(pieces));
+    // The panel's top-left and bottom-right pieces.
+    const auto* panel = ecs_component_get<ComponentTextureQuad>(ecs(), pieces->pieces[0]);
+    const auto* corner = ecs_component_get<ComponentTextureQuad>(ecs(), pieces->pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
     ASSERT_NE(text, nullptr);
     ASSERT_NE(panel, nullptr);
+    ASSERT_NE(corner, nullptr);
     // Broken into lines that fit the screen, drawn over the title, the text in front of its panel.
     EXPECT_NE(std::string(text->string).find('\n'), std::string::npos);
     EXPECT_EQ(text->buffer, BUFFER_INTERFACE_TOP);
     EXPECT_EQ(panel->buffer, BUFFER_INTERFACE_TOP);
     EXPECT_LT(text->position[2], panel->position[2]);
-    vec4 box;
-    component_texture_quad_rectangle_get(panel, &box);
-    EXPECT_LT(box[0], text->position[0]);
-    EXPECT_LT(box[1], text->position[1]);
-    EXPECT_GT(box[0], 0.0f);
-    EXPECT_LT(box[0] + box[2], 1280.0f);
+    vec3 topLeft;
+    vec3 bottomRightCorner;
+    vec2 cornerSize;
+    component_texture_quad_position_get(panel, &topLeft);
+    component_texture_quad_position_get(corner, &bottomRightCorner);
+    component_texture_quad_size_get(corner, &cornerSize);
+    EXPECT_LT(topLeft[0], text->position[0]);
+    EXPECT_LT(topLeft[1], text->position[1]);
+    EXPECT_GT(topLeft[0], 0.0f);
+    EXPECT_LT(bottomRightCorner[0] + cornerSize[0], 1280.0f);
+    // Both lines of the text lie inside it.
+    const f32 lineSkip = static_cast<f32>(font_line_skip_get(text->font));
+    EXPECT_GT(bottomRightCorner[1] + cornerSize[1], text->position[1] + 2.0f * lineSkip);
 }
 
 TEST_F(TitleNoticeTest, TheFirstClickTakesTheNoticeAwayAndStartsNothing)
