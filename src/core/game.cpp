@@ -33,15 +33,13 @@ void game_init(Game* game)
     // window is: an effect decoded while the window was being made failed now and then as
     // "Unrecognized audio format" (the first one, under load), and decoded at once when tried again.
     resource_sounds_decode_start();
-    if (!renderer_init(&game->renderer, &game->window, 1, BUFFER_SIZES))
+    if (!renderer_init(&game->renderer, &game->window, BUFFER_SIZES))
         _game_fail(game);
     renderer_clear_color_set(&game->renderer, &RENDERER_CLEAR_COLOR);
     for (Postprocessing& postprocessing : game->postprocessing)
         postprocessing_init(&postprocessing, &OPAQUE, &TRANSPARENT);
-    if (!resources_init(&game->resources)) {
-        log_print("%s\n", "[ERROR] Unable to load resource! Exiting...");
-        _game_quit(game);
-    }
+    if (!resources_init(&game->resources))
+        _game_resource_fail(game);
     ecs_init(&game->ecs, &game->renderer, &game->control, &game->input, &game->resources, game->postprocessing);
     // Progress from the last run (a fresh start when there is none or it cannot be used).
     save_init(&game->save);
@@ -153,8 +151,14 @@ void game_loop(Game* game)
     renderer_frame_wait(&game->renderer);
 }
 
-void _game_fail(Game* game)
+// Shows the last error line under `lead` in a message box where one can be shown, then takes the
+// quit path with status 1.
+[[noreturn]] static void _game_fail_box(Game* game, const char* lead)
 {
+    // SDL shows the box from a forked child. A thread holding an allocator lock at the fork would
+    // leave the child waiting on that lock for ever: the decoders are stopped and joined first.
+    resource_textures_decode_end();
+    resource_sounds_decode_end();
     // The message box returns at once where none can be shown (no display, no window system).
     // SDL's dummy and offscreen drivers have no windows: asked for a box there, SDL forks a
     // child that calls into the X11 driver it never loaded and crashes, so none is asked for.
@@ -163,11 +167,28 @@ void _game_fail(Game* game)
         log_print("[INFO] No message box could be shown | the %s video driver has no windows\n", driver);
         _game_exit(game, 1);
     }
+    // Scripted runs (the tests) that make the game fail on purpose have nobody to dismiss a box.
+    const char* noBox = std::getenv(GAME_NO_MESSAGE_BOX_VARIABLE);
+    if (noBox != nullptr && noBox[0] != '\0') {
+        log_print("[INFO] No message box shown | %s is set\n", GAME_NO_MESSAGE_BOX_VARIABLE);
+        _game_exit(game, 1);
+    }
     char message[LOG_ERROR_SIZE + 128];
-    std::snprintf(message, sizeof(message), "Pondwick cannot start on this computer.\n\n%s", log_error_last_get());
+    std::snprintf(message, sizeof(message), "%s\n\n%s", lead, log_error_last_get());
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, GAME_FAIL_TITLE, message, nullptr) < 0)
         log_print("[INFO] No message box could be shown | %s\n", SDL_GetError());
     _game_exit(game, 1);
+}
+
+void _game_fail(Game* game)
+{
+    _game_fail_box(game, "Pondwick cannot start on this computer.");
+}
+
+void _game_resource_fail(Game* game)
+{
+    log_print("%s\n", "[ERROR] Unable to load resource! Exiting...");
+    _game_fail_box(game, "One of Pondwick's files is missing or damaged: reinstalling the game may mend it.");
 }
 
 void _game_quit(Game* game)

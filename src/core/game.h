@@ -26,6 +26,8 @@ inline constexpr u32 WINDOW_FLAGS = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | S
 inline constexpr s32 GAME_MINIMIZED_WAIT_MS = 100;
 // Title of the message box of a failed start-up.
 inline constexpr const char* GAME_FAIL_TITLE = "Pondwick cannot start";
+// Set (to anything but empty), a failure shows no message box: for runs with nobody to dismiss one.
+inline constexpr const char* GAME_NO_MESSAGE_BOX_VARIABLE = "PONDWICK_NO_MESSAGE_BOX";
 
 struct Game {
     Ecs ecs; // first member
@@ -42,8 +44,8 @@ struct Game {
     Save save;                                   // where progress is kept between runs
 };
 
-// Start-up in fixed order; ends the process through _game_quit on a resource failure and through
-// _game_fail on a platform failure.
+// Start-up in fixed order; ends the process through _game_resource_fail on a resource failure and
+// through _game_fail on a platform failure.
 void game_init(Game* game);
 // One pass of the main loop: the steps the clock owes, then one drawn frame.
 void game_loop(Game* game);
@@ -70,9 +72,14 @@ void game_draw(Game* game);
 void game_frame_compose(Game* game);
 // Frees everything in reverse order, logs and ends the process with status 0. Never returns.
 [[noreturn]] void _game_quit(Game* game);
-// A start-up failure of the platform (SDL, window, GL context, GLEW, GL features): shows the last
-// error line in a message box where one can be shown, then takes the quit path with status 1.
+// A start-up failure of the platform (SDL, window, GL context, GLEW, GL features): stops and joins
+// the decoders' threads, shows the last error line in a message box where one can be shown (not
+// with GAME_NO_MESSAGE_BOX_VARIABLE set), then takes the quit path with status 1.
 [[noreturn]] void _game_fail(Game* game);
+// A resource that cannot be loaded, at start-up or later (a scene's picture): logs
+// "[ERROR] Unable to load resource! Exiting..." after the loader's and the resource's lines, then
+// ends as _game_fail does, the box showing the loader's line.
+[[noreturn]] void _game_resource_fail(Game* game);
 // The quit path: frees whatever was started, in reverse order, logs "[INFO] Game exited" and ends
 // the process with `status`. Never returns.
 [[noreturn]] void _game_exit(Game* game, s32 status);

@@ -59,4 +59,11 @@ void ecs_draw(Ecs* ecs)
     _ecs_pass(ecs, ECS_FUNCTION_DRAW);
 }
 
+bool ecs_log_set(Ecs* ecs, bool isLog)
+{
+    const bool wasLog = ecs->isLog;
+    ecs->isLog = isLog;
+    return wasLog;
+}
+
 } // namespace pondwick

@@ -40,5 +40,8 @@ void ecs_tick(Ecs* ecs);
 void ecs_update(Ecs* ecs);
 // Sorts the texture quads back to front (always), then the draw pass.
 void ecs_draw(Ecs* ecs);
+// Turns the missing-component lines on or off and returns the setting it replaced, so that a
+// caller muting them for a while puts back what it found, not "on".
+bool ecs_log_set(Ecs* ecs, bool isLog);
 
 } // namespace pondwick

@@ -1,5 +1,8 @@
 #include "engine/font.h"
 
+#include "engine/file.h"
+#include "engine/log.h"
+
 #include <GL/glew.h>
 #include <SDL.h>
 
@@ -114,10 +117,9 @@ static void _font_atlas_init(Font* font, SDL_Surface* const* surfaces)
 
 bool font_init(Font* font, const char* path, s32 pointSize)
 {
-    font->handle = TTF_OpenFont(path, pointSize);
+    font->handle = file_regular_check(path) ? TTF_OpenFont(path, pointSize) : nullptr;
     if (!font->handle) {
-        printf("[ERROR] Unable to load font: %s | %s\n", path, SDL_GetError());
-        fflush(stdout);
+        log_error("Unable to load font: %s | %s", path, file_regular_check(path) ? SDL_GetError() : FILE_NOT_REGULAR_REASON);
         return false;
     }
 

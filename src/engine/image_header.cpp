@@ -1,6 +1,8 @@
 #include "engine/image_header.h"
 
+#include "engine/file.h"
 #include "engine/log.h"
+#include "engine/png_check.h"
 
 #include <SDL.h>
 
@@ -44,24 +46,33 @@ bool image_size_check(const ivec2* size, s32 sideMax)
 
 bool image_header_check(const char* path, s32 sideMax, ivec2* sizeOut)
 {
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    if (!file) {
-        log_print("[ERROR] Unable to load image: %s | %s\n", path, SDL_GetError());
+    char reason[PNG_CHECK_REASON_SIZE] = {};
+    u64 count = 0;
+    u8* bytes = file_whole_read(path, &count, reason, sizeof(reason));
+    if (!bytes && std::strcmp(reason, "empty file") != 0) {
+        log_error("Unable to load image: %s | %s", path, reason);
         return false;
     }
-    u8 bytes[IMAGE_HEADER_BYTES] = {};
-    const u64 count = SDL_RWread(file, bytes, 1, sizeof(bytes));
-    SDL_RWclose(file);
 
     ivec2 size = {0, 0};
-    if (!image_header_size_get(bytes, count, &size)) {
-        log_print("[ERROR] Unable to load image: %s | %s\n", path, "Not a PNG picture (no valid PNG header)");
+    const bool isHeader = bytes && image_header_size_get(bytes, count, &size);
+    const bool isSize = isHeader && image_size_check(&size, sideMax);
+    const bool isWhole = isSize && png_check(bytes, count, reason);
+    SDL_free(bytes);
+    if (!isHeader) {
+        log_error("Unable to load image: %s | %s", path, "Not a PNG picture (no valid PNG header)");
         return false;
     }
-    if (!image_size_check(&size, sideMax)) {
-        log_print("[ERROR] Unable to load image: %s | Picture of %d x %d pixels is larger than the game can use "
-                  "(%d pixels a side, %llu MB)\n",
+    if (!isSize) {
+        log_error("Unable to load image: %s | Picture of %d x %d pixels is larger than the game can use "
+                  "(%d pixels a side, %llu MB)",
                   path, size[0], size[1], sideMax, (unsigned long long)(IMAGE_BYTES_MAX / (1024 * 1024)));
+        return false;
+    }
+    // Every chunk is checked now, so that damage is found at start-up, not when a scene first
+    // shows the picture.
+    if (!isWhole) {
+        log_error("Unable to load image: %s | Damaged picture: %s", path, reason);
         return false;
     }
     if (sizeOut) {

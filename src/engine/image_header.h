@@ -19,9 +19,9 @@ bool image_header_size_get(const u8* bytes, u64 count, ivec2* size);
 // True when a picture of `size` pixels fits a texture of at most `sideMax` pixels a side and
 // IMAGE_BYTES_MAX bytes.
 bool image_size_check(const ivec2* size, s32 sideMax);
-// Opens the file and checks its header and size as above, before any decoding; `size` (may be
-// null) receives the size. On a refusal logs "[ERROR] Unable to load image: <path> | <reason>"
-// and returns false.
+// Reads the whole file (a regular file only) and checks its header and size as above, then every
+// chunk (png_check), without decoding; `size` (may be null) receives the size. On a refusal logs
+// "[ERROR] Unable to load image: <path> | <reason>" and returns false.
 bool image_header_check(const char* path, s32 sideMax, ivec2* size);
 
 } // namespace pondwick

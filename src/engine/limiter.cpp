@@ -18,9 +18,10 @@ static void _limiter_mix_process(void* userData, Uint8* stream, int length)
     limiter_process(limiter, reinterpret_cast<s16*>(stream), frameCount, mixChannels);
 }
 
-void limiter_init(Limiter* limiter)
+void limiter_init(Limiter* limiter, s32 rate)
 {
     limiter->gain = 1.0f;
+    limiter->release = 1.0f / (LIMITER_RELEASE_SECONDS * static_cast<f32>(rate > 0 ? rate : LIMITER_RATE_DEFAULT));
 }
 
 void limiter_process(Limiter* limiter, s16* samples, u32 frameCount, u32 channels)
@@ -31,7 +32,7 @@ void limiter_process(Limiter* limiter, s16* samples, u32 frameCount, u32 channel
         f32 peak = 0.0f;
         for (u32 c = 0; c < channels; c++)
             peak = std::max(peak, std::fabs(static_cast<f32>(sample[c])));
-        gain += (1.0f - gain) * LIMITER_RELEASE;
+        gain += (1.0f - gain) * limiter->release;
         if (peak * gain > LIMITER_CEILING)
             gain = LIMITER_CEILING / peak;
         for (u32 c = 0; c < channels; c++)
@@ -48,7 +49,7 @@ void limiter_mix_install()
     int channels = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || channels <= 0 || format != AUDIO_S16SYS)
         return;
-    limiter_init(&mixLimiter);
+    limiter_init(&mixLimiter, rate);
     mixChannels = static_cast<u32>(channels);
     Mix_SetPostMix(_limiter_mix_process, &mixLimiter);
 }

@@ -1,5 +1,7 @@
 #include "engine/music.h"
 
+#include "engine/file.h"
+#include "engine/log.h"
 #include "engine/ogg_check.h"
 
 #include <cstdio>
@@ -12,10 +14,10 @@ static bool isMusicMuted = false;
 
 bool music_init(Music* music, const char* path)
 {
-    music->handle = Mix_LoadMUS(path);
+    music->handle = file_regular_check(path) ? Mix_LoadMUS(path) : nullptr;
     if (!music->handle) {
-        printf("[ERROR] Unable to load music: %s | %s\n", path, SDL_GetError());
-        fflush(stdout);
+        log_error("Unable to load music: %s | %s", path,
+                  file_regular_check(path) ? SDL_GetError() : FILE_NOT_REGULAR_REASON);
         return false;
     }
 

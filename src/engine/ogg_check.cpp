@@ -1,5 +1,7 @@
 #include "engine/ogg_check.h"
 
+#include "engine/file.h"
+
 #include <SDL.h>
 
 #include <array>
@@ -136,23 +138,9 @@ bool ogg_check(const u8* bytes, u64 count, char reason[OGG_CHECK_REASON_SIZE])
 
 bool ogg_file_check(const char* path, char reason[OGG_CHECK_REASON_SIZE])
 {
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    if (!file) {
-        std::snprintf(reason, OGG_CHECK_REASON_SIZE, "%s", SDL_GetError());
-        return false;
-    }
-    const s64 size = SDL_RWsize(file);
-    if (size <= 0) {
-        SDL_RWclose(file);
-        std::snprintf(reason, OGG_CHECK_REASON_SIZE, "%s", size == 0 ? "empty file" : "size unknown");
-        return false;
-    }
-    u8* bytes = (u8*)SDL_malloc((size_t)size);
-    const bool isRead = bytes && SDL_RWread(file, bytes, 1, (size_t)size) == (size_t)size;
-    SDL_RWclose(file);
-    const bool isWhole = isRead && ogg_check(bytes, (u64)size, reason);
-    if (!isRead)
-        std::snprintf(reason, OGG_CHECK_REASON_SIZE, "%s", "cannot be read whole");
+    u64 size = 0;
+    u8* bytes = file_whole_read(path, &size, reason, OGG_CHECK_REASON_SIZE);
+    const bool isWhole = bytes && ogg_check(bytes, size, reason);
     SDL_free(bytes);
     return isWhole;
 }

@@ -97,7 +97,6 @@ static void _renderer_batch_reset(RendererBatch* batch)
     batch->runCount = 0;
     batch->vertexFirst = 0;
     batch->isOpaque = false;
-    batch->hasCover = false;
     std::memset(batch->tiles, 0, sizeof(batch->tiles));
 }
 
@@ -133,7 +132,7 @@ static bool _renderer_init_fail(Renderer* renderer)
     return false;
 }
 
-bool renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ivec2* bufferSizes)
+bool renderer_init(Renderer* renderer, Window* window, const ivec2* bufferSizes)
 {
     *renderer = {};
     renderer->window = window;
@@ -181,10 +180,8 @@ bool renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ive
         renderer->bufferSizes[i][0] = bufferSizes[i][0];
         renderer->bufferSizes[i][1] = bufferSizes[i][1];
 
-        if (cameraFlag == 1) {
-            vec2 size = {(f32)bufferSizes[i][0], (f32)bufferSizes[i][1]};
-            camera_orthographic_init(&renderer->cameras[i], &size);
-        }
+        const vec2 size = {(f32)bufferSizes[i][0], (f32)bufferSizes[i][1]};
+        camera_orthographic_init(&renderer->cameras[i], &size);
     }
     for (u32 i = 0; i < BUFFER_COUNT; i++) {
         fbo_bind(&renderer->fbos[i]);
@@ -439,27 +436,6 @@ void renderer_buffer_free(Renderer* renderer, u32 buffer)
     texture_free(&renderer->textures[buffer]);
     fbo_free(&renderer->fbos[buffer]);
     renderer->isBufferStored[buffer] = false;
-}
-
-void buffer_draw(Renderer* renderer, Resources* resources, u32 buffer, const Postprocessing* postprocessing)
-{
-    mat4 model;
-    glm_mat4_identity(model);
-    _renderer_buffer_store(renderer, buffer);
-
-    vec2 size = {(f32)renderer->bufferSizes[buffer][0], (f32)renderer->bufferSizes[buffer][1]};
-
-    mat4 view;
-    mat4 projection;
-    camera_projection_get(&renderer->cameras[buffer], &projection);
-    camera_view_get(&renderer->cameras[buffer], &view);
-
-    glDisable(GL_DEPTH_TEST);
-
-    // Rendered textures store their bottom row first; the vertical flip shows the buffer upright.
-    texture_quad_draw(&renderer->textures[buffer], renderer, &resources->shaders[SHADER_TEXTURE_QUAD],
-                      &TEXTURE_QUAD_UV_MIN_DEFAULT, &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &view, &projection, &size,
-                      &postprocessing->color, &postprocessing->colorCover, TEXTURE_QUAD_FLIP_VERTICAL);
 }
 
 void postprocessing_init(Postprocessing* postprocessing, const vec4* color, const vec4* colorCover)

@@ -91,8 +91,6 @@ struct RendererBatch {
     u32 runCapacity;
     u32 vertexFirst;                // where the batch's vertices start in this frame's upload
     bool isOpaque;                  // every quad is an opaque picture with plain colours
-    bool hasCover;                  // a quad fully hides the pixels of `cover`
-    RendererRect cover;             // (the largest such rectangle)
     u64 tiles[RENDERER_TILE_WORDS]; // tiles touched this frame
 };
 
@@ -152,12 +150,11 @@ struct Renderer {
     u64 frameLast;   // counter at the end of the last paced frame
 };
 
-// Creates the GL context, GLEW, the quad geometry and the seven buffers' cameras (when cameraFlag
-// is 1); each buffer's framebuffer is made and checked complete, then freed until first needed.
+// Creates the GL context, GLEW, the quad geometry and the seven buffers' cameras; each buffer's framebuffer is made and checked complete, then freed until first needed.
 // Returns false after an error line with SDL's, GLEW's or GL's reason when the context cannot be made,
 // GLEW cannot start, the driver offers less than GL 3.3 or a buffer is incomplete; the record is
 // then zeroed and nothing is left to free.
-bool renderer_init(Renderer* renderer, Window* window, s32 cameraFlag, const ivec2* bufferSizes);
+bool renderer_init(Renderer* renderer, Window* window, const ivec2* bufferSizes);
 // Frees the buffers, the quad geometry and the GL context, then zeroes the record.
 void renderer_free(Renderer* renderer);
 // Starts a frame: reads the drawable size, fits the picture into it, binds where the picture is
@@ -213,8 +210,6 @@ void renderer_vertices_upload(Renderer* renderer, const RendererVertex* vertices
 // Draws `quadCount` uploaded quads starting at quad `quadFirst` with one texture.
 void renderer_quads_draw(Renderer* renderer, const Texture* texture, u32 quadFirst, u32 quadCount);
 
-// Composites one render buffer onto the window through its post-processing colours.
-void buffer_draw(Renderer* renderer, Resources* resources, u32 buffer, const Postprocessing* postprocessing);
 void postprocessing_init(Postprocessing* postprocessing, const vec4* color, const vec4* colorCover);
 
 } // namespace pondwick

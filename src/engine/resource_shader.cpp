@@ -53,8 +53,7 @@ bool resource_shader_init(Resources* resources, u32 id)
     bool isTerminated = true;
     for (u32 stage = 0; stage < SHADER_STAGE_COUNT; stage++) {
         if (!_shader_source_terminated_check(shaderData[id][stage])) {
-            log_print("[ERROR] Shader source is longer than %u bytes: %s\n", (u32)(SHADER_SOURCE_SIZE - 1),
-                      SHADER_PATHS[id][stage]);
+            log_error("Shader source is longer than %u bytes: %s", (u32)(SHADER_SOURCE_SIZE - 1), SHADER_PATHS[id][stage]);
             isTerminated = false;
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/resource_sound.h"
 
+#include "engine/file.h"
 #include "engine/log.h"
 #include "engine/resource_paths.h"
 
@@ -27,6 +28,10 @@ static ResourceSoundDecoder resourceSoundDecoder;
 
 static void _resource_sound_decode(ResourceSoundDecoder* decoder, u32 id)
 {
+    if (!file_regular_check(SOUND_PATHS[id])) {
+        std::snprintf(decoder->errors[id], sizeof(decoder->errors[id]), "%s", FILE_NOT_REGULAR_REASON);
+        return;
+    }
     decoder->chunks[id] = Mix_LoadWAV(SOUND_PATHS[id]);
     if (decoder->chunks[id] == nullptr)
         std::snprintf(decoder->errors[id], sizeof(decoder->errors[id]), "%s", SDL_GetError());

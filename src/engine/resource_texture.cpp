@@ -1,5 +1,6 @@
 #include "engine/resource_texture.h"
 
+#include "engine/file.h"
 #include "engine/image_header.h"
 #include "engine/log.h"
 #include "engine/resource_paths.h"
@@ -41,6 +42,10 @@ static ResourceTextureDecoder resourceTextureDecoder;
 // nothing; the main thread checks it again against the driver's limit and logs any refusal.
 static void _resource_texture_decode(ResourceTextureDecoder* decoder, u32 id)
 {
+    if (!file_regular_check(TEXTURE_PATHS[id])) {
+        std::snprintf(decoder->errors[id], sizeof(decoder->errors[id]), "%s", FILE_NOT_REGULAR_REASON);
+        return;
+    }
     SDL_RWops* file = SDL_RWFromFile(TEXTURE_PATHS[id], "rb");
     u8 bytes[IMAGE_HEADER_BYTES] = {};
     const u64 count = file != nullptr ? SDL_RWread(file, bytes, 1, sizeof(bytes)) : 0;

@@ -1,5 +1,6 @@
 #include "engine/shader.h"
 
+#include "engine/log.h"
 #include "engine/texture.h"
 
 #include <GL/glew.h>
@@ -22,8 +23,7 @@ static bool _shader_compile(u32 stage)
     if (status != GL_TRUE) {
         char log[SHADER_LOG_SIZE] = {};
         glGetShaderInfoLog(stage, SHADER_LOG_SIZE, nullptr, log);
-        printf("[ERROR] Unable to compile shader: #%i, %s\n", (s32)stage, log);
-        fflush(stdout);
+        log_error("Unable to compile shader: #%i, %s", (s32)stage, log);
         return false;
     }
 
@@ -64,8 +64,7 @@ bool shader_init(Shader* shader, const char* vertexSource, const char* fragmentS
     if (status != GL_TRUE) {
         char log[SHADER_LOG_SIZE] = {};
         glGetProgramInfoLog(shader->id, SHADER_LOG_SIZE, nullptr, log);
-        printf("[ERROR] Unable to link shader: #%i, %s\n", (s32)shader->id, log);
-        fflush(stdout);
+        log_error("Unable to link shader: #%i, %s", (s32)shader->id, log);
         glDeleteProgram(shader->id);
         *shader = {};
         return false;

@@ -1,20 +1,26 @@
 #include "engine/sound.h"
 
+#include "engine/file.h"
+#include "engine/log.h"
+
 #include <cstdio>
 
 namespace pondwick {
 
 bool sound_init(Sound* sound, const char* path)
 {
-    return sound_from_chunk_loaded_init(sound, path, Mix_LoadWAV(path), SDL_GetError());
+    if (!file_regular_check(path))
+        return sound_from_chunk_loaded_init(sound, path, nullptr, FILE_NOT_REGULAR_REASON);
+    // The decoder's reason is read only once it has failed.
+    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    return sound_from_chunk_loaded_init(sound, path, chunk, chunk ? "" : SDL_GetError());
 }
 
 bool sound_from_chunk_loaded_init(Sound* sound, const char* path, Mix_Chunk* chunk, const char* error)
 {
     sound->handle = chunk;
     if (!sound->handle) {
-        printf("[ERROR] Unable to load sound: %s | %s\n", path, error);
-        fflush(stdout);
+        log_error("Unable to load sound: %s | %s", path, error);
         return false;
     }
 

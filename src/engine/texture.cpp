@@ -1,6 +1,7 @@
 #include "engine/texture.h"
 
 #include "engine/image_header.h"
+#include "engine/log.h"
 
 #include <GL/glew.h>
 #include <SDL.h>
@@ -103,15 +104,17 @@ bool texture_from_path_init(Texture* texture, const char* path)
     if (!image_header_check(path, sideMax, nullptr))
         return false;
 
-    return texture_from_surface_loaded_init(texture, path, IMG_Load(path), SDL_GetError());
+    // The decoder's reason is read only once it has failed.
+    SDL_Surface* surface = IMG_Load(path);
+    return texture_from_surface_loaded_init(texture, path, surface, surface ? "" : SDL_GetError());
 }
 
 bool texture_from_surface_loaded_init(Texture* texture, const char* path, SDL_Surface* surface, const char* error)
 {
     *texture = {};
     if (!surface) {
-        printf("[ERROR] Unable to load image: %s | %s\n", path, error);
-        fflush(stdout);
+        log_error("Unable to load image: %s | %s", path,
+                  error != nullptr && error[0] != '\0' ? error : "The picture cannot be decoded");
         return false;
     }
 

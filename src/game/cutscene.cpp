@@ -239,8 +239,7 @@ void cutscene_picture_load(Game* game, u32 texture)
 {
     if (texture >= TEXTURE_COUNT || resource_texture_resident_set(&game->resources, texture))
         return;
-    log_print("%s\n", "[ERROR] Unable to load resource! Exiting...");
-    _game_quit(game);
+    _game_resource_fail(game);
 }
 
 // Starts the narration of the current scene and puts its picture on the sprite; the picture of

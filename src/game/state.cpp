@@ -179,8 +179,7 @@ void _state_set(State* state, StateType type)
     // Every scene after the title may show the levels' large pictures, decoded while the title ran;
     // one that could not be decoded ends the game as a broken file found at start-up does.
     if (type != STATE_TITLE && !resource_textures_decoded_upload(&game->resources)) {
-        log_print("%s\n", "[ERROR] Unable to load resource! Exiting...");
-        _game_quit(game);
+        _game_resource_fail(game);
     }
 
     _state_scene_free(state);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/output_capture.h"
+#include "ecs/components/component_collide_slow.h"
+#include "ecs/components/component_take_food.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 
@@ -133,6 +135,27 @@ TEST_F(EcsTest, MissingComponentPrintsOneLineUnlessMuted)
     EXPECT_NE(ecs_component_get(&ecs, COMPONENT_TIMER, 0), nullptr);
     EXPECT_NE(ecs_component_from_index_get(&ecs, COMPONENT_TIMER, 0), nullptr);
     EXPECT_EQ(capture.text_take(), "");
+}
+
+// Ticks that mute the lookup lines for a while put back what they found: a caller that had
+// muted the registry finds it still muted.
+TEST_F(EcsTest, MutingTicksPutBackTheLoggingTheyFound)
+{
+    test::OutputCapture capture;
+    const EntityID id = entity({COMPONENT_TAKE_FOOD, COMPONENT_COLLIDE_SLOW});
+    for (bool isLog : {false, true}) {
+        ecs.isLog = isLog;
+        capture.start();
+        component_take_food_tick(ecs_component_get(&ecs, COMPONENT_TAKE_FOOD, id), &ecs);
+        EXPECT_EQ(ecs.isLog, isLog);
+        component_collide_slow_tick(ecs_component_get(&ecs, COMPONENT_COLLIDE_SLOW, id), &ecs);
+        EXPECT_EQ(ecs.isLog, isLog);
+        // Neither has a collider or a food count here: the lookups stay quiet either way.
+        EXPECT_EQ(capture.text_take(), "");
+    }
+    EXPECT_TRUE(ecs_log_set(&ecs, false));
+    EXPECT_FALSE(ecs_log_set(&ecs, true));
+    EXPECT_TRUE(ecs.isLog);
 }
 
 TEST_F(EcsTest, AddingAnExistingComponentReturnsItWithoutCallbackOrLine)

@@ -61,7 +61,7 @@ inline GlTestContext* gl_test_context_get()
     context = new GlTestContext();
     const ivec2 size = {1280, 720};
     window_init(&context->window, "Pondwick test", &size, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    renderer_init(&context->renderer, &context->window, 1, BUFFER_SIZES);
+    renderer_init(&context->renderer, &context->window, BUFFER_SIZES);
     for (Postprocessing& p : context->postprocessing)
         postprocessing_init(&p, &OPAQUE, &TRANSPARENT);
 

@@ -37,6 +37,31 @@ Texture _texture_make(s32 width, s32 height, const u8* rgba)
     return texture;
 }
 
+// Composites one render buffer onto whatever framebuffer is bound, one textured quad through its
+// post-processing colours: the plain way the renderer's frame pass must match.
+void buffer_draw(GlTestContext* gl, u32 buffer, const Postprocessing* postprocessing)
+{
+    Renderer* renderer = &gl->renderer;
+    if (!renderer->isBufferStored[buffer]) {
+        s32 bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        renderer_buffer_init(renderer, buffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, (u32)bound);
+    }
+    mat4 model;
+    glm_mat4_identity(model);
+    const vec2 size = {(f32)renderer->bufferSizes[buffer][0], (f32)renderer->bufferSizes[buffer][1]};
+    mat4 view;
+    mat4 projection;
+    camera_projection_get(&renderer->cameras[buffer], &projection);
+    camera_view_get(&renderer->cameras[buffer], &view);
+    glDisable(GL_DEPTH_TEST);
+    // Rendered textures store their bottom row first; the vertical flip shows the buffer upright.
+    texture_quad_draw(&renderer->textures[buffer], renderer, &gl->resources->shaders[SHADER_TEXTURE_QUAD],
+                      &TEXTURE_QUAD_UV_MIN_DEFAULT, &TEXTURE_QUAD_UV_MAX_DEFAULT, &model, &view, &projection, &size,
+                      &postprocessing->color, &postprocessing->colorCover, TEXTURE_QUAD_FLIP_VERTICAL);
+}
+
 // Draws a texture over the whole coordinate rectangle of a render buffer, as a sprite does.
 void _buffer_fill(GlTestContext* gl, u32 buffer, const Texture* texture, const vec4* color, const vec4* cover)
 {
@@ -87,7 +112,7 @@ TEST(RendererFirstFrame, DrawsWithoutDepthTestAgainstUnclearedAttachments)
     const ivec2 windowSize = {1280, 720};
     window_init(&window, "first frame", &windowSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     Renderer renderer{};
-    renderer_init(&renderer, &window, 1, BUFFER_SIZES);
+    renderer_init(&renderer, &window, BUFFER_SIZES);
     renderer_update(&renderer);
 
     // No composite has run yet: this is the first frame's draw pass.
@@ -185,7 +210,7 @@ TEST_F(RendererTest, CompositedPlayFieldBufferCoversTheWindowUpright)
 
     GlTestTarget window;
     window.bind();
-    buffer_draw(&gl->renderer, gl->resources.get(), BUFFER_WORLD, &gl->postprocessing[BUFFER_WORLD]);
+    buffer_draw(gl, BUFFER_WORLD, &gl->postprocessing[BUFFER_WORLD]);
 
     struct Case {
         s32 x, y;
@@ -215,7 +240,7 @@ TEST_F(RendererTest, CompositeOfAnEmptyBufferLeavesTheWindowUnchanged)
     glClear(GL_COLOR_BUFFER_BIT);
 
     for (u32 i = 0; i < BUFFER_COUNT; i++)
-        buffer_draw(&gl->renderer, gl->resources.get(), i, &gl->postprocessing[i]);
+        buffer_draw(gl, i, &gl->postprocessing[i]);
 
     EXPECT_EQ(window.pixel(0, 0), (Pixel{10, 20, 30, 255}));
     EXPECT_EQ(window.pixel(700, 500), (Pixel{10, 20, 30, 255}));
@@ -234,7 +259,7 @@ TEST_F(RendererTest, PostprocessingColourMultipliesAndCoverAddsWhenCompositing)
 
     GlTestTarget window;
     window.bind();
-    buffer_draw(&gl->renderer, gl->resources.get(), BUFFER_BACKGROUND, &postprocessing);
+    buffer_draw(gl, BUFFER_BACKGROUND, &postprocessing);
     // 200 / 2 - 0.05 × 255, 100 / 2 + 0.1 × 255, 40 / 2.
     _pixel_expect_near(window.pixel(100, 100), {87, 75, 20, 255}, 1, "dimmed, cast");
     texture_free(&texture);
@@ -588,7 +613,7 @@ TEST_F(RendererTest, FrameDrawGivesThePixelsOfDrawingEveryBufferAndCompositingIt
             glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT);
             for (u32 i = 0; i < BUFFER_COUNT; i++)
-                buffer_draw(&gl->renderer, gl->resources.get(), i, &c.postprocessing[i]);
+                buffer_draw(gl, i, &c.postprocessing[i]);
             // buffer_draw ends on the window; bring the stand-in back before reading.
             std::vector<u8> expected(1280 * 720 * 4);
             whole.bind();

@@ -11,12 +11,16 @@
 #include "engine/resource_shader.h"
 #include "engine/resource_texture.h"
 #include "engine/sound.h"
+#include "support/damage.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace pondwick::test {
 namespace {
@@ -69,6 +73,21 @@ std::string _small_png_get()
     const int saved = IMG_SavePNG(surface, "small.png");
     SDL_FreeSurface(surface);
     return saved == 0 ? _file_read("small.png") : "";
+}
+
+// The PNG with its image data zeroed past the zlib header and the checksums made good: a whole
+// container whose pixels cannot be decoded.
+std::string _png_pixels_garbled(const std::string& png)
+{
+    std::vector<u8> bytes(png.begin(), png.end());
+    for (u64 chunk : damage_png_chunks_get(bytes))
+        if (std::memcmp(&bytes[chunk + 4], "IDAT", 4) == 0) {
+            const u64 length = ((u64)bytes[chunk] << 24) | ((u64)bytes[chunk + 1] << 16) | ((u64)bytes[chunk + 2] << 8) |
+                               bytes[chunk + 3];
+            std::fill(bytes.begin() + (long)(chunk + 8 + 2), bytes.begin() + (long)(chunk + 8 + length), 0);
+            damage_png_chunk_crc_set(&bytes, chunk);
+        }
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // The game's vertex source padded with a trailing comment to exactly `size` bytes.
@@ -273,7 +292,9 @@ TEST_F(ResourcesTest, StoryPictureIsOnlyCheckedAtStartUpAndDecodedWhenShown)
     };
     const Case cases[] = {
         {"a whole PNG", true, whole, true, true},
-        {"cut to 64 bytes: the size is readable, the pixels are not", true, whole.substr(0, 64), true, false},
+        {"cut to 64 bytes: found at start-up", true, whole.substr(0, 64), false, false},
+        {"pixels garbled, checksums good: the container is whole, the pixels are not", true, _png_pixels_garbled(whole),
+         true, false},
         {"missing", false, "", false, false},
         {"text", true, std::string("not a picture at all, only some words"), false, false},
         {"a PNG signature without its header chunk", true, whole.substr(0, 16), false, false},
@@ -348,7 +369,9 @@ TEST_F(ResourcesTest, PicturesDecodedOnTheSecondThreadLoadAndFailAsWhenDecodedAt
     };
     const Case cases[] = {
         {"a whole PNG", whole, true, true},
-        {"cut to 64 bytes: the size is readable, the pixels are not", whole.substr(0, 64), true, false},
+        {"cut to 64 bytes: found at start-up", whole.substr(0, 64), false, false},
+        {"pixels garbled, checksums good: the container is whole, the pixels are not", _png_pixels_garbled(whole), true,
+         false},
         {"text", std::string("not a picture at all, only some words"), false, false},
     };
     for (const Case& c : cases) {

@@ -50,6 +50,28 @@ void damage_png_size_set(std::vector<u8>* png, u32 width, u32 height)
     _u32_big_endian_set(chunk + 4 + 13, damage_png_crc_get(chunk, 4 + 13));
 }
 
+static u32 _u32_big_endian_get(const u8* bytes)
+{
+    return ((u32)bytes[0] << 24) | ((u32)bytes[1] << 16) | ((u32)bytes[2] << 8) | (u32)bytes[3];
+}
+
+std::vector<u64> damage_png_chunks_get(const std::vector<u8>& png)
+{
+    std::vector<u64> chunks;
+    u64 offset = 8;
+    while (offset + 12 <= png.size() && offset + 12 + _u32_big_endian_get(&png[offset]) <= png.size()) {
+        chunks.push_back(offset);
+        offset += 12 + _u32_big_endian_get(&png[offset]);
+    }
+    return chunks;
+}
+
+void damage_png_chunk_crc_set(std::vector<u8>* png, u64 offset)
+{
+    const u32 length = _u32_big_endian_get(&(*png)[offset]);
+    _u32_big_endian_set(&(*png)[offset + 8 + length], damage_png_crc_get(&(*png)[offset + 4], 4 + (size_t)length));
+}
+
 u64 damage_ogg_page_bytes_get(const std::vector<u8>& ogg, u64 offset)
 {
     if (offset + 27 > ogg.size() || ogg[offset] != 'O' || ogg[offset + 1] != 'g' || ogg[offset + 2] != 'g' ||

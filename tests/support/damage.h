@@ -18,6 +18,11 @@ bool damage_file_write(const std::string& path, const std::vector<u8>& bytes);
 u32 damage_png_crc_get(const u8* bytes, size_t count);
 // Sets the width and height in the IHDR chunk of a PNG and recomputes the chunk's CRC.
 void damage_png_size_set(std::vector<u8>* png, u32 width, u32 height);
+// Offsets of the PNG chunks found by walking the file from its signature (stops at the first chunk
+// that does not fit in the file).
+std::vector<u64> damage_png_chunks_get(const std::vector<u8>& png);
+// Recomputes the checksum of the PNG chunk at `offset`.
+void damage_png_chunk_crc_set(std::vector<u8>* png, u64 offset);
 
 // Offsets of the Ogg pages found by walking the file from its start (stops at the first byte
 // that does not begin a whole page).

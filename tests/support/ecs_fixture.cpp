@@ -92,7 +92,7 @@ struct Display {
 
         ivec2 size = {1280, 720};
         window_init(&window, "pondwick test", &size, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        renderer_init(&renderer, &window, 1, BUFFER_SIZES);
+        renderer_init(&renderer, &window, BUFFER_SIZES);
 
         for (u32 i = 0; i < FONT_COUNT; i++)
             font_init(&fonts[i], FONT_PATH, FONT_POINT_SIZES[i]);

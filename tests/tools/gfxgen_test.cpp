@@ -387,7 +387,7 @@ TEST(GfxImages, FieldSpritesHoldNoDetailFinerThanAScreenPixel)
             double fine = 0, edges = 0;
             for (int y = 1; y < sheet.frameHeight - 1; y++) {
                 for (int x = 1; x < sheet.frameWidth - 1; x++) {
-                    double centre[4], left[4], right[4], up[4], down[4];
+                    double centre[4] = {}, left[4] = {}, right[4] = {}, up[4] = {}, down[4] = {};
                     texel_get(image, x0 + x, y0 + y, centre);
                     texel_get(image, x0 + x - 1, y0 + y, left);
                     texel_get(image, x0 + x + 1, y0 + y, right);
@@ -472,7 +472,7 @@ TEST(GfxImages, PotionsKeepTheirColoursApartUnderEveryLevelsCast)
     for (int level = 0; level < static_cast<int>(pondwick::LEVEL_COUNT); level++) {
         SCOPED_TRACE(level + 1);
         const pondwick::LevelSettings& settings = pondwick::LEVEL_SETTINGS[level];
-        double stamina[3], power[3];
+        double stamina[3] = {}, power[3] = {};
         liquid_cast(1, settings, stamina);
         liquid_cast(2, settings, power);
         EXPECT_GT(std::hypot(power[0] - stamina[0], power[1] - stamina[1], power[2] - stamina[2]), 0.1);

@@ -345,7 +345,7 @@ void mix_peaks_get(const std::vector<MixInput>& inputs, size_t frames, double* b
         peak = std::max(peak, std::abs((int)v));
     *before = 20 * std::log10(peak / 32768.0 + 1e-9);
     pondwick::Limiter limiter;
-    pondwick::limiter_init(&limiter);
+    pondwick::limiter_init(&limiter, pondwick::LIMITER_RATE_DEFAULT);
     pondwick::limiter_process(&limiter, mix.data(), (pondwick::u32)frames, 2);
     peak = 0;
     for (int16_t v : mix)

@@ -23,7 +23,7 @@ void _component_collide_slow_collisions_tick(ComponentCollideSlow* collideSlow, 
     collideSlow->isColliding = false;
 
     // Other traps and pickups have no world object or are airborne; their lookups must stay quiet.
-    ecs->isLog = false;
+    const bool wasLog = ecs_log_set(ecs, false);
 
     const ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, collideSlow->component.id);
     if (collider) {
@@ -43,7 +43,7 @@ void _component_collide_slow_collisions_tick(ComponentCollideSlow* collideSlow, 
     if (collideSlow->wasColliding != collideSlow->isColliding)
         sound_play(&ecs->resources->sounds[SOUND_STICKY]);
 
-    ecs->isLog = true;
+    ecs_log_set(ecs, wasLog);
 }
 
 } // namespace pondwick

@@ -14,7 +14,7 @@ void component_take_food_tick(Component* component, Ecs* ecs)
     EntityID id = takeFood->component.id;
     takeFood->hasTaken = false;
 
-    ecs->isLog = false;
+    const bool wasLog = ecs_log_set(ecs, false);
 
     const ComponentCircleCollider* collider = ecs_component_get<ComponentCircleCollider>(ecs, id);
     ComponentFood* food = ecs_component_get<ComponentFood>(ecs, id);
@@ -30,7 +30,7 @@ void component_take_food_tick(Component* component, Ecs* ecs)
         }
     }
 
-    ecs->isLog = true;
+    ecs_log_set(ecs, wasLog);
 }
 
 } // namespace pondwick

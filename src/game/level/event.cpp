@@ -9,7 +9,9 @@
 #include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
 #include "ecs/ecs_entity.h"
+#include "ecs/entities/entity_player.h"
 #include "ecs/entities/entity_smoke.h"
+#include "ecs/entities/entity_target.h"
 #include "ecs/entities/entity_timer.h"
 #include "ecs/entities/entity_trap.h"
 #include "engine/control.h"
@@ -23,17 +25,16 @@
 #include "game/level/ui.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace pondwick {
 
-// The creature's and the mistress's normal values, which the end of an event restores.
-static constexpr s32 EVENT_FOOD_CAPACITY_NORMAL = 25;
+// What events set the creature's and the mistress's values to. The end of an event restores the
+// normal values, which are the ones the creature and the mistress are made with.
 static constexpr s32 EVENT_FOOD_CAPACITY_BUTTERFINGERS = 10;
 static constexpr s32 EVENT_FOOD_CAPACITY_ANCHOR_ARMS = 50;
-static constexpr f32 EVENT_STAMINA_MAX_NORMAL = 100.0f;
 static constexpr f32 EVENT_STAMINA_MAX_OUT_OF_BREATH = 50.0f;
 static constexpr f32 EVENT_STAMINA_VIM_AND_VIGOR = 99999.0f;
-static constexpr s32 EVENT_FOOD_INCREMENT_NORMAL = 1;
 static constexpr s32 EVENT_FOOD_INCREMENT_GLUTTONY = 2;
 
 // A sticky-trap event places 5 to 9 traps (the upper bound of the draw is exclusive).
@@ -48,7 +49,6 @@ static constexpr f32 EVENT_TRAP_SMOKE_DEPTH = -0.01f;
 
 // Every power costs this much of the creature's power and needs at least as much.
 static constexpr f32 EVENT_POWER_COST = 25.0f;
-static constexpr f32 EVENT_COLLECT_RADIUS_NORMAL = 250.0f;
 // The magnet's reach covers the whole field for one tick pass.
 static constexpr f32 EVENT_COLLECT_RADIUS_MAGNET = 3000.0f;
 static constexpr s32 EVENT_EXTEND_TICKS = 300;
@@ -230,24 +230,32 @@ static void _event_food_increment_set(Level* level, f32 increment)
 
 // The one thing an event changes: set to `start` when the event starts and to `end` when it ends.
 struct EventEffect {
+    LevelEvent event; // the row's own event: rows stand in LevelEvent order
     void (*set)(Level* level, f32 value); // null: the event changes nothing
     f32 start;
     f32 end;
     bool isPutBack; // false: the end leaves it as it is
 };
 
-// Indexed by LevelEvent. The drained power refills by itself: nothing to put back.
-static constexpr EventEffect EVENT_EFFECTS[LEVEL_EVENT_COUNT] = {
-    {nullptr, 0.0f, 0.0f, false},
-    {_event_rotten_food_set, 1.0f, 0.0f, true},
-    {_event_sticky_traps_set, 1.0f, 0.0f, true},
-    {_event_capacity_cut, EVENT_FOOD_CAPACITY_BUTTERFINGERS, EVENT_FOOD_CAPACITY_NORMAL, true},
-    {_event_stamina_max_set, EVENT_STAMINA_MAX_OUT_OF_BREATH, EVENT_STAMINA_MAX_NORMAL, true},
-    {_event_power_value_set, 0.0f, 0.0f, false},
-    {_event_stamina_fill, EVENT_STAMINA_VIM_AND_VIGOR, EVENT_STAMINA_MAX_NORMAL, true},
-    {_event_food_increment_set, EVENT_FOOD_INCREMENT_GLUTTONY, EVENT_FOOD_INCREMENT_NORMAL, true},
-    {_event_capacity_set, EVENT_FOOD_CAPACITY_ANCHOR_ARMS, EVENT_FOOD_CAPACITY_NORMAL, true},
+// One row per event, in LevelEvent order. The drained power refills by itself: nothing to put back.
+static constexpr EventEffect EVENT_EFFECTS[] = {
+    {LEVEL_EVENT_NONE, nullptr, 0.0f, 0.0f, false},
+    {LEVEL_EVENT_ROTTEN_FOOD, _event_rotten_food_set, 1.0f, 0.0f, true},
+    {LEVEL_EVENT_STICKY_TRAPS, _event_sticky_traps_set, 1.0f, 0.0f, true},
+    {LEVEL_EVENT_BUTTERFINGERS, _event_capacity_cut, EVENT_FOOD_CAPACITY_BUTTERFINGERS, PLAYER_FOOD_CAPACITY, true},
+    {LEVEL_EVENT_OUT_OF_BREATH, _event_stamina_max_set, EVENT_STAMINA_MAX_OUT_OF_BREATH, PLAYER_STAMINA_MAX, true},
+    {LEVEL_EVENT_POWER_LEECH, _event_power_value_set, 0.0f, 0.0f, false},
+    {LEVEL_EVENT_VIM_AND_VIGOR, _event_stamina_fill, EVENT_STAMINA_VIM_AND_VIGOR, PLAYER_STAMINA_MAX, true},
+    {LEVEL_EVENT_GLUTTONY, _event_food_increment_set, EVENT_FOOD_INCREMENT_GLUTTONY, TARGET_FOOD_INCREMENT, true},
+    {LEVEL_EVENT_ANCHOR_ARMS, _event_capacity_set, EVENT_FOOD_CAPACITY_ANCHOR_ARMS, PLAYER_FOOD_CAPACITY, true},
 };
+static_assert(std::size(EVENT_EFFECTS) == LEVEL_EVENT_COUNT, "every event needs its row in EVENT_EFFECTS");
+static_assert([] {
+    for (u32 i = 0; i < LEVEL_EVENT_COUNT; i++)
+        if (EVENT_EFFECTS[i].event != i)
+            return false;
+    return true;
+}(), "EVENT_EFFECTS rows must stand in LevelEvent order");
 
 void level_event_init(Level* level)
 {
@@ -327,7 +335,7 @@ void _level_event_power_tick(Level* level)
     if (level->isMagnet) {
         auto* collect = ecs_component_get<ComponentCollect>(&level->game->ecs, level->playerID);
         if (collect != nullptr)
-            collect->circle.radius = EVENT_COLLECT_RADIUS_NORMAL;
+            collect->circle.radius = PLAYER_COLLECT_RADIUS;
         level->isMagnet = false;
     }
 

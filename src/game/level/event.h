@@ -3,6 +3,8 @@
 
 #include "base/types.h"
 
+#include <iterator>
+
 namespace pondwick {
 
 struct Level;
@@ -20,8 +22,8 @@ enum LevelEvent : u32 {
     LEVEL_EVENT_COUNT
 };
 
-// Announcements, indexed by LevelEvent.
-inline constexpr const char* STRING_LEVEL_EVENTS[LEVEL_EVENT_COUNT] = {
+// Announcements, one per LevelEvent in its order.
+inline constexpr const char* STRING_LEVEL_EVENTS[] = {
     "Event: None | Nothing happens...",
     "Event: Rotten Food | Don't collect the yucky food!",
     "Event: Sticky Traps | Watch out for the slowing traps!",
@@ -33,8 +35,8 @@ inline constexpr const char* STRING_LEVEL_EVENTS[LEVEL_EVENT_COUNT] = {
     "Event: Anchor Arms | You can carry more food!",
 };
 
-// What the foresight power tells about the coming event, indexed by LevelEvent.
-inline constexpr const char* STRING_LEVEL_EVENT_FORESIGHTS[LEVEL_EVENT_COUNT] = {
+// What the foresight power tells about the coming event, one per LevelEvent in its order.
+inline constexpr const char* STRING_LEVEL_EVENT_FORESIGHTS[] = {
     "You feel that you may have wasted your foresight...",
     "You sniff the scent of rotting food...",
     "You feel the need to watch your step...",
@@ -45,6 +47,9 @@ inline constexpr const char* STRING_LEVEL_EVENT_FORESIGHTS[LEVEL_EVENT_COUNT] = 
     "You hear the distant rumbles of your mistress' belly...",
     "You feel your grip will be strengthened...",
 };
+// A new event fails to compile until it has its announcement and its foresight.
+static_assert(std::size(STRING_LEVEL_EVENTS) == LEVEL_EVENT_COUNT, "every event needs its announcement");
+static_assert(std::size(STRING_LEVEL_EVENT_FORESIGHTS) == LEVEL_EVENT_COUNT, "every event needs its foresight");
 
 // Creates the stopped event timer and its display and seeds the event choice.
 void level_event_init(Level* level);

@@ -310,9 +310,9 @@ void level_center_text_clear(Level* level)
         return;
     // The text may have faded and deleted itself already; ids are never reused within a scene.
     Ecs* ecs = &level->game->ecs;
-    ecs->isLog = false;
+    const bool wasLog = ecs_log_set(ecs, false);
     ecs_entity_delete(ecs, level->centerTextID);
-    ecs->isLog = true;
+    ecs_log_set(ecs, wasLog);
     level->centerTextID = ENTITY_NONE;
 }
 

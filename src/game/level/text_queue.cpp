@@ -94,7 +94,7 @@ void level_text_queue_set(Level* level)
     Ecs* ecs = &game->ecs;
 
     // A line whose entity lost its delete-on-timer has expired and deleted itself.
-    ecs->isLog = false;
+    const bool wasLog = ecs_log_set(ecs, false);
     u32 i = 0;
     while (i < level->textQueue.length) {
         if (ecs_component_get(ecs, COMPONENT_DELETE_ON_TIMER, _level_text_queue_id_get(level, i)) == nullptr)
@@ -102,7 +102,7 @@ void level_text_queue_set(Level* level)
         else
             i++;
     }
-    ecs->isLog = true;
+    ecs_log_set(ecs, wasLog);
 
     // One message a point size above the one before it; the further lines of a wrapped message
     // stand a line skip apart, so its first line moves up by as many.
@@ -134,11 +134,11 @@ void level_text_queue_tick(Level* level)
 void level_text_queue_clear(Level* level)
 {
     Ecs* ecs = &level->game->ecs;
-    ecs->isLog = false;
+    const bool wasLog = ecs_log_set(ecs, false);
     for (u32 i = 0; i < level->textQueue.length; i++)
         ecs_entity_delete(ecs, _level_text_queue_id_get(level, i));
     vector_clear(&level->textQueue);
-    ecs->isLog = true;
+    ecs_log_set(ecs, wasLog);
 }
 
 void level_text_queue_free(Level* level)
