@@ -6,10 +6,57 @@ BUILD_DIR=${1:-build}
 cd "$(dirname "$0")/.."
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
+WITH_DISPLAY="$(pwd)/tests/support/with_display.sh"
+# The one fault of the test display a test may be run again for: the game found no display at
+# start-up (the display is proven to take connections first, so this should never be seen).
+DISPLAY_FAULT='Unable to initialize SDL2 \(Video\) \| (no display found|No available video device)'
+RETRIED=()
+
+# The output of test $1 in ctest's log of the last run.
+test_output() {
+    awk -v name="$1" '
+        $0 ~ "^[0-9]+/[0-9]+ Test: " && substr($0, index($0, ": ") + 2) == name { inside = 1 }
+        inside { print }
+        inside && index($0, "\"" name "\" end time:") == 1 { exit }
+    ' Testing/Temporary/LastTest.log
+}
+
+# Runs ctest (arguments passed on) under a display of its own. Every test that fails fails the run,
+# except one whose output shows the display fault above: that test alone is run once more (under a
+# fresh display), and named in the summary.
+ctest_run() {
+    if "$WITH_DISPLAY" ctest --output-on-failure -j 2 "$@" </dev/null; then
+        return 0
+    fi
+    local failed=() name retry=()
+    mapfile -t failed < <(sed 's/^[0-9]*://' Testing/Temporary/LastTestsFailed.log)
+    for name in "${failed[@]}"; do
+        if ! test_output "$name" | grep -qE "$DISPLAY_FAULT"; then
+            echo "test.sh: $name failed (not the display fault): the run fails"
+            return 1
+        fi
+        retry+=("$name")
+    done
+    RETRIED+=("${retry[@]}")
+    local pattern
+    pattern=$(printf '%s\n' "${retry[@]}" | sed 's/[][\.*^$()+?{}|]/\\&/g' | paste -sd '|')
+    echo "test.sh: run again for the display fault: ${retry[*]}"
+    "$WITH_DISPLAY" ctest --output-on-failure -j 2 -R "^($pattern)\$" </dev/null
+}
+
+# Names every test that was run again; the run passes only if each passed then.
+retried_report() {
+    if [ "${#RETRIED[@]}" -eq 0 ]; then
+        echo "test.sh: no test was run again"
+        return
+    fi
+    echo "test.sh: ${#RETRIED[@]} test(s) run again after the display fault:"
+    printf '  %s\n' "${RETRIED[@]}"
+}
+trap retried_report EXIT
+
 cd "$BUILD_DIR"
-# A test that fails is run once more (the first failure stays in the log): once in a few
-# hundred runs a test process on the shared virtual display finds no display at start-up.
-xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 --repeat until-pass:2 </dev/null
+ctest_run
 
 # Second pass: the tests, the soak (100 000 steps) and the autopilot on levels 1 and 2, built with
 # AddressSanitizer (leak check included) and UndefinedBehaviorSanitizer in "$BUILD_DIR-asan". The
@@ -41,5 +88,5 @@ PRELOAD="$DRI_DRIVER${EGL_MESA:+ $EGL_MESA}"
 PRELOAD="${PRELOAD# }"
 [ -n "$PRELOAD" ] && export LD_PRELOAD="$PRELOAD"
 cd "$ASAN_DIR"
-xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -j 2 --repeat until-pass:2 -E '^tools_tests_NOT_BUILT$' </dev/null
-xvfb-run -a -s "-screen 0 1280x720x24" ./autopilot --levels 12 --require-bronze </dev/null | grep -E '^\[PLAYTEST\]'
+ctest_run -E '^tools_tests_NOT_BUILT$'
+"$WITH_DISPLAY" ./autopilot --levels 12 --require-bronze </dev/null | grep -E '^\[PLAYTEST\]'

@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 namespace pondwick {
 
 namespace {
@@ -155,20 +157,31 @@ TEST(Tick, OrdinaryFramesKeepRealTime)
     }
 }
 
+// Without a clock of its own the tick reads SDL's: each reading lies between two readings of SDL's
+// clock taken around it, however long the machine takes in between. What the tick makes of the
+// readings is checked against its own fields, never against how long a sleep lasted.
 TEST(Tick, ReadsSdlsClockByDefault)
 {
     ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
     Tick tick = {};
+    u64 before = SDL_GetTicks64();
     EXPECT_EQ(tick_update(&tick), 0u);
+    u64 after = SDL_GetTicks64();
+    EXPECT_GE(tick.current, before);
+    EXPECT_LE(tick.current, after);
     EXPECT_EQ(tick.previous, tick.current);
     SDL_Delay(20);
-    const u64 before = tick.current;
+    const u64 first = tick.current;
+    before = SDL_GetTicks64();
     const u64 second = tick_update(&tick);
-    EXPECT_EQ(tick.previous, before);
-    EXPECT_EQ(second, tick.current - before);
-    EXPECT_GE(second, 20u);
+    after = SDL_GetTicks64();
+    EXPECT_GE(tick.current, before);
+    EXPECT_LE(tick.current, after);
+    EXPECT_GE(tick.current, first + 20);
+    EXPECT_EQ(tick.previous, first);
+    EXPECT_EQ(second, tick.current - first);
     EXPECT_EQ(tick.delta, second);
-    EXPECT_EQ(tick.accumulator, second);
+    EXPECT_EQ(tick.accumulator, std::min(second, TICK_CATCH_UP_MS));
     SDL_Quit();
 }
 

@@ -3,11 +3,12 @@
 # OGG music, TrueType font, shader source) one file is made missing, empty, truncated, or of the wrong
 # format, in a copy of res/ in a temporary directory. Start-up must end through the loader's error
 # lines, "[ERROR] Unable to load resource! Exiting...", the free lines of what was loaded, "[INFO] Game
-# exited" and status 0 - or, where the library accepts what is left of a cut file, load and run.
+# exited" and status 1 - or, where the library accepts what is left of a cut file, load and run. A named
+# pipe in place of a file fails at once, never waiting for a writer.
 # Images of another colour layout (RGB without alpha, paletted, grey, grey with alpha, 16 bits per
 # channel) must load, look the same where they are drawn, and run. Each run has a time limit, so a
 # hang fails the test; built with the sanitizers, any report on standard error fails it too.
-# Usage: bad_resources.sh <build dir>   (needs an X display; runs itself under xvfb-run when none is set)
+# Usage: bad_resources.sh <build dir>   (needs an X display; runs itself under a display of its own when none is set)
 
 set -u
 
@@ -20,9 +21,11 @@ RES=$(cd "$BUILD_DIR/res" 2>/dev/null && pwd -P) || { echo "missing $BUILD_DIR/r
 # this test always takes a display of its own (other tests open windows on the shared one).
 if [ -z "${PONDWICK_E2E_DISPLAY:-}" ]; then
     export PONDWICK_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
+    exec bash "$(dirname "$0")/../support/with_display.sh" bash "$0" "$BUILD_DIR"
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# The failures are made on purpose and nobody would dismiss their message boxes.
+export PONDWICK_NO_MESSAGE_BOX=1
 export LIBGL_ALWAYS_SOFTWARE="${LIBGL_ALWAYS_SOFTWARE:-1}"
 
 [ -x "$GAME" ] || { echo "missing $GAME"; exit 1; }
@@ -78,6 +81,14 @@ make_variant() {
     ogg) cp "$WORK/sound.ogg" "$target" ;;
     png) cp "$WORK/picture.png" "$target" ;;
     long) cp "$WORK/long.fs" "$target" ;;
+    fifo) mkfifo "$target" ;;
+    doubled)
+        # A quarter of the file written twice in its middle: every chunk header still reads.
+        local size quarter
+        size=$(stat -c %s "$source")
+        quarter=$((size / 4))
+        { head -c $((size / 2)) "$source"; tail -c +$((size / 2 + 1)) "$source" | head -c "$quarter"
+          tail -c +$((size / 2 + 1)) "$source"; } >"$target" ;;
     rgb) convert "$source" -alpha off -define png:color-type=2 -depth 8 "PNG24:$target" ;;
     palette) convert "$source" -define png:color-type=3 "PNG8:$target" ;;
     grey) convert "$source" -alpha off -colorspace Gray -define png:color-type=0 -depth 8 "PNG:$target" ;;
@@ -157,12 +168,13 @@ resource_error_line() {
     esac
 }
 
-# Checks common to every run: no sanitizer report, the quit path's last lines, everything loaded freed.
+# Checks common to every run: the status ($4), no sanitizer report, the quit path's last lines,
+# everything loaded freed.
 check_clean_exit() {
-    local name=$1 log=$2 status=$3
+    local name=$1 log=$2 status=$3 expected=$4
     local ok=1
-    if [ "$status" != 0 ]; then
-        echo "FAIL [$name]: exit status $status, expected 0"
+    if [ "$status" != "$expected" ]; then
+        echo "FAIL [$name]: exit status $status, expected $expected"
         ok=0
     fi
     if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Leak|UndefinedBehavior)Sanitizer' "$log.err"; then
@@ -266,7 +278,7 @@ run_case() {
             ok=0
         fi
         check_failed_start "$name" "$kind" "$file" "$log" || ok=0
-        check_clean_exit "$name" "$log" "$status" || ok=0
+        check_clean_exit "$name" "$log" "$status" 1 || ok=0
     else
         outcome="loaded all 105, ran, quit on SIGTERM, status $status"
         if [ "$expect" = fail ]; then
@@ -274,7 +286,7 @@ run_case() {
             ok=0
         fi
         check_loaded_and_ran "$name" "$log" || ok=0
-        check_clean_exit "$name" "$log" "$status" || ok=0
+        check_clean_exit "$name" "$log" "$status" 0 || ok=0
         if [ "$expect" = silent ] &&
             [ "$(grep -c "^\[WARNING\] Damaged music, played as silence: res/$file | " "$log")" != 1 ]; then
             echo "FAIL [$name]: not one \"[WARNING] Damaged music, played as silence\" line"
@@ -349,6 +361,7 @@ if grep -q '^PONDWICK_SANITIZE:BOOL=ON' "$BUILD_DIR/CMakeCache.txt" 2>/dev/null;
         run_case texture gfx/player.png "$variant" load
     done
     run_case sound sound/blip.ogg header fail
+    run_case sound sound/blip.ogg fifo fail
     run_case sound sound/blip.ogg truncated either
     run_case music music/title.ogg png fail
     run_case music music/title.ogg truncated silent
@@ -374,30 +387,36 @@ capture_title "$WORK/case" "$WORK/reference_grey.png" || rm -f "$WORK/reference.
 rm -rf "$WORK/case"
 
 # Images: a sprite sheet with transparency, and the opaque title picture.
-for variant in missing empty truncated header text ogg noise; do
+for variant in missing empty truncated header text ogg noise doubled fifo; do
     run_case texture gfx/player.png "$variant" fail
+done
+# A story picture (decoded only while shown) and a level's large picture (decoded while the title
+# runs) are checked whole at start-up all the same.
+for variant in doubled fifo; do
+    run_case texture gfx/cutscene/c01s01.png "$variant" fail
+    run_case texture gfx/gamePlane.png "$variant" fail
 done
 for variant in rgb palette grey greyalpha deep; do
     run_layout_case gfx/player.png "$variant"
     run_layout_case gfx/titleBG.png "$variant"
 done
 # Sounds: a cut OGG may still decode to its first half; either way nothing may break.
-for variant in missing empty header text png noise; do
+for variant in missing empty header text png noise fifo; do
     run_case sound sound/blip.ogg "$variant" fail
 done
 run_case sound sound/blip.ogg truncated either
 # Music: the title piece, which plays at once.
-for variant in missing empty header text png noise; do
+for variant in missing empty header text png noise fifo; do
     run_case music music/title.ogg "$variant" fail
 done
 run_case music music/title.ogg truncated silent
 # The font, opened three times.
-for variant in missing empty header text png ogg noise; do
+for variant in missing empty header text png ogg noise fifo; do
     run_case font font/default.ttf "$variant" fail
 done
 run_case font font/default.ttf truncated either
 # Shader sources: both stages.
-for variant in missing empty truncated text png long; do
+for variant in missing empty truncated text png long fifo; do
     run_case shader shader/texture_quad.fs "$variant" fail
 done
 for variant in missing empty truncated noise; do

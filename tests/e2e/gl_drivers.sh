@@ -10,7 +10,7 @@
 # only the buffer clear differs. softpipe is another rasteriser that rounds blended colours
 # differently along anti-aliased edges (text, icons): no channel of any compared pixel may differ by
 # more than 2 of 255 (measured: about 8400 edge pixels differ, by at most 2).
-# Usage: gl_drivers.sh <build dir>   (needs an X display; runs itself under xvfb-run when none is set)
+# Usage: gl_drivers.sh <build dir>   (needs an X display; runs itself under a display of its own)
 
 set -u
 

@@ -1,22 +1,21 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix with `cmake --install` and checks what a desktop
 # expects there (the game, its res/, the menu entry, a 256 x 256 icon); then starts the
-# installed game from another folder, which has no res/, under the display: it must find its
-# resources beside itself, reach the title (a screenshot that is not black) and quit cleanly
-# on SIGTERM with status 0.
-# Usage: install.sh <build dir>   (needs an X display; runs itself under xvfb-run when none is set)
+# installed game from another folder, which has no res/, on a display of its own: it must find its
+# resources beside itself, open its window "Pondwick" and show the title there (a shot of that
+# window, 1280 x 720, that is not black), and quit cleanly on SIGTERM with status 0.
+# Usage: install.sh <build dir>   (runs itself under a display of its own)
 
 set -u
 
 BUILD_DIR=$(cd "${1:-.}" && pwd)
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
-fi
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-
+# The title is read from the game's own window, on a display no other test's windows share.
 # shellcheck source=../support/e2e.sh
 source "$(dirname "$0")/../support/e2e.sh"
+e2e_own_display "$BUILD_DIR"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+command -v xdotool >/dev/null || { echo "missing xdotool"; exit 1; }
 e2e_begin install
 
 PREFIX="$WORK/prefix"
@@ -44,11 +43,17 @@ LOG="$WORK/game.log"
 GAME_PID=$!
 SHOT="$WORK/title.png"
 mean=0
+window=""
+size=""
 for i in $(seq 1 120); do
     sleep 0.5
     kill -0 "$GAME_PID" 2>/dev/null || break
     grep -q '^\[INFO\] No saved progress yet' "$LOG" || continue
-    import -window root "$SHOT" 2>/dev/null || continue
+    # The window of this game's process, by its title.
+    window=$(xdotool search --pid "$GAME_PID" --name '^Pondwick$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || continue
+    import -window "$window" "$SHOT" 2>/dev/null || continue
+    size=$(identify -format '%w %h' "$SHOT" 2>/dev/null)
     mean=$(convert "$SHOT" -format "%[fx:mean]" info: 2>/dev/null || echo 0)
     [ "$mean" != "0" ] && break
 done
@@ -56,7 +61,9 @@ kill -TERM "$GAME_PID" 2>/dev/null
 wait "$GAME_PID"
 status=$?
 GAME_PID=""
-[ "$mean" != "0" ] || fail "the title never showed"
+[ -n "$window" ] || fail "no window \"Pondwick\" of the game's process"
+[ "$size" = "1280 720" ] || fail "the game's window is \"$size\", not 1280 x 720"
+[ "$mean" != "0" ] || fail "the title never showed in the game's window"
 [ $status -eq 0 ] || fail "exit status $status"
 [ "$(tail -n 1 "$LOG")" = "[INFO] Game exited" ] || fail "did not end with the quit path"
 grep -qx "\[INFO\] Reading resources from: $PREFIX/bin/../share/pondwick/res" "$LOG" ||

@@ -13,7 +13,7 @@ BUILD_DIR=$(cd "${1:-.}" && pwd)
 # this test always takes a display of its own (other tests open windows on the shared one).
 if [ -z "${PONDWICK_E2E_DISPLAY:-}" ]; then
   export PONDWICK_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
+  exec bash "$(dirname "$0")/../support/with_display.sh" bash "$0" "$BUILD_DIR"
 fi
 export SDL_AUDIODRIVER=dummy
 

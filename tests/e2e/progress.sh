@@ -3,7 +3,7 @@
 # on quit unchanged (mute included); a damaged file is kept beside a fresh one; a missing folder
 # means no saving, said once; --reset-progress starts afresh. Each run reaches the title and is
 # asked to quit with SIGTERM.
-# Usage: progress.sh <build dir>   (needs an X display; runs itself under xvfb-run when none is set)
+# Usage: progress.sh <build dir>   (needs an X display; runs itself under a display of its own when none is set)
 
 set -u
 
@@ -11,7 +11,7 @@ BUILD_DIR=$(cd "${1:-.}" && pwd)
 GAME="$BUILD_DIR/pondwick"
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
+    exec bash "$(dirname "$0")/../support/with_display.sh" bash "$0" "$BUILD_DIR"
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 [ -x "$GAME" ] || { echo "missing $GAME"; exit 1; }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The resource catalogue through the real game binary: with every file present, start-up logs a
 # success line per entry of the asset list, in load order; with res/gfx/trap.png missing, it logs
-# the failure, frees what was loaded in id order and exits with status 0.
-# Usage: resources.sh <build dir>   (needs an X display; runs itself under xvfb-run when none is set)
+# the failure, frees what was loaded in id order and exits with status 1.
+# Usage: resources.sh <build dir>   (needs an X display; runs itself under a display of its own when none is set)
 
 set -u
 
@@ -14,9 +14,11 @@ GAME="$BUILD_DIR/pondwick"
 RES=$(cd "$BUILD_DIR/res" 2>/dev/null && pwd -P) || { echo "missing $BUILD_DIR/res"; exit 1; }
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$BUILD_DIR"
+    exec bash "$(dirname "$0")/../support/with_display.sh" bash "$0" "$BUILD_DIR"
 fi
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# The failure is made on purpose and nobody would dismiss its message box.
+export PONDWICK_NO_MESSAGE_BOX=1
 
 [ -x "$GAME" ] || { echo "missing $GAME"; exit 1; }
 [ -d "$RES" ] || { echo "missing $RES"; exit 1; }
@@ -114,7 +116,7 @@ cp -rs "$RES" "$WORK/notrap/res"
 rm -f "$WORK/notrap/res/gfx/trap.png"
 [ ! -e "$WORK/notrap/res/gfx/trap.png" ] || fail "could not remove trap.png from the test tree"
 status=$(run_game "$WORK/notrap" "$WORK/notrap.log" "")
-[ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+[ "$status" -eq 1 ] || fail "exit status $status, expected 1"
 
 {
     echo "[ERROR] Unable to load image: res/gfx/trap.png | <SDL error>"

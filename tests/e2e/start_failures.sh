@@ -4,8 +4,10 @@
 # cannot load from (SDL's offscreen driver makes an EGL context; this GLEW loads through GLX). Each
 # must log its "[ERROR]" line with SDL's or GLEW's reason, take the quit path and end with status 1,
 # never crash or hang. Where a message box can be shown (the X11 driver on a display with fonts),
-# it must appear, titled "Pondwick cannot start", and the game ends once it is dismissed.
-# Usage: start_failures.sh <build dir>   (needs an X display; runs itself under xvfb-run when none is set)
+# it must appear, titled "Pondwick cannot start", and the game ends once it is dismissed. A damaged
+# story picture ends start-up the same way, before the title, with the picture's reason in the box.
+# Usage: start_failures.sh <build dir>   (needs an X display; runs itself under a display of its own)
+#   START_FAILURES_CASE=<name>   runs only that case; START_FAILURES_REPEAT=N runs each case N times
 
 set -u
 
@@ -17,7 +19,7 @@ GAME="$BUILD_DIR/pondwick"
 source "$(dirname "$0")/../support/e2e.sh"
 e2e_own_display "$BUILD_DIR"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-unset SDL_VIDEODRIVER MESA_GL_VERSION_OVERRIDE
+unset SDL_VIDEODRIVER MESA_GL_VERSION_OVERRIDE PONDWICK_NO_MESSAGE_BOX
 
 [ -x "$GAME" ] || { echo "missing $GAME"; exit 1; }
 command -v xwininfo >/dev/null && command -v xdotool >/dev/null || { echo "missing xwininfo or xdotool"; exit 1; }
@@ -46,12 +48,24 @@ box_window() {
 }
 
 # One case: name, expected error line prefix, whether a box must appear (box / nobox), environment
-# changes for env(1).
+# changes for env(1). The game runs in $CASE_DIR (the build directory unless set).
 run_case() {
     local name=$1 prefix=$2 box=$3
     shift 3
+    if [ -n "${START_FAILURES_CASE:-}" ] && [ "$START_FAILURES_CASE" != "$name" ]; then
+        return
+    fi
+    local repeat
+    for repeat in $(seq 1 "${START_FAILURES_REPEAT:-1}"); do
+        run_case_once "$name" "$prefix" "$box" "$@"
+    done
+}
+
+run_case_once() {
+    local name=$1 prefix=$2 box=$3
+    shift 3
     local log="$WORK/game.log"
-    (cd "$BUILD_DIR" && exec env "$@" "$GAME") >"$log" 2>"$log.err" </dev/null &
+    (cd "${CASE_DIR:-$BUILD_DIR}" && exec env "$@" "$GAME") >"$log" 2>"$log.err" </dev/null &
     GAME_PID=$!
     local waited=0 seen=0 window
     while kill -0 "$GAME_PID" 2>/dev/null && [ "$waited" -lt $((LIMIT * 10)) ]; do
@@ -84,7 +98,10 @@ run_case() {
     esac
     grep -qxF "[INFO] Quitting SDL2" "$log" || { fail "[$name] no \"[INFO] Quitting SDL2\""; ok=0; }
     [ "$(tail -n 1 "$log")" = "[INFO] Game exited" ] || { fail "[$name] last line is not \"[INFO] Game exited\""; ok=0; }
-    grep -q 'Initialized .* resource' "$log" && { fail "[$name] resources were loaded after the failure"; ok=0; }
+    if [ -z "${CASE_DIR:-}" ] && grep -q 'Initialized .* resource' "$log"; then
+        fail "[$name] resources were loaded after the failure"
+        ok=0
+    fi
     if [ "$box" = box ] && [ "$seen" -eq 0 ]; then
         fail "[$name] no message box \"$BOX_TITLE\" appeared"
         ok=0
@@ -112,6 +129,23 @@ run_case "no display" "[ERROR] Unable to initialize SDL2 (Video) | " nobox -u DI
 run_case "dummy video driver" "[ERROR] Unable to create window | " nobox SDL_VIDEODRIVER=dummy
 run_case "GL 3.3 core refused" "[ERROR] Unable to create OpenGL 3.3 core context | " box MESA_GL_VERSION_OVERRIDE=3.0
 run_case "GLEW without GLX" "[ERROR] Unable to initialize GLEW | " nobox SDL_VIDEODRIVER=offscreen
+
+# The first story picture with 5 000 bytes doubled in its middle, in a copy of res/ made of links.
+RES=$(cd "$BUILD_DIR/res" && pwd -P)
+PICTURE=gfx/cutscene/c01s01.png
+CASE_DIR="$WORK/damaged"
+mkdir -p "$CASE_DIR"
+cp -rs "$RES" "$CASE_DIR/res"
+rm -f "$CASE_DIR/res/$PICTURE"
+HALF=$(($(stat -c %s "$RES/$PICTURE") / 2))
+{ head -c "$HALF" "$RES/$PICTURE"; tail -c +$((HALF + 1)) "$RES/$PICTURE" | head -c 5000
+  tail -c +$((HALF + 1)) "$RES/$PICTURE"; } >"$CASE_DIR/res/$PICTURE"
+run_case "damaged story picture" "[ERROR] Unable to load image: res/$PICTURE | Damaged picture: " box
+# Start-up stopped at the picture: nothing after it in the catalogue was loaded, no title was built.
+if [ -f "$WORK/game.log" ] && grep -q '^\[INFO\] Initialized \(font\|sound\|music\) resource' "$WORK/game.log"; then
+    fail "[damaged story picture] start-up went on past the picture"
+fi
+unset CASE_DIR
 
 if [ "$failures" -ne 0 ]; then
     echo "start_failures.sh: $failures failure(s)"

@@ -17,30 +17,40 @@ struct FitCase {
     ivec4 pictureRect; // expected x, y, width, height in drawable pixels
 };
 
-// Waits until the window system has applied a size: the drawable reports it.
+// Longest wait for the window system to apply a size. Xvfb has no window manager and applies one
+// in milliseconds; the bound is for a machine so busy that the test process hardly runs.
+constexpr u64 WINDOW_FIT_WAIT_MS = 20000;
+
+// Waits until the window system has applied a size, by the clock rather than by a count of tries:
+// true once the drawable reports it, false when the wait ran out.
 bool _drawable_wait(s32 width, s32 height)
 {
-    for (u32 i = 0; i < 200; i++) {
+    const u64 deadline = SDL_GetTicks64() + WINDOW_FIT_WAIT_MS;
+    for (;;) {
         SDL_PumpEvents();
         int w = 0;
         int h = 0;
         SDL_GL_GetDrawableSize(game_fixture_game()->window.handle, &w, &h);
         if (w == width && h == height)
             return true;
-        SDL_Delay(10);
+        if (SDL_GetTicks64() >= deadline)
+            return false;
+        SDL_Delay(5);
     }
-    return false;
 }
 
 class WindowFitTest : public GameFixture {
 protected:
+    // Every test leaves the window as the next one expects it: 1280 x 720, not full screen. A
+    // window left otherwise fails here, where it happened, not in a later test.
     void TearDown() override
     {
         Window* window = &game_fixture_game()->window;
         if (window_fullscreen_check(window))
             fullscreen_exit(window, &game_fixture_game()->renderer);
         SDL_SetWindowSize(window->handle, 1280, 720);
-        _drawable_wait(1280, 720);
+        EXPECT_TRUE(_drawable_wait(1280, 720)) << "tear-down: the window did not come back to 1280 x 720";
+        EXPECT_FALSE(window_fullscreen_check(window)) << "tear-down: the window is still in full screen";
     }
 
     // Gives the window the case's size; false when the window system did not apply it.

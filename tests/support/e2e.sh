@@ -1,6 +1,6 @@
 # Shared start and end of the end-to-end scripts; source it after the display check.
-#   e2e_own_display BUILD_DIR   runs the calling script again under a virtual display of its own,
-#                  once (for scripts that read or search the whole screen)
+#   e2e_own_display BUILD_DIR   runs the calling script again under a virtual display of its own
+#                  (tests/support/with_display.sh), once (for scripts that read or search the whole screen)
 #   e2e_begin NAME   makes $WORK (removed at exit, with any game still in $GAME_PID killed)
 #   fail TEXT        counts a failed check
 #   e2e_end NAME     reports and exits 1 when a check failed, 0 otherwise
@@ -8,7 +8,7 @@
 e2e_own_display() {
     if [ -z "${PONDWICK_E2E_DISPLAY:-}" ]; then
         export PONDWICK_E2E_DISPLAY=1
-        exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$1"
+        exec bash "$(dirname "${BASH_SOURCE[0]}")/with_display.sh" bash "$0" "$1"
     fi
 }
 
