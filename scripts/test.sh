@@ -7,9 +7,10 @@ cd "$(dirname "$0")/.."
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 WITH_DISPLAY="$(pwd)/tests/support/with_display.sh"
-# The one fault of the test display a test may be run again for: the game found no display at
-# start-up (the display is proven to take connections first, so this should never be seen).
-DISPLAY_FAULT='Unable to initialize SDL2 \(Video\) \| (no display found|No available video device)'
+# The one fault of the test display a test may be run again for: the game's own log line saying it
+# found no display at start-up. The display is proven to take connections first, yet under load the
+# game still met this now and then (1 start in 20 of tests/e2e/start_failures.sh's GL case).
+DISPLAY_FAULT='^\[ERROR\] Unable to initialize SDL2 \(Video\) \| (no display found|No available video device)'
 RETRIED=()
 
 # The output of test $1 in ctest's log of the last run.
@@ -37,6 +38,8 @@ ctest_run() {
         fi
         retry+=("$name")
     done
+    # ctest failed without naming a failed test: nothing to run again, the run fails.
+    [ "${#retry[@]}" -gt 0 ] || return 1
     RETRIED+=("${retry[@]}")
     local pattern
     pattern=$(printf '%s\n' "${retry[@]}" | sed 's/[][\.*^$()+?{}|]/\\&/g' | paste -sd '|')
