@@ -74,7 +74,8 @@ bool game_step_sampled(Game* game)
     // A scene built in this step sees no edge of it in its first tick pass.
     control_scene_settle(&game->control);
     ecs_tick(&game->ecs);
-    if (event_press(&game->input.event, EVENT_QUIT))
+    // A closed window, or a quit confirmed on the title, ends the game after this step.
+    if (event_press(&game->input.event, EVENT_QUIT) || state_quit_check(&game->state))
         return false;
     game_fullscreen_tick(game);
     if (control_pressed(&game->control, CONTROL_MUTE))

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "ecs/components/component_dialogue.h"
+#include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_dialogue.h"
@@ -9,10 +10,15 @@
 #include "ecs/entities/entity_text.h"
 #include "ecs/entities/entity_text_queue_entry.h"
 #include "engine/control.h"
+#include "engine/font.h"
 #include "engine/music.h"
 #include "engine/log.h"
 #include "engine/resource_texture.h"
 #include "engine/resources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace pondwick {
 
@@ -242,6 +248,18 @@ void cutscene_picture_load(Game* game, u32 texture)
     _game_resource_fail(game);
 }
 
+f32 cutscene_text_width_get(const Font* font, const char* text)
+{
+    f32 widest = 0.0f;
+    for (const char* line = text; font && line;) {
+        const char* end = std::strchr(line, '\n');
+        const u64 count = end ? static_cast<u64>(end - line) : std::strlen(line);
+        widest = std::max(widest, font_text_width_get(font, line, count));
+        line = end ? end + 1 : nullptr;
+    }
+    return widest;
+}
+
 // Starts the narration of the current scene and puts its picture on the sprite; the picture of
 // the scene before leaves memory.
 static void _cutscene_scene_show(Cutscene* cutscene)
@@ -252,6 +270,10 @@ static void _cutscene_scene_show(Cutscene* cutscene)
         resource_texture_release(&cutscene->game->resources, cutscene->info.scenes[cutscene->scene - 1].texture);
     cutscene_picture_load(cutscene->game, scene->texture);
 
+    // The narration's lines start at one left edge, the block centred under the picture.
+    auto* text = ecs_component_get<ComponentText>(ecs, cutscene->dialogueID);
+    if (text && scene->text)
+        text->position[0] = std::round(CUTSCENE_DIALOGUE_POSITION[0] - cutscene_text_width_get(text->font, scene->text) / 2.0f);
     auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     if (dialogue)
         component_dialogue_init(dialogue, ecs, scene->text, CUTSCENE_DIALOGUE_SPEED);
@@ -271,6 +293,9 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
         const char* text = control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD);
         cutscene->continueTextID = entity_text_add(ecs, &ecs->resources->fonts[FONT_SMALL], BUFFER_INTERFACE, text,
                                                    &CUTSCENE_CONTINUE_TEXT_POSITION, -1);
+        auto* mark = ecs_component_get<ComponentText>(ecs, cutscene->continueTextID);
+        for (u32 c = 0; mark && c < 4; c++)
+            mark->color[c] = CUTSCENE_CONTINUE_TEXT_COLOR[c];
     } else if (!isComplete && cutscene->continueTextID != ENTITY_NONE) {
         ecs_entity_delete(ecs, cutscene->continueTextID);
         cutscene->continueTextID = ENTITY_NONE;

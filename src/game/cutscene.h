@@ -1,6 +1,6 @@
 #pragma once
-// Cutscenes: a picture in the upper half of the screen and a narration that types itself
-// out below it, one scene per click; SPACE skips the whole cutscene.
+// Cutscenes: a picture as wide as the screen leaves room for and a narration that types itself
+// out centred below it, one scene per click; SPACE skips the whole cutscene.
 
 #include "base/types.h"
 #include "ecs/ecs_component.h"
@@ -8,6 +8,7 @@
 namespace pondwick {
 
 struct Game;
+struct Font;
 
 // One scene: the picture's texture id and its narration.
 struct CutsceneScene {
@@ -37,10 +38,13 @@ struct Cutscene {
     EntityID continueTextID; // the "click to continue" mark while the narration is complete; else ENTITY_NONE
 };
 
-// Layout in BUFFER_INTERFACE screen units.
-inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {640.0f, 360.0f};
-inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 250.0f, 0.0f}; // the picture's centre
-inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {300.0f, 500.0f, 0.0f};
+// Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, 12 units
+// from the top; five narration lines fit between it and the bottom edge.
+inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {848.0f, 477.0f};
+inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 250.5f, 0.0f}; // the picture's centre
+// The narration's top centre: each narration stands centred on the picture's middle, its lines
+// starting at one left edge.
+inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, 500.0f, 0.0f};
 inline constexpr vec3 CUTSCENE_SKIP_TEXT_POSITION = {25.0f, 675.0f, 0.0f};
 
 // Narration wraps at the first space after a line grows past this many pixels.
@@ -52,6 +56,8 @@ inline constexpr u32 CUTSCENE_SKIP_TEXT_TICKS = 300;
 inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene...";
 inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press B to skip cutscene...";
 // Shown in the bottom-right corner once a narration is complete, and on the endings: a click now moves on.
+// Its colour: a warm, quieter white than the narration.
+inline constexpr vec4 CUTSCENE_CONTINUE_TEXT_COLOR = {1.0f, 0.86f, 0.55f, 1.0f};
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "click to continue";
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT_PAD = "A to continue";
 inline constexpr vec3 CUTSCENE_CONTINUE_TEXT_POSITION = {1070.0f, 680.0f, 0.0f};
@@ -63,6 +69,10 @@ extern const CutsceneInfo CUTSCENE_THREE;
 extern const CutsceneInfo CUTSCENE_FOUR;
 extern const CutsceneInfo CUTSCENE_FIVE;
 extern const CutsceneInfo CUTSCENE_FINAL;
+
+// Width in pixels of the widest line of `text` (lines end at '\n') in `font`: a centred text
+// starts half of it left of its centre.
+f32 cutscene_text_width_get(const Font* font, const char* text);
 
 // Builds the cursor, picture, narration and skip hint, shows scene 0 and starts the music.
 void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info);

@@ -1,15 +1,18 @@
 #include "game/ending.h"
 
 #include "core/game.h"
-#include "game/cutscene.h" // the "click to continue" mark
+#include "ecs/components/component_text.h"
 #include "ecs/entities/entity_cursor.h"
+#include "ecs/entities/entity_panel.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_text.h"
 #include "engine/control.h"
 #include "engine/music.h"
 #include "engine/resource_texture.h"
 #include "engine/resources.h"
-#include "game/cutscene.h"
+#include "game/cutscene.h" // the "click to continue" mark and centring
+
+#include <cmath>
 
 namespace pondwick {
 
@@ -25,6 +28,19 @@ u32 ending_texture_get(u32 index)
     return ENDING_TEXTURES[index < ENDING_COUNT ? index : ENDING_COUNT - 1];
 }
 
+// A text in `font` whose top centre is at `position`, tinted `color`.
+static EntityID _ending_text_add(Ecs* ecs, FontType font, const char* string, const vec3* position, const vec4* color)
+{
+    const Font* face = &ecs->resources->fonts[font];
+    const vec3 left = {std::round((*position)[0] - cutscene_text_width_get(face, string) / 2.0f), (*position)[1],
+                       (*position)[2]};
+    const EntityID id = entity_text_add(ecs, face, BUFFER_INTERFACE, string, &left, -1);
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    for (u32 c = 0; text && c < 4; c++)
+        text->color[c] = (*color)[c];
+    return id;
+}
+
 void ending_init(Ending* ending, Game* game, u32 index)
 {
     *ending = {};
@@ -38,13 +54,19 @@ void ending_init(Ending* ending, Game* game, u32 index)
     Resources* resources = ecs->resources;
 
     ending->cursorID = entity_cursor_add(ecs);
-    ending->endTextID = entity_text_add(ecs, &resources->fonts[FONT_LARGE], BUFFER_INTERFACE, STRING_ENDING_TEXT,
-                                        &ENDING_TEXT_POSITION, -1);
-    ending->tipTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
-                                        STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION, -1);
-    entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
-                    control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD),
-                    &CUTSCENE_CONTINUE_TEXT_POSITION, -1);
+    ending->endTextID = _ending_text_add(ecs, FONT_LARGE, STRING_ENDING_TEXT, &ENDING_TEXT_POSITION, &ENDING_TEXT_COLOR);
+    ending->tipTextID =
+        _ending_text_add(ecs, FONT_DEFAULT, STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION, &OPAQUE);
+    _ending_text_add(ecs, FONT_SMALL,
+                     control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD),
+                     &ENDING_CONTINUE_TEXT_POSITION, &CUTSCENE_CONTINUE_TEXT_COLOR);
+    // One panel under all three, as wide as the ending's line.
+    const f32 width = cutscene_text_width_get(&resources->fonts[FONT_DEFAULT], STRING_ENDING_TIP_TEXT[index]) +
+                      2.0f * ENDING_BACKING_PAD_X;
+    const vec4 rect = {std::round(ENDING_TEXT_POSITION[0] - width / 2.0f), ENDING_BACKING_TOP, width,
+                       ENDING_BACKING_BOTTOM - ENDING_BACKING_TOP};
+    EntityPanel panel;
+    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, ENDING_BACKING_Z);
     ending->texture = ending_texture_get(index);
     cutscene_picture_load(game, ending->texture);
     ending->backgroundID = entity_sprite_add(ecs, &resources->textures[ending->texture], BUFFER_BACKGROUND,

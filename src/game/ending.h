@@ -31,16 +31,26 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
     "Best ending! Congratulations!",
 };
 
-// Layout in screen units.
+// Layout in screen units. The three texts stand centred in the sky, one under the other and each
+// quieter than the one before: "THE END" large, the ending's line, then the continue mark. The
+// positions give each text's top centre.
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
-inline constexpr vec3 ENDING_TEXT_POSITION = {25.0f, 650.0f, 0.0f};
-inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {25.0f, 25.0f, 0.0f};
+inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 16.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 78.0f, 0.0f};
+inline constexpr vec3 ENDING_CONTINUE_TEXT_POSITION = {640.0f, 122.0f, 0.0f};
+// A dark panel behind the three, from its top to its bottom, padded either side.
+inline constexpr f32 ENDING_BACKING_TOP = 8.0f;
+inline constexpr f32 ENDING_BACKING_BOTTOM = 160.0f;
+inline constexpr f32 ENDING_BACKING_PAD_X = 40.0f;
+inline constexpr f32 ENDING_BACKING_Z = 0.5f;
+// "THE END" in warm gold; the line in white; the mark as in the cutscenes.
+inline constexpr vec4 ENDING_TEXT_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 
 // Texture id of ending index's picture (0, 1 or 2; larger indices clamp to the best ending).
 u32 ending_texture_get(u32 index);
 
-// Builds the cursor, "THE END", the tip and the picture of ending index (0, 1 or 2), starts the wind.
+// Builds the cursor, "THE END", the tip, the continue mark and the picture of ending index (0, 1 or 2), starts the wind.
 void ending_init(Ending* ending, Game* game, u32 index);
 // A click finishes the ending; the state machine then returns to the title.
 void ending_tick(Ending* ending);

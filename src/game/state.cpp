@@ -149,6 +149,11 @@ void state_free(State* state)
     ecs_clear(&state->game->ecs);
 }
 
+bool state_quit_check(const State* state)
+{
+    return state->type == STATE_TITLE && state->title.isQuit;
+}
+
 void state_tick(State* state)
 {
     const u32 type = state->type;

@@ -64,6 +64,9 @@ void state_init(State* state, Game* game, StateType type, const LevelData* progr
 void state_progress_save(State* state);
 // Frees the current scene and empties the registry.
 void state_free(State* state);
+// True once the player has answered yes to quitting on the title: the game then closes through
+// its quit path, which saves the progress.
+bool state_quit_check(const State* state);
 // One fixed step: the current scene's step and its transitions.
 void state_tick(State* state);
 // Tears down the current scene and builds `type` at once.

@@ -2,55 +2,175 @@
 
 #include "core/game.h"
 #include "ecs/components/component_button.h"
+#include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_cursor.h"
+#include "ecs/entities/entity_icon.h"
 #include "ecs/entities/entity_level_select_button.h"
 #include "ecs/entities/entity_logo.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_text.h"
 #include "engine/control.h"
+#include "engine/font.h"
+#include "engine/input.h"
+#include "engine/keyboard.h"
+#include "engine/mouse.h"
 #include "engine/music.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "engine/time.h"
 #include "engine/vector.h"
-#include "game/state.h" // LevelData
+#include "game/cutscene.h" // cutscene_text_width_get
+#include "game/state.h"    // LevelData
 #include "game/title_layout.h"
 #include "game/title_notice.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace pondwick {
 
-// Layout in BUFFER_INTERFACE screen units (1280 x 720).
+// Layout in BUFFER_INTERFACE screen units (1280 x 720). Texts stand at depth 0; their backings
+// lie behind them, and the background picture is in its own buffer.
 static constexpr vec2 TITLE_BG_SIZE = {1280.0f, 720.0f};
 static constexpr vec3 TITLE_BG_POSITION = {0.0f, 0.0f, 0.0f};
-static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {570.0f, 400.0f, 0.0f};
-static constexpr vec3 TITLE_CREDITS_POSITION = {25.0f, 650.0f, 0.0f};
 static constexpr vec3 TITLE_LOGO_POSITION = {640.0f, 200.0f, 0.0f};
-// The buttons and their data texts stand where game/title_layout.h puts them.
+// The prompt's top centre, on a backing of its own size, left of the queen on her lily pad. A
+// locked level's answer is longer and takes the small font, centred on the same middle line.
+static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {610.0f, 386.0f, 0.0f};
+static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 406.0f;
+static constexpr f32 TITLE_BACKING_PAD_X = 18.0f;
+static constexpr f32 TITLE_BACKING_PAD_Y = 4.0f;
+static constexpr f32 TITLE_BACKING_Z = 0.5f;
+static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
+// The credits: one quiet strip along the bottom edge, two small centred lines.
+static constexpr f32 TITLE_CREDITS_STRIP_TOP = 656.0f;
+static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
+static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 659.0f, 0.0f};
+static constexpr vec4 TITLE_CREDITS_COLOR = {0.84f, 0.81f, 0.72f, 1.0f};
+static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.06f, 0.05f, 0.04f, 0.55f};
+// Data texts: centred under their buttons; an open level not played yet says so in warm gold. A
+// locked level has none: its padlock says enough.
+static constexpr vec4 TITLE_NOT_PLAYED_COLOR = {1.0f, 0.9f, 0.6f, 1.0f};
+// The sound's state and the quit button, right-aligned in the top-right corner.
+static constexpr f32 TITLE_CORNER_RIGHT = 1262.0f;
+static constexpr f32 TITLE_SOUND_Y = 16.0f;
+static constexpr f32 TITLE_QUIT_Y = 58.0f;
+static constexpr f32 TITLE_CORNER_GAP = 8.0f;
+static constexpr vec4 TITLE_CORNER_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
+// The question before quitting: a panel in the middle of the screen.
+static constexpr vec3 TITLE_ASK_POSITION = {640.0f, 300.0f, -0.5f};
+static constexpr f32 TITLE_ASK_ANSWER_GAP = 56.0f;
+static constexpr f32 TITLE_ASK_BACKING_Z = -0.4f;
 
-static constexpr const char* TITLE_LEVEL_SELECT_TEXT = "Select level...";
 static constexpr const char* TITLE_CREDITS_TEXT =
     "Pondwick - a small game about a hungry mistress and her faithful helper.\n"
     "Font: Quicksand Bold (SIL Open Font License). Pictures, sounds and music made in code.";
 static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScore: %i";
-static constexpr const char* TITLE_DATA_TEXT_PLACEHOLDER = "Time: -'--\"--\nScore: ---";
+static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: %i";
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
 // The focus frame: a warm plate a little larger than a button, just behind it.
 static constexpr vec2 TITLE_FOCUS_SIZE = {148.0f, 148.0f};
 static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
 static constexpr vec4 TITLE_FOCUS_COLOR = {1.0f, 0.82f, 0.3f, 1.0f};
+static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
+
+// ---------------------------------------------------------------- small pieces
+
+static void _title_text_color_set(Ecs* ecs, EntityID id, const vec4* color)
+{
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    for (u32 c = 0; text && c < 4; c++)
+        text->color[c] = (*color)[c];
+}
+
+// A text whose top centre is at `centre`.
+static EntityID _title_text_centred_add(Ecs* ecs, FontType font, const char* string, const vec3* centre, f32 scale)
+{
+    const Font* face = &ecs->resources->fonts[font];
+    const vec3 position = {std::round((*centre)[0] - cutscene_text_width_get(face, string) * scale / 2.0f),
+                           (*centre)[1], (*centre)[2]};
+    const EntityID id = entity_text_add(ecs, face, BUFFER_INTERFACE, string, &position, -1);
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    if (text && scale != 1.0f) {
+        text->scale[0] = scale;
+        text->scale[1] = scale;
+    }
+    return id;
+}
+
+// The rectangle (left, top, width, height) a one-line text of `font` covers, padded.
+static void _title_text_rect_get(Ecs* ecs, EntityID id, f32 padX, f32 padY, vec4 out)
+{
+    const auto* text = ecs_component_get<ComponentText>(ecs, id);
+    if (!text) {
+        glm_vec4_zero(out);
+        return;
+    }
+    const f32 width = cutscene_text_width_get(text->font, text->string) * text->scale[0];
+    u32 lines = 1;
+    for (s32 i = 0; i < text->length; i++)
+        lines += text->string[i] == '\n';
+    const f32 height = (f32)(font_line_skip_get(text->font) * (s32)(lines - 1) + font_height_get(text->font)) *
+                       text->scale[1];
+    out[0] = text->position[0] - padX;
+    out[1] = text->position[1] - padY;
+    out[2] = width + 2.0f * padX;
+    out[3] = height + 2.0f * padY;
+}
+
+static void _title_panel_fit(Ecs* ecs, const EntityPanel* panel, EntityID textID, f32 padX, f32 padY)
+{
+    vec4 rect;
+    _title_text_rect_get(ecs, textID, padX, padY, rect);
+    entity_panel_rect_set(panel, ecs, &rect);
+}
+
+// Replaces a centred text's words and keeps it centred on `centreX`.
+static void _title_text_centred_set(Ecs* ecs, EntityID id, const char* string, f32 centreX)
+{
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    if (!text)
+        return;
+    component_text_string_set(text, ecs, string, static_cast<s32>(std::strlen(string)) + 1);
+    text->position[0] = std::round(centreX - cutscene_text_width_get(text->font, string) * text->scale[0] / 2.0f);
+}
+
+// A text right-aligned on `right` with its top at `y`.
+static EntityID _title_corner_text_add(Ecs* ecs, const char* string, f32 y)
+{
+    const Font* face = &ecs->resources->fonts[FONT_SMALL];
+    const vec3 position = {std::round(TITLE_CORNER_RIGHT - cutscene_text_width_get(face, string)), y, 0.0f};
+    const EntityID id = entity_text_add(ecs, face, BUFFER_INTERFACE, string, &position, -1);
+    _title_text_color_set(ecs, id, &TITLE_CORNER_COLOR);
+    return id;
+}
+
+static bool _title_text_hit_check(Title* title, EntityID id, const vec2 mouse)
+{
+    vec4 rect;
+    _title_text_rect_get(&title->game->ecs, id, 8.0f, 6.0f, rect);
+    return mouse[0] >= rect[0] && mouse[0] < rect[0] + rect[2] && mouse[1] >= rect[1] && mouse[1] < rect[1] + rect[3];
+}
+
+// ---------------------------------------------------------------- building
 
 void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
 {
     std::memset(title, 0, sizeof(*title));
     title->game = game;
     title->levelCount = count;
+    entity_panel_none_set(&title->promptPanel);
+    entity_panel_none_set(&title->askPanel);
+    entity_keycap_none_set(&title->soundKey);
+    entity_keycap_none_set(&title->quitKey);
+    title->askTextID = ENTITY_NONE;
+    title->askQuitID = ENTITY_NONE;
+    title->askStayID = ENTITY_NONE;
 
     title->levelData = static_cast<LevelData*>(std::calloc(count > 0 ? count : 1, sizeof(LevelData)));
     if (count > 0)
@@ -64,12 +184,252 @@ void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
     music_play(&game->resources.musics[MUSIC_TITLE], false);
 }
 
+u32 _title_focus_first_get(const Title* title)
+{
+    u32 index = 0;
+    for (u32 i = 0; i < title->levelCount; i++) {
+        if (title->levelData[i].status != LEVEL_STATUS_LOCKED)
+            index = i;
+    }
+    return index;
+}
+
+void _title_focus_set(Title* title, u32 index)
+{
+    title->focusIndex = index;
+    auto* quad = ecs_component_get<ComponentTextureQuad>(&title->game->ecs, title->focusID);
+    if (quad == nullptr)
+        return;
+    quad->position[0] = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
+    quad->position[1] = TITLE_BUTTON_Y;
+}
+
+void _title_entity_init(Title* title, Game* game)
+{
+    Ecs* ecs = &game->ecs;
+    Resources* resources = &game->resources;
+
+    title->cursorID = entity_cursor_add(ecs);
+
+    if (title->levelCount > 0) {
+        const vec3 focusPosition = {TITLE_BUTTON_X, TITLE_BUTTON_Y, TITLE_FOCUS_DEPTH};
+        title->focusID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE, ORIGIN_CENTER,
+                                           &TITLE_FOCUS_SIZE, &focusPosition);
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->focusID);
+        if (quad != nullptr)
+            glm_vec4_copy((f32*)TITLE_FOCUS_COLOR, quad->color);
+        _title_focus_set(title, _title_focus_first_get(title));
+    }
+
+    for (u32 i = 0; i < title->levelCount; i++) {
+        _title_level_select_button_init(title, game, i);
+        _title_level_data_text_init(title, game, i);
+    }
+
+    title->selectTextID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_LEVEL_SELECT_TEXT,
+                                                  &TITLE_LEVEL_SELECT_POSITION, 1.0f);
+    vec4 rect;
+    _title_text_rect_get(ecs, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y, rect);
+    entity_panel_add(&title->promptPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
+
+    title->creditsTextID =
+        _title_text_centred_add(ecs, FONT_SMALL, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
+    _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_COLOR);
+    const vec4 strip = {0.0f, TITLE_CREDITS_STRIP_TOP, 1280.0f, 720.0f - TITLE_CREDITS_STRIP_TOP};
+    title->creditsStripID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &strip, TITLE_BACKING_Z, &TITLE_CREDITS_STRIP_COLOR);
+
+    // Top-right corner: the speaker with its key, and under it the quit button with its key.
+    title->isSoundMuted = game->isMusicPaused;
+    const vec3 speaker = {TITLE_CORNER_RIGHT - (f32)UI_ICON_SIZE / 2.0f, TITLE_SOUND_Y + ENTITY_KEYCAP_HEIGHT / 2.0f,
+                          0.0f};
+    title->soundIconID = entity_icon_add(ecs, BUFFER_INTERFACE, title->isSoundMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
+                                         &speaker, (f32)UI_ICON_SIZE);
+    const Font* small = &resources->fonts[FONT_SMALL];
+    const vec3 soundKey = {speaker[0] - (f32)UI_ICON_SIZE / 2.0f - TITLE_CORNER_GAP -
+                               entity_keycap_width_get(small, "M", ENTITY_KEYCAP_HEIGHT),
+                           TITLE_SOUND_Y, 0.0f};
+    entity_keycap_add(&title->soundKey, ecs, BUFFER_INTERFACE, small, "M", &soundKey, ENTITY_KEYCAP_HEIGHT);
+    title->quitTextID = _title_corner_text_add(ecs, TITLE_QUIT_TEXT, TITLE_QUIT_Y);
+    const auto* quit = ecs_component_get<ComponentText>(ecs, title->quitTextID);
+    const vec3 quitKey = {(quit ? quit->position[0] : TITLE_CORNER_RIGHT) - TITLE_CORNER_GAP -
+                              entity_keycap_width_get(small, "ESC", ENTITY_KEYCAP_HEIGHT),
+                          TITLE_QUIT_Y - 1.0f, 0.0f};
+    entity_keycap_add(&title->quitKey, ecs, BUFFER_INTERFACE, small, "ESC", &quitKey, ENTITY_KEYCAP_HEIGHT);
+
+    title->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_TITLE_BG], BUFFER_BACKGROUND,
+                                            ORIGIN_TOP_LEFT, &TITLE_BG_SIZE, &TITLE_BG_POSITION);
+    title->logoID = entity_logo_add(ecs, &TITLE_LOGO_POSITION);
+}
+
+void _title_level_select_button_init(Title* title, Game* game, u32 index)
+{
+    const vec3 position = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index), TITLE_BUTTON_Y, 0.0f};
+    const EntityID id =
+        entity_level_select_button_add(&game->ecs, &position, title->levelData[index].status, index);
+    vector_push(&title->buttons, &id);
+}
+
+void title_level_data_text_get(const LevelData* data, char* out, u64 size)
+{
+    if (data->time < 0 || data->score < 0) {
+        std::snprintf(out, size, "%s", TITLE_NOT_PLAYED_TEXT);
+    } else if (data->time == 0) {
+        // The last attempt earned no medal, so there is no medal time to show.
+        std::snprintf(out, size, TITLE_NO_MEDAL_TEXT_FORMAT, data->score);
+    } else {
+        u32 minutes = 0;
+        u32 seconds = 0;
+        s32 hundredths = 0;
+        time_formatted_get(static_cast<u32>(data->time), &minutes, &seconds, &hundredths);
+        std::snprintf(out, size, TITLE_DATA_TEXT_FORMAT, static_cast<s32>(minutes), static_cast<s32>(seconds),
+                      hundredths, data->score);
+    }
+}
+
+void _title_level_data_text_init(Title* title, Game* game, u32 index)
+{
+    const LevelData* data = &title->levelData[index];
+    if (data->status == LEVEL_STATUS_LOCKED && (data->time < 0 || data->score < 0))
+        return;
+    char text[TITLE_DATA_TEXT_SIZE] = {};
+    title_level_data_text_get(data, text, sizeof(text));
+    // Centred under the button, whose centre is TITLE_BUTTON_X + spacing * index.
+    const vec3 centre = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index), TITLE_DATA_TEXT_Y, 0.0f};
+    const EntityID id = _title_text_centred_add(&game->ecs, FONT_SMALL, text, &centre, 1.0f);
+    if (data->time < 0 || data->score < 0)
+        _title_text_color_set(&game->ecs, id, &TITLE_NOT_PLAYED_COLOR);
+}
+
+// ---------------------------------------------------------------- the step
+
+// A press of the left button over a locked level's button: its id's index, or -1.
+static s32 _title_locked_click_get(Title* title, const vec2 mouse)
+{
+    Ecs* ecs = &title->game->ecs;
+    if (!control_pressed(ecs->control, CONTROL_SELECT))
+        return -1;
+    for (u32 i = 0; i < title->buttons.length; i++) {
+        if (title->levelData[i].status != LEVEL_STATUS_LOCKED)
+            continue;
+        const EntityID id = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(i)));
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
+        if (!quad)
+            continue;
+        vec4 rect;
+        component_texture_quad_rectangle_get(quad, &rect);
+        if (mouse[0] >= rect[0] && mouse[0] < rect[0] + rect[2] && mouse[1] >= rect[1] && mouse[1] < rect[1] + rect[3])
+            return static_cast<s32>(i);
+    }
+    return -1;
+}
+
+static void _title_prompt_set(Title* title, FontType font, const char* string, const vec4* color)
+{
+    Ecs* ecs = &title->game->ecs;
+    auto* text = ecs_component_get<ComponentText>(ecs, title->selectTextID);
+    if (text) {
+        text->font = &ecs->resources->fonts[font];
+        text->position[1] = std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - (f32)font_height_get(text->font) / 2.0f);
+    }
+    _title_text_centred_set(ecs, title->selectTextID, string, TITLE_LEVEL_SELECT_POSITION[0]);
+    _title_text_color_set(ecs, title->selectTextID, color);
+    _title_panel_fit(ecs, &title->promptPanel, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y);
+}
+
+static void _title_ask_open(Title* title)
+{
+    Ecs* ecs = &title->game->ecs;
+    title->isQuitAsked = true;
+    title->askTextID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_ASK_TEXT, &TITLE_ASK_POSITION, 1.0f);
+    const vec3 answers = {TITLE_ASK_POSITION[0], TITLE_ASK_POSITION[1] + TITLE_ASK_ANSWER_GAP, TITLE_ASK_POSITION[2]};
+    const vec3 quit = {answers[0] - 130.0f, answers[1], answers[2]};
+    const vec3 stay = {answers[0] + 130.0f, answers[1], answers[2]};
+    title->askQuitID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_ASK_QUIT_TEXT, &quit, 1.0f);
+    title->askStayID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_ASK_STAY_TEXT, &stay, 1.0f);
+    _title_text_color_set(ecs, title->askQuitID, &TITLE_ANSWER_COLOR);
+    _title_text_color_set(ecs, title->askStayID, &TITLE_ANSWER_COLOR);
+    vec4 rect;
+    _title_text_rect_get(ecs, title->askTextID, 40.0f, 28.0f, rect);
+    rect[3] += TITLE_ASK_ANSWER_GAP;
+    entity_panel_add(&title->askPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_ASK_BACKING_Z);
+}
+
+static void _title_ask_close(Title* title)
+{
+    Ecs* ecs = &title->game->ecs;
+    entity_panel_delete(&title->askPanel, ecs);
+    for (EntityID* id : {&title->askTextID, &title->askQuitID, &title->askStayID}) {
+        if (*id != ENTITY_NONE)
+            ecs_entity_delete(ecs, *id);
+        *id = ENTITY_NONE;
+    }
+    title->isQuitAsked = false;
+}
+
+// While the question is open the level buttons stay still; only its answers count. ESC never
+// quits by itself: it opens the question, and closes it again.
+static void _title_ask_tick(Title* title, const vec2 mouse)
+{
+    Ecs* ecs = &title->game->ecs;
+    const Keyboard* keyboard = &title->game->input.keyboard;
+    const bool isClick = control_pressed(ecs->control, CONTROL_SELECT);
+    // ALT+ENTER is the full-screen switch, not an answer.
+    const bool isAlt = keyboard->current[SDL_SCANCODE_LALT] || keyboard->current[SDL_SCANCODE_RALT];
+    const bool isEnter =
+        !isAlt && (keyboard_press(keyboard, SDL_SCANCODE_RETURN) || keyboard_press(keyboard, SDL_SCANCODE_KP_ENTER));
+    if (isEnter ||
+        (isClick && _title_text_hit_check(title, title->askQuitID, mouse))) {
+        title->isQuit = true;
+        return;
+    }
+    if (control_released(ecs->control, CONTROL_EXIT) || (isClick && _title_text_hit_check(title, title->askStayID, mouse)))
+        _title_ask_close(title);
+}
+
+static void _title_buttons_enable_set(Title* title, bool isEnabled)
+{
+    Ecs* ecs = &title->game->ecs;
+    for (u32 i = 0; i < title->buttons.length; i++) {
+        if (title->levelData[i].status == LEVEL_STATUS_LOCKED)
+            continue;
+        const EntityID id = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(i)));
+        auto* button = ecs_component_get<ComponentButton>(ecs, id);
+        if (button) {
+            button->component.isFunctionDisabled[ECS_FUNCTION_TICK] = !isEnabled;
+            button->isClicked = false;
+        }
+    }
+}
+
 void title_tick(Title* title)
 {
     // A notice about saved progress takes the first click.
     if (title_notice_tick(title))
         return;
     Ecs* ecs = &title->game->ecs;
+    vec2 mouse;
+    mouse_buffer_position_get(&ecs->input->mouse, BUFFER_INTERFACE, ecs->renderer, &mouse);
+
+    // The sound's state follows M wherever it was pressed.
+    if (title->isSoundMuted != title->game->isMusicPaused) {
+        title->isSoundMuted = title->game->isMusicPaused;
+        entity_icon_set(ecs, title->soundIconID, title->isSoundMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
+    }
+
+    if (title->isQuitAsked) {
+        _title_ask_tick(title, mouse);
+        if (!title->isQuitAsked)
+            _title_buttons_enable_set(title, true);
+        return;
+    }
+    const bool isQuitClick =
+        control_pressed(ecs->control, CONTROL_SELECT) && _title_text_hit_check(title, title->quitTextID, mouse);
+    if (control_released(ecs->control, CONTROL_EXIT) || isQuitClick) {
+        _title_ask_open(title);
+        _title_buttons_enable_set(title, false);
+        return;
+    }
+
     const Control* control = ecs->control;
     for (u32 i = 0; i < title->buttons.length; i++) {
         const EntityID id = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(i)));
@@ -99,27 +459,20 @@ void title_tick(Title* title)
         title->selectedIndex = title->focusIndex;
         title->isSelected = true;
         sound_play(&title->game->resources.sounds[SOUND_SELECT]);
-    }
-}
-
-u32 _title_focus_first_get(const Title* title)
-{
-    u32 index = 0;
-    for (u32 i = 0; i < title->levelCount; i++) {
-        if (title->levelData[i].status != LEVEL_STATUS_LOCKED)
-            index = i;
-    }
-    return index;
-}
-
-void _title_focus_set(Title* title, u32 index)
-{
-    title->focusIndex = index;
-    auto* quad = ecs_component_get<ComponentTextureQuad>(&title->game->ecs, title->focusID);
-    if (quad == nullptr)
         return;
-    quad->position[0] = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
-    quad->position[1] = TITLE_BUTTON_Y;
+    }
+
+    // A locked level answers with what opens it, for a while, in place of the prompt.
+    const s32 locked = _title_locked_click_get(title, mouse);
+    if (locked > 0) {
+        char answer[TITLE_ANSWER_TEXT_SIZE] = {};
+        std::snprintf(answer, sizeof(answer), TITLE_LOCKED_TEXT_FORMAT, static_cast<u32>(locked));
+        _title_prompt_set(title, FONT_SMALL, answer, &TITLE_ANSWER_COLOR);
+        title->answerTicks = TITLE_ANSWER_TICKS;
+        sound_play(&ecs->resources->sounds[SOUND_CANT_CARRY]);
+    } else if (title->answerTicks > 0 && --title->answerTicks == 0) {
+        _title_prompt_set(title, FONT_DEFAULT, TITLE_LEVEL_SELECT_TEXT, &OPAQUE);
+    }
 }
 
 void title_free(Title* title)
@@ -127,67 +480,6 @@ void title_free(Title* title)
     std::free(title->levelData);
     title->levelData = nullptr;
     vector_clear(&title->buttons);
-}
-
-void _title_entity_init(Title* title, Game* game)
-{
-    Ecs* ecs = &game->ecs;
-    Resources* resources = &game->resources;
-
-    title->cursorID = entity_cursor_add(ecs);
-
-    if (title->levelCount > 0) {
-        const vec3 focusPosition = {TITLE_BUTTON_X, TITLE_BUTTON_Y, TITLE_FOCUS_DEPTH};
-        title->focusID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE, ORIGIN_CENTER,
-                                           &TITLE_FOCUS_SIZE, &focusPosition);
-        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->focusID);
-        if (quad != nullptr)
-            glm_vec4_copy((f32*)TITLE_FOCUS_COLOR, quad->color);
-        _title_focus_set(title, _title_focus_first_get(title));
-    }
-
-    for (u32 i = 0; i < title->levelCount; i++) {
-        _title_level_select_button_init(title, game, i);
-        _title_level_data_text_init(title, game, i);
-    }
-
-    title->selectTextID = entity_text_add(ecs, &resources->fonts[FONT_DEFAULT], BUFFER_INTERFACE,
-                                          TITLE_LEVEL_SELECT_TEXT, &TITLE_LEVEL_SELECT_POSITION, -1);
-    title->creditsTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, TITLE_CREDITS_TEXT,
-                                           &TITLE_CREDITS_POSITION, -1);
-    title->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_TITLE_BG], BUFFER_BACKGROUND,
-                                            ORIGIN_TOP_LEFT, &TITLE_BG_SIZE, &TITLE_BG_POSITION);
-    title->logoID = entity_logo_add(ecs, &TITLE_LOGO_POSITION);
-}
-
-void _title_level_select_button_init(Title* title, Game* game, u32 index)
-{
-    const vec3 position = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index), TITLE_BUTTON_Y, 0.0f};
-    const EntityID id =
-        entity_level_select_button_add(&game->ecs, &position, title->levelData[index].status, index);
-    vector_push(&title->buttons, &id);
-}
-
-void _title_level_data_text_init(Title* title, Game* game, u32 index)
-{
-    const LevelData* data = &title->levelData[index];
-    char text[TITLE_DATA_TEXT_SIZE] = {};
-
-    // A time of 0 means the best attempt earned no medal, so there is no medal time to show.
-    if (data->time <= 0) {
-        std::snprintf(text, sizeof(text), "%s", TITLE_DATA_TEXT_PLACEHOLDER);
-    } else {
-        u32 minutes = 0;
-        u32 seconds = 0;
-        s32 hundredths = 0;
-        time_formatted_get(static_cast<u32>(data->time), &minutes, &seconds, &hundredths);
-        std::snprintf(text, sizeof(text), TITLE_DATA_TEXT_FORMAT, static_cast<s32>(minutes), static_cast<s32>(seconds),
-                      hundredths, data->score);
-    }
-
-    const vec3 position = {TITLE_DATA_TEXT_X + TITLE_BUTTON_SPACING * static_cast<f32>(index), TITLE_DATA_TEXT_Y,
-                           0.0f};
-    entity_text_add(&game->ecs, &game->resources.fonts[FONT_SMALL], BUFFER_INTERFACE, text, &position, -1);
 }
 
 } // namespace pondwick

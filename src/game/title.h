@@ -1,8 +1,10 @@
 #pragma once
-// The title screen: logo, background, one button per level with its progress, and the credits.
+// The title screen: logo, background, one button per level with its progress, a prompt that also
+// answers a click on a locked level, the credits strip, the sound's state and a quit that asks first.
 
 #include "base/types.h"
 #include "ecs/ecs_component.h"
+#include "ecs/entities/entity_keycap.h"
 #include "ecs/entities/entity_panel.h"
 #include "engine/vector.h"
 
@@ -29,12 +31,38 @@ struct Title {
     EntityPanel noticePanel; // the notice about saved progress (game/title_notice.h), when one shows
     EntityID noticeTextID;   // ENTITY_NONE when none shows
     Vector buttons;          // EntityID of each level button, in level order
+    EntityPanel promptPanel; // the panel under the prompt
+    EntityID creditsStripID; // the backing of the credits
+    EntityID soundIconID;    // the speaker in the top-right corner, crossed out while muted
+    EntityKeycap soundKey;   // "M" beside it
+    bool isSoundMuted;       // the state the speaker shows
+    EntityID quitTextID;     // the quit button in the top-right corner, with its key
+    EntityKeycap quitKey;
+    u32 answerTicks;      // steps left of a locked level's answer shown in place of the prompt
+    bool isQuitAsked;     // the question before quitting is on screen
+    EntityPanel askPanel; // the question's panel, text and two answers; ENTITY_NONE when not asked
+    EntityID askTextID;
+    EntityID askQuitID;
+    EntityID askStayID;
+    bool isQuit; // the player answered yes: the game closes through its quit path after this step
 };
+
+// The prompt over the level buttons, and how long a locked level's answer replaces it.
+inline constexpr const char* TITLE_LEVEL_SELECT_TEXT = "Select level...";
+inline constexpr const char* TITLE_LOCKED_TEXT_FORMAT = "Earn a medal on level %u to open it";
+inline constexpr u32 TITLE_ANSWER_TICKS = 200;
+// What a level's data text says before its first attempt.
+inline constexpr const char* TITLE_NOT_PLAYED_TEXT = "Not played yet";
+// The question before quitting and its answers (ENTER or a click quits; ESC or a click stays).
+inline constexpr const char* TITLE_QUIT_TEXT = "Quit";
+inline constexpr const char* TITLE_ASK_TEXT = "Quit Pondwick? Your progress is saved.";
+inline constexpr const char* TITLE_ASK_QUIT_TEXT = "ENTER  Quit";
+inline constexpr const char* TITLE_ASK_STAY_TEXT = "ESC  Stay";
 
 // Builds the screen for `count` levels of progress and plays the title music once.
 void title_init(Title* title, Game* game, const LevelData* levelData, u32 count);
-// Reports a click on an open level's button, or an accept (Enter, the controller's A) on the
-// focused open level, through isSelected and selectedIndex; moves the focus.
+// Reports a click on an open level's button through isSelected and selectedIndex; answers a
+// click on a locked one; asks before quitting (ESC or the quit button) and sets isQuit on yes.
 void title_tick(Title* title);
 // Frees the progress copy and the button list; the entities go with the registry clear.
 void title_free(Title* title);
@@ -42,11 +70,11 @@ void title_free(Title* title);
 void _title_entity_init(Title* title, Game* game);
 // Creates level `index`'s button with its status icon.
 void _title_level_select_button_init(Title* title, Game* game, u32 index);
-// The newest open level (the highest not locked), or 0 when all are locked.
-u32 _title_focus_first_get(const Title* title);
-// Moves the focus frame behind level `index`'s button.
-void _title_focus_set(Title* title, u32 index);
-// Creates the medal time and score text under level `index`'s button.
+// Creates the medal time and score text under level `index`'s button; a locked level never
+// played has none.
 void _title_level_data_text_init(Title* title, Game* game, u32 index);
+// The data text of one level's progress into `out` (`size` bytes): the medal time and score,
+// the score alone after an attempt without medal, or "Not played yet".
+void title_level_data_text_get(const LevelData* data, char* out, u64 size);
 
 } // namespace pondwick

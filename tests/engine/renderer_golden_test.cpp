@@ -201,8 +201,11 @@ TEST_F(RendererGolden, EverySceneDrawsItsReferenceFrame)
              game_fixture_step(40);
          }},
         {"cutscene_one", [&] {
+             // A click completes the narration: the continue mark shows, the skip hint is still there.
              scene_begin(STATE_CUTSCENE_ONE, nullptr, 640, 360);
-             game_fixture_step(90);
+             game_fixture_step(60);
+             game_fixture_click(SDL_BUTTON_LEFT, 2);
+             game_fixture_step(20);
          }},
         {"level_one", [&] { level_play(STATE_LEVEL_ONE, 240); }},
         {"level_two", [&] { level_play(STATE_LEVEL_TWO, 240); }},

@@ -237,7 +237,8 @@ TEST_F(FontFixture, EveryNarrationFitsOnTheScreenBelowThePicture)
         f32 bottom = CUTSCENE_DIALOGUE_POSITION[1] + (f32)(lineSkip * (s32)(lines.size() - 1) + height +
                                                            shadow_offset(NARRATION_POINT_SIZE));
         EXPECT_LE(bottom, (f32)SCREEN_HEIGHT) << lines.size() << " lines";
-        EXPECT_LE(CUTSCENE_DIALOGUE_POSITION[0] + penWidth, (f32)SCREEN_WIDTH);
+        // Centred under the picture, no wider than it.
+        EXPECT_LE(penWidth, CUTSCENE_SPRITE_SIZE[0]);
         // The skip hint stands in the bottom-left corner while the first scene types out;
         // the first narration ends above it.
         if (scene.isFirst) {
@@ -250,8 +251,7 @@ TEST_F(FontFixture, EndingTextsFitOnTheScreen)
 {
     for (u32 i = 0; i < ENDING_COUNT; i++) {
         SCOPED_TRACE(STRING_ENDING_TIP_TEXT[i]);
-        EXPECT_LE(ENDING_TIP_TEXT_POSITION[0] + (f32)size_text_width(tip, STRING_ENDING_TIP_TEXT[i]),
-                  (f32)SCREEN_WIDTH);
+        EXPECT_LE((f32)size_text_width(narration, STRING_ENDING_TIP_TEXT[i]) + 64.0f, (f32)SCREEN_WIDTH);
         EXPECT_EQ(std::string(STRING_ENDING_TIP_TEXT[i]).find('\n'), std::string::npos);
     }
     EXPECT_LE(ENDING_TEXT_POSITION[1] + (f32)(TTF_FontHeight(end) + shadow_offset(END_POINT_SIZE)),
@@ -286,8 +286,9 @@ TEST(CutscenePictures, AllFortyThreeAreEightBitRgbaAtTheirSizes)
         u8 depth = 0, colorType = 0;
         ASSERT_TRUE(png_header_read(TEXTURE_PATHS[id], &width, &height, &depth, &colorType));
         bool isEnding = id >= TEXTURE_CUTSCENE_ENDING;
-        EXPECT_EQ(width, isEnding ? 1280u : 640u);
-        EXPECT_EQ(height, isEnding ? 720u : 360u);
+        // The scenes at the size the cutscene shows them.
+        EXPECT_EQ(width, isEnding ? 1280u : (u32)CUTSCENE_SPRITE_SIZE[0]);
+        EXPECT_EQ(height, isEnding ? 720u : (u32)CUTSCENE_SPRITE_SIZE[1]);
         EXPECT_EQ(depth, 8);
         EXPECT_EQ(colorType, 6); // RGBA
     }
@@ -400,7 +401,7 @@ TEST_F(CutsceneFlow, OnlyThePictureOnScreenIsInMemory)
     for (u32 scene = 0; scene < 3; scene++) {
         SCOPED_TRACE(scene);
         EXPECT_EQ(resident(), std::vector<u32>{TEXTURE_CUTSCENE_C02S01 + scene});
-        EXPECT_EQ(picture()->width, 640);
+        EXPECT_EQ(picture()->width, (s32)CUTSCENE_SPRITE_SIZE[0]);
         narration_wait();
         game_fixture_click(SDL_BUTTON_LEFT);
     }

@@ -10,12 +10,14 @@
 #include "engine/music.h"
 #include "engine/resources.h"
 #include "engine/vector.h"
+#include "engine/font.h"
 #include "game/state.h"
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -89,9 +91,13 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         const auto* end = ecs_component_get<ComponentText>(ecs(), ending()->endTextID);
         const auto* tip = ecs_component_get<ComponentText>(ecs(), ending()->tipTextID);
         EXPECT_EQ(end->font, &g()->resources.fonts[FONT_LARGE]);
-        EXPECT_EQ(tip->font, &g()->resources.fonts[FONT_SMALL]);
-        EXPECT_FLOAT_EQ(end->position[1], 650.0f);
-        EXPECT_FLOAT_EQ(tip->position[1], 25.0f);
+        EXPECT_EQ(tip->font, &g()->resources.fonts[FONT_DEFAULT]);
+        // One order of importance: the end over the line, both centred on the screen.
+        EXPECT_LT(end->position[1] + (f32)font_height_get(end->font), tip->position[1] + 1.0f);
+        EXPECT_NEAR(end->position[0] + cutscene_text_width_get(end->font, "THE END") / 2.0f, 640.0f, 1.0f);
+        EXPECT_NEAR(tip->position[0] + cutscene_text_width_get(tip->font, c.tip) / 2.0f, 640.0f, 1.0f);
+        // Clear of the cursor's resting place in the top-left corner.
+        EXPECT_GT(std::min(end->position[0], tip->position[0]), 64.0f);
         EXPECT_TRUE(music_is_playing_check());
     }
 }

@@ -7,18 +7,26 @@
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 #include "engine/resources.h"
+#include "engine/ui_kit_layout.h"
 #include "engine/vector.h"
+#include "game/save.h"
 #include "game/state.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace pondwick {
 namespace {
 
-constexpr const char* PLACEHOLDER_TEXT = "Time: -'--\"--\nScore: ---";
+constexpr const char* NOT_PLAYED_TEXT = "Not played yet";
 
 class TitleTest : public GameFixture {
 protected:
@@ -47,16 +55,30 @@ protected:
         return frames;
     }
 
-    // Every text string on screen that starts with "Time:", in creation order (level order).
+    // Every level's data text on screen, in creation order (level order).
     std::vector<std::string> data_texts()
     {
         std::vector<std::string> texts;
         for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
             const std::string string(text.string, static_cast<size_t>(text.length));
-            if (string.rfind("Time:", 0) == 0)
-                texts.push_back(string);
+            for (const char* start : {"Time:", "No medal yet", NOT_PLAYED_TEXT})
+                if (string.rfind(start, 0) == 0)
+                    texts.push_back(string);
         }
         return texts;
+    }
+
+    // The picture the title's speaker shows (UI_ICON_SPEAKER_ON or UI_ICON_SPEAKER_OFF).
+    u32 speaker_frame()
+    {
+        const auto* atlas = ecs_component_get<ComponentAtlas>(ecs(), state()->title.soundIconID);
+        return atlas ? atlas->frame : UI_ICON_COUNT;
+    }
+
+    std::string text_of(EntityID id)
+    {
+        const auto* text = ecs_component_get<ComponentText>(ecs(), id);
+        return text ? std::string(text->string, static_cast<size_t>(text->length)) : std::string();
     }
 
     // Clicks the level button at index (window pixels equal interface units at 1280 x 720).
@@ -84,16 +106,54 @@ TEST_F(TitleTest, FreshStartShowsLevelOneOpenAndTheRestLockedWithPlaceholders)
         EXPECT_FLOAT_EQ(quad->color[0], grey) << "button " << i;
         EXPECT_FLOAT_EQ(quad->color[3], 1.0f) << "button " << i;
     }
-    EXPECT_EQ(data_texts(), std::vector<std::string>(LEVEL_COUNT, PLACEHOLDER_TEXT));
+    // Only the open level says it is not played yet; the locked ones show their padlocks alone.
+    EXPECT_EQ(data_texts(), std::vector<std::string>{NOT_PLAYED_TEXT});
 }
 
-TEST_F(TitleTest, ClickingALockedLevelDoesNothing)
+// A click on a locked level does not open it: the prompt says what opens it, with a sound, and
+// comes back after a while.
+TEST_F(TitleTest, ClickingALockedLevelAnswersWithWhatOpensIt)
+{
+    const struct {
+        u32 index;
+        const char* answer;
+    } cases[] = {
+        {1, "Earn a medal on level 1 to open it"},
+        {4, "Earn a medal on level 4 to open it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fresh_start();
+        game_fixture_step(1);
+        EXPECT_EQ(text_of(state()->title.selectTextID), "Select level...");
+        Mix_HaltChannel(-1);
+        button_click(c.index);
+        EXPECT_EQ(state()->type, STATE_TITLE);
+        EXPECT_FALSE(state()->title.isSelected);
+        EXPECT_EQ(text_of(state()->title.selectTextID), c.answer);
+        EXPECT_GT(Mix_Playing(-1), 0);
+        game_fixture_step(TITLE_ANSWER_TICKS);
+        EXPECT_EQ(text_of(state()->title.selectTextID), "Select level...");
+        EXPECT_EQ(state()->type, STATE_TITLE);
+    }
+}
+
+// The prompt and the answer stand centred over the buttons, left of the queen on her lily pad.
+TEST_F(TitleTest, ThePromptStaysCentredWhateverItSays)
 {
     fresh_start();
-    button_click(1);
-    game_fixture_step(3);
-    EXPECT_EQ(state()->type, STATE_TITLE);
-    EXPECT_FALSE(state()->title.isSelected);
+    game_fixture_step(1);
+    for (bool isAnswer : {false, true}) {
+        SCOPED_TRACE(isAnswer);
+        if (isAnswer)
+            button_click(2);
+        const auto* prompt = ecs_component_get<ComponentText>(ecs(), state()->title.selectTextID);
+        ASSERT_NE(prompt, nullptr);
+        const f32 width = cutscene_text_width_get(prompt->font, text_of(state()->title.selectTextID).c_str());
+        EXPECT_NEAR(prompt->position[0] + width / 2.0f, 610.0f, 1.0f);
+        EXPECT_LT(prompt->position[0] + width, 815.0f);
+    }
+    fresh_start();
 }
 
 TEST_F(TitleTest, ClickingLevelOnePlaysCutsceneOne)
@@ -106,20 +166,137 @@ TEST_F(TitleTest, ClickingLevelOnePlaysCutsceneOne)
     game_fixture_state_set(STATE_TITLE);
 }
 
-TEST_F(TitleTest, DataTextsShowTheLastAttemptOrThePlaceholder)
+TEST_F(TitleTest, DataTextsShowTheLastAttemptOrSayItIsNotPlayedYet)
 {
     fresh_start();
     state()->levelData[0] = {LEVEL_STATUS_GOLD, 5010, 412};
     // Finished without medal: a score but no medal time.
     state()->levelData[1] = {LEVEL_STATUS_UNLOCKED, 0, 150};
+    // Open, never played; the last two stay locked and show no text.
+    state()->levelData[2] = {LEVEL_STATUS_UNLOCKED, -1, -1};
     game_fixture_state_set(STATE_TITLE);
 
     const std::vector<std::string> texts = data_texts();
-    ASSERT_EQ(texts.size(), LEVEL_COUNT);
+    ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], "Time: 1'23\"50\nScore: 412");
-    EXPECT_EQ(texts[1], PLACEHOLDER_TEXT);
+    EXPECT_EQ(texts[1], "No medal yet\nScore: 150");
+    EXPECT_EQ(texts[2], NOT_PLAYED_TEXT);
     EXPECT_EQ(icon_frames()[0], LEVEL_STATUS_GOLD);
     EXPECT_EQ(icon_frames()[1], LEVEL_STATUS_UNLOCKED);
+    fresh_start();
+}
+
+// ESC on the title asks before quitting, and ESC again only closes the question; ENTER (or a
+// click on its answer) closes the game through the quit path, which saves the progress, status 0.
+TEST_F(TitleTest, QuittingFromTheTitleAsksFirstThenSavesAndExitsWithStatusZero)
+{
+    fresh_start();
+    game_fixture_step(1);
+    game_fixture_key_tap(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(state()->title.isQuitAsked);
+    EXPECT_EQ(text_of(state()->title.askTextID), TITLE_ASK_TEXT);
+    game_fixture_key_tap(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(state()->title.isQuitAsked);
+    EXPECT_EQ(state()->type, STATE_TITLE);
+
+    // The quitting game saves into a folder of its own: ending, the process also removes the
+    // fixture's progress folder, which is made again afterwards. The death test runs this body
+    // again in a new process, which finds the folder through the environment.
+    constexpr const char* FOLDER_VARIABLE = "PONDWICK_TEST_QUIT_DIR";
+    std::string folder = std::getenv(FOLDER_VARIABLE) ? std::getenv(FOLDER_VARIABLE) : "";
+    if (folder.empty()) {
+        char made[] = "/tmp/pondwick-quit-XXXXXX";
+        ASSERT_NE(mkdtemp(made), nullptr);
+        folder = made;
+        setenv(FOLDER_VARIABLE, made, 1);
+    }
+    const auto quit = [&] {
+        setenv(SAVE_DATA_DIR_VARIABLE, folder.c_str(), 1);
+        save_free(&g()->save);
+        save_init(&g()->save);
+        state()->levelData[0] = {LEVEL_STATUS_GOLD, 5010, 412};
+        game_fixture_key_tap(SDL_SCANCODE_ESCAPE);
+        game_fixture_key_set(SDL_SCANCODE_RETURN, true);
+        if (!game_fixture_step(1))
+            _game_quit(g()); // what the loop does when a step reports the close
+        _exit(3);            // the answer did not close the game
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");
+    std::filesystem::create_directories(game_fixture_data_dir_get());
+
+    std::ifstream file(folder + "/" + SAVE_FILE_NAME);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+    unsetenv(FOLDER_VARIABLE);
+    SaveData saved;
+    ASSERT_EQ(save_parse(text.c_str(), text.size(), &saved, nullptr), SAVE_PARSE_OK) << text;
+    EXPECT_EQ(saved.levelData[0].status, LEVEL_STATUS_GOLD);
+    EXPECT_EQ(saved.levelData[0].time, 5010);
+    EXPECT_EQ(saved.levelData[0].score, 412);
+}
+
+// ESC leaves a paused level for the title; a second ESC there only asks, and nothing ends the game.
+TEST_F(TitleTest, DoubleEscFromAPausedLevelNeverQuits)
+{
+    fresh_start();
+    game_fixture_state_set(STATE_LEVEL_ONE);
+    game_fixture_step(2);
+    game_fixture_key_tap(SDL_SCANCODE_P);
+    ASSERT_TRUE(state()->level.isPaused);
+    for (u32 heldSteps : {1u, 2u}) {
+        SCOPED_TRACE(heldSteps);
+        game_fixture_key_set(SDL_SCANCODE_ESCAPE, true);
+        EXPECT_TRUE(game_fixture_step(heldSteps));
+        game_fixture_key_set(SDL_SCANCODE_ESCAPE, false);
+        EXPECT_TRUE(game_fixture_step(1));
+        EXPECT_EQ(state()->type, STATE_TITLE);
+    }
+    EXPECT_TRUE(state()->title.isQuitAsked);
+    EXPECT_FALSE(state()->title.isQuit);
+    EXPECT_TRUE(game_fixture_step(30));
+    game_fixture_key_tap(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(state()->title.isQuitAsked);
+    EXPECT_TRUE(game_fixture_step(1));
+    fresh_start();
+}
+
+// The title shows whether the sound is on; M changes it at once, and the state holds across other
+// scenes and across a restart, which builds the title from the saved setting.
+TEST_F(TitleTest, TheSoundStateFollowsMAcrossScenesAndRestarts)
+{
+    game_music_paused_set(g(), false);
+    fresh_start();
+    game_fixture_step(1);
+    EXPECT_EQ(speaker_frame(), UI_ICON_SPEAKER_ON);
+    game_fixture_key_tap(SDL_SCANCODE_M);
+    game_fixture_step(1);
+    EXPECT_EQ(speaker_frame(), UI_ICON_SPEAKER_OFF);
+
+    game_fixture_state_set(STATE_CUTSCENE_ONE);
+    game_fixture_step(2);
+    game_fixture_state_set(STATE_TITLE);
+    game_fixture_step(1);
+    EXPECT_EQ(speaker_frame(), UI_ICON_SPEAKER_OFF);
+
+    // A restart: the saved setting is read back and the title built afresh with it.
+    state_progress_save(state());
+    Save save;
+    SaveData saved;
+    ASSERT_TRUE(save_init(&save));
+    ASSERT_TRUE(save_load(&save, &saved));
+    save_free(&save);
+    EXPECT_TRUE(saved.isMuted);
+    game_music_paused_set(g(), false);
+    game_music_paused_set(g(), saved.isMuted);
+    fresh_start();
+    game_fixture_step(1);
+    EXPECT_EQ(speaker_frame(), UI_ICON_SPEAKER_OFF);
+
+    game_fixture_key_tap(SDL_SCANCODE_M);
+    game_fixture_step(1);
+    EXPECT_EQ(speaker_frame(), UI_ICON_SPEAKER_ON);
+    game_music_paused_set(g(), false);
     fresh_start();
 }
 

@@ -1,4 +1,4 @@
-// Draws the story pictures of res/gfx/cutscene: 40 cutscene scenes at 640 x 360 and the three
+// Draws the story pictures of res/gfx/cutscene: 40 cutscene scenes at 848 x 477 and the three
 // endings at 1280 x 720, every one an 8-bit RGBA PNG. Deterministic: the same sources always
 // give the same files.
 //
@@ -9,6 +9,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -18,8 +19,8 @@ using namespace pondwick::cutscene;
 // Draws one picture into a new surface of its output size; the caller destroys it.
 static cairo_surface_t* _picture_render(const SceneInfo* scene, cairo_font_face_t* font)
 {
-    int width = (int)(WIDTH * scene->scale);
-    int height = (int)(HEIGHT * scene->scale);
+    int width = (int)std::lround(WIDTH * scene->scale);
+    int height = (int)std::lround(HEIGHT * scene->scale);
     cairo_surface_t* target = gfx::surface_create(width, height);
     cairo_surface_t* world = gfx::surface_create(width, height);
     cairo_surface_t* light = gfx::surface_create(width, height);

@@ -5,13 +5,17 @@
 
 namespace pondwick::cutscene {
 
+// Output pixels per picture unit of a cutscene scene: 848 x 477, the size the cutscene shows it
+// at, so the picture is drawn for the screen rather than stretched.
+constexpr double SCENE_SCALE = 1.325;
+
 using SceneFunction = void (*)(const Picture* picture);
 
 struct SceneInfo {
     const char* name;   // file name without extension
     Mood mood;          // sky and colour cast
     double horizon;     // where the sky meets the land, in the 640 x 360 picture space
-    double scale;       // output pixels per picture unit: 1 for scenes, 2 for the endings
+    double scale;       // output pixels per picture unit: SCENE_SCALE for scenes, 2 for the endings
     uint64_t landSeed;  // the usual land (land_draw) at the horizon before draw; 0: draw makes its own
     SceneFunction draw; // draws the land and the cast on picture->world, lights on picture->light
 };

@@ -34,6 +34,7 @@ void component_button_tick(Component* component, Ecs* ecs)
 
     if (!rectangle_has_point(&frect, &mouse)) {
         glm_vec4_copy((f32*)COMPONENT_BUTTON_COLOR_NONE, quad->color);
+        glm_vec4_copy((f32*)COMPONENT_BUTTON_COVER_NONE, quad->colorCover);
         button->state = BUTTON_STATE_NONE;
         return;
     }
@@ -41,6 +42,7 @@ void component_button_tick(Component* component, Ecs* ecs)
     ButtonState previous = button->state;
     button->state = BUTTON_STATE_HOVER;
     glm_vec4_copy((f32*)COMPONENT_BUTTON_COLOR_HOVER, quad->color);
+    glm_vec4_copy((f32*)COMPONENT_BUTTON_COVER_HOVER, quad->colorCover);
 
     if (!control_held(ecs->control, CONTROL_SELECT))
         return;
@@ -53,6 +55,7 @@ void component_button_tick(Component* component, Ecs* ecs)
     }
 
     glm_vec4_copy((f32*)COMPONENT_BUTTON_COLOR_PRESSED, quad->color);
+    glm_vec4_copy((f32*)COMPONENT_BUTTON_COVER_NONE, quad->colorCover);
     button->state = BUTTON_STATE_PRESSED;
 }
 

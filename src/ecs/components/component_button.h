@@ -1,5 +1,5 @@
 #pragma once
-// ComponentButton: a centre-origin quad that tints on hover and press and reports clicks.
+// ComponentButton: a centre-origin quad that brightens on hover, darkens on press and reports clicks.
 
 #include "ecs/ecs_component.h"
 
@@ -11,9 +11,13 @@ enum ButtonState : s32 {
     BUTTON_STATE_PRESSED = 2
 };
 
+// Colours multiply the texels; the cover is added to them. A button under the mouse brightens,
+// and darkens a little while pressed.
 inline constexpr vec4 COMPONENT_BUTTON_COLOR_NONE = {1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr vec4 COMPONENT_BUTTON_COLOR_HOVER = {0.75f, 0.75f, 0.75f, 1.0f};
-inline constexpr vec4 COMPONENT_BUTTON_COLOR_PRESSED = {0.5f, 0.5f, 0.5f, 1.0f};
+inline constexpr vec4 COMPONENT_BUTTON_COLOR_HOVER = {1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr vec4 COMPONENT_BUTTON_COLOR_PRESSED = {0.82f, 0.82f, 0.82f, 1.0f};
+inline constexpr vec4 COMPONENT_BUTTON_COVER_NONE = {0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr vec4 COMPONENT_BUTTON_COVER_HOVER = {0.16f, 0.15f, 0.1f, 1.0f};
 
 struct ComponentButton {
     Component component;

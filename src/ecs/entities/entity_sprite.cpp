@@ -1,6 +1,7 @@
 #include "ecs/entities/entity_sprite.h"
 
 #include "ecs/ecs.h"
+#include "engine/resources.h"
 
 namespace pondwick {
 
@@ -15,6 +16,19 @@ EntityID entity_sprite_add(Ecs* ecs, const Texture* texture, BufferType buffer, 
                                 &COMPONENT_TEXTURE_QUAD_SCALE_DEFAULT, &TEXTURE_QUAD_UV_MIN_DEFAULT,
                                 &TEXTURE_QUAD_UV_MAX_DEFAULT, position, &OPAQUE);
 
+    return id;
+}
+
+EntityID entity_sprite_backing_add(Ecs* ecs, BufferType buffer, const vec4* rect, f32 z, const vec4* color)
+{
+    // The default texture is opaque all over: tinted, it is an even colour.
+    const vec2 size = {(*rect)[2], (*rect)[3]};
+    const vec3 position = {(*rect)[0], (*rect)[1], z};
+    const EntityID id =
+        entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_DEFAULT], buffer, ORIGIN_TOP_LEFT, &size, &position);
+    ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
+    if (quad)
+        glm_vec4_copy(const_cast<f32*>(*color), quad->color);
     return id;
 }
 

@@ -29,6 +29,11 @@ protected:
     {
         return ecs_component_get<ComponentTextureQuad>(&ecs, id)->color[0];
     }
+    // What the cover adds to the red: more than nothing brightens the button.
+    f32 lift()
+    {
+        return ecs_component_get<ComponentTextureQuad>(&ecs, id)->colorCover[0];
+    }
     void step(bool isSelectDown)
     {
         select_set(isSelectDown);
@@ -49,18 +54,20 @@ TEST_F(ButtonTest, PrefabMakesACentredInterfaceQuad)
     EXPECT_TRUE(has(COMPONENT_PHYSICS, id));
 }
 
-TEST_F(ButtonTest, HoverTintsWithoutClicking)
+TEST_F(ButtonTest, HoverBrightensWithoutClicking)
 {
     mouse_set(640, 360);
     step(false);
     EXPECT_EQ(button()->state, BUTTON_STATE_HOVER);
-    EXPECT_FLOAT_EQ(grey(), 0.75f);
+    EXPECT_FLOAT_EQ(grey(), 1.0f);
+    EXPECT_GT(lift(), 0.1f);
     EXPECT_FALSE(button()->isClicked);
 
     mouse_set(10, 10);
     step(false);
     EXPECT_EQ(button()->state, BUTTON_STATE_NONE);
     EXPECT_FLOAT_EQ(grey(), 1.0f);
+    EXPECT_FLOAT_EQ(lift(), 0.0f);
 }
 
 TEST_F(ButtonTest, ClickNeedsTheButtonHeldForTwoSteps)
@@ -84,7 +91,11 @@ TEST_F(ButtonTest, HeldForTenStepsClicksOnceOnTheSecondStep)
         step(true);
         ASSERT_EQ(button()->isClicked, s == 2) << "step " << s;
         ASSERT_EQ(button()->state, s == 1 ? BUTTON_STATE_HOVER : BUTTON_STATE_PRESSED) << "step " << s;
-        ASSERT_FLOAT_EQ(grey(), s == 1 ? 0.75f : 0.5f) << "step " << s;
+        // Hovered, then pressed: a little darker.
+        if (s == 1)
+            ASSERT_FLOAT_EQ(grey(), 1.0f) << "step " << s;
+        else
+            ASSERT_LT(grey(), 0.9f) << "step " << s;
     }
     EXPECT_EQ(sounds_playing(), 1) << "select.ogg plays once";
 }
