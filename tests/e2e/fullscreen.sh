@@ -4,7 +4,8 @@
 #    the log says so, and the window shows the whole picture as before (not the lower-left part
 #    of a 1920 x 1080 one). F11 again leaves it as it is.
 #  - evilwm: the window fills the screen and shows the whole picture scaled to it; F11 again
-#    brings back the 1280 x 720 window. A resize below the minimum stops at 640 x 360.
+#    brings back the 1280 x 720 window. A resize below the minimum stops at 640 x 360 (its
+#    picture is WindowFitTest's to check).
 # Pictures are compared at 1280 x 720 by their root-mean-square difference, not pixel by pixel
 # (the title's creature moves).
 # Usage: fullscreen.sh <build dir>
@@ -60,16 +61,19 @@ game_stop() {
 window_shot() { import -window "$WINDOW" "$1" 2>/dev/null; }
 mean() { convert "$1" -format "%[fx:mean]" info: 2>/dev/null || echo 0; }
 size() { xdotool getwindowgeometry "$WINDOW" | awk '/Geometry/ { print $2 }'; }
-# Root-mean-square difference (0 to 1) of two pictures, both brought to 1280 x 720.
+# Root-mean-square difference (0 to 1) of two pictures, both brought to 1280 x 720 (through files:
+# ImageMagick's policy refuses pipes).
 difference() {
-    compare -metric RMSE <(convert "$1" -resize '1280x720!' png:-) <(convert "$2" -resize '1280x720!' png:-) null: 2>&1 |
-        sed -E 's/.*\((.*)\)/\1/'
+    convert "$1" -resize '1280x720!' "$WORK/a.png" && convert "$2" -resize '1280x720!' "$WORK/b.png" &&
+        compare -metric RMSE "$WORK/a.png" "$WORK/b.png" null: 2>&1 | sed -E 's/.*\((.*)\)/\1/'
 }
-# Passes when the two pictures show the same (a 1.5 x shift or cut leaves far more than 0.08).
+# Passes when the two pictures show the same. The title's movement leaves about 0.05; the lower-left
+# part of a 1920 x 1080 picture in the window leaves 0.3, a picture cut to a corner 0.55.
 same_picture() {
     local d
     d=$(difference "$2" "$3")
-    awk -v d="$d" 'BEGIN { exit !(d + 0 < 0.08) }' || fail "$1: the picture differs from the window's before F11 (RMSE $d)"
+    awk -v d="$d" 'BEGIN { exit !(d ~ /^[0-9.]+$/ && d + 0 < 0.15) }' ||
+        fail "$1: the picture differs from the window's before F11 (RMSE $d)"
 }
 # Presses F11 with the pointer over the window and waits until the log has $2 lines of $3.
 f11() {
@@ -117,8 +121,6 @@ if game_start wm; then
     xdotool windowsize "$WINDOW" 160 90
     sleep 1
     [ "$(size)" = "640x360" ] || fail "wm: resized to 160 x 90, the window is $(size)"
-    window_shot "$WORK/wm_small.png"
-    same_picture "wm at the minimum size" "$WORK/wm_before.png" "$WORK/wm_small.png"
     game_stop wm
 fi
 
