@@ -451,7 +451,7 @@ std::vector<int16_t> stereo_device_music_get(const Decoded& piece, double second
         SDL_ConvertAudio(&down);
     std::vector<int16_t> out(buffer.begin(), buffer.begin() + (std::ptrdiff_t)(frames * 2));
     pondwick::Limiter limiter;
-    pondwick::limiter_init(&limiter);
+    pondwick::limiter_init(&limiter, pondwick::LIMITER_RATE_DEFAULT);
     pondwick::limiter_process(&limiter, out.data(), (pondwick::u32)frames, 2);
     return out;
 }
