@@ -14,7 +14,10 @@
 #include "support/game_fixture.h"
 #include "support/scene_fixture.h"
 
+#include "ecs/components/component_food.h"
+#include "ecs/components/component_timer.h"
 #include "engine/random.h"
+#include "game/level/result.h"
 #include "game/state.h"
 
 #include <SDL2/SDL.h>
@@ -228,6 +231,22 @@ TEST_F(RendererGolden, EverySceneDrawsItsReferenceFrame)
         {"ending_best", [&] {
              scene_begin(STATE_ENDING_BEST, nullptr, 640, 360);
              game_fixture_step(60);
+         }},
+        // Last, so the scenes above draw as they always did.
+        {"level_one_paused", [&] {
+             level_play(STATE_LEVEL_ONE, 240);
+             game_fixture_key_tap(SDL_SCANCODE_P);
+             game_fixture_step(10);
+         }},
+        {"level_one_result", [&] {
+             // Silver reached, then time up; the panel after its wait, with the continue mark.
+             level_play(STATE_LEVEL_ONE, 240);
+             Level* level = &state()->level;
+             ecs_component_get<ComponentFood>(&g()->ecs, level->targetID)->count = 262;
+             game_fixture_step(1);
+             level->medalTime = 5010;
+             ecs_component_get<ComponentTimer>(&g()->ecs, level->timerID)->value = 0;
+             game_fixture_step(LEVEL_RESULT_WAIT_TICKS + 20);
          }},
     };
 

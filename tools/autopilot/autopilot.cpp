@@ -723,6 +723,8 @@ void _level_step()
     else
         game_fixture_mouse_button_set(SDL_BUTTON_RIGHT, isRightDown);
     pilot.wasRightDown = isRightDown;
+    // The result panel waits for a click: give one now and then, as a player reading it would.
+    game_fixture_mouse_button_set(SDL_BUTTON_LEFT, level->isResultShown && level->resultTicks % 40 == 39);
     if (isSeen)
         _powers(&view, level);
     game_fixture_step(1);

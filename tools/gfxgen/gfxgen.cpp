@@ -79,6 +79,7 @@ void cell_end(cairo_t* cr)
 constexpr Rgba RIM = {1.0, 0.97, 0.86, 1.0};
 constexpr double RIM_WIDTH = 2.0;
 constexpr double RIM_WIDTH_LARGE = 3.0; // the mistress: a broader rim for a broader figure
+constexpr double CREATURE_RIM_WIDTH = 3.2; // the hero: the strongest rim of the field
 
 // Adds a light rim behind what is drawn in the cell (x, y, w, h): the sprite's silhouette,
 // spread by `width` pixels in sixteen directions, painted in `colour` under the sprite. It
@@ -932,7 +933,16 @@ void draw_player(Image* image)
             cell_end(cr);
         }
     }
-    sheet_finish(image, PLAYER_FRAME_W, PLAYER_FRAME_H, PLAYER_COLUMNS, PLAYER_ROWS, RIM_WIDTH);
+    // The hero gets a stronger rim than the rest of the field: a broad warm-white rim with a thin
+    // dark line round it, so it stands out on light and dark ground alike.
+    for (int row = 0; row < PLAYER_ROWS; row++) {
+        for (int column = 0; column < PLAYER_COLUMNS; column++) {
+            const int x = column * PLAYER_FRAME_W, y = row * PLAYER_FRAME_H;
+            cell_rim_add(image->surface, x, y, PLAYER_FRAME_W, PLAYER_FRAME_H, CREATURE_RIM_WIDTH, RIM);
+            cell_rim_add(image->surface, x, y, PLAYER_FRAME_W, PLAYER_FRAME_H, 1.4, color_alpha(OUTLINE, 0.8));
+        }
+    }
+    sheet_finish(image, PLAYER_FRAME_W, PLAYER_FRAME_H, PLAYER_COLUMNS, PLAYER_ROWS, 0);
 }
 
 void draw_target(Image* image)

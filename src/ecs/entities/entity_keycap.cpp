@@ -52,6 +52,8 @@ void entity_keycap_add(EntityKeycap* out, Ecs* ecs, BufferType buffer, const Fon
     for (u32 c = 0; c < 3; c++)
         text->shadowColor[c] = UI_PANEL_KEY_FACE[c];
     _entity_keycap_text_position_get(out, text, (*position)[0], (*position)[1], height, text->position);
+    // The glyphs' shadows took their colour when they were made: make them again.
+    component_text_string_set(text, ecs, name, static_cast<s32>(sizeof(name)));
     component_text_tick(&text->component, ecs);
 }
 

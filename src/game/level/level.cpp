@@ -14,7 +14,10 @@
 #include "ecs/entities/entity_smoke.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_target.h"
-#include "ecs/entities/entity_text_disappearing.h"
+#include "ecs/entities/entity_text.h"
+#include "ecs/components/component_delete_on_timer.h"
+#include "ecs/entities/entity_text_queue_entry.h"
+#include "engine/font.h"
 #include "ecs/entities/entity_timer.h"
 #include "engine/music.h"
 #include "engine/random.h"
@@ -25,12 +28,15 @@
 #include "game/level/collectible_spawn.h"
 #include "game/level/countdown.h"
 #include "game/level/event.h"
+#include "game/level/hero.h"
 #include "game/level/pause.h"
+#include "game/level/result.h"
 #include "game/level/text_queue.h"
 #include "game/level/ui.h"
 #include "game/progress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -56,7 +62,11 @@ static constexpr vec4 LEVEL_LOW_TIME_COLOR = {1.0f, 0.0f, 0.0f, 1.0f};
 // The mistress has five growth stages, 0 to 4.
 static constexpr s32 LEVEL_TARGET_STAGE_MAX = 4;
 
-static constexpr vec3 LEVEL_CENTER_TEXT_POSITION = {600.0f, 300.0f, 0.0f};
+// "Ready...", "Feed!" and "FINISH!": large, centred above the mistress, in front of everything.
+static constexpr FontType LEVEL_CENTER_TEXT_FONT = FONT_HUGE;
+static constexpr vec2 LEVEL_CENTER_TEXT_CENTER = {655.0f, 150.0f};
+static constexpr f32 LEVEL_CENTER_TEXT_FADE_SHARE = 0.3f;
+static constexpr vec4 LEVEL_CENTER_TEXT_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.85f};
 static constexpr const char* LEVEL_FINISH_TEXT = "FINISH!";
 static constexpr u32 LEVEL_FINISH_TEXT_TICKS = 60;
 
@@ -72,11 +82,12 @@ static constexpr const char* LEVEL_RESULT_NO_MEDAL_FORMAT = "%s | Medal: %s | Me
 static constexpr const char* LEVEL_NEW_BEST_TEXT = " | New best!";
 // Indexed by Medal.
 static constexpr const char* LEVEL_MEDAL_NAMES[] = {"None", "Bronze", "Silver", "Gold"};
-// The result line is formatted into a buffer of this many bytes.
-static constexpr u64 LEVEL_RESULT_TEXT_SIZE = 256;
 
-// Render buffers that carry the level's colour cast: background, plane, world and world top.
+// Render buffers that carry the level's colour cast: background, plane, world and world top. The
+// mood tints the ground (background and plane) fully; the figures of the world buffers (the
+// creature, the mistress, food and pickups) keep their own colours under a light share of it.
 static constexpr u32 LEVEL_TINTED_BUFFER_COUNT = 4;
+static constexpr f32 LEVEL_FIGURE_CAST_SHARE = 0.1f;
 
 static ComponentTimer* _level_timer_get(Ecs* ecs, EntityID id)
 {
@@ -124,10 +135,7 @@ static void _level_finish(Level* level)
         if (eventTimer != nullptr)
             eventTimer->component.isDisabled = true;
         // No event comes any more: a countdown frozen on screen would only mislead.
-        if (level->eventTimerTextID != ENTITY_NONE) {
-            ecs_entity_delete(ecs, level->eventTimerTextID);
-            level->eventTimerTextID = ENTITY_NONE;
-        }
+        level_ui_event_hide(level);
     }
 
     level->isFinished = true;
@@ -166,12 +174,9 @@ static void _level_close_tick(Level* level)
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
 
-    if (!level->settings.isAmuletFinish) {
-        const ComponentTimer* finishTimer = _level_timer_get(ecs, level->finishTimerID);
-        if (finishTimer != nullptr && finishTimer->isFinished)
-            level->isDone = true;
+    // The result panel waits for a click or a key (level_result_tick).
+    if (!level->settings.isAmuletFinish || level->isResultShown)
         return;
-    }
 
     if (!level->isAmuletSpawned) {
         // Its corner lies close to the meters.
@@ -191,8 +196,10 @@ static void _level_close_tick(Level* level)
     }
 
     // The amulet is the only collectible left once play is over; it is gone when the creature has it.
-    if (ecs->lists[COMPONENT_COLLECTIBLE].components.length == 0)
-        level->isDone = true;
+    if (ecs->lists[COMPONENT_COLLECTIBLE].components.length == 0) {
+        level_text_queue_clear(level);
+        level_result_show(level, level->resultLine);
+    }
 }
 
 void level_init(Level* level, Game* game, const LevelSettings* settings, u32 index)
@@ -205,6 +212,15 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
     level->eventTimerTextID = ENTITY_NONE;
     level->amuletID = ENTITY_NONE;
     level->centerTextID = ENTITY_NONE;
+    level->eventNameTextID = ENTITY_NONE;
+    level->eventIconID = ENTITY_NONE;
+    level->medalLabelTextID = ENTITY_NONE;
+    level->speakerIconID = ENTITY_NONE;
+    level->heroRingID = ENTITY_NONE;
+    level->heroMarkerID = ENTITY_NONE;
+    level->resultContinueID = ENTITY_NONE;
+    level->resultTextID = ENTITY_NONE;
+    entity_panel_none_set(&level->eventPanel);
 
     level_pause_init(level);
     level_unpause(level);
@@ -246,12 +262,17 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
     level_collectible_spawn_init(level);
     // The bundle on the creature's back that shows how much it carries.
     entity_load_add(ecs, level->playerID);
+    level_hero_init(level);
 
     Postprocessing* postprocessing = game->postprocessing;
-    if (settings->isWorldTint)
-        std::memcpy(postprocessing[BUFFER_WORLD].color, LEVEL_WORLD_TINT_COLOR, sizeof(vec4));
     for (u32 i = 0; i < LEVEL_TINTED_BUFFER_COUNT; i++)
-        std::memcpy(postprocessing[i].colorCover, level->settings.colorCover, sizeof(vec4));
+        level_buffer_color_get(level, i, postprocessing[i].color);
+    for (u32 i = 0; i < LEVEL_TINTED_BUFFER_COUNT; i++) {
+        const f32 share = i == BUFFER_WORLD || i == BUFFER_WORLD_TOP ? LEVEL_FIGURE_CAST_SHARE : 1.0f;
+        for (u32 c = 0; c < 3; c++)
+            postprocessing[i].colorCover[c] = level->settings.colorCover[c] * share;
+        postprocessing[i].colorCover[3] = level->settings.colorCover[3];
+    }
 
     music_play(&resources->musics[MUSIC_WIND], true);
 }
@@ -264,6 +285,9 @@ void level_tick(Level* level)
     level_countdown_tick(level);
     level_text_queue_tick(level);
     level_pause_tick(level);
+    if (!level->isPaused)
+        level_center_text_tick(level);
+    level_hero_tick(level);
 
     if (level->settings.isEvents && level->isStarted && !level->isFinished)
         level_event_tick(level);
@@ -289,6 +313,7 @@ void level_tick(Level* level)
         _level_finish(level);
 
     _level_close_tick(level);
+    level_result_tick(level);
 }
 
 void level_free(Level* level)
@@ -299,9 +324,39 @@ void level_free(Level* level)
 void level_center_text_add(Level* level, const char* text, u32 ticks)
 {
     Game* game = level->game;
+    Ecs* ecs = &game->ecs;
     level_center_text_clear(level);
-    level->centerTextID = entity_text_disappearing_add(&game->ecs, &game->resources.fonts[FONT_LARGE],
-                                                       BUFFER_INTERFACE, text, &LEVEL_CENTER_TEXT_POSITION, -1, ticks);
+    const Font* font = &game->resources.fonts[LEVEL_CENTER_TEXT_FONT];
+    const f32 width = font_text_width_get(font, text, std::strlen(text));
+    const vec3 position = {std::round(LEVEL_CENTER_TEXT_CENTER[0] - width / 2.0f),
+                           std::round(LEVEL_CENTER_TEXT_CENTER[1] - static_cast<f32>(font_height_get(font)) / 2.0f), 0.0f};
+    // Deleted by its own timer; level_center_text_tick fades it over its last ticks.
+    level->centerTextID = entity_text_queue_entry_add(ecs, font, BUFFER_INTERFACE_TOP, text, &position, -1, ticks);
+    level->centerTextTicks = ticks;
+    auto* added = ecs_component_get<ComponentText>(ecs, level->centerTextID);
+    if (added != nullptr) {
+        std::memcpy(added->shadowColor, LEVEL_CENTER_TEXT_SHADOW_COLOR, sizeof(vec4));
+        component_text_string_set(added, ecs, text, COMPONENT_TEXT_STRING_MAX);
+    }
+}
+
+void level_center_text_tick(Level* level)
+{
+    if (level->centerTextID == ENTITY_NONE)
+        return;
+    Ecs* ecs = &level->game->ecs;
+    ecs->isLog = false;
+    auto* text = ecs_component_get<ComponentText>(ecs, level->centerTextID);
+    const auto* deleteOnTimer = ecs_component_get<ComponentDeleteOnTimer>(ecs, level->centerTextID);
+    const auto* timer = deleteOnTimer != nullptr ? _level_timer_get(ecs, deleteOnTimer->timerID) : nullptr;
+    ecs->isLog = true;
+    if (text == nullptr || timer == nullptr) {
+        level->centerTextID = ENTITY_NONE;
+        return;
+    }
+    // Full strength, then a quick fade over the last part of its time.
+    const f32 fadeTicks = std::max(1.0f, static_cast<f32>(level->centerTextTicks) * LEVEL_CENTER_TEXT_FADE_SHARE);
+    text->color[3] = std::clamp(static_cast<f32>(timer->value) / fadeTicks, 0.0f, 1.0f);
 }
 
 void level_center_text_clear(Level* level)
@@ -318,24 +373,80 @@ void level_center_text_clear(Level* level)
 
 void _level_finish_text_add(Level* level)
 {
-    char text[LEVEL_RESULT_TEXT_SIZE] = {};
+    char* text = level->resultLine;
+    const u64 size = LEVEL_RESULT_LINE_SIZE;
 
     if (level->medal >= MEDAL_BRONZE && level->medal <= MEDAL_GOLD) {
         u32 minutes = 0;
         u32 seconds = 0;
         s32 hundredths = 0;
         time_formatted_get(static_cast<u32>(level->medalTime), &minutes, &seconds, &hundredths);
-        std::snprintf(text, sizeof(text), LEVEL_RESULT_FORMAT, LEVEL_COMPLETE_TEXT, LEVEL_MEDAL_NAMES[level->medal],
+        std::snprintf(text, size, LEVEL_RESULT_FORMAT, LEVEL_COMPLETE_TEXT, LEVEL_MEDAL_NAMES[level->medal],
                       static_cast<s32>(minutes), static_cast<s32>(seconds), hundredths, level->score);
         if (level->isNewBest)
-            std::strncat(text, LEVEL_NEW_BEST_TEXT, sizeof(text) - std::strlen(text) - 1);
+            std::strncat(text, LEVEL_NEW_BEST_TEXT, size - std::strlen(text) - 1);
     } else {
-        std::snprintf(text, sizeof(text), LEVEL_RESULT_NO_MEDAL_FORMAT, LEVEL_FAILED_TEXT,
+        std::snprintf(text, size, LEVEL_RESULT_NO_MEDAL_FORMAT, LEVEL_FAILED_TEXT,
                       LEVEL_MEDAL_NAMES[MEDAL_NONE], level->score);
     }
 
     level_text_queue_clear(level);
-    level_text_queue_add(level, text);
+    if (!level->settings.isAmuletFinish)
+        level_result_show(level, text);
+}
+
+void level_buffer_color_get(const Level* level, u32 buffer, vec4 out)
+{
+    const f32* color = OPAQUE;
+    if (level->settings.isWorldTint && (buffer == BUFFER_BACKGROUND || buffer == BUFFER_PLANE))
+        color = LEVEL_GROUND_TINT_COLOR;
+    else if (level->settings.isWorldTint && buffer == BUFFER_WORLD)
+        color = LEVEL_WORLD_TINT_COLOR;
+    std::memcpy(out, color, sizeof(vec4));
+}
+
+void level_overlay_add(LevelOverlay* overlay, EntityID id)
+{
+    if (overlay->count < LEVEL_OVERLAY_ENTITY_MAX)
+        overlay->ids[overlay->count++] = id;
+}
+
+void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style, const vec4* rect, f32 z)
+{
+    EntityPanel panel;
+    entity_panel_add(&panel, ecs, BUFFER_INTERFACE_TOP, style, rect, z);
+    for (EntityID id : panel.pieces)
+        level_overlay_add(overlay, id);
+}
+
+EntityID level_overlay_text_add(LevelOverlay* overlay, Game* game, FontType font, const char* string, f32 x, f32 y,
+                                f32 z, const vec4* color)
+{
+    Ecs* ecs = &game->ecs;
+    const vec3 position = {std::round(x), std::round(y), z};
+    const EntityID id = entity_text_add(ecs, &game->resources.fonts[font], BUFFER_INTERFACE_TOP, string, &position, -1);
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    if (text != nullptr) {
+        std::memcpy(text->color, *color, sizeof(vec4));
+        // The shadow takes the paper's colour: on the panel it does not show.
+        for (u32 c = 0; c < 3; c++)
+            text->shadowColor[c] = UI_PANEL_PAPER[c];
+        // The glyphs' shadows took their colour when they were made: make them again.
+        component_text_string_set(text, ecs, string, COMPONENT_TEXT_STRING_MAX);
+        component_text_tick(&text->component, ecs);
+    }
+    level_overlay_add(overlay, id);
+    return id;
+}
+
+void level_overlay_clear(LevelOverlay* overlay, Ecs* ecs)
+{
+    const bool isLog = ecs->isLog;
+    ecs->isLog = false;
+    for (u32 i = 0; i < overlay->count; i++)
+        ecs_entity_delete(ecs, overlay->ids[i]);
+    ecs->isLog = isLog;
+    overlay->count = 0;
 }
 
 } // namespace pondwick

@@ -3,12 +3,15 @@
 
 #include "base/types.h"
 #include "ecs/ecs_component.h"
+#include "ecs/entities/entity_panel.h"
+#include "engine/resources.h" // FontType
 #include "engine/vector.h"
 #include "game/level/event.h"
 
 namespace pondwick {
 
 struct Game;
+struct Ecs;
 
 enum Medal : u32 {
     MEDAL_NONE = 0,
@@ -17,8 +20,23 @@ enum Medal : u32 {
     MEDAL_GOLD
 };
 
-// Colour of BUFFER_WORLD in a level played at dusk (settings isWorldTint).
-inline constexpr vec4 LEVEL_WORLD_TINT_COLOR = {0.85f, 0.55f, 0.5f, 1.0f};
+// Entities the pause or the result panel may own at once.
+inline constexpr u32 LEVEL_OVERLAY_ENTITY_MAX = 160;
+
+// The result line is formatted into a buffer of this many bytes.
+inline constexpr u64 LEVEL_RESULT_LINE_SIZE = 256;
+
+// The entities of one panel over the level (the pause's, the result's), deleted together.
+struct LevelOverlay {
+    EntityID ids[LEVEL_OVERLAY_ENTITY_MAX];
+    u32 count;
+};
+
+// Colour of BUFFER_WORLD in a level played at dusk (settings isWorldTint): a light warm cast, so
+// the figures keep their own colours while the ground takes the dusk.
+inline constexpr vec4 LEVEL_WORLD_TINT_COLOR = {1.0f, 0.96f, 0.93f, 1.0f};
+// Colour of the ground buffers (background and plane) in such a level: the dusk itself.
+inline constexpr vec4 LEVEL_GROUND_TINT_COLOR = {0.85f, 0.55f, 0.5f, 1.0f};
 
 // How one level plays; the five configurations are a table of the state machine.
 struct LevelSettings {
@@ -76,7 +94,9 @@ struct Level {
     EntityID powerMeterID;
     EntityID staminaMeterID;
     EntityID pausedTextID;
-    EntityID pauseHintTextID;
+    EntityID pauseHintTextID;  // the first choice's words
+    EntityID pauseMusicTextID; // the music row's words and speaker
+    EntityID pauseSpeakerID;
     EntityID playerID;
     EntityID foodTextID;
     EntityID targetID;
@@ -88,6 +108,26 @@ struct Level {
     EntityID eventTimerTextID;
     EntityID amuletID;
     EntityID centerTextID; // the one text in the middle of the screen; ENTITY_NONE when none
+    u32 centerTextTicks;   // how long it shows
+    // The interface kit's pieces: the event's plate, name and hourglass, the next medal's label,
+    // the speaker, and the message panels (one per textQueue entry, same order).
+    EntityPanel eventPanel;
+    EntityID eventNameTextID;
+    EntityID eventIconID;
+    EntityID medalLabelTextID;
+    EntityID speakerIconID;
+    Vector textQueuePanels; // EntityPanel per message
+    // The light ring under the creature and the pin over it while the mistress hides it.
+    EntityID heroRingID;
+    EntityID heroMarkerID;
+    // Everything the pause panel and the result panel put on screen, each deleted together.
+    LevelOverlay pauseOverlay;
+    LevelOverlay resultOverlay;
+    EntityID resultContinueID; // the continue mark, shown once the result may be left
+    EntityID resultTextID;     // the result line's first part, the panel's title
+    char resultLine[LEVEL_RESULT_LINE_SIZE];
+    u32 resultTicks;           // steps since the result panel came
+    bool isResultShown;
     bool isAmuletSpawned;
     bool isRottenFood;
     bool isMagnet;
@@ -108,9 +148,26 @@ void level_free(Level* level);
 // Shows `text` in the middle of the screen, fading over `ticks`; it replaces the centre text
 // before it, so "Feed!" never lands on a fading "Ready...".
 void level_center_text_add(Level* level, const char* text, u32 ticks);
+// Fades the centre text over the last part of its time; forgets it once it has gone.
+void level_center_text_tick(Level* level);
 // Removes the centre text if one still shows (the pause does, before "PAUSED").
 void level_center_text_clear(Level* level);
-// Replaces the message queue with the result line.
+// The colour buffer `buffer` has in play (not paused): the dusk tint of a level with isWorldTint
+// on the ground and, lightly, on the world; white elsewhere.
+void level_buffer_color_get(const Level* level, u32 buffer, vec4 out);
+// Keeps `id` with the overlay's entities (ignored once it is full).
+void level_overlay_add(LevelOverlay* overlay, EntityID id);
+// Adds a panel of the kit to the overlay, in BUFFER_INTERFACE_TOP.
+void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style, const vec4* rect, f32 z);
+// Adds words in BUFFER_INTERFACE_TOP with their top-left at (x, y), depth z, in `color` for the light
+// panel's paper (their shadow takes its colour),
+// laid out at once (the panel may come while the tick pass stands still).
+EntityID level_overlay_text_add(LevelOverlay* overlay, Game* game, FontType font, const char* string, f32 x, f32 y,
+                                f32 z, const vec4* color);
+// Deletes every entity of the overlay (those still there) and empties it.
+void level_overlay_clear(LevelOverlay* overlay, Ecs* ecs);
+// Writes the result line into resultLine and clears the message queue; the result panel shows it
+// (at once, or once the amulet is fetched).
 void _level_finish_text_add(Level* level);
 
 } // namespace pondwick

@@ -3,51 +3,161 @@
 #include "core/game.h"
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
+#include "ecs/entities/entity_icon.h"
+#include "ecs/entities/entity_keycap.h"
 #include "ecs/entities/entity_text.h"
+#include "engine/font.h"
 #include "engine/control.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "game/level/level.h"
 
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
 namespace pondwick {
 
 static constexpr const char* LEVEL_PAUSE_TEXT = "PAUSED";
-static constexpr const char* LEVEL_PAUSE_HINT_TEXT = "R - Retry | ESC - Title Screen";
-static constexpr const char* LEVEL_PAUSE_HINT_TEXT_PAD = "START - Resume | X - Retry | BACK - Title Screen";
-static constexpr vec3 LEVEL_PAUSE_TEXT_POSITION = {575.0f, 300.0f, 0.0f};
-static constexpr vec3 LEVEL_PAUSE_HINT_TEXT_POSITION = {500.0f, 350.0f, 0.0f};
-static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
+// The choices, each on a row with its key.
+struct LevelPauseChoice {
+    const char* key;
+    const char* padKey; // the controller's button, shown when the controller was used last
+    const char* label;
+};
+static constexpr LevelPauseChoice LEVEL_PAUSE_CHOICES[] = {
+    {"P", "START", "Resume"},
+    {"R", "X", "Retry"},
+    {"ESC", "BACK", "Title Screen"},
+};
+static constexpr const char* LEVEL_PAUSE_MUTE_KEY = "M";
+static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Music on";
+static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Music off";
 
-// Buffers 0 to 3 hold the field; the interface above them stays bright.
-static constexpr u32 LEVEL_PAUSE_DIMMED_BUFFER_COUNT = 4;
-static constexpr f32 LEVEL_PAUSE_DIM = 0.5f;
+// The panel in the middle of the screen, over everything but the cursor.
+static constexpr vec4 LEVEL_PAUSE_PANEL = {440.0f, 170.0f, 400.0f, 350.0f};
+// In front of a result panel that may be showing (its depths run from 0.5 to 0).
+static constexpr f32 LEVEL_PAUSE_PANEL_DEPTH = -0.5f;
+static constexpr f32 LEVEL_PAUSE_PIECE_DEPTH = -0.6f;
+static constexpr f32 LEVEL_PAUSE_TEXT_DEPTH = -0.7f;
+static constexpr f32 LEVEL_PAUSE_TITLE_Y = 190.0f;
+static constexpr f32 LEVEL_PAUSE_FIRST_ROW_Y = 270.0f; // centre of the first choice's row
+static constexpr f32 LEVEL_PAUSE_ROW_STEP = 50.0f;
+static constexpr f32 LEVEL_PAUSE_KEY_RIGHT = 592.0f; // keys stand right-aligned on this line
+static constexpr f32 LEVEL_PAUSE_LABEL_X = 610.0f;
+static constexpr f32 LEVEL_PAUSE_MUTE_ROW_Y = 470.0f;
+static constexpr f32 LEVEL_PAUSE_SPEAKER_SIDE = 30.0f;
+static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
+static constexpr vec4 LEVEL_PAUSE_RULE_COLOR = {0.80f, 0.54f, 0.14f, 0.8f};
 
-// Sets the red, green and blue of buffers 0 to 3 to `factor`, alpha unchanged. The world of a
-// tinted level keeps its tint, scaled by the same factor.
+// Buffers 0 to 4 hold the field, the interface and the messages: all of it dims under the panel.
+static constexpr u32 LEVEL_PAUSE_DIMMED_BUFFER_COUNT = 5;
+static constexpr f32 LEVEL_PAUSE_DIM = 0.45f;
+
+// Sets the red, green and blue of buffers 0 to 4 to their colour in play times `factor`, alpha
+// unchanged: a tinted level keeps its tint, dimmed by the same factor.
 static void _level_pause_buffer_color_set(Level* level, f32 factor)
 {
     Postprocessing* postprocessing = level->game->postprocessing;
     for (u32 i = 0; i < LEVEL_PAUSE_DIMMED_BUFFER_COUNT; i++) {
-        const bool isTinted = level->settings.isWorldTint && i == BUFFER_WORLD;
+        vec4 color;
+        level_buffer_color_get(level, i, color);
         for (u32 c = 0; c < 3; c++)
-            postprocessing[i].color[c] = isTinted ? LEVEL_WORLD_TINT_COLOR[c] * factor : factor;
+            postprocessing[i].color[c] = color[c] * factor;
     }
 }
 
-static EntityID _level_pause_text_add(Level* level, FontType font, const char* string, const vec3* position)
+// Dark words on the panel, laid out now: the tick pass is about to stop.
+static EntityID _level_pause_text_add(Level* level, FontType font, const char* string, f32 x, f32 y)
+{
+    return level_overlay_text_add(&level->pauseOverlay, level->game, font, string, x, y, LEVEL_PAUSE_TEXT_DEPTH,
+                                  &LEVEL_PAUSE_TEXT_COLOR);
+}
+
+static f32 _level_pause_text_width_get(Level* level, FontType font, const char* string)
+{
+    return font_text_width_get(&level->game->resources.fonts[font], string, std::strlen(string));
+}
+
+// One row: the key's cap right-aligned on the key line, the words after it.
+static EntityID _level_pause_row_add(Level* level, const char* key, const char* label, f32 centerY)
 {
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
-    const EntityID id = entity_text_add(ecs, &game->resources.fonts[font], BUFFER_INTERFACE, string, position, -1);
-    auto* text = ecs_component_get<ComponentText>(ecs, id);
-    if (text != nullptr) {
-        for (u32 c = 0; c < 4; c++)
-            text->color[c] = LEVEL_PAUSE_TEXT_COLOR[c];
-        // The tick pass is about to stop: lay the text out now so it shows while paused.
+    const Font* keyFont = &game->resources.fonts[FONT_SMALL];
+    const f32 width = entity_keycap_width_get(keyFont, key, ENTITY_KEYCAP_HEIGHT);
+    const vec3 keyPosition = {LEVEL_PAUSE_KEY_RIGHT - width, std::round(centerY - ENTITY_KEYCAP_HEIGHT / 2.0f), LEVEL_PAUSE_PIECE_DEPTH};
+    EntityKeycap keycap;
+    entity_keycap_add(&keycap, ecs, BUFFER_INTERFACE_TOP, keyFont, key, &keyPosition, ENTITY_KEYCAP_HEIGHT);
+    for (EntityID id : keycap.panel.pieces)
+        level_overlay_add(&level->pauseOverlay, id);
+    level_overlay_add(&level->pauseOverlay, keycap.textID);
+    const Font* font = &game->resources.fonts[FONT_DEFAULT];
+    return _level_pause_text_add(level, FONT_DEFAULT, label, LEVEL_PAUSE_LABEL_X,
+                                 std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f) - 2.0f);
+}
+
+static void _level_pause_panel_add(Level* level)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+    LevelOverlay* overlay = &level->pauseOverlay;
+    level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_PAUSE_PANEL, LEVEL_PAUSE_PANEL_DEPTH);
+
+    const f32 centerX = LEVEL_PAUSE_PANEL[0] + LEVEL_PAUSE_PANEL[2] / 2.0f;
+    const f32 titleWidth = _level_pause_text_width_get(level, FONT_LARGE, LEVEL_PAUSE_TEXT);
+    level->pausedTextID =
+        _level_pause_text_add(level, FONT_LARGE, LEVEL_PAUSE_TEXT, std::round(centerX - titleWidth / 2.0f), LEVEL_PAUSE_TITLE_Y);
+    // A gold rule under the title, cut from the dark panel's line.
+    const vec4 rule = {LEVEL_PAUSE_PANEL[0] + 40.0f, LEVEL_PAUSE_TITLE_Y + 60.0f, LEVEL_PAUSE_PANEL[2] - 80.0f, 3.0f};
+    EntityPanel line;
+    entity_panel_add(&line, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &rule, LEVEL_PAUSE_PIECE_DEPTH);
+    entity_panel_color_set(&line, ecs, &LEVEL_PAUSE_RULE_COLOR);
+    for (EntityID id : line.pieces)
+        level_overlay_add(overlay, id);
+
+    for (u32 i = 0; i < std::size(LEVEL_PAUSE_CHOICES); i++) {
+        const char* key = control_prompt_get(&game->control, LEVEL_PAUSE_CHOICES[i].key, LEVEL_PAUSE_CHOICES[i].padKey);
+        const EntityID label = _level_pause_row_add(level, key, LEVEL_PAUSE_CHOICES[i].label,
+                                                    LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i));
+        if (i == 0)
+            level->pauseHintTextID = label;
+    }
+
+    // The music's state with its key and the speaker, on the last row.
+    const bool isMuted = game->isMusicPaused;
+    const EntityID musicLabel = _level_pause_row_add(level, LEVEL_PAUSE_MUTE_KEY,
+                                                     isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT,
+                                                     LEVEL_PAUSE_MUTE_ROW_Y);
+    auto* text = ecs_component_get<ComponentText>(ecs, musicLabel);
+    if (text != nullptr)
+        text->color[3] = 0.75f;
+    const f32 labelWidth = _level_pause_text_width_get(level, FONT_DEFAULT,
+                                                       isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT);
+    const vec3 speakerPosition = {LEVEL_PAUSE_LABEL_X + labelWidth + 12.0f + LEVEL_PAUSE_SPEAKER_SIDE / 2.0f,
+                                  LEVEL_PAUSE_MUTE_ROW_Y, LEVEL_PAUSE_PIECE_DEPTH};
+    level->pauseSpeakerID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
+                                            &speakerPosition, LEVEL_PAUSE_SPEAKER_SIDE);
+    level->pauseMusicTextID = musicLabel;
+    level_overlay_add(overlay, level->pauseSpeakerID);
+}
+
+// While paused, M still mutes: the panel's last row follows it.
+static void _level_pause_music_tick(Level* level)
+{
+    if (!level->isPaused)
+        return;
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+    const bool isMuted = game->isMusicPaused;
+    entity_icon_set(ecs, level->pauseSpeakerID, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
+    auto* text = ecs_component_get<ComponentText>(ecs, level->pauseMusicTextID);
+    const char* string = isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT;
+    if (text != nullptr && std::strcmp(text->string, string) != 0) {
+        component_text_string_set(text, ecs, string, COMPONENT_TEXT_STRING_MAX);
         component_text_tick(&text->component, ecs);
     }
-    return id;
 }
 
 void level_pause_init(Level* level)
@@ -58,6 +168,7 @@ void level_pause_init(Level* level)
 void level_pause_tick(Level* level)
 {
     Game* game = level->game;
+    _level_pause_music_tick(level);
     // Switching away from the window (focus lost, minimised) or pulling out the controller pauses as
     // P would; coming back does not unpause, and in that step P does not unpause either.
     if (event_press(&game->input.event, EVENT_FOCUS_LOST) || event_press(&game->input.event, EVENT_PAD_REMOVED)) {
@@ -82,9 +193,7 @@ void level_pause(Level* level)
 
     // "PAUSED" is the one centre text now: a fading "Ready..." or "FINISH!" would freeze under it.
     level_center_text_clear(level);
-    level->pausedTextID = _level_pause_text_add(level, FONT_LARGE, LEVEL_PAUSE_TEXT, &LEVEL_PAUSE_TEXT_POSITION);
-    const char* hint = control_prompt_get(&level->game->control, LEVEL_PAUSE_HINT_TEXT, LEVEL_PAUSE_HINT_TEXT_PAD);
-    level->pauseHintTextID = _level_pause_text_add(level, FONT_SMALL, hint, &LEVEL_PAUSE_HINT_TEXT_POSITION);
+    _level_pause_panel_add(level);
 
     // Every component stands still, timers included; drawing goes on.
     ecs->isFunctionDisabled[ECS_FUNCTION_TICK] = true;
@@ -97,10 +206,8 @@ void level_unpause(Level* level)
 {
     Ecs* ecs = &level->game->ecs;
 
-    if (level->isPaused) {
-        ecs_entity_delete(ecs, level->pausedTextID);
-        ecs_entity_delete(ecs, level->pauseHintTextID);
-    }
+    if (level->isPaused)
+        level_overlay_clear(&level->pauseOverlay, ecs);
 
     ecs->isFunctionDisabled[ECS_FUNCTION_TICK] = false;
     ecs->isFunctionDisabled[ECS_FUNCTION_UPDATE] = false;

@@ -3,38 +3,34 @@
 #include "core/game.h"
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
+#include "ecs/entities/entity_panel.h"
 #include "ecs/entities/entity_text_queue_entry.h"
+#include "engine/font.h"
 #include "engine/resources.h"
 #include "engine/vector.h"
 #include "game/level/level.h"
 #include "game/level/ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace pondwick {
 
-// The oldest line sits here; each newer one stands one font size higher.
-static constexpr f32 LEVEL_TEXT_QUEUE_X = 25.0f;
-static constexpr f32 LEVEL_TEXT_QUEUE_BOTTOM_Y = 675.0f;
+// Messages stand on dark panels at the top left of the field, under the carried-food counter:
+// the newest on top, older ones below it. Clear of the interface, of the meters and of the bottom
+// edge, along which the creature runs most.
+static constexpr f32 LEVEL_TEXT_QUEUE_X = 12.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_TOP = 92.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_GAP = 6.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_X = 14.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_Y = 5.0f;
+// The longest line of a message, in pixels: a long message takes two or three lines.
+static constexpr f32 LEVEL_TEXT_QUEUE_WIDTH = 560.0f;
+// Panels lie behind their words.
+static constexpr f32 LEVEL_TEXT_QUEUE_PANEL_DEPTH = 0.3f;
 static constexpr u32 LEVEL_TEXT_QUEUE_TICKS = 900;
 static constexpr FontType LEVEL_TEXT_QUEUE_FONT = FONT_SMALL;
-// Messages are broken into lines that end this far left of the meters, which share the bottom rows.
-static constexpr f32 LEVEL_TEXT_QUEUE_METER_GAP = 16.0f;
-
-// Width of `count` characters of `text` in `font`, kerning included.
-static f32 _level_text_queue_width_get(const Font* font, const char* text, u64 count)
-{
-    f32 width = 0.0f;
-    for (u64 i = 0; i < count; i++) {
-        GlyphMetrics metrics;
-        font_glyph_metrics_init(font, &metrics, text[i]);
-        width += static_cast<f32>(metrics.advance);
-        if (i + 1 < count)
-            width += static_cast<f32>(font_glyph_kerning_get(font, text[i], text[i + 1]));
-    }
-    return width;
-}
 
 // Copies `text` to `out` (at most size - 1 characters), turning into line breaks the spaces after
 // which the line would pass `width`. A single word wider than `width` keeps its own line.
@@ -48,7 +44,7 @@ static void _level_text_queue_wrap(const Font* font, const char* text, f32 width
     for (u64 i = 0; i <= length; i++) {
         if (i < length && out[i] != ' ')
             continue;
-        if (_level_text_queue_width_get(font, out + lineStart, i - lineStart) > width && lastSpace != length) {
+        if (font_text_width_get(font, out + lineStart, i - lineStart) > width && lastSpace != length) {
             out[lastSpace] = '\n';
             lineStart = lastSpace + 1;
         }
@@ -56,12 +52,19 @@ static void _level_text_queue_wrap(const Font* font, const char* text, f32 width
     }
 }
 
-// Lines of a laid-out message: its line breaks plus one.
-static u32 _level_text_queue_line_count_get(const ComponentText* text)
+// Lines of a laid-out message, and the width of its widest line.
+static u32 _level_text_queue_extent_get(const ComponentText* text, f32* width)
 {
     u32 count = 1;
-    for (s32 i = 0; i < text->length; i++)
-        count += text->string[i] == '\n';
+    s32 lineStart = 0;
+    *width = 0.0f;
+    for (s32 i = 0; i <= text->length; i++) {
+        if (i < text->length && text->string[i] != '\n')
+            continue;
+        *width = std::max(*width, font_text_width_get(text->font, text->string + lineStart, static_cast<u64>(i - lineStart)));
+        lineStart = i + 1;
+        count += i < text->length;
+    }
     return count;
 }
 
@@ -70,21 +73,50 @@ static EntityID _level_text_queue_id_get(const Level* level, u32 index)
     return *static_cast<const EntityID*>(vector_get(&level->textQueue, static_cast<s32>(index)));
 }
 
+static EntityPanel* _level_text_queue_panel_get(Level* level, u32 index)
+{
+    return static_cast<EntityPanel*>(vector_get(&level->textQueuePanels, static_cast<s32>(index)));
+}
+
+// Drops message `index` from the queue with its panel; its words are deleted when `isDeleted`.
+static void _level_text_queue_remove(Level* level, u32 index, bool isDeleted)
+{
+    Ecs* ecs = &level->game->ecs;
+    entity_panel_delete(_level_text_queue_panel_get(level, index), ecs);
+    if (isDeleted)
+        ecs_entity_delete(ecs, _level_text_queue_id_get(level, index));
+    vector_remove(&level->textQueue, static_cast<s32>(index));
+    vector_remove(&level->textQueuePanels, static_cast<s32>(index));
+}
+
 void level_text_queue_init(Level* level)
 {
     vector_init(&level->textQueue, sizeof(EntityID));
+    vector_init(&level->textQueuePanels, sizeof(EntityPanel));
 }
 
 void level_text_queue_add(Level* level, const char* text)
 {
     Game* game = level->game;
-    const vec3 position = {LEVEL_TEXT_QUEUE_X, LEVEL_TEXT_QUEUE_BOTTOM_Y, 0.0f};
+    Ecs* ecs = &game->ecs;
+    // A few messages at most: the oldest gives way to the newest.
+    if (level->textQueue.length >= LEVEL_TEXT_QUEUE_MAX) {
+        ecs->isLog = false;
+        _level_text_queue_remove(level, 0, true);
+        ecs->isLog = true;
+    }
+
+    const vec3 position = {LEVEL_TEXT_QUEUE_X, LEVEL_TEXT_QUEUE_TOP, 0.0f};
     const Font* font = &game->resources.fonts[LEVEL_TEXT_QUEUE_FONT];
     char lines[COMPONENT_TEXT_STRING_MAX];
     _level_text_queue_wrap(font, text, level_text_queue_width_get(), lines, sizeof(lines));
-    const EntityID id = entity_text_queue_entry_add(&game->ecs, font, BUFFER_INTERFACE, lines, &position, -1,
+    const EntityID id = entity_text_queue_entry_add(ecs, font, BUFFER_INTERFACE, lines, &position, -1,
                                                     LEVEL_TEXT_QUEUE_TICKS);
+    const vec4 rect = {LEVEL_TEXT_QUEUE_X, LEVEL_TEXT_QUEUE_TOP, 0.0f, 0.0f};
+    EntityPanel panel;
+    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, LEVEL_TEXT_QUEUE_PANEL_DEPTH);
     vector_push(&level->textQueue, &id);
+    vector_push(&level->textQueuePanels, &panel);
     level_text_queue_set(level);
 }
 
@@ -98,32 +130,36 @@ void level_text_queue_set(Level* level)
     u32 i = 0;
     while (i < level->textQueue.length) {
         if (ecs_component_get(ecs, COMPONENT_DELETE_ON_TIMER, _level_text_queue_id_get(level, i)) == nullptr)
-            vector_remove(&level->textQueue, static_cast<s32>(i));
+            _level_text_queue_remove(level, i, false);
         else
             i++;
     }
     ecs_log_set(ecs, wasLog);
 
-    // One message a point size above the one before it; the further lines of a wrapped message
-    // stand a line skip apart, so its first line moves up by as many.
+    // The newest message on top, each older one under the one before it.
     const Font* font = &game->resources.fonts[LEVEL_TEXT_QUEUE_FONT];
-    const f32 messageStep = static_cast<f32>(font->pointSize);
     const f32 lineSkip = static_cast<f32>(font_line_skip_get(font));
-    f32 y = LEVEL_TEXT_QUEUE_BOTTOM_Y + messageStep;
-    for (u32 j = 0; j < level->textQueue.length; j++) {
-        auto* text = ecs_component_get<ComponentText>(ecs, _level_text_queue_id_get(level, j));
+    const f32 fontHeight = static_cast<f32>(font_height_get(font));
+    f32 y = LEVEL_TEXT_QUEUE_TOP;
+    for (u32 k = level->textQueue.length; k-- > 0;) {
+        auto* text = ecs_component_get<ComponentText>(ecs, _level_text_queue_id_get(level, k));
         if (text == nullptr)
             continue;
-        y -= messageStep + static_cast<f32>(_level_text_queue_line_count_get(text) - 1) * lineSkip;
-        text->position[0] = LEVEL_TEXT_QUEUE_X;
-        text->position[1] = y;
+        f32 width = 0.0f;
+        const u32 lines = _level_text_queue_extent_get(text, &width);
+        const f32 height = static_cast<f32>(lines - 1) * lineSkip + fontHeight + 2.0f * LEVEL_TEXT_QUEUE_PADDING_Y;
+        const vec4 rect = {LEVEL_TEXT_QUEUE_X, y, std::ceil(width) + 2.0f * LEVEL_TEXT_QUEUE_PADDING_X, height};
+        entity_panel_rect_set(_level_text_queue_panel_get(level, k), ecs, &rect);
+        text->position[0] = LEVEL_TEXT_QUEUE_X + LEVEL_TEXT_QUEUE_PADDING_X;
+        text->position[1] = y + LEVEL_TEXT_QUEUE_PADDING_Y;
         text->position[2] = 0.0f;
+        y += height + LEVEL_TEXT_QUEUE_GAP;
     }
 }
 
 f32 level_text_queue_width_get()
 {
-    return level_ui_meters_left_get() - LEVEL_TEXT_QUEUE_METER_GAP - LEVEL_TEXT_QUEUE_X;
+    return LEVEL_TEXT_QUEUE_WIDTH;
 }
 
 void level_text_queue_tick(Level* level)
@@ -135,15 +171,15 @@ void level_text_queue_clear(Level* level)
 {
     Ecs* ecs = &level->game->ecs;
     const bool wasLog = ecs_log_set(ecs, false);
-    for (u32 i = 0; i < level->textQueue.length; i++)
-        ecs_entity_delete(ecs, _level_text_queue_id_get(level, i));
-    vector_clear(&level->textQueue);
+    while (level->textQueue.length > 0)
+        _level_text_queue_remove(level, level->textQueue.length - 1, true);
     ecs_log_set(ecs, wasLog);
 }
 
 void level_text_queue_free(Level* level)
 {
     vector_free(&level->textQueue);
+    vector_free(&level->textQueuePanels);
 }
 
 } // namespace pondwick

@@ -8,10 +8,14 @@
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_collectible.h"
 #include "ecs/entities/entity_cursor.h"
+#include "ecs/entities/entity_icon.h"
+#include "ecs/entities/entity_panel.h"
+#include "ecs/entities/entity_text.h"
 #include "ecs/entities/entity_medal.h"
 #include "ecs/entities/entity_meter.h"
 #include "ecs/entities/entity_sprite_atlas.h"
 #include "ecs/entities/entity_value_text.h"
+#include "engine/font.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
@@ -19,35 +23,57 @@
 #include "game/level/text_queue.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace pondwick {
 
-// Positions in screen units (BUFFER_INTERFACE, 1280 x 720).
-static constexpr vec3 LEVEL_UI_FOOD_TEXT_POSITION = {32.0f, 32.0f, 0.0f};
-static constexpr vec3 LEVEL_UI_SCORE_TEXT_POSITION = {1200.0f, 32.0f, 0.0f};
-static constexpr vec3 LEVEL_UI_TIMER_TEXT_POSITION = {600.0f, 32.0f, 0.0f};
-static constexpr vec3 LEVEL_UI_THRESHOLD_TEXT_POSITION = {1200.0f, 64.0f, 0.0f};
-static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1175.0f, 75.0f, 0.0f};
+// The interface sits on dark plates of the kit along the top edge, each number beside the
+// icon of what it counts. Screen units (BUFFER_INTERFACE, 1280 x 720); rectangles are
+// (left, top, width, height), icon positions their centres.
+static constexpr f32 LEVEL_UI_PLATE_DEPTH = 0.5f;
+static constexpr f32 LEVEL_UI_ICON_DEPTH = 0.4f;
+static constexpr f32 LEVEL_UI_ICON_SIDE = 30.0f;
+static constexpr f32 LEVEL_UI_SMALL_ICON_SIDE = 28.0f;
+// Carried food against capacity, top left; the speaker below it.
+static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 158.0f, 44.0f};
+static constexpr vec3 LEVEL_UI_FOOD_ICON_POSITION = {29.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr f32 LEVEL_UI_FOOD_TEXT_X = 48.0f;
+static constexpr vec3 LEVEL_UI_SPEAKER_POSITION = {23.0f, 66.0f, LEVEL_UI_ICON_DEPTH};
+// The clock, top centre; the running event's plate under it.
+static constexpr vec4 LEVEL_UI_TIMER_PLATE = {556.0f, 6.0f, 168.0f, 44.0f};
+static constexpr vec3 LEVEL_UI_TIMER_ICON_POSITION = {579.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr f32 LEVEL_UI_TIMER_TEXT_X = 598.0f;
+static constexpr vec4 LEVEL_UI_EVENT_PLATE = {476.0f, 54.0f, 328.0f, 38.0f};
+static constexpr vec3 LEVEL_UI_EVENT_ICON_POSITION = {496.0f, 73.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
+static constexpr f32 LEVEL_UI_EVENT_TIME_X = 706.0f;
+// The score with the queen's face, top right; the next medal and its score under it.
+static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1142.0f, 6.0f, 132.0f, 44.0f};
+static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1165.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1184.0f;
+static constexpr vec4 LEVEL_UI_MEDAL_PLATE = {1048.0f, 54.0f, 226.0f, 38.0f};
+static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1067.0f, 72.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr f32 LEVEL_UI_MEDAL_LABEL_X = 1086.0f;
+static constexpr f32 LEVEL_UI_THRESHOLD_TEXT_X = 1206.0f;
+// Meters, bottom right, each with its potion on its left end, in front of it.
 static constexpr vec3 LEVEL_UI_STAMINA_METER_POSITION = {1050.0f, 675.0f, 0.0f};
 static constexpr vec3 LEVEL_UI_POWER_METER_POSITION = {1050.0f, 630.0f, 0.0f};
-static constexpr vec3 LEVEL_UI_EVENT_TIMER_TEXT_POSITION = {575.0f, 64.0f, 0.0f};
-
-// Small pictures that say what the numbers and meters count, without a word: the food left of
-// the carried-food counter, and each meter's potion on the meter's left end, in front of it.
-// They are frames of the pickups' own sheet, so they look like what the player picks up.
-static constexpr vec2 LEVEL_UI_ICON_SIZE = {28.0f, 28.0f};
-static constexpr vec3 LEVEL_UI_FOOD_ICON_POSITION = {16.0f, 54.0f, 0.0f};
 static constexpr vec3 LEVEL_UI_STAMINA_ICON_POSITION = {1052.0f, 694.0f, -0.01f};
 static constexpr vec3 LEVEL_UI_POWER_ICON_POSITION = {1052.0f, 649.0f, -0.01f};
 
 static constexpr const char* LEVEL_UI_FOOD_FORMAT = "%i/%i";
 static constexpr const char* LEVEL_UI_VALUE_FORMAT = "%i";
 static constexpr const char* LEVEL_UI_TIME_FORMAT = "%i'%02i\"%02i";
-static constexpr const char* LEVEL_UI_EVENT_TIME_FORMAT = "Event: %i'%02i\"%02i";
+// What the medal row says before its score, indexed by the next medal; after gold, what was won.
+static constexpr const char* LEVEL_UI_MEDAL_LABELS[] = {"", "Bronze at", "Silver at", "Gold at"};
+static constexpr const char* LEVEL_UI_MEDAL_DONE_LABEL = "Gold won at";
 
 // The food counter turns red when the creature can carry no more.
 static constexpr vec4 LEVEL_UI_FOOD_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
-static constexpr vec4 LEVEL_UI_FOOD_FULL_COLOR = {1.0f, 0.0f, 0.0f, 1.0f};
+static constexpr vec4 LEVEL_UI_FOOD_FULL_COLOR = {1.0f, 0.32f, 0.28f, 1.0f};
+// Labels are a warm, quieter white than the numbers.
+static constexpr vec4 LEVEL_UI_LABEL_COLOR = {1.0f, 0.92f, 0.74f, 1.0f};
 
 // Indexed by Medal; the none entry is never announced.
 static constexpr const char* LEVEL_UI_MEDAL_MESSAGES[] = {
@@ -58,10 +84,52 @@ static constexpr const char* LEVEL_UI_MEDAL_MESSAGES[] = {
 };
 static constexpr SoundType LEVEL_UI_MEDAL_SOUNDS[] = {SOUND_BRONZE, SOUND_BRONZE, SOUND_SILVER, SOUND_GOLD};
 
+// Top of a text of `font` whose glyphs centre on `centerY`.
+static f32 _level_ui_text_top_get(const Font* font, f32 centerY)
+{
+    return std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f);
+}
+
+static void _level_ui_plate_add(Level* level, const vec4* rect, EntityPanel* out)
+{
+    EntityPanel panel;
+    entity_panel_add(out != nullptr ? out : &panel, &level->game->ecs, BUFFER_INTERFACE, UI_PANEL_DARK, rect,
+                     LEVEL_UI_PLATE_DEPTH);
+}
+
+// A value text with fixed digits, its glyphs centred on the row of `centerY`.
+static EntityID _level_ui_number_add(Level* level, FontType fontType, f32 x, f32 centerY, ComponentType componentType,
+                                     ValueTextType type, const char* format, EntityID valueID)
+{
+    Ecs* ecs = &level->game->ecs;
+    const Font* font = &level->game->resources.fonts[fontType];
+    const vec3 position = {x, _level_ui_text_top_get(font, centerY), 0.0f};
+    const EntityID id = entity_value_text_add(ecs, font, BUFFER_INTERFACE, &position, componentType, type, format, valueID);
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    if (text != nullptr) {
+        text->isDigitFixed = true;
+        component_text_tick(&text->component, ecs);
+    }
+    return id;
+}
+
+static EntityID _level_ui_label_add(Level* level, const char* string, f32 x, f32 centerY)
+{
+    Ecs* ecs = &level->game->ecs;
+    const Font* font = &level->game->resources.fonts[FONT_SMALL];
+    const vec3 position = {x, _level_ui_text_top_get(font, centerY), 0.0f};
+    const EntityID id = entity_text_add(ecs, font, BUFFER_INTERFACE, string, &position, -1);
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    if (text != nullptr)
+        std::memcpy(text->color, LEVEL_UI_LABEL_COLOR, sizeof(vec4));
+    return id;
+}
+
 // One pickup picture (its frame of the pickup sheet) as an interface icon.
 static void _level_ui_icon_add(Ecs* ecs, const Texture* pickups, CollectibleType type, const vec3* position)
 {
-    entity_sprite_atlas_add(ecs, pickups, BUFFER_INTERFACE, ORIGIN_CENTER, &LEVEL_UI_ICON_SIZE, position,
+    const vec2 size = {LEVEL_UI_SMALL_ICON_SIDE, LEVEL_UI_SMALL_ICON_SIDE};
+    entity_sprite_atlas_add(ecs, pickups, BUFFER_INTERFACE, ORIGIN_CENTER, &size, position,
                             &ENTITY_COLLECTIBLE_ATLAS_FRAME_SIZE, &ENTITY_COLLECTIBLE_ATLAS_SIZE, (u32)type);
 }
 
@@ -81,48 +149,98 @@ void level_ui_init(Level* level)
 {
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
-    const Font* fonts = game->resources.fonts;
+    const f32 rowY = LEVEL_UI_FOOD_ICON_POSITION[1];
+    const f32 lowRowY = LEVEL_UI_MEDAL_POSITION[1];
 
     level->cursorID = entity_cursor_add(ecs);
-    level->foodTextID = entity_value_text_add(ecs, &fonts[FONT_DEFAULT], BUFFER_INTERFACE, &LEVEL_UI_FOOD_TEXT_POSITION,
-                                              COMPONENT_FOOD, VALUE_TEXT_TYPE_VALUE_MAX, LEVEL_UI_FOOD_FORMAT,
-                                              level->playerID);
-    level->scoreTextID = entity_value_text_add(ecs, &fonts[FONT_DEFAULT], BUFFER_INTERFACE,
-                                               &LEVEL_UI_SCORE_TEXT_POSITION, COMPONENT_FOOD, VALUE_TEXT_TYPE_VALUE,
-                                               LEVEL_UI_VALUE_FORMAT, level->targetID);
-    level->timerTextID = entity_value_text_add(ecs, &fonts[FONT_DEFAULT], BUFFER_INTERFACE,
-                                               &LEVEL_UI_TIMER_TEXT_POSITION, COMPONENT_TIMER, VALUE_TEXT_TYPE_TIME,
-                                               LEVEL_UI_TIME_FORMAT, level->timerID);
-    level->thresholdTextID = entity_value_text_add(ecs, &fonts[FONT_SMALL], BUFFER_INTERFACE,
-                                                   &LEVEL_UI_THRESHOLD_TEXT_POSITION, COMPONENT_THRESHOLD,
-                                                   VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
+
+    _level_ui_plate_add(level, &LEVEL_UI_FOOD_PLATE, nullptr);
+    entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_FOOD, &LEVEL_UI_FOOD_ICON_POSITION, LEVEL_UI_ICON_SIDE);
+    level->foodTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_FOOD_TEXT_X, rowY, COMPONENT_FOOD,
+                                             VALUE_TEXT_TYPE_VALUE_MAX, LEVEL_UI_FOOD_FORMAT, level->playerID);
+    level->speakerIconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_SPEAKER_ON, &LEVEL_UI_SPEAKER_POSITION,
+                                           LEVEL_UI_SMALL_ICON_SIDE);
+
+    _level_ui_plate_add(level, &LEVEL_UI_TIMER_PLATE, nullptr);
+    entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_CLOCK, &LEVEL_UI_TIMER_ICON_POSITION, LEVEL_UI_ICON_SIDE);
+    level->timerTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_TIMER_TEXT_X, rowY, COMPONENT_TIMER,
+                                              VALUE_TEXT_TYPE_TIME, LEVEL_UI_TIME_FORMAT, level->timerID);
+
+    _level_ui_plate_add(level, &LEVEL_UI_SCORE_PLATE, nullptr);
+    entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_QUEEN, &LEVEL_UI_SCORE_ICON_POSITION, LEVEL_UI_ICON_SIDE);
+    level->scoreTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_SCORE_TEXT_X, rowY, COMPONENT_FOOD,
+                                              VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
+
+    _level_ui_plate_add(level, &LEVEL_UI_MEDAL_PLATE, nullptr);
     level->medalID = entity_medal_add(ecs, &LEVEL_UI_MEDAL_POSITION, 0);
+    level->medalLabelTextID = _level_ui_label_add(level, LEVEL_UI_MEDAL_LABELS[MEDAL_BRONZE], LEVEL_UI_MEDAL_LABEL_X,
+                                                  lowRowY);
+    level->thresholdTextID =
+        _level_ui_number_add(level, FONT_SMALL, LEVEL_UI_THRESHOLD_TEXT_X, lowRowY, COMPONENT_THRESHOLD,
+                             VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
+
     level->staminaMeterID =
         entity_meter_add(ecs, TEXTURE_METER_STAMINA, &LEVEL_UI_STAMINA_METER_POSITION, COMPONENT_STAMINA, level->playerID);
     if (level->settings.isPower)
         level->powerMeterID =
             entity_meter_add(ecs, TEXTURE_METER_POWER, &LEVEL_UI_POWER_METER_POSITION, COMPONENT_POWER, level->playerID);
-    if (level->settings.isEvents)
+    if (level->settings.isEvents) {
+        _level_ui_plate_add(level, &LEVEL_UI_EVENT_PLATE, &level->eventPanel);
+        level->eventIconID =
+            entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_EVENT, &LEVEL_UI_EVENT_ICON_POSITION, LEVEL_UI_SMALL_ICON_SIDE);
         level_ui_event_timer_init(level);
+    }
 
     const Texture* pickups = &game->resources.textures[TEXTURE_COLLECTIBLE];
-    _level_ui_icon_add(ecs, pickups, COLLECTIBLE_TYPE_FOOD, &LEVEL_UI_FOOD_ICON_POSITION);
     _level_ui_icon_add(ecs, pickups, COLLECTIBLE_TYPE_STAMINA, &LEVEL_UI_STAMINA_ICON_POSITION);
     if (level->settings.isPower)
         _level_ui_icon_add(ecs, pickups, COLLECTIBLE_TYPE_POWER, &LEVEL_UI_POWER_ICON_POSITION);
+}
+
+// The running event's name as its announcement gives it: "Event: Rotten Food | ..." names "Rotten Food".
+static void _level_ui_event_name_get(LevelEvent event, char* out, u64 size)
+{
+    static constexpr const char* PREFIX = "Event: ";
+    const char* line = STRING_LEVEL_EVENTS[event < LEVEL_EVENT_COUNT ? event : LEVEL_EVENT_NONE];
+    const u64 prefix = std::strlen(PREFIX);
+    const char* name = std::strncmp(line, PREFIX, prefix) == 0 ? line + prefix : line;
+    const char* end = std::strstr(name, " |");
+    u64 length = end != nullptr ? static_cast<u64>(end - name) : std::strlen(name);
+    length = std::min<u64>(length, size - 1);
+    std::memcpy(out, name, length);
+    out[length] = '\0';
 }
 
 void level_ui_event_timer_init(Level* level)
 {
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
+    const f32 rowY = LEVEL_UI_EVENT_ICON_POSITION[1];
 
+    ecs->isLog = false;
     if (level->eventTimerTextID != ENTITY_NONE)
         ecs_entity_delete(ecs, level->eventTimerTextID);
-    level->eventTimerTextID = entity_value_text_add(ecs, &game->resources.fonts[FONT_SMALL], BUFFER_INTERFACE,
-                                                    &LEVEL_UI_EVENT_TIMER_TEXT_POSITION, COMPONENT_TIMER,
-                                                    VALUE_TEXT_TYPE_TIME, LEVEL_UI_EVENT_TIME_FORMAT,
-                                                    level->eventTimerID);
+    if (level->eventNameTextID != ENTITY_NONE)
+        ecs_entity_delete(ecs, level->eventNameTextID);
+    ecs->isLog = true;
+    level->eventTimerTextID = _level_ui_number_add(level, FONT_SMALL, LEVEL_UI_EVENT_TIME_X, rowY, COMPONENT_TIMER,
+                                                   VALUE_TEXT_TYPE_TIME, LEVEL_UI_TIME_FORMAT, level->eventTimerID);
+    char name[64];
+    _level_ui_event_name_get(level->event, name, sizeof(name));
+    level->eventNameTextID = _level_ui_label_add(level, name, LEVEL_UI_EVENT_NAME_X, rowY);
+}
+
+void level_ui_event_hide(Level* level)
+{
+    Ecs* ecs = &level->game->ecs;
+    ecs->isLog = false;
+    for (EntityID* id : {&level->eventTimerTextID, &level->eventNameTextID, &level->eventIconID}) {
+        if (*id != ENTITY_NONE)
+            ecs_entity_delete(ecs, *id);
+        *id = ENTITY_NONE;
+    }
+    ecs->isLog = true;
+    entity_panel_delete(&level->eventPanel, ecs);
 }
 
 void level_ui_field_position_clear(vec3 position)
@@ -160,6 +278,9 @@ void level_ui_tick(Level* level)
     const f32* color = food->count < food->capacity ? LEVEL_UI_FOOD_COLOR : LEVEL_UI_FOOD_FULL_COLOR;
     for (u32 c = 0; c < 4; c++)
         text->color[c] = color[c];
+
+    // The speaker follows the music's mute, whichever screen set it.
+    entity_icon_set(ecs, level->speakerIconID, level->game->isMusicPaused ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
 }
 
 void _level_ui_threshold_tick(Level* level)
@@ -205,6 +326,12 @@ void _level_ui_threshold_tick(Level* level)
     auto* atlas = ecs_component_get<ComponentAtlas>(ecs, level->medalID);
     if (atlas != nullptr)
         atlas->frame = level->nextMedal - 1;
+
+    auto* label = ecs_component_get<ComponentText>(ecs, level->medalLabelTextID);
+    if (label != nullptr) {
+        const char* string = level->medal == MEDAL_GOLD ? LEVEL_UI_MEDAL_DONE_LABEL : LEVEL_UI_MEDAL_LABELS[level->nextMedal];
+        component_text_string_set(label, ecs, string, COMPONENT_TEXT_STRING_MAX);
+    }
 }
 
 } // namespace pondwick

@@ -16,9 +16,9 @@ struct LevelUiArea {
     bool isBottom;
 };
 inline constexpr LevelUiArea LEVEL_UI_AREAS[] = {
-    {{0.0f, 0.0f, 170.0f, 80.0f}, false},      // carried food with its icon
-    {{540.0f, 0.0f, 240.0f, 100.0f}, false},   // the clock and the event clock under it
-    {{1140.0f, 0.0f, 140.0f, 115.0f}, false},  // score, next medal's score and the medal
+    {{0.0f, 0.0f, 170.0f, 80.0f}, false},      // carried food with its icon, the speaker under it
+    {{470.0f, 0.0f, 340.0f, 100.0f}, false},   // the clock and the running event's plate under it
+    {{1040.0f, 0.0f, 240.0f, 115.0f}, false},  // score, next medal with its score
     {{1030.0f, 620.0f, 250.0f, 100.0f}, true}, // power and stamina meters with their potions
 };
 // A pickup on the field (128 units wide, a fifth of that on screen) also bobs above its place:
@@ -29,7 +29,9 @@ inline constexpr f32 LEVEL_UI_FIELD_CLEARANCE = 24.0f;
 void level_ui_init(Level* level);
 // (Re)creates the event timer display for the current event timer.
 void level_ui_event_timer_init(Level* level);
-// The medal watch and the food counter's colour, every level step.
+// Removes the event's plate, name, hourglass and clock: no event comes once time is up.
+void level_ui_event_hide(Level* level);
+// The medal watch, the food counter's colour and the speaker, every level step.
 void level_ui_tick(Level* level);
 // The medal watch alone: announces a new medal and moves the goal on.
 void _level_ui_threshold_tick(Level* level);

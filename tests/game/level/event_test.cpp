@@ -18,6 +18,8 @@
 
 #include <string>
 
+#include <algorithm>
+
 namespace pondwick {
 
 namespace {
@@ -35,7 +37,10 @@ std::string newest_message_get()
         return "";
     const EntityID id = *static_cast<const EntityID*>(vector_get(queue, s32(queue->length - 1)));
     const auto* text = ecs_component_get<ComponentText>(&game_fixture_game()->ecs, id);
-    return text != nullptr ? std::string(text->string) : "";
+    // A long message is broken into lines on its panel: its words are what count.
+    std::string words = text != nullptr ? std::string(text->string) : "";
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    return words;
 }
 
 // Starts a level with its countdown skipped.

@@ -67,10 +67,12 @@ TEST_F(GuidanceTest, AtTimeUpLevelTwoSaysToFetchTheAmuletAndDropsTheFrozenEventC
 {
     level_start(STATE_LEVEL_TWO);
     time_up();
+    // The result waits for the amulet: the hint alone speaks until it is fetched.
     const std::vector<std::string> lines = queue_strings();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("Level failed...", 0), 0u);
-    EXPECT_EQ(lines[1], AMULET_HINT);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], AMULET_HINT);
+    EXPECT_EQ(std::string(level()->resultLine).rfind("Level failed...", 0), 0u);
+    EXPECT_FALSE(level()->isResultShown);
     EXPECT_EQ(level()->eventTimerTextID, ENTITY_NONE);
     for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
         const std::string string(text.string, static_cast<size_t>(text.length));

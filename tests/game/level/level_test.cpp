@@ -8,6 +8,8 @@
 #include "ecs/components/component_stage.h"
 #include "ecs/components/component_timer.h"
 
+#include "game/level/result.h"
+
 #include <SDL_mixer.h>
 
 namespace pondwick {
@@ -50,6 +52,15 @@ protected:
         return ids;
     }
 
+    // A click of the left button, down in one step and up in the next.
+    void click()
+    {
+        game_fixture_mouse_button_set(SDL_BUTTON_LEFT, true);
+        game_fixture_step(1);
+        game_fixture_mouse_button_set(SDL_BUTTON_LEFT, false);
+        game_fixture_step(1);
+    }
+
     // Runs the clock out: the tick pass finishes the timer, and the next step closes play.
     void time_up()
     {
@@ -80,7 +91,8 @@ TEST_F(LevelTest, LaterLevelsShowTheirMetersAndEventClock)
     level_start(STATE_LEVEL_TWO);
     EXPECT_EQ(level()->powerMeterID, ENTITY_NONE);
     EXPECT_NE(level()->eventTimerTextID, ENTITY_NONE);
-    EXPECT_EQ(text_string(level()->eventTimerTextID), "Event: 0'30\"00");
+    EXPECT_EQ(text_string(level()->eventTimerTextID), "0'30\"00");
+    EXPECT_EQ(text_string(level()->eventNameTextID), "None");
     EXPECT_EQ(text_string(level()->timerTextID), "3'00\"00");
 
     level_start(STATE_LEVEL_THREE);
@@ -104,9 +116,14 @@ TEST_F(LevelTest, TimeUpDropsTheLoadRecordsTheScoreGrowsTheMistressAndShowsTheRe
     EXPECT_EQ(level()->score, 260);
     EXPECT_TRUE(level()->isPassed);
     EXPECT_EQ(stage(), 1);
+    // The result line's words stand in the result panel, one part to a row; the messages are gone.
     // Nothing was recorded before: the first medal is a new best.
-    EXPECT_EQ(queue_strings(), (std::vector<std::string>{
-                                   "Level complete! | Medal: Silver | Medal time: 1'23\"50 | Score: 260 | New best!"}));
+    EXPECT_STREQ(level()->resultLine,
+                 "Level complete! | Medal: Silver | Medal time: 1'23\"50 | Score: 260 | New best!");
+    EXPECT_TRUE(queue_strings().empty());
+    ASSERT_TRUE(level()->isResultShown);
+    for (const char* part : {"Level complete!", "Medal: Silver", "Medal time: 1'23\"50", "Score: 260", "New best!"})
+        EXPECT_EQ(text_count(part), 1u) << part;
     EXPECT_TRUE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
     EXPECT_EQ(text_count("FINISH!"), 1u);
 }
@@ -136,7 +153,8 @@ TEST_F(LevelTest, TheResultSaysWhenTheAttemptIsANewBest)
         level()->medalTime = 5010;
         time_up();
         EXPECT_EQ(level()->isNewBest, c.isNewBest);
-        EXPECT_EQ(queue_strings(), (std::vector<std::string>{c.isNewBest ? result + " | New best!" : result}));
+        EXPECT_EQ(std::string(level()->resultLine), c.isNewBest ? result + " | New best!" : result);
+        EXPECT_EQ(text_count("New best!"), c.isNewBest ? 1u : 0u);
     }
 }
 
@@ -149,8 +167,9 @@ TEST_F(LevelTest, TimeUpBelowBronzeFailsAndLeavesTheMistressAsSheWas)
     EXPECT_FALSE(level()->isPassed);
     EXPECT_EQ(level()->medal, MEDAL_NONE);
     EXPECT_EQ(stage(), 0);
-    EXPECT_EQ(queue_strings(),
-              (std::vector<std::string>{"Level failed... | Medal: None | Medal time: -'--\"-- | Score: 199"}));
+    EXPECT_STREQ(level()->resultLine, "Level failed... | Medal: None | Medal time: -'--\"-- | Score: 199");
+    for (const char* part : {"Level failed...", "Medal: None", "Medal time: -'--\"--", "Score: 199"})
+        EXPECT_EQ(text_count(part), 1u) << part;
 }
 
 TEST_F(LevelTest, TheMistressNeverGrowsPastTheLastStage)
@@ -165,7 +184,7 @@ TEST_F(LevelTest, TheMistressNeverGrowsPastTheLastStage)
     EXPECT_EQ(stage(), 4);
 }
 
-TEST_F(LevelTest, AfterTheClosingDelayTheResultIsRecordedAndTheTitleOpens)
+TEST_F(LevelTest, TheResultWaitsForAClickAfterItsDelayThenIsRecordedAndTheTitleOpens)
 {
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
@@ -175,10 +194,24 @@ TEST_F(LevelTest, AfterTheClosingDelayTheResultIsRecordedAndTheTitleOpens)
     EXPECT_GT(medalTime, 0);
     time_up();
 
-    game_fixture_step(598);
+    // A click during the delay does nothing, and no continue mark shows yet.
+    game_fixture_step(100);
+    click();
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+    EXPECT_EQ(level()->resultContinueID, ENTITY_NONE);
+    // After it the panel stays until a click, with the continue mark.
+    game_fixture_step(1500);
     ASSERT_EQ(state()->type, STATE_LEVEL_ONE);
     EXPECT_FALSE(level()->isDone);
-    game_fixture_step(5);
+    EXPECT_NE(level()->resultContinueID, ENTITY_NONE);
+    EXPECT_EQ(text_count("Click or press a key"), 1u);
+    // The mute key does not leave it (pressed twice: the mute stays as it was).
+    for (u32 i = 0; i < 2; i++) {
+        game_fixture_key_tap(SDL_SCANCODE_M);
+        game_fixture_step(2);
+        EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+    }
+    click();
     EXPECT_EQ(state()->type, STATE_TITLE);
     EXPECT_EQ(state()->levelData[0].status, LEVEL_STATUS_BRONZE);
     EXPECT_EQ(state()->levelData[0].time, medalTime);
@@ -194,6 +227,8 @@ TEST_F(LevelTest, PassingLevelFiveLeadsToTheFinalCutscene)
     game_fixture_step(1);
     time_up();
     game_fixture_step(610);
+    game_fixture_key_tap(SDL_SCANCODE_RETURN);
+    game_fixture_step(1);
     EXPECT_EQ(state()->type, STATE_CUTSCENE_FINAL);
     EXPECT_EQ(state()->levelData[4].status, LEVEL_STATUS_BRONZE);
 }
@@ -214,9 +249,13 @@ TEST_F(LevelTest, LevelTwoWaitsForTheAmuletWithoutLimit)
     EXPECT_EQ(state()->type, STATE_LEVEL_TWO);
     EXPECT_FALSE(level()->isDone);
 
-    // The creature picks it up: the collectible is gone, and the level ends in the next step.
+    // The creature picks it up: the collectible is gone, the result panel comes in the next step,
+    // and a click after a short wait leaves.
     ecs_entity_delete(ecs(), level()->amuletID);
     game_fixture_step(1);
+    EXPECT_TRUE(level()->isResultShown);
+    game_fixture_step(LEVEL_RESULT_AMULET_WAIT_TICKS);
+    click();
     EXPECT_EQ(state()->type, STATE_TITLE);
     EXPECT_EQ(state()->levelData[1].score, 50);
     EXPECT_EQ(state()->levelData[1].time, 0);

@@ -2,7 +2,10 @@
 
 #include "level_fixture.h"
 
+#include "ecs/components/component_atlas.h"
+#include "ecs/components/component_text.h"
 #include "ecs/components/component_timer.h"
+#include "engine/ui_kit_layout.h"
 #include "engine/renderer.h"
 
 namespace pondwick {
@@ -26,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(PauseTest, PauseFreezesTheRegistryDimsTheFieldAndShowsItsTexts)
+TEST_F(PauseTest, PauseFreezesTheRegistryDimsEverythingAndShowsItsPanel)
 {
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
@@ -37,10 +40,21 @@ TEST_F(PauseTest, PauseFreezesTheRegistryDimsTheFieldAndShowsItsTexts)
     EXPECT_TRUE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
     EXPECT_TRUE(ecs()->isFunctionDisabled[ECS_FUNCTION_UPDATE]);
     EXPECT_EQ(text_count("PAUSED"), 1u);
-    EXPECT_EQ(text_count("R - Retry | ESC - Title Screen"), 1u);
-    for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_WORLD_TOP; buffer++)
-        EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.5f, 0.5f, 0.5f, 1.0f})) << "buffer " << buffer;
-    EXPECT_EQ(buffer_color(BUFFER_INTERFACE), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
+    // The three choices, each beside its key, and the music's key.
+    for (const char* words : {"Resume", "Retry", "Title Screen", "P", "R", "ESC", "M"})
+        EXPECT_EQ(text_count(words), 1u) << words;
+    EXPECT_EQ(text_count(g()->isMusicPaused ? "Music off" : "Music on"), 1u);
+    // The field, the interface and the messages dim; the panel above them and the cursor do not.
+    for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_INTERFACE; buffer++)
+        EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.45f, 0.45f, 0.45f, 1.0f})) << "buffer " << buffer;
+    EXPECT_EQ(buffer_color(BUFFER_INTERFACE_TOP), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_CURSOR), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
+    // Everything of the panel lies in the buffer above the dimmed ones.
+    for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+        if (std::string(text.string) == "PAUSED" || std::string(text.string) == "Resume") {
+            EXPECT_EQ(text.buffer, BUFFER_INTERFACE_TOP);
+        }
+    }
 
     const s32 clock = ecs_component_get<ComponentTimer>(ecs(), level()->timerID)->value;
     game_fixture_step(50);
@@ -57,7 +71,7 @@ TEST_F(PauseTest, LosingTheWindowFocusPausesLikePAndComingBackDoesNotUnpause)
     ASSERT_TRUE(level()->isPaused);
     EXPECT_TRUE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
     EXPECT_EQ(text_count("PAUSED"), 1u);
-    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.45f, 0.45f, 0.45f, 1.0f}));
 
     // Focus back: nothing arrives for the game, it stays paused; a second loss keeps one pause.
     game_fixture_step(20);
@@ -106,22 +120,47 @@ TEST_F(PauseTest, PausingTwiceLeavesNoTextAndFullColour)
     EXPECT_FALSE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
     EXPECT_FALSE(ecs()->isFunctionDisabled[ECS_FUNCTION_UPDATE]);
     EXPECT_EQ(text_count("PAUSED"), 0u);
-    EXPECT_EQ(text_count("R - Retry | ESC - Title Screen"), 0u);
-    for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_WORLD_TOP; buffer++)
+    EXPECT_EQ(text_count("Resume"), 0u);
+    EXPECT_EQ(text_count("ESC"), 0u);
+    for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_INTERFACE; buffer++)
         EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f})) << "buffer " << buffer;
 }
 
-TEST_F(PauseTest, TheDuskLevelKeepsItsWorldTintAcrossAPause)
+TEST_F(PauseTest, TheDuskLevelKeepsItsTintsAcrossAPause)
 {
     level_start(STATE_LEVEL_FOUR);
-    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.85f, 0.55f, 0.5f, 1.0f}));
+    const std::vector<f32> ground = {LEVEL_GROUND_TINT_COLOR[0], LEVEL_GROUND_TINT_COLOR[1], LEVEL_GROUND_TINT_COLOR[2], 1.0f};
+    const std::vector<f32> world = {LEVEL_WORLD_TINT_COLOR[0], LEVEL_WORLD_TINT_COLOR[1], LEVEL_WORLD_TINT_COLOR[2], 1.0f};
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), world);
+    EXPECT_EQ(buffer_color(BUFFER_PLANE), ground);
     pause_press();
-    // Dimmed like the other buffers: half the tint, not black.
-    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.425f, 0.275f, 0.25f, 1.0f}));
-    EXPECT_EQ(buffer_color(BUFFER_PLANE), (std::vector<f32>{0.5f, 0.5f, 0.5f, 1.0f}));
+    // Dimmed like the other buffers: the tint times the dim, not black.
+    for (u32 c = 0; c < 3; c++) {
+        EXPECT_FLOAT_EQ(buffer_color(BUFFER_WORLD)[c], world[c] * 0.45f);
+        EXPECT_FLOAT_EQ(buffer_color(BUFFER_PLANE)[c], ground[c] * 0.45f);
+    }
+    EXPECT_EQ(buffer_color(BUFFER_INTERFACE), (std::vector<f32>{0.45f, 0.45f, 0.45f, 1.0f}));
     pause_press();
-    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.85f, 0.55f, 0.5f, 1.0f}));
-    EXPECT_EQ(buffer_color(BUFFER_PLANE), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), world);
+    EXPECT_EQ(buffer_color(BUFFER_PLANE), ground);
+    EXPECT_EQ(buffer_color(BUFFER_INTERFACE), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+// M mutes while paused too: the panel's music row and the interface's speaker follow it.
+TEST_F(PauseTest, TheSpeakerFollowsTheMuteOnThePanelAndInTheInterface)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    const bool wasMuted = g()->isMusicPaused;
+    pause_press();
+    key_release_step(SDL_SCANCODE_M);
+    ASSERT_NE(g()->isMusicPaused, wasMuted);
+    EXPECT_EQ(text_count(g()->isMusicPaused ? "Music off" : "Music on"), 1u);
+    const UiIcon expected = g()->isMusicPaused ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON;
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->pauseSpeakerID)->frame, (u32)expected);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->speakerIconID)->frame, (u32)expected);
+    key_release_step(SDL_SCANCODE_M);
+    EXPECT_EQ(g()->isMusicPaused, wasMuted);
 }
 
 TEST_F(PauseTest, RetryRebuildsTheLevelWithoutCutsceneAndKeepsTheProgress)

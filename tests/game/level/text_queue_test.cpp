@@ -1,9 +1,12 @@
-// The message queue: stacking positions, expiry, moving down, clearing.
+// The message queue: panels stacked from the top, the newest first, expiry, the cap, clearing.
 
 #include "level_fixture.h"
 
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/entities/entity_panel.h"
 #include "engine/font.h"
 #include "game/level/text_queue.h"
+#include "game/level/ui.h"
 
 #include <algorithm>
 
@@ -12,82 +15,118 @@ namespace {
 
 class TextQueueTest : public LevelFixture {
 protected:
-    // Where message `index` stands above the ones before it: a point size (24) each, and a line
-    // skip more for every further line of a wrapped one.
-    f32 stacked_y(u32 index)
-    {
-        const f32 lineSkip = static_cast<f32>(font_line_skip_get(&g()->resources.fonts[FONT_SMALL]));
-        f32 y = 675.0f;
-        for (u32 j = 0; j <= index; j++) {
-            const std::string string = text_string(queue_id(j));
-            const f32 breaks = static_cast<f32>(std::count(string.begin(), string.end(), '\n'));
-            y -= (j == 0 ? 0.0f : 24.0f) + breaks * lineSkip;
-        }
-        return y;
-    }
     f32 line_y(u32 index)
     {
         return ecs_component_get<ComponentText>(ecs(), queue_id(index))->position[1];
     }
+    // The drawn rectangle of message `index`'s panel: from its top-left piece to its bottom-right one.
+    SDL_FRect panel_rect(u32 index)
+    {
+        const auto* panel = static_cast<const EntityPanel*>(vector_get(&level()->textQueuePanels, static_cast<s32>(index)));
+        const auto* first = ecs_component_get<ComponentTextureQuad>(ecs(), panel->pieces[0]);
+        const auto* last = ecs_component_get<ComponentTextureQuad>(ecs(), panel->pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
+        return {first->position[0], first->position[1], last->position[0] + last->size[0] - first->position[0],
+                last->position[1] + last->size[1] - first->position[1]};
+    }
+    // Every message lies inside its own panel, and no two panels touch.
+    void panels_check()
+    {
+        const u32 count = level()->textQueue.length;
+        ASSERT_EQ(level()->textQueuePanels.length, count);
+        for (u32 i = 0; i < count; i++) {
+            const SDL_FRect r = panel_rect(i);
+            const auto* text = ecs_component_get<ComponentText>(ecs(), queue_id(i));
+            EXPECT_GE(text->position[0], r.x) << "message " << i;
+            EXPECT_GE(text->position[1], r.y) << "message " << i;
+            EXPECT_LE(text->position[1] + static_cast<f32>(font_height_get(text->font)), r.y + r.h) << "message " << i;
+            for (u32 j = i + 1; j < count; j++) {
+                const SDL_FRect o = panel_rect(j);
+                EXPECT_TRUE(r.y + r.h < o.y || o.y + o.h < r.y) << "panels " << i << " and " << j;
+            }
+        }
+    }
 };
 
-TEST_F(TextQueueTest, LinesStackUpwardFromTheBottomLine)
+TEST_F(TextQueueTest, NewerMessagesStandAboveOlderOnesEachOnItsPanel)
 {
     level_start(STATE_LEVEL_ONE);
     // The countdown's two hints are already showing.
     ASSERT_EQ(level()->textQueue.length, 2u);
     level_text_queue_add(level(), "third");
-    level_text_queue_add(level(), "fourth");
-    level_text_queue_add(level(), "fifth");
-
-    const f32 expected[] = {675.0f, 651.0f, 627.0f, 603.0f, 579.0f};
-    ASSERT_EQ(level()->textQueue.length, 5u);
-    for (u32 i = 0; i < 5; i++) {
-        EXPECT_FLOAT_EQ(line_y(i), expected[i]) << "line " << i;
-        EXPECT_FLOAT_EQ(ecs_component_get<ComponentText>(ecs(), queue_id(i))->position[0], 25.0f);
+    ASSERT_EQ(level()->textQueue.length, 3u);
+    EXPECT_LT(line_y(2), line_y(1));
+    EXPECT_LT(line_y(1), line_y(0));
+    panels_check();
+    // Clear of the interface's areas at the top and of the meters: below the top areas, and
+    // the whole stack ends well above the bottom edge.
+    for (u32 i = 0; i < 3; i++) {
+        const SDL_FRect r = panel_rect(i);
+        EXPECT_GE(r.y, LEVEL_UI_AREAS[0].rectangle.y + LEVEL_UI_AREAS[0].rectangle.h);
+        EXPECT_LT(r.y + r.h, 400.0f);
     }
 }
 
-TEST_F(TextQueueTest, LinesMoveDownInTheStepTheOldestExpires)
+TEST_F(TextQueueTest, AFourthMessageMakesTheOldestGiveWay)
+{
+    level_start(STATE_LEVEL_ONE);
+    const EntityID oldest = queue_id(0);
+    level_text_queue_add(level(), "third");
+    level_text_queue_add(level(), "fourth");
+    ASSERT_EQ(level()->textQueue.length, LEVEL_TEXT_QUEUE_MAX);
+    EXPECT_FALSE(has(COMPONENT_TEXT, oldest));
+    EXPECT_EQ(queue_strings(), (std::vector<std::string>{"Press SPACE to skip countdown...", "third", "fourth"}));
+    panels_check();
+}
+
+TEST_F(TextQueueTest, LongMessagesWrapAndTheirPanelsGrow)
+{
+    level_start(STATE_LEVEL_ONE);
+    level_text_queue_clear(level());
+    level_text_queue_add(level(), "short");
+    const f32 shortHeight = panel_rect(0).h;
+    level_text_queue_add(level(), "Get all the food you can hold and return to your mistress to feed her. Collect all food to spawn more!");
+    const std::string wrapped = text_string(queue_id(1));
+    EXPECT_NE(wrapped.find('\n'), std::string::npos);
+    EXPECT_GT(panel_rect(1).h, shortHeight);
+    EXPECT_LE(panel_rect(1).w, level_text_queue_width_get() + 40.0f);
+    panels_check();
+}
+
+TEST_F(TextQueueTest, MessagesMoveUpInTheStepTheNewerOneExpires)
 {
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
-    // The three tutorial lines, then one newer line a little later.
+    // The three tutorial lines; a newer line a little later stands on top of them.
     ASSERT_EQ(level()->textQueue.length, 3u);
     game_fixture_step(100);
     level_text_queue_add(level(), "newer");
-    EXPECT_FLOAT_EQ(line_y(3), stacked_y(3));
+    ASSERT_EQ(level()->textQueue.length, 3u); // the oldest tutorial line gave way
+    const f32 top = line_y(2);
 
-    // The tutorial lines last 900 ticks. In every step the newer line stands one line above each
-    // older line still queued, so it moves down in the very step an older one is dropped.
+    // The tutorial lines expire together 900 ticks after they came; "newer" keeps the top.
     u32 steps = 0;
     while (level()->textQueue.length > 1 && steps < 1000) {
         game_fixture_step(1);
         steps++;
-        const u32 newest = level()->textQueue.length - 1;
-        ASSERT_EQ(text_string(queue_id(newest)), "newer");
-        // A line that expired in this step's tick pass leaves the queue in the next level step.
-        bool isStale = false;
-        for (u32 j = 0; j < newest; j++)
-            isStale = isStale || !has(COMPONENT_TEXT, queue_id(j));
-        if (!isStale) {
-            EXPECT_FLOAT_EQ(line_y(newest), stacked_y(newest)) << "step " << steps;
-        }
+        ASSERT_EQ(text_string(queue_id(level()->textQueue.length - 1)), "newer");
+        EXPECT_FLOAT_EQ(line_y(level()->textQueue.length - 1), top);
     }
     ASSERT_EQ(level()->textQueue.length, 1u);
-    EXPECT_FLOAT_EQ(line_y(0), 675.0f);
-    // They were created 101 steps before the newer line, so it stands alone about 800 steps later.
     EXPECT_GE(steps, 795u);
     EXPECT_LE(steps, 805u);
+    panels_check();
 }
 
-TEST_F(TextQueueTest, ClearDeletesEveryLine)
+TEST_F(TextQueueTest, ClearDeletesEveryMessageAndPanel)
 {
     level_start(STATE_LEVEL_ONE);
     const EntityID first = queue_id(0);
+    const EntityID piece = static_cast<const EntityPanel*>(vector_get(&level()->textQueuePanels, 0))->pieces[4];
     level_text_queue_clear(level());
     EXPECT_EQ(level()->textQueue.length, 0u);
+    EXPECT_EQ(level()->textQueuePanels.length, 0u);
     EXPECT_FALSE(has(COMPONENT_TEXT, first));
+    EXPECT_FALSE(has(COMPONENT_TEXTURE_QUAD, piece));
     EXPECT_EQ(text_count("Need a break? Press P to pause."), 0u);
 }
 

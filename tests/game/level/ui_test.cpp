@@ -6,6 +6,8 @@
 #include "ecs/components/component_collectible.h"
 #include "ecs/components/component_food.h"
 #include "ecs/components/component_threshold.h"
+#include "engine/font.h"
+#include "engine/ui_kit_layout.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_timer.h"
 #include "engine/resources.h"
@@ -93,7 +95,10 @@ TEST_F(UiTest, TheFoodCounterIsRedExactlyWhileTheCreatureIsFull)
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
     auto* food = ecs_component_get<ComponentFood>(ecs(), level()->playerID);
-    const auto red = [&] { return ecs_component_get<ComponentText>(ecs(), level()->foodTextID)->color[1] == 0.0f; };
+    const auto red = [&] {
+        const f32* color = ecs_component_get<ComponentText>(ecs(), level()->foodTextID)->color;
+        return color[0] == 1.0f && color[1] < 0.5f && color[2] < 0.5f;
+    };
 
     food->count = 24;
     game_fixture_step(1);
@@ -132,10 +137,24 @@ TEST_F(UiTest, TheCounterAndEachMeterShowThePickupTheyCount)
             found[atlas->frame]++;
         }
         const auto centre_y = [](const vec4 r) { return r[1] + r[3] / 2; };
-        ASSERT_EQ(found[COLLECTIBLE_TYPE_FOOD], 1u);
-        EXPECT_GE(icons[COLLECTIBLE_TYPE_FOOD][0], 0.0f);
-        EXPECT_LE(icons[COLLECTIBLE_TYPE_FOOD][0] + icons[COLLECTIBLE_TYPE_FOOD][2], 32.0f) << "left of the counter";
-        EXPECT_NEAR(centre_y(icons[COLLECTIBLE_TYPE_FOOD]), 32.0f + 22.0f, 6.0f) << "on the counter's line";
+        // The food is the kit's food icon, left of the counter and on its line.
+        const Texture* kit = &g()->resources.textures[TEXTURE_UI_ICONS];
+        u32 foodIcons = 0;
+        const auto* counter = ecs_component_get<ComponentText>(ecs(), level()->foodTextID);
+        for (ComponentTextureQuad& quad : ecs_component_records_get<ComponentTextureQuad>(ecs())) {
+            const auto* atlas = quad.texture == kit ? ecs_component_get<ComponentAtlas>(ecs(), quad.component.id) : nullptr;
+            if (atlas == nullptr || atlas->frame != UI_ICON_FOOD)
+                continue;
+            foodIcons++;
+            vec4 r;
+            component_texture_quad_rectangle_get(&quad, &r);
+            EXPECT_GE(r[0], 0.0f);
+            EXPECT_LE(r[0] + r[2], counter->position[0]) << "left of the counter";
+            const f32 lineCentre = counter->position[1] + static_cast<f32>(font_height_get(counter->font)) / 2.0f;
+            EXPECT_NEAR(centre_y(r), lineCentre, 4.0f) << "on the counter's line";
+        }
+        EXPECT_EQ(foodIcons, 1u);
+        EXPECT_EQ(found[COLLECTIBLE_TYPE_FOOD], 0u);
         const struct {
             CollectibleType type;
             f32 meterY;

@@ -1,0 +1,90 @@
+#include "game/level/hero.h"
+
+#include "core/game.h"
+#include "ecs/components/component_physics.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_icon.h"
+#include "ecs/entities/entity_sprite.h"
+#include "engine/resources.h"
+#include "game/level/level.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace pondwick {
+
+// The field is drawn at a fifth of its size: the ring's picture shows at 1:1.
+static constexpr f32 LEVEL_HERO_FIELD_SCALE = 5.0f;
+static constexpr vec2 LEVEL_HERO_RING_SIZE = {UI_HERO_RING_WIDTH * LEVEL_HERO_FIELD_SCALE,
+                                              UI_HERO_RING_HEIGHT * LEVEL_HERO_FIELD_SCALE};
+// Just in front of the field's ground picture, behind everything else of the ground buffer.
+static constexpr f32 LEVEL_HERO_RING_DEPTH = 0.9f;
+// The ring's centre lies this far above the sprite's bottom edge (field units): round the feet.
+static constexpr f32 LEVEL_HERO_RING_RISE = 40.0f;
+static constexpr f32 LEVEL_HERO_MARKER_SIDE = 32.0f;
+static constexpr f32 LEVEL_HERO_MARKER_GAP = 6.0f; // screen units above the creature's head
+// How much of the creature the mistress must cover before the pin shows.
+static constexpr f32 LEVEL_HERO_HIDDEN_SHARE = 0.4f;
+
+void level_hero_init(Level* level)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+    const vec3 position = {0.0f, 0.0f, LEVEL_HERO_RING_DEPTH};
+    level->heroRingID = entity_sprite_add(ecs, &game->resources.textures[TEXTURE_HERO_RING], BUFFER_PLANE,
+                                          ORIGIN_CENTER, &LEVEL_HERO_RING_SIZE, &position);
+    // The ground's colour cast would dull the ring: it keeps its own light.
+    auto* ring = ecs_component_get<ComponentTextureQuad>(ecs, level->heroRingID);
+    if (ring != nullptr)
+        for (u32 c = 0; c < 3; c++)
+            ring->colorCover[c] = -level->settings.colorCover[c];
+    const vec3 markerPosition = {0.0f, 0.0f, 0.0f};
+    level->heroMarkerID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_MARKER, &markerPosition, LEVEL_HERO_MARKER_SIDE);
+    level_hero_tick(level);
+}
+
+// Share of rectangle a (left, top, width, height) that b covers.
+static f32 _level_hero_cover_get(const vec4 a, const vec4 b)
+{
+    const f32 w = std::fmin(a[0] + a[2], b[0] + b[2]) - std::fmax(a[0], b[0]);
+    const f32 h = std::fmin(a[1] + a[3], b[1] + b[3]) - std::fmax(a[1], b[1]);
+    if (w <= 0.0f || h <= 0.0f || a[2] <= 0.0f || a[3] <= 0.0f)
+        return 0.0f;
+    return (w * h) / (a[2] * a[3]);
+}
+
+void level_hero_tick(Level* level)
+{
+    Ecs* ecs = &level->game->ecs;
+    const auto* physics = ecs_component_get<ComponentPhysics>(ecs, level->playerID);
+    const auto* player = ecs_component_get<ComponentTextureQuad>(ecs, level->playerID);
+    auto* ring = ecs_component_get<ComponentTextureQuad>(ecs, level->heroRingID);
+    if (physics == nullptr || player == nullptr || ring == nullptr)
+        return;
+    vec2 size;
+    component_texture_quad_size_get(player, &size);
+    ring->position[0] = physics->position[0];
+    ring->position[1] = physics->position[1] + 0.5f * size[1] - LEVEL_HERO_RING_RISE;
+
+    // The pin: over the creature while the mistress stands in front of it.
+    auto* marker = ecs_component_get<ComponentTextureQuad>(ecs, level->heroMarkerID);
+    const auto* target = ecs_component_get<ComponentTextureQuad>(ecs, level->targetID);
+    if (marker == nullptr || target == nullptr)
+        return;
+    vec4 playerRect, targetRect;
+    component_texture_quad_rectangle_get(player, &playerRect);
+    component_texture_quad_rectangle_get(target, &targetRect);
+    const bool isBehind = player->position[2] > target->position[2];
+    // Not over the pause's or the result's panel.
+    const bool isHidden = isBehind && _level_hero_cover_get(playerRect, targetRect) >= LEVEL_HERO_HIDDEN_SHARE &&
+                          !level->isPaused && !level->isResultShown;
+    const f32 scale = isHidden ? 1.0f : 0.0f;
+    marker->scale[0] = scale;
+    marker->scale[1] = scale;
+    marker->position[0] = std::round(physics->position[0] / LEVEL_HERO_FIELD_SCALE);
+    marker->position[1] = std::round(playerRect[1] / LEVEL_HERO_FIELD_SCALE - LEVEL_HERO_MARKER_GAP -
+                                     LEVEL_HERO_MARKER_SIDE / 2.0f);
+}
+
+} // namespace pondwick

@@ -1,0 +1,207 @@
+#include "game/level/result.h"
+
+#include "core/game.h"
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+#include "ecs/entities/entity_icon.h"
+#include "ecs/entities/entity_sprite_atlas.h"
+#include "engine/control.h"
+#include "engine/font.h"
+#include "engine/keyboard.h"
+#include "engine/mouse.h"
+#include "engine/resources.h"
+#include "engine/time.h"
+#include "game/level/level.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace pondwick {
+
+static constexpr vec4 LEVEL_RESULT_PANEL = {380.0f, 214.0f, 520.0f, 400.0f};
+static constexpr f32 LEVEL_RESULT_PANEL_DEPTH = 0.5f;
+static constexpr u32 LEVEL_RESULT_PARTS_MAX = 5;
+static constexpr vec4 LEVEL_RESULT_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
+static constexpr vec4 LEVEL_RESULT_FAINT_COLOR = {0.17f, 0.11f, 0.09f, 0.38f};
+static constexpr vec4 LEVEL_RESULT_GOLD_COLOR = {0.62f, 0.38f, 0.05f, 1.0f};
+static constexpr vec4 LEVEL_RESULT_RULE_COLOR = {0.80f, 0.54f, 0.14f, 0.8f};
+// The big medal and its words on the left, the score against the medals on the right.
+static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 492.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_Y = 358.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
+static constexpr f32 LEVEL_RESULT_RIGHT_X = 620.0f;
+static constexpr f32 LEVEL_RESULT_SCORE_Y = 306.0f;
+static constexpr f32 LEVEL_RESULT_GOALS_Y = 360.0f;
+static constexpr f32 LEVEL_RESULT_GOAL_STEP = 34.0f;
+static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 578.0f;
+static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT = "Click or press a key";
+static constexpr const char* LEVEL_RESULT_GOAL_NAMES[] = {"Bronze", "Silver", "Gold"};
+static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_FRAME = {32, 32};
+static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_ATLAS = {1, 3};
+static constexpr const char* LEVEL_RESULT_SEPARATOR = " | ";
+
+static f32 _level_result_width_get(const Level* level, FontType font, const char* string)
+{
+    return font_text_width_get(&level->game->resources.fonts[font], string, std::strlen(string));
+}
+
+static f32 _level_result_top_get(const Level* level, FontType font, f32 centerY)
+{
+    return std::round(centerY - static_cast<f32>(font_height_get(&level->game->resources.fonts[font])) / 2.0f);
+}
+
+static EntityID _level_result_text_add(Level* level, FontType font, const char* string, f32 x, f32 centerY,
+                                       const vec4* color)
+{
+    return level_overlay_text_add(&level->resultOverlay, level->game, font, string, x,
+                                  _level_result_top_get(level, font, centerY), 0.0f, color);
+}
+
+static EntityID _level_result_text_centered_add(Level* level, FontType font, const char* string, f32 centerX,
+                                                f32 centerY, const vec4* color)
+{
+    return _level_result_text_add(level, font, string, centerX - _level_result_width_get(level, font, string) / 2.0f,
+                                  centerY, color);
+}
+
+// Splits the result line at its separators into at most LEVEL_RESULT_PARTS_MAX parts.
+static u32 _level_result_parts_get(const char* line, char (*parts)[128])
+{
+    u32 count = 0;
+    const char* start = line;
+    while (count < LEVEL_RESULT_PARTS_MAX) {
+        const char* end = std::strstr(start, LEVEL_RESULT_SEPARATOR);
+        const u64 length = std::min<u64>(end != nullptr ? static_cast<u64>(end - start) : std::strlen(start), 127);
+        std::memcpy(parts[count], start, length);
+        parts[count][length] = '\0';
+        count++;
+        if (end == nullptr)
+            break;
+        start = end + std::strlen(LEVEL_RESULT_SEPARATOR);
+    }
+    return count;
+}
+
+void level_result_show(Level* level, const char* line)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+    LevelOverlay* overlay = &level->resultOverlay;
+    level_overlay_clear(overlay, ecs);
+    level->isResultShown = true;
+    level->resultTicks = 0;
+    level->resultContinueID = ENTITY_NONE;
+
+    level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_RESULT_PANEL, LEVEL_RESULT_PANEL_DEPTH);
+    const f32 centerX = LEVEL_RESULT_PANEL[0] + LEVEL_RESULT_PANEL[2] / 2.0f;
+
+    // The line's parts: the verdict as the title; the medal, its time and the score in their places.
+    char parts[LEVEL_RESULT_PARTS_MAX][128] = {};
+    const u32 count = _level_result_parts_get(line, parts);
+    level->resultTextID = _level_result_text_centered_add(level, FONT_LARGE, parts[0], centerX, LEVEL_RESULT_PANEL[1] + 42.0f,
+                                                          &LEVEL_RESULT_TEXT_COLOR);
+    const vec4 rule = {LEVEL_RESULT_PANEL[0] + 40.0f, LEVEL_RESULT_PANEL[1] + 76.0f, LEVEL_RESULT_PANEL[2] - 80.0f, 3.0f};
+    EntityPanel ruleLine;
+    entity_panel_add(&ruleLine, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &rule, 0.4f);
+    entity_panel_color_set(&ruleLine, ecs, &LEVEL_RESULT_RULE_COLOR);
+    for (EntityID id : ruleLine.pieces)
+        level_overlay_add(overlay, id);
+
+    const vec3 medalPosition = {LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_MEDAL_Y, 0.2f};
+    level_overlay_add(overlay, entity_icon_medal_add(ecs, BUFFER_INTERFACE_TOP, level->medal, &medalPosition,
+                                                     LEVEL_RESULT_MEDAL_SIDE));
+    if (count > 1)
+        _level_result_text_centered_add(level, FONT_DEFAULT, parts[1], LEVEL_RESULT_LEFT_CENTER_X,
+                                        LEVEL_RESULT_MEDAL_Y + 72.0f, &LEVEL_RESULT_TEXT_COLOR);
+    if (count > 2)
+        _level_result_text_centered_add(level, FONT_SMALL, parts[2], LEVEL_RESULT_LEFT_CENTER_X,
+                                        LEVEL_RESULT_MEDAL_Y + 110.0f, &LEVEL_RESULT_TEXT_COLOR);
+    if (count > 3)
+        _level_result_text_add(level, FONT_DEFAULT, parts[3], LEVEL_RESULT_RIGHT_X, LEVEL_RESULT_SCORE_Y,
+                               &LEVEL_RESULT_TEXT_COLOR);
+
+    // The score against each medal: those reached in full, the others faint.
+    const s32 goals[] = {level->settings.bronze, level->settings.silver, level->settings.gold};
+    const Texture* medals = &game->resources.textures[TEXTURE_MEDALS];
+    for (u32 i = 0; i < 3; i++) {
+        const f32 y = LEVEL_RESULT_GOALS_Y + LEVEL_RESULT_GOAL_STEP * static_cast<f32>(i);
+        const bool isReached = level->score >= goals[i];
+        const vec2 size = {28.0f, 28.0f};
+        const vec3 position = {LEVEL_RESULT_RIGHT_X + 14.0f, y, 0.2f};
+        const EntityID icon = entity_sprite_atlas_add(ecs, medals, BUFFER_INTERFACE_TOP, ORIGIN_CENTER, &size, &position,
+                                                      &LEVEL_RESULT_SMALL_MEDAL_FRAME, &LEVEL_RESULT_SMALL_MEDAL_ATLAS, i);
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, icon);
+        const auto* atlas = ecs_component_get<ComponentAtlas>(ecs, icon);
+        if (quad != nullptr && atlas != nullptr) {
+            component_atlas_uv_get(atlas, quad->texture, &quad->uvMin, &quad->uvMax);
+            quad->color[3] = isReached ? 1.0f : 0.4f;
+        }
+        level_overlay_add(overlay, icon);
+        char goal[64];
+        std::snprintf(goal, sizeof(goal), "%s  %i", LEVEL_RESULT_GOAL_NAMES[i], goals[i]);
+        _level_result_text_add(level, FONT_SMALL, goal, LEVEL_RESULT_RIGHT_X + 36.0f, y,
+                               isReached ? &LEVEL_RESULT_TEXT_COLOR : &LEVEL_RESULT_FAINT_COLOR);
+    }
+
+    // A new best: the line's last part beside a star.
+    if (level->isNewBest && count > 4) {
+        const f32 y = LEVEL_RESULT_GOALS_Y + LEVEL_RESULT_GOAL_STEP * 3.0f + 8.0f;
+        const vec3 star = {LEVEL_RESULT_RIGHT_X + 14.0f, y, 0.2f};
+        level_overlay_add(overlay, entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_STAR, &star, 32.0f));
+        _level_result_text_add(level, FONT_DEFAULT, parts[4], LEVEL_RESULT_RIGHT_X + 36.0f, y, &LEVEL_RESULT_GOLD_COLOR);
+    }
+}
+
+// True when a click or a key other than pause and mute came down this step.
+static bool _level_result_continue_check(const Game* game)
+{
+    const Control* control = &game->control;
+    if (control_pressed(control, CONTROL_SELECT) || control_pressed(control, CONTROL_LUNGE) ||
+        control_pressed(control, CONTROL_SKIP))
+        return true;
+    for (u32 key = 1; key < KEYBOARD_KEY_COUNT; key++) {
+        if (key == SDL_SCANCODE_P || key == SDL_SCANCODE_M)
+            continue;
+        if (keyboard_press(&game->input.keyboard, key))
+            return true;
+    }
+    return false;
+}
+
+void level_result_tick(Level* level)
+{
+    if (!level->isResultShown || level->isPaused)
+        return;
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+    const u32 wait = level->settings.isAmuletFinish ? LEVEL_RESULT_AMULET_WAIT_TICKS : LEVEL_RESULT_WAIT_TICKS;
+    level->resultTicks++;
+    if (level->resultTicks < wait)
+        return;
+
+    const f32 centerX = LEVEL_RESULT_PANEL[0] + LEVEL_RESULT_PANEL[2] / 2.0f;
+    if (level->resultContinueID == ENTITY_NONE) {
+        // The continue mark beside its words, centred along the panel's foot.
+        const f32 width = _level_result_width_get(level, FONT_SMALL, LEVEL_RESULT_CONTINUE_TEXT) + 36.0f;
+        const f32 left = std::round(centerX - width / 2.0f);
+        const vec3 mark = {left + 14.0f, LEVEL_RESULT_CONTINUE_Y, 0.2f};
+        level->resultContinueID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_CONTINUE, &mark, 28.0f);
+        level_overlay_add(&level->resultOverlay, level->resultContinueID);
+        _level_result_text_add(level, FONT_SMALL, LEVEL_RESULT_CONTINUE_TEXT, left + 36.0f, LEVEL_RESULT_CONTINUE_Y,
+                               &LEVEL_RESULT_TEXT_COLOR);
+    }
+    // The mark bobs gently.
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, level->resultContinueID);
+    if (quad != nullptr)
+        quad->position[1] = LEVEL_RESULT_CONTINUE_Y + std::round(3.0f * std::sin(static_cast<f32>(level->resultTicks) * 0.12f));
+
+    if (level->resultTicks > wait && _level_result_continue_check(game))
+        level->isDone = true;
+}
+
+} // namespace pondwick
