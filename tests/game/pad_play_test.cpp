@@ -204,8 +204,10 @@ TEST_F(PadPlayTest, StartPausesAndResumes)
     level_play();
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(level()->isPaused);
-    EXPECT_EQ(text_count("START - Resume | X - Retry | BACK - Title Screen"), 1u);
-    EXPECT_EQ(text_count("R - Retry | ESC - Title Screen"), 0u);
+    // The pause panel's keys are the controller's buttons.
+    for (const char* key : {"START", "X", "BACK"})
+        EXPECT_EQ(text_count(key), 1u) << key;
+    EXPECT_EQ(text_count("ESC"), 0u);
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(level()->isPaused);
     EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
@@ -316,7 +318,8 @@ TEST_F(KeyboardPlayTest, TitleToLevelToPauseToTitleWithKeysAlone)
 
     game_fixture_key_tap(SDL_SCANCODE_P);
     ASSERT_TRUE(level()->isPaused);
-    EXPECT_EQ(text_count("R - Retry | ESC - Title Screen"), 1u);
+    for (const char* key : {"P", "R", "ESC"})
+        EXPECT_EQ(text_count(key), 1u) << key;
     game_fixture_key_tap(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(state()->type, STATE_TITLE);
     for (bool isDown : g()->input.mouse.current)
