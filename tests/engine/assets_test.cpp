@@ -103,12 +103,13 @@ TEST(Assets, SpriteSheetsHaveTheirFixedSizes)
     }
 }
 
-TEST(Assets, CutsceneScenesAre640By360AndEndings1280By720)
+// Story pictures are drawn at the size the cutscene shows them, so they are never scaled on screen.
+TEST(Assets, CutsceneScenesAre848By477AndEndings1280By720)
 {
     for (u32 id = TEXTURE_CUTSCENE_C01S01; id <= TEXTURE_CUTSCENE_C06S13; id++) {
         PngHeader header = _png_header_read(TEXTURE_PATHS[id]);
-        EXPECT_EQ(header.width, 640u) << TEXTURE_PATHS[id];
-        EXPECT_EQ(header.height, 360u) << TEXTURE_PATHS[id];
+        EXPECT_EQ(header.width, 848u) << TEXTURE_PATHS[id];
+        EXPECT_EQ(header.height, 477u) << TEXTURE_PATHS[id];
     }
     for (u32 id = TEXTURE_CUTSCENE_ENDING; id <= TEXTURE_CUTSCENE_ENDING3; id++) {
         PngHeader header = _png_header_read(TEXTURE_PATHS[id]);

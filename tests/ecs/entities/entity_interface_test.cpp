@@ -75,7 +75,7 @@ TEST_F(InterfaceTest, LockedLevelButtonStaysGreyAndNeverClicks)
     EXPECT_EQ(sounds_playing(), 0);
 }
 
-TEST_F(InterfaceTest, UnlockedIconDarkensWithItsButtonOnHover)
+TEST_F(InterfaceTest, UnlockedButtonBrightensOnHoverAndItsIconDarkensWithItWhenPressed)
 {
     EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, LEVEL_STATUS_SILVER, 0);
     EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
@@ -86,14 +86,18 @@ TEST_F(InterfaceTest, UnlockedIconDarkensWithItsButtonOnHover)
     EXPECT_NEAR(quad(iconID)->position[2], 0.49f, 1e-6f);
     EXPECT_FLOAT_EQ(quad(iconID)->size[0], 64.0f);
 
+    // Hover lifts the button with a light cover and never darkens it, so an open level never
+    // looks locked; a press darkens the button and its icon together.
     mouse_set(150, 250);
     step(false);
-    EXPECT_FLOAT_EQ(quad(id)->color[0], 0.75f);
-    EXPECT_FLOAT_EQ(quad(iconID)->color[0], 0.75f);
+    EXPECT_FLOAT_EQ(quad(id)->color[0], COMPONENT_BUTTON_COLOR_HOVER[0]);
+    EXPECT_GT(quad(id)->colorCover[0], 0.0f);
+    EXPECT_FLOAT_EQ(quad(iconID)->color[0], COMPONENT_BUTTON_COLOR_HOVER[0]);
     step(true);
     step(true);
     EXPECT_TRUE(ecs_component_get<ComponentButton>(&ecs, id)->isClicked);
-    EXPECT_FLOAT_EQ(quad(iconID)->color[0], 0.5f);
+    EXPECT_FLOAT_EQ(quad(iconID)->color[0], COMPONENT_BUTTON_COLOR_PRESSED[0]);
+    EXPECT_LT(quad(iconID)->color[0], 1.0f);
 }
 
 TEST_F(InterfaceTest, CursorSitsAtTheMouseAndPulses)
