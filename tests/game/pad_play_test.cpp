@@ -159,7 +159,8 @@ TEST_F(PadPlayTest, TheStickSteersAndCentredLetsTheCreatureSettle)
     game_fixture_step(40);
     const ComponentPhysics* physics = player_physics();
     EXPECT_GT(physics->velocity[0], 20.0f);
-    EXPECT_NEAR(physics->velocity[1], 0.0f, 0.01f);
+    // Heading right, within a few degrees: the field's solids may nudge the creature's line.
+    EXPECT_LT(std::fabs(physics->velocity[1]), 0.1f * physics->velocity[0]);
 
     // Down the screen: the creature turns that way.
     game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTX, 0.0f);

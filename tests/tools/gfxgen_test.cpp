@@ -436,7 +436,10 @@ TEST(GfxImages, FieldSpritesCarryALightRimAroundTheirOutline)
                 }
             }
             ASSERT_GT(edge, 0);
-            EXPECT_GT(light / edge, 0.6);
+            // The creature's broad light rim is closed by a thin dark line, which shares its
+            // outermost texels: they stay light on the whole, if less so than a plain light rim.
+            const double lightest = std::string(sheet.name) == "player" ? 0.5 : 0.6;
+            EXPECT_GT(light / edge, lightest);
         }
     }
 }
