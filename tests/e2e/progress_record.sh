@@ -124,8 +124,14 @@ click "$BUTTON_X" "$BUTTON_Y"
 sleep 2
 key space
 xdotool mousemove 640 360
-# Two minutes of play and the closing delay; the result is saved as the level ends.
-wait_log 2 '^\[INFO\] Saved progress' 400 && echo "level 1 played out"
+# Two minutes of play; the result panel then waits for a key, and the result is saved as it closes.
+for i in $(seq 1 80); do
+    [ "$(grep -c '^\[INFO\] Saved progress' "$LOG")" -ge 2 ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    [ "$i" -gt 24 ] && key Return
+    sleep 5
+done
+wait_log 2 '^\[INFO\] Saved progress' 5 && echo "level 1 played out"
 [ "$(levels)" = "$EXPECTED" ] || { fail "worse attempt: the record changed"; levels; }
 stop
 
