@@ -8,9 +8,27 @@
 
 #include "base/types.h"
 #include "game/level/level.h" // Medal
-#include "game/state.h"       // LevelData
 
 namespace pondwick {
+
+inline constexpr u32 LEVEL_COUNT = 5;
+
+// A level's progress; the value is also the frame of its icon on the level's button.
+enum LevelStatus : u32 {
+    LEVEL_STATUS_UNLOCKED = 0,
+    LEVEL_STATUS_LOCKED,
+    LEVEL_STATUS_BRONZE,
+    LEVEL_STATUS_SILVER,
+    LEVEL_STATUS_GOLD,
+    LEVEL_STATUS_COUNT
+};
+
+// Progress of one level: its best attempt.
+struct LevelData {
+    LevelStatus status;
+    s32 time;  // ticks into the best attempt when its highest medal came; 0 without medal, -1 before any attempt
+    s32 score; // score of the best attempt; -1 before any attempt
+};
 
 // A finished attempt as the record would hold it: status medal + 1 (none: unlocked), the
 // medal time (0 without medal) and the score.

@@ -20,6 +20,7 @@ static constexpr const char* SAVE_TEMPORARY_SUFFIX = ".tmp";
 // Indexed by LevelStatus.
 static constexpr const char* SAVE_STATUS_NAMES[] = {"unlocked", "locked", "bronze", "silver", "gold"};
 static constexpr u32 SAVE_STATUS_COUNT = sizeof(SAVE_STATUS_NAMES) / sizeof(SAVE_STATUS_NAMES[0]);
+static_assert(SAVE_STATUS_COUNT == LEVEL_STATUS_COUNT, "one name per level status");
 static constexpr const char* SAVE_PARSE_RESULT_TEXTS[SAVE_PARSE_COUNT] = {
     "whole", "empty", "garbled", "cut short", "of an unknown version", "out of range", "too large"};
 // A damaged file goes to ".bad", then ".bad.2" up to this many, never over an earlier one.

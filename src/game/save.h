@@ -29,7 +29,7 @@
 // What went wrong is also kept as a short notice in plain words, which the title shows.
 
 #include "base/types.h"
-#include "game/state.h" // LevelData, LEVEL_COUNT
+#include "game/progress.h" // LevelData, LEVEL_COUNT
 
 namespace pondwick {
 

@@ -3,11 +3,11 @@
 // player's progress, which the save module keeps on disk between runs.
 
 #include "base/types.h"
-#include "ecs/entities/entity_level_select_button_icon.h" // LevelStatus
 #include "game/title.h"
 #include "game/cutscene.h"
 #include "game/ending.h"
 #include "game/level/level.h"
+#include "game/progress.h" // LevelData, LEVEL_COUNT
 
 namespace pondwick {
 
@@ -30,15 +30,6 @@ enum StateType : u32 {
     STATE_LEVEL_FOUR,
     STATE_LEVEL_FIVE,
     STATE_COUNT
-};
-
-inline constexpr u32 LEVEL_COUNT = 5;
-
-// Progress of one level: its best attempt (see game/progress.h).
-struct LevelData {
-    LevelStatus status;
-    s32 time;  // ticks into the best attempt when its highest medal came; 0 without medal, -1 before any attempt
-    s32 score; // score of the best attempt; -1 before any attempt
 };
 
 struct State {

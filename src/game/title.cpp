@@ -8,6 +8,7 @@
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_icon.h"
 #include "ecs/entities/entity_level_select_button.h"
+#include "ecs/entities/entity_level_select_button_icon.h" // the icon sheet's frames
 #include "ecs/entities/entity_logo.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_text.h"
@@ -264,8 +265,11 @@ void _title_entity_init(Title* title, Game* game)
 void _title_level_select_button_init(Title* title, Game* game, u32 index)
 {
     const vec3 position = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index), TITLE_BUTTON_Y, 0.0f};
+    // The status is the icon's frame.
+    static_assert(ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE[1] == LEVEL_STATUS_COUNT, "one icon frame per status");
+    const LevelStatus status = title->levelData[index].status;
     const EntityID id =
-        entity_level_select_button_add(&game->ecs, &position, title->levelData[index].status, index);
+        entity_level_select_button_add(&game->ecs, &position, status, status == LEVEL_STATUS_LOCKED, index);
     vector_push(&title->buttons, &id);
 }
 

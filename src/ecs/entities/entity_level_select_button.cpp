@@ -9,7 +9,7 @@
 
 namespace pondwick {
 
-EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, LevelStatus status, u32 index)
+EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, u32 iconFrame, bool isLocked, u32 index)
 {
     EntityID id = entity_button_add(ecs, TEXTURE_LEVEL_SELECT_BUTTONS, &ENTITY_LEVEL_SELECT_BUTTON_SIZE, position);
     ecs_components_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_DEPENDENCIES, id);
@@ -18,14 +18,14 @@ EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, LevelSta
                          &ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE, &ENTITY_LEVEL_SELECT_BUTTON_ATLAS_SIZE, index);
 
     // A locked level stays grey and never reacts: its button is never ticked.
-    if (status == LEVEL_STATUS_LOCKED) {
+    if (isLocked) {
         ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
         glm_vec4_copy((f32*)ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR, quad->color);
         ComponentButton* button = ecs_component_get<ComponentButton>(ecs, id);
         button->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
     }
 
-    entity_level_select_button_icon_add(ecs, status, id);
+    entity_level_select_button_icon_add(ecs, iconFrame, id);
     return id;
 }
 

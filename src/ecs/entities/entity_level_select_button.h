@@ -2,7 +2,6 @@
 // Level-select button prefab: a button showing the level's own picture, with a status icon.
 
 #include "ecs/ecs_component.h"
-#include "ecs/entities/entity_level_select_button_icon.h" // LevelStatus
 
 namespace pondwick {
 
@@ -12,8 +11,8 @@ inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE = {128, 128};
 inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ATLAS_SIZE = {1, 5}; // one row of five frames
 inline constexpr vec4 ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR = {0.5f, 0.5f, 0.5f, 1.0f};
 
-// Adds the button of level `index` (from 0) centred at position, and its status icon. A locked
-// level's button stays grey and never reacts. Returns the button's id.
-EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, LevelStatus status, u32 index);
+// Adds the button of level `index` (from 0) centred at position, and its status icon showing
+// `iconFrame`. A locked level's button stays grey and never reacts. Returns the button's id.
+EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, u32 iconFrame, bool isLocked, u32 index);
 
 } // namespace pondwick

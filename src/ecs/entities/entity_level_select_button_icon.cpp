@@ -9,8 +9,8 @@
 
 namespace pondwick {
 
-// The icon frame is the status itself, and the icon darkens with its button on hover, press and lock.
-EntityID entity_level_select_button_icon_add(Ecs* ecs, LevelStatus status, EntityID buttonID)
+// The icon darkens with its button on hover, press and lock.
+EntityID entity_level_select_button_icon_add(Ecs* ecs, u32 frame, EntityID buttonID)
 {
     ComponentTextureQuad* buttonQuad = ecs_component_get<ComponentTextureQuad>(ecs, buttonID);
     vec3 position = {0.0f, 0.0f, 0.0f};
@@ -25,7 +25,7 @@ EntityID entity_level_select_button_icon_add(Ecs* ecs, LevelStatus status, Entit
     ecs_components_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_DEPENDENCIES, id);
     component_atlas_init(ecs_component_get<ComponentAtlas>(ecs, id), ecs,
                          &ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_FRAME_SIZE, &ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE,
-                         (u32)status);
+                         frame);
     component_color_match_init(ecs_component_get<ComponentColorMatch>(ecs, id), ecs, buttonID);
     return id;
 }

@@ -57,7 +57,7 @@ constexpr vec3 BUTTON_POSITION = {200.0f, 300.0f, 0.5f};
 TEST_F(InterfaceTest, LockedLevelButtonStaysGreyAndNeverClicks)
 {
     sounds_count_start();
-    EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, LEVEL_STATUS_LOCKED, 3);
+    EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, 1, true, 3); // icon frame 1: the lock
     EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
     ASSERT_NE(iconID, ENTITY_NONE);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, 3u);
@@ -77,7 +77,7 @@ TEST_F(InterfaceTest, LockedLevelButtonStaysGreyAndNeverClicks)
 
 TEST_F(InterfaceTest, UnlockedButtonBrightensOnHoverAndItsIconDarkensWithItWhenPressed)
 {
-    EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, LEVEL_STATUS_SILVER, 0);
+    EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, 3, false, 0); // icon frame 3: silver
     EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, iconID)->frame, 3u);
     // Near the button's bottom-right corner, in front of it.
