@@ -84,7 +84,8 @@ struct Level {
     Medal nextMedal;
     LevelEvent event;
     LevelEvent nextEvent;
-    Vector textQueue; // EntityID of each message, oldest first
+    Vector textQueue;        // EntityID of each message on screen, oldest first
+    Vector textQueueWaiting; // LevelTextQueueWaiting of each message out of sight, oldest first
     EntityID planeID;
     EntityID backgroundID;
     EntityID countdownTimerID;

@@ -12,7 +12,10 @@
 #include "engine/resources.h"
 #include "engine/sound.h"
 #include "game/level/level.h"
+#include "game/level/result.h"
+#include "game/level/text_queue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -36,17 +39,20 @@ static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Music on";
 static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Music off";
 
 // The panel in the middle of the screen, over everything but the cursor.
-static constexpr vec4 LEVEL_PAUSE_PANEL = {440.0f, 170.0f, 400.0f, 350.0f};
+static constexpr vec4 LEVEL_PAUSE_PANEL = {430.0f, 168.0f, 420.0f, 336.0f};
 // In front of a result panel that may be showing (its depths run from 0.5 to 0).
 static constexpr f32 LEVEL_PAUSE_PANEL_DEPTH = -0.5f;
 static constexpr f32 LEVEL_PAUSE_PIECE_DEPTH = -0.6f;
 static constexpr f32 LEVEL_PAUSE_TEXT_DEPTH = -0.7f;
-static constexpr f32 LEVEL_PAUSE_TITLE_Y = 190.0f;
-static constexpr f32 LEVEL_PAUSE_FIRST_ROW_Y = 270.0f; // centre of the first choice's row
+static constexpr f32 LEVEL_PAUSE_TITLE_Y = 184.0f;
+static constexpr f32 LEVEL_PAUSE_RULE_Y = 250.0f;
+// The four rows (three choices, then the music) at an even step; keys stand right-aligned on one
+// line, the words start after a gap, and the block of both is centred on the panel.
+static constexpr f32 LEVEL_PAUSE_FIRST_ROW_Y = 296.0f; // centre of the first choice's row
 static constexpr f32 LEVEL_PAUSE_ROW_STEP = 50.0f;
-static constexpr f32 LEVEL_PAUSE_KEY_RIGHT = 592.0f; // keys stand right-aligned on this line
-static constexpr f32 LEVEL_PAUSE_LABEL_X = 610.0f;
-static constexpr f32 LEVEL_PAUSE_MUTE_ROW_Y = 470.0f;
+static constexpr f32 LEVEL_PAUSE_MUTE_ROW_Y = LEVEL_PAUSE_FIRST_ROW_Y + 3.0f * LEVEL_PAUSE_ROW_STEP;
+static constexpr f32 LEVEL_PAUSE_KEY_GAP = 18.0f;
+static constexpr f32 LEVEL_PAUSE_SPEAKER_GAP = 12.0f;
 static constexpr f32 LEVEL_PAUSE_SPEAKER_SIDE = 30.0f;
 static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 static constexpr vec4 LEVEL_PAUSE_RULE_COLOR = {0.80f, 0.54f, 0.14f, 0.8f};
@@ -57,7 +63,7 @@ static constexpr f32 LEVEL_PAUSE_DIM = 0.45f;
 
 // Sets the red, green and blue of buffers 0 to 4 to their colour in play times `factor`, alpha
 // unchanged: a tinted level keeps its tint, dimmed by the same factor.
-static void _level_pause_buffer_color_set(Level* level, f32 factor)
+void level_pause_dim_set(Level* level, f32 factor)
 {
     Postprocessing* postprocessing = level->game->postprocessing;
     for (u32 i = 0; i < LEVEL_PAUSE_DIMMED_BUFFER_COUNT; i++) {
@@ -80,21 +86,44 @@ static f32 _level_pause_text_width_get(Level* level, FontType font, const char* 
     return font_text_width_get(&level->game->resources.fonts[font], string, std::strlen(string));
 }
 
+// Where the rows' keys end and their words start: the widest key and the widest words (the
+// music's with its speaker) make one block centred on the panel.
+struct LevelPauseColumns {
+    f32 keyRight;
+    f32 labelX;
+};
+
+static LevelPauseColumns _level_pause_columns_get(Level* level, const char* const* keys, const f32* labelWidths,
+                                                  u32 count)
+{
+    const Font* keyFont = &level->game->resources.fonts[FONT_SMALL];
+    f32 keyWidth = 0.0f;
+    f32 labelWidth = 0.0f;
+    for (u32 i = 0; i < count; i++) {
+        keyWidth = std::max(keyWidth, entity_keycap_width_get(keyFont, keys[i], ENTITY_KEYCAP_HEIGHT));
+        labelWidth = std::max(labelWidth, labelWidths[i]);
+    }
+    const f32 width = keyWidth + LEVEL_PAUSE_KEY_GAP + labelWidth;
+    const f32 left = std::round(LEVEL_PAUSE_PANEL[0] + (LEVEL_PAUSE_PANEL[2] - width) / 2.0f);
+    return {left + keyWidth, left + keyWidth + LEVEL_PAUSE_KEY_GAP};
+}
+
 // One row: the key's cap right-aligned on the key line, the words after it.
-static EntityID _level_pause_row_add(Level* level, const char* key, const char* label, f32 centerY)
+static EntityID _level_pause_row_add(Level* level, const LevelPauseColumns* columns, const char* key, const char* label,
+                                     f32 centerY)
 {
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
     const Font* keyFont = &game->resources.fonts[FONT_SMALL];
     const f32 width = entity_keycap_width_get(keyFont, key, ENTITY_KEYCAP_HEIGHT);
-    const vec3 keyPosition = {LEVEL_PAUSE_KEY_RIGHT - width, std::round(centerY - ENTITY_KEYCAP_HEIGHT / 2.0f), LEVEL_PAUSE_PIECE_DEPTH};
+    const vec3 keyPosition = {columns->keyRight - width, std::round(centerY - ENTITY_KEYCAP_HEIGHT / 2.0f), LEVEL_PAUSE_PIECE_DEPTH};
     EntityKeycap keycap;
     entity_keycap_add(&keycap, ecs, BUFFER_INTERFACE_TOP, keyFont, key, &keyPosition, ENTITY_KEYCAP_HEIGHT);
     for (EntityID id : keycap.panel.pieces)
         level_overlay_add(&level->pauseOverlay, id);
     level_overlay_add(&level->pauseOverlay, keycap.textID);
     const Font* font = &game->resources.fonts[FONT_DEFAULT];
-    return _level_pause_text_add(level, FONT_DEFAULT, label, LEVEL_PAUSE_LABEL_X,
+    return _level_pause_text_add(level, FONT_DEFAULT, label, columns->labelX,
                                  std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f) - 2.0f);
 }
 
@@ -110,24 +139,38 @@ static void _level_pause_panel_add(Level* level)
     level->pausedTextID =
         _level_pause_text_add(level, FONT_LARGE, LEVEL_PAUSE_TEXT, std::round(centerX - titleWidth / 2.0f), LEVEL_PAUSE_TITLE_Y);
     // A gold rule under the title, cut from the dark panel's line.
-    const vec4 rule = {LEVEL_PAUSE_PANEL[0] + 40.0f, LEVEL_PAUSE_TITLE_Y + 60.0f, LEVEL_PAUSE_PANEL[2] - 80.0f, 3.0f};
+    const vec4 rule = {LEVEL_PAUSE_PANEL[0] + 40.0f, LEVEL_PAUSE_RULE_Y, LEVEL_PAUSE_PANEL[2] - 80.0f, 3.0f};
     EntityPanel line;
     entity_panel_add(&line, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &rule, LEVEL_PAUSE_PIECE_DEPTH);
     entity_panel_color_set(&line, ecs, &LEVEL_PAUSE_RULE_COLOR);
     for (EntityID id : line.pieces)
         level_overlay_add(overlay, id);
 
-    for (u32 i = 0; i < std::size(LEVEL_PAUSE_CHOICES); i++) {
-        const char* key = control_prompt_get(&game->control, LEVEL_PAUSE_CHOICES[i].key, LEVEL_PAUSE_CHOICES[i].padKey);
-        const EntityID label = _level_pause_row_add(level, key, LEVEL_PAUSE_CHOICES[i].label,
+    const bool isMuted = game->isMusicPaused;
+    constexpr u32 CHOICE_COUNT = static_cast<u32>(std::size(LEVEL_PAUSE_CHOICES));
+    const char* keys[CHOICE_COUNT + 1];
+    const char* labels[CHOICE_COUNT];
+    f32 labelWidths[CHOICE_COUNT + 1];
+    for (u32 i = 0; i < CHOICE_COUNT; i++) {
+        keys[i] = control_prompt_get(&game->control, LEVEL_PAUSE_CHOICES[i].key, LEVEL_PAUSE_CHOICES[i].padKey);
+        labels[i] = LEVEL_PAUSE_CHOICES[i].label;
+        labelWidths[i] = _level_pause_text_width_get(level, FONT_DEFAULT, labels[i]);
+    }
+    // The music's row is measured with its longer words and its speaker.
+    keys[CHOICE_COUNT] = LEVEL_PAUSE_MUTE_KEY;
+    labelWidths[CHOICE_COUNT] = _level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_OFF_TEXT) +
+                                LEVEL_PAUSE_SPEAKER_GAP + LEVEL_PAUSE_SPEAKER_SIDE;
+    const LevelPauseColumns columns = _level_pause_columns_get(level, keys, labelWidths, CHOICE_COUNT + 1);
+
+    for (u32 i = 0; i < CHOICE_COUNT; i++) {
+        const EntityID label = _level_pause_row_add(level, &columns, keys[i], labels[i],
                                                     LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i));
         if (i == 0)
             level->pauseHintTextID = label;
     }
 
     // The music's state with its key and the speaker, on the last row.
-    const bool isMuted = game->isMusicPaused;
-    const EntityID musicLabel = _level_pause_row_add(level, LEVEL_PAUSE_MUTE_KEY,
+    const EntityID musicLabel = _level_pause_row_add(level, &columns, LEVEL_PAUSE_MUTE_KEY,
                                                      isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT,
                                                      LEVEL_PAUSE_MUTE_ROW_Y);
     auto* text = ecs_component_get<ComponentText>(ecs, musicLabel);
@@ -135,7 +178,7 @@ static void _level_pause_panel_add(Level* level)
         text->color[3] = 0.75f;
     const f32 labelWidth = _level_pause_text_width_get(level, FONT_DEFAULT,
                                                        isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT);
-    const vec3 speakerPosition = {LEVEL_PAUSE_LABEL_X + labelWidth + 12.0f + LEVEL_PAUSE_SPEAKER_SIDE / 2.0f,
+    const vec3 speakerPosition = {columns.labelX + labelWidth + LEVEL_PAUSE_SPEAKER_GAP + LEVEL_PAUSE_SPEAKER_SIDE / 2.0f,
                                   LEVEL_PAUSE_MUTE_ROW_Y, LEVEL_PAUSE_PIECE_DEPTH};
     level->pauseSpeakerID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
                                             &speakerPosition, LEVEL_PAUSE_SPEAKER_SIDE);
@@ -199,7 +242,9 @@ void level_pause(Level* level)
     ecs->isFunctionDisabled[ECS_FUNCTION_TICK] = true;
     ecs->isFunctionDisabled[ECS_FUNCTION_UPDATE] = true;
 
-    _level_pause_buffer_color_set(level, LEVEL_PAUSE_DIM);
+    level_pause_dim_set(level, LEVEL_PAUSE_DIM);
+    // The messages step out of the way of the panel.
+    level_text_queue_alpha_set(level, 0.0f);
 }
 
 void level_unpause(Level* level)
@@ -212,7 +257,9 @@ void level_unpause(Level* level)
     ecs->isFunctionDisabled[ECS_FUNCTION_TICK] = false;
     ecs->isFunctionDisabled[ECS_FUNCTION_UPDATE] = false;
 
-    _level_pause_buffer_color_set(level, 1.0f);
+    level_text_queue_alpha_set(level, 1.0f);
+    // A result panel keeps the field dimmed behind it.
+    level_pause_dim_set(level, level->isResultShown ? LEVEL_RESULT_DIM : 1.0f);
 }
 
 } // namespace pondwick

@@ -13,6 +13,7 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "game/level/level.h"
+#include "game/level/pause.h"
 
 #include <SDL2/SDL.h>
 
@@ -23,22 +24,28 @@
 
 namespace pondwick {
 
-static constexpr vec4 LEVEL_RESULT_PANEL = {380.0f, 214.0f, 520.0f, 400.0f};
+// The panel, its title and the gold rule under it.
+static constexpr vec4 LEVEL_RESULT_PANEL = {360.0f, 196.0f, 560.0f, 366.0f};
 static constexpr f32 LEVEL_RESULT_PANEL_DEPTH = 0.5f;
+static constexpr f32 LEVEL_RESULT_TITLE_Y = 242.0f; // centre of the title's row
+static constexpr f32 LEVEL_RESULT_RULE_Y = 276.0f;
 static constexpr u32 LEVEL_RESULT_PARTS_MAX = 5;
 static constexpr vec4 LEVEL_RESULT_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 static constexpr vec4 LEVEL_RESULT_FAINT_COLOR = {0.17f, 0.11f, 0.09f, 0.38f};
 static constexpr vec4 LEVEL_RESULT_GOLD_COLOR = {0.62f, 0.38f, 0.05f, 1.0f};
 static constexpr vec4 LEVEL_RESULT_RULE_COLOR = {0.80f, 0.54f, 0.14f, 0.8f};
-// The big medal and its words on the left, the score against the medals on the right.
-static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 492.0f;
-static constexpr f32 LEVEL_RESULT_MEDAL_Y = 358.0f;
+// The big medal and its words in the left column, the score against the medals in the right,
+// each clear of the panel's edges.
+static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 520.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_Y = 346.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
-static constexpr f32 LEVEL_RESULT_RIGHT_X = 620.0f;
-static constexpr f32 LEVEL_RESULT_SCORE_Y = 306.0f;
-static constexpr f32 LEVEL_RESULT_GOALS_Y = 360.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 422.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 458.0f;
+static constexpr f32 LEVEL_RESULT_RIGHT_X = 668.0f;
+static constexpr f32 LEVEL_RESULT_SCORE_Y = 312.0f;
+static constexpr f32 LEVEL_RESULT_GOALS_Y = 358.0f;
 static constexpr f32 LEVEL_RESULT_GOAL_STEP = 34.0f;
-static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 578.0f;
+static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 522.0f;
 static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT = "Click or press a key";
 static constexpr const char* LEVEL_RESULT_GOAL_NAMES[] = {"Bronze", "Silver", "Gold"};
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_FRAME = {32, 32};
@@ -98,14 +105,16 @@ void level_result_show(Level* level, const char* line)
     level->resultContinueID = ENTITY_NONE;
 
     level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_RESULT_PANEL, LEVEL_RESULT_PANEL_DEPTH);
+    // The field and the interface behind it dim as behind the pause.
+    level_pause_dim_set(level, LEVEL_RESULT_DIM);
     const f32 centerX = LEVEL_RESULT_PANEL[0] + LEVEL_RESULT_PANEL[2] / 2.0f;
 
     // The line's parts: the verdict as the title; the medal, its time and the score in their places.
     char parts[LEVEL_RESULT_PARTS_MAX][128] = {};
     const u32 count = _level_result_parts_get(line, parts);
-    level->resultTextID = _level_result_text_centered_add(level, FONT_LARGE, parts[0], centerX, LEVEL_RESULT_PANEL[1] + 42.0f,
+    level->resultTextID = _level_result_text_centered_add(level, FONT_LARGE, parts[0], centerX, LEVEL_RESULT_TITLE_Y,
                                                           &LEVEL_RESULT_TEXT_COLOR);
-    const vec4 rule = {LEVEL_RESULT_PANEL[0] + 40.0f, LEVEL_RESULT_PANEL[1] + 76.0f, LEVEL_RESULT_PANEL[2] - 80.0f, 3.0f};
+    const vec4 rule = {LEVEL_RESULT_PANEL[0] + 40.0f, LEVEL_RESULT_RULE_Y, LEVEL_RESULT_PANEL[2] - 80.0f, 3.0f};
     EntityPanel ruleLine;
     entity_panel_add(&ruleLine, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &rule, 0.4f);
     entity_panel_color_set(&ruleLine, ecs, &LEVEL_RESULT_RULE_COLOR);
@@ -117,10 +126,10 @@ void level_result_show(Level* level, const char* line)
                                                      LEVEL_RESULT_MEDAL_SIDE));
     if (count > 1)
         _level_result_text_centered_add(level, FONT_DEFAULT, parts[1], LEVEL_RESULT_LEFT_CENTER_X,
-                                        LEVEL_RESULT_MEDAL_Y + 72.0f, &LEVEL_RESULT_TEXT_COLOR);
+                                        LEVEL_RESULT_MEDAL_NAME_Y, &LEVEL_RESULT_TEXT_COLOR);
     if (count > 2)
         _level_result_text_centered_add(level, FONT_SMALL, parts[2], LEVEL_RESULT_LEFT_CENTER_X,
-                                        LEVEL_RESULT_MEDAL_Y + 110.0f, &LEVEL_RESULT_TEXT_COLOR);
+                                        LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_TEXT_COLOR);
     if (count > 3)
         _level_result_text_add(level, FONT_DEFAULT, parts[3], LEVEL_RESULT_RIGHT_X, LEVEL_RESULT_SCORE_Y,
                                &LEVEL_RESULT_TEXT_COLOR);

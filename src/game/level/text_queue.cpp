@@ -17,16 +17,17 @@
 
 namespace pondwick {
 
-// Messages stand on dark panels at the top left of the field, under the carried-food counter:
-// the newest on top, older ones below it. Clear of the interface, of the meters and of the bottom
-// edge, along which the creature runs most.
-static constexpr f32 LEVEL_TEXT_QUEUE_X = 12.0f;
-static constexpr f32 LEVEL_TEXT_QUEUE_TOP = 92.0f;
+// Messages stand on dark panels in a column centred under the clock (under the event's plate in
+// levels with events): the newest on top, the older one below it. Clear of the interface, of the
+// meters and of the bottom edge, along which the creature runs most.
+static constexpr f32 LEVEL_TEXT_QUEUE_CENTER_X = 640.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_TOP = 58.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_EVENTS_TOP = 98.0f;
 static constexpr f32 LEVEL_TEXT_QUEUE_GAP = 6.0f;
 static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_X = 14.0f;
-static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_Y = 5.0f;
-// The longest line of a message, in pixels: a long message takes two or three lines.
-static constexpr f32 LEVEL_TEXT_QUEUE_WIDTH = 560.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_Y = 4.0f;
+// The longest line of a message, in pixels: a long message takes two lines.
+static constexpr f32 LEVEL_TEXT_QUEUE_WIDTH = 600.0f;
 // Panels lie behind their words.
 static constexpr f32 LEVEL_TEXT_QUEUE_PANEL_DEPTH = 0.3f;
 static constexpr u32 LEVEL_TEXT_QUEUE_TICKS = 900;
@@ -93,30 +94,49 @@ void level_text_queue_init(Level* level)
 {
     vector_init(&level->textQueue, sizeof(EntityID));
     vector_init(&level->textQueuePanels, sizeof(EntityPanel));
+    vector_init(&level->textQueueWaiting, sizeof(LevelTextQueueWaiting));
+}
+
+// Puts `text` on screen at place `index` of the queue (0: the oldest), on its panel; the stack
+// is laid out by level_text_queue_set.
+static void _level_text_queue_show(Level* level, const char* text, u32 index)
+{
+    Game* game = level->game;
+    Ecs* ecs = &game->ecs;
+    const vec3 position = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, 0.0f};
+    const Font* font = &game->resources.fonts[LEVEL_TEXT_QUEUE_FONT];
+    char lines[COMPONENT_TEXT_STRING_MAX];
+    _level_text_queue_wrap(font, text, level_text_queue_width_get(), lines, sizeof(lines));
+    const EntityID id = entity_text_queue_entry_add(ecs, font, BUFFER_INTERFACE, lines, &position, -1,
+                                                    LEVEL_TEXT_QUEUE_TICKS);
+    const vec4 rect = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, 0.0f, 0.0f};
+    EntityPanel panel;
+    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, LEVEL_TEXT_QUEUE_PANEL_DEPTH);
+    vector_insert(&level->textQueue, &id, static_cast<s32>(index));
+    vector_insert(&level->textQueuePanels, &panel, static_cast<s32>(index));
 }
 
 void level_text_queue_add(Level* level, const char* text)
 {
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
-    // A few messages at most: the oldest gives way to the newest.
+    // Two messages at most on screen: the oldest of them waits out of sight for a free place.
     if (level->textQueue.length >= LEVEL_TEXT_QUEUE_MAX) {
-        ecs->isLog = false;
+        const bool wasLog = ecs_log_set(ecs, false);
+        LevelTextQueueWaiting waiting = {};
+        const auto* oldest = ecs_component_get<ComponentText>(ecs, _level_text_queue_id_get(level, 0));
+        if (oldest != nullptr) {
+            const u64 length = std::min<u64>(static_cast<u64>(oldest->length), sizeof(waiting.text) - 1);
+            std::memcpy(waiting.text, oldest->string, length);
+            std::replace(waiting.text, waiting.text + length, '\n', ' ');
+            if (level->textQueueWaiting.length >= LEVEL_TEXT_QUEUE_WAITING_MAX)
+                vector_remove(&level->textQueueWaiting, 0);
+            vector_push(&level->textQueueWaiting, &waiting);
+        }
         _level_text_queue_remove(level, 0, true);
-        ecs->isLog = true;
+        ecs_log_set(ecs, wasLog);
     }
-
-    const vec3 position = {LEVEL_TEXT_QUEUE_X, LEVEL_TEXT_QUEUE_TOP, 0.0f};
-    const Font* font = &game->resources.fonts[LEVEL_TEXT_QUEUE_FONT];
-    char lines[COMPONENT_TEXT_STRING_MAX];
-    _level_text_queue_wrap(font, text, level_text_queue_width_get(), lines, sizeof(lines));
-    const EntityID id = entity_text_queue_entry_add(ecs, font, BUFFER_INTERFACE, lines, &position, -1,
-                                                    LEVEL_TEXT_QUEUE_TICKS);
-    const vec4 rect = {LEVEL_TEXT_QUEUE_X, LEVEL_TEXT_QUEUE_TOP, 0.0f, 0.0f};
-    EntityPanel panel;
-    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, LEVEL_TEXT_QUEUE_PANEL_DEPTH);
-    vector_push(&level->textQueue, &id);
-    vector_push(&level->textQueuePanels, &panel);
+    _level_text_queue_show(level, text, level->textQueue.length);
     level_text_queue_set(level);
 }
 
@@ -134,13 +154,20 @@ void level_text_queue_set(Level* level)
         else
             i++;
     }
+    // The newest waiting message takes a freed place, under those on screen (it is older).
+    while (level->textQueue.length < LEVEL_TEXT_QUEUE_MAX && level->textQueueWaiting.length > 0) {
+        const s32 last = static_cast<s32>(level->textQueueWaiting.length) - 1;
+        LevelTextQueueWaiting waiting = *static_cast<const LevelTextQueueWaiting*>(vector_get(&level->textQueueWaiting, last));
+        vector_remove(&level->textQueueWaiting, last);
+        _level_text_queue_show(level, waiting.text, 0);
+    }
     ecs_log_set(ecs, wasLog);
 
     // The newest message on top, each older one under the one before it.
     const Font* font = &game->resources.fonts[LEVEL_TEXT_QUEUE_FONT];
     const f32 lineSkip = static_cast<f32>(font_line_skip_get(font));
     const f32 fontHeight = static_cast<f32>(font_height_get(font));
-    f32 y = LEVEL_TEXT_QUEUE_TOP;
+    f32 y = level->settings.isEvents ? LEVEL_TEXT_QUEUE_EVENTS_TOP : LEVEL_TEXT_QUEUE_TOP;
     for (u32 k = level->textQueue.length; k-- > 0;) {
         auto* text = ecs_component_get<ComponentText>(ecs, _level_text_queue_id_get(level, k));
         if (text == nullptr)
@@ -148,9 +175,11 @@ void level_text_queue_set(Level* level)
         f32 width = 0.0f;
         const u32 lines = _level_text_queue_extent_get(text, &width);
         const f32 height = static_cast<f32>(lines - 1) * lineSkip + fontHeight + 2.0f * LEVEL_TEXT_QUEUE_PADDING_Y;
-        const vec4 rect = {LEVEL_TEXT_QUEUE_X, y, std::ceil(width) + 2.0f * LEVEL_TEXT_QUEUE_PADDING_X, height};
+        const f32 panelWidth = std::ceil(width) + 2.0f * LEVEL_TEXT_QUEUE_PADDING_X;
+        const f32 left = std::round(LEVEL_TEXT_QUEUE_CENTER_X - panelWidth / 2.0f);
+        const vec4 rect = {left, y, panelWidth, height};
         entity_panel_rect_set(_level_text_queue_panel_get(level, k), ecs, &rect);
-        text->position[0] = LEVEL_TEXT_QUEUE_X + LEVEL_TEXT_QUEUE_PADDING_X;
+        text->position[0] = left + LEVEL_TEXT_QUEUE_PADDING_X;
         text->position[1] = y + LEVEL_TEXT_QUEUE_PADDING_Y;
         text->position[2] = 0.0f;
         y += height + LEVEL_TEXT_QUEUE_GAP;
@@ -167,8 +196,34 @@ void level_text_queue_tick(Level* level)
     level_text_queue_set(level);
 }
 
+void level_text_queue_alpha_set(Level* level, f32 alpha)
+{
+    Ecs* ecs = &level->game->ecs;
+    const vec4 color = {1.0f, 1.0f, 1.0f, alpha};
+    for (u32 i = 0; i < level->textQueue.length; i++) {
+        entity_panel_color_set(_level_text_queue_panel_get(level, i), ecs, &color);
+        auto* text = ecs_component_get<ComponentText>(ecs, _level_text_queue_id_get(level, i));
+        if (text == nullptr)
+            continue;
+        text->color[3] = alpha;
+        // Laid out at once: the pause stops the tick pass.
+        component_text_tick(&text->component, ecs);
+    }
+}
+
+u32 level_text_queue_waiting_count_get(const Level* level)
+{
+    return level->textQueueWaiting.length;
+}
+
+const char* level_text_queue_waiting_get(const Level* level, u32 index)
+{
+    return static_cast<const LevelTextQueueWaiting*>(vector_get(&level->textQueueWaiting, static_cast<s32>(index)))->text;
+}
+
 void level_text_queue_clear(Level* level)
 {
+    vector_clear(&level->textQueueWaiting);
     Ecs* ecs = &level->game->ecs;
     const bool wasLog = ecs_log_set(ecs, false);
     while (level->textQueue.length > 0)
@@ -180,6 +235,7 @@ void level_text_queue_free(Level* level)
 {
     vector_free(&level->textQueue);
     vector_free(&level->textQueuePanels);
+    vector_free(&level->textQueueWaiting);
 }
 
 } // namespace pondwick

@@ -1,6 +1,7 @@
 #pragma once
-// The message queue: short messages on panels stacked at the top left of the field, the newest
-// on top, each lasting 900 ticks; at most LEVEL_TEXT_QUEUE_MAX show, the oldest gives way.
+// The message queue: short messages on panels in a column under the clock, the newest on top,
+// each lasting 900 ticks once it shows. At most LEVEL_TEXT_QUEUE_MAX show; older ones wait out of
+// sight and come back, newest first, as the ones on screen expire.
 
 #include "base/types.h"
 
@@ -8,20 +9,34 @@ namespace pondwick {
 
 struct Level;
 
-inline constexpr u32 LEVEL_TEXT_QUEUE_MAX = 3;
+inline constexpr u32 LEVEL_TEXT_QUEUE_MAX = 2;
+// Messages kept waiting at most; past that the oldest waiting one is dropped.
+inline constexpr u32 LEVEL_TEXT_QUEUE_WAITING_MAX = 4;
+inline constexpr u64 LEVEL_TEXT_QUEUE_WAITING_SIZE = 256;
+
+// A message out of sight until a place frees up (its words, unwrapped).
+struct LevelTextQueueWaiting {
+    char text[LEVEL_TEXT_QUEUE_WAITING_SIZE];
+};
 
 // Starts an empty queue.
 void level_text_queue_init(Level* level);
-// Adds a message above the others (the newest stands highest), dropping the oldest when
-// LEVEL_TEXT_QUEUE_MAX already show, and restacks.
+// Adds a message above the others (the newest stands highest); when LEVEL_TEXT_QUEUE_MAX already
+// show, the oldest on screen goes back to wait. Restacks.
 void level_text_queue_add(Level* level, const char* text);
-// Drops expired messages and stacks the rest down from the top, newest first, each on its panel.
+// Drops expired messages, brings waiting ones back into the places they free, and stacks them
+// down from the top, newest first, each on its panel.
 void level_text_queue_set(Level* level);
 // Restacks every level step, so lines move down as older ones expire.
 // Widest line of a message, in screen pixels: longer messages are broken into lines.
 f32 level_text_queue_width_get();
 void level_text_queue_tick(Level* level);
-// Deletes every message and its panel.
+// Shows (1) or hides (0) the messages on screen with their panels: the pause hides them.
+void level_text_queue_alpha_set(Level* level, f32 alpha);
+// Messages waiting out of sight, oldest first (all are older than those on screen).
+u32 level_text_queue_waiting_count_get(const Level* level);
+const char* level_text_queue_waiting_get(const Level* level, u32 index);
+// Deletes every message and its panel, and forgets the waiting ones.
 void level_text_queue_clear(Level* level);
 // Frees the queue's storage.
 void level_text_queue_free(Level* level);

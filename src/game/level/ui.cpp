@@ -4,6 +4,7 @@
 #include "ecs/components/component_atlas.h"
 #include "ecs/components/component_food.h"
 #include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_threshold.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_collectible.h"
@@ -35,11 +36,13 @@ static constexpr f32 LEVEL_UI_PLATE_DEPTH = 0.5f;
 static constexpr f32 LEVEL_UI_ICON_DEPTH = 0.4f;
 static constexpr f32 LEVEL_UI_ICON_SIDE = 30.0f;
 static constexpr f32 LEVEL_UI_SMALL_ICON_SIDE = 28.0f;
-// Carried food against capacity, top left; the speaker below it.
+// Carried food against capacity, top left.
 static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 158.0f, 44.0f};
 static constexpr vec3 LEVEL_UI_FOOD_ICON_POSITION = {29.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_FOOD_TEXT_X = 48.0f;
-static constexpr vec3 LEVEL_UI_SPEAKER_POSITION = {23.0f, 66.0f, LEVEL_UI_ICON_DEPTH};
+// The music's speaker on a small plate of its own, left of the score's.
+static constexpr vec4 LEVEL_UI_SPEAKER_PLATE = {1094.0f, 6.0f, 44.0f, 44.0f};
+static constexpr vec3 LEVEL_UI_SPEAKER_POSITION = {1116.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 // The clock, top centre; the running event's plate under it.
 static constexpr vec4 LEVEL_UI_TIMER_PLATE = {556.0f, 6.0f, 168.0f, 44.0f};
 static constexpr vec3 LEVEL_UI_TIMER_ICON_POSITION = {579.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
@@ -57,10 +60,16 @@ static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1067.0f, 72.0f, LEVEL_UI_ICON_D
 static constexpr f32 LEVEL_UI_MEDAL_LABEL_X = 1086.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_TEXT_X = 1206.0f;
 // Meters, bottom right, each with its potion on its left end, in front of it.
-static constexpr vec3 LEVEL_UI_STAMINA_METER_POSITION = {1050.0f, 675.0f, 0.0f};
-static constexpr vec3 LEVEL_UI_POWER_METER_POSITION = {1050.0f, 630.0f, 0.0f};
-static constexpr vec3 LEVEL_UI_STAMINA_ICON_POSITION = {1052.0f, 694.0f, -0.01f};
-static constexpr vec3 LEVEL_UI_POWER_ICON_POSITION = {1052.0f, 649.0f, -0.01f};
+static constexpr vec3 LEVEL_UI_STAMINA_METER_POSITION = {1056.0f, 671.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_POWER_METER_POSITION = {1056.0f, 627.0f, 0.0f};
+static constexpr vec3 LEVEL_UI_STAMINA_ICON_POSITION = {1058.0f, 690.0f, -0.01f};
+static constexpr vec3 LEVEL_UI_POWER_ICON_POSITION = {1058.0f, 646.0f, -0.01f};
+// One dark plate behind the meters: both rows, or the stamina row alone.
+static constexpr vec4 LEVEL_UI_METERS_PLATE = {1034.0f, 620.0f, 240.0f, 96.0f};
+static constexpr vec4 LEVEL_UI_STAMINA_PLATE = {1034.0f, 664.0f, 240.0f, 52.0f};
+// The event's plate reads quietly while no event runs: it then counts down to the next one.
+static constexpr const char* LEVEL_UI_NEXT_EVENT_LABEL = "Next event";
+static constexpr f32 LEVEL_UI_QUIET_ALPHA = 0.6f;
 
 static constexpr const char* LEVEL_UI_FOOD_FORMAT = "%i/%i";
 static constexpr const char* LEVEL_UI_VALUE_FORMAT = "%i";
@@ -158,6 +167,7 @@ void level_ui_init(Level* level)
     entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_FOOD, &LEVEL_UI_FOOD_ICON_POSITION, LEVEL_UI_ICON_SIDE);
     level->foodTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_FOOD_TEXT_X, rowY, COMPONENT_FOOD,
                                              VALUE_TEXT_TYPE_VALUE_MAX, LEVEL_UI_FOOD_FORMAT, level->playerID);
+    _level_ui_plate_add(level, &LEVEL_UI_SPEAKER_PLATE, nullptr);
     level->speakerIconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_SPEAKER_ON, &LEVEL_UI_SPEAKER_POSITION,
                                            LEVEL_UI_SMALL_ICON_SIDE);
 
@@ -179,6 +189,7 @@ void level_ui_init(Level* level)
         _level_ui_number_add(level, FONT_SMALL, LEVEL_UI_THRESHOLD_TEXT_X, lowRowY, COMPONENT_THRESHOLD,
                              VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
 
+    _level_ui_plate_add(level, level->settings.isPower ? &LEVEL_UI_METERS_PLATE : &LEVEL_UI_STAMINA_PLATE, nullptr);
     level->staminaMeterID =
         entity_meter_add(ecs, TEXTURE_METER_STAMINA, &LEVEL_UI_STAMINA_METER_POSITION, COMPONENT_STAMINA, level->playerID);
     if (level->settings.isPower)
@@ -227,7 +238,23 @@ void level_ui_event_timer_init(Level* level)
                                                    VALUE_TEXT_TYPE_TIME, LEVEL_UI_TIME_FORMAT, level->eventTimerID);
     char name[64];
     _level_ui_event_name_get(level->event, name, sizeof(name));
-    level->eventNameTextID = _level_ui_label_add(level, name, LEVEL_UI_EVENT_NAME_X, rowY);
+    const bool isQuiet = level->event == LEVEL_EVENT_NONE;
+    level->eventNameTextID =
+        _level_ui_label_add(level, isQuiet ? LEVEL_UI_NEXT_EVENT_LABEL : name, LEVEL_UI_EVENT_NAME_X, rowY);
+
+    // While no event runs, the plate, its words and its hourglass step back.
+    const f32 alpha = isQuiet ? LEVEL_UI_QUIET_ALPHA : 1.0f;
+    const vec4 plateColor = {1.0f, 1.0f, 1.0f, alpha};
+    if (entity_panel_check(&level->eventPanel))
+        entity_panel_color_set(&level->eventPanel, ecs, &plateColor);
+    for (EntityID id : {level->eventNameTextID, level->eventTimerTextID}) {
+        auto* text = ecs_component_get<ComponentText>(ecs, id);
+        if (text != nullptr)
+            text->color[3] = alpha;
+    }
+    auto* icon = ecs_component_get<ComponentTextureQuad>(ecs, level->eventIconID);
+    if (icon != nullptr)
+        icon->color[3] = alpha;
 }
 
 void level_ui_event_hide(Level* level)

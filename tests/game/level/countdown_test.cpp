@@ -8,11 +8,6 @@
 namespace pondwick {
 namespace {
 
-constexpr const char* TUTORIAL_MOVE = "Move around with the mouse.";
-constexpr const char* TUTORIAL_LUNGE =
-    "Right click to use stamina to lunge in a direction for a quick boost. Replenish it with the red pickups.";
-constexpr const char* TUTORIAL_FOOD =
-    "Get all the food you can hold and return to your mistress to feed her. Collect all food to spawn more!";
 
 class CountdownTest : public LevelFixture {
 protected:

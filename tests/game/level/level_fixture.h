@@ -8,6 +8,7 @@
 #include "ecs/ecs.h"
 #include "engine/vector.h"
 #include "game/level/pause.h"
+#include "game/level/text_queue.h"
 #include "game/state.h"
 
 #include <SDL2/SDL.h>
@@ -17,6 +18,13 @@
 #include <vector>
 
 namespace pondwick {
+
+// Level 1's tutorial lines, as the mouse player reads them.
+inline constexpr const char* TUTORIAL_MOVE = "Move around with the mouse.";
+inline constexpr const char* TUTORIAL_LUNGE =
+    "Right click to use stamina to lunge in a direction for a quick boost. Replenish it with the red pickups.";
+inline constexpr const char* TUTORIAL_FOOD =
+    "Get all the food you can hold and return to your mistress to feed her. Collect all food to spawn more!";
 
 class LevelFixture : public GameFixture {
 protected:
@@ -93,11 +101,13 @@ protected:
         return *static_cast<EntityID*>(vector_get(&level()->textQueue, static_cast<s32>(index)));
     }
 
-    // The message queue's messages, oldest first, as the player reads them: the line breaks of a
-    // message wrapped clear of the meters read as spaces.
+    // The message queue's messages, oldest first, those waiting out of sight included, as the
+    // player reads them: the line breaks of a message wrapped clear of the meters read as spaces.
     std::vector<std::string> queue_strings()
     {
         std::vector<std::string> strings;
+        for (u32 i = 0; i < level_text_queue_waiting_count_get(level()); i++)
+            strings.emplace_back(level_text_queue_waiting_get(level(), i));
         for (u32 i = 0; i < level()->textQueue.length; i++) {
             std::string string = text_string(queue_id(i));
             std::replace(string.begin(), string.end(), '\n', ' ');

@@ -92,7 +92,8 @@ TEST_F(LevelTest, LaterLevelsShowTheirMetersAndEventClock)
     EXPECT_EQ(level()->powerMeterID, ENTITY_NONE);
     EXPECT_NE(level()->eventTimerTextID, ENTITY_NONE);
     EXPECT_EQ(text_string(level()->eventTimerTextID), "0'30\"00");
-    EXPECT_EQ(text_string(level()->eventNameTextID), "None");
+    // No event runs yet: the plate counts down to the first one.
+    EXPECT_EQ(text_string(level()->eventNameTextID), "Next event");
     EXPECT_EQ(text_string(level()->timerTextID), "3'00\"00");
 
     level_start(STATE_LEVEL_THREE);

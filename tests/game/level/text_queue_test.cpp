@@ -1,4 +1,5 @@
-// The message queue: panels stacked from the top, the newest first, expiry, the cap, clearing.
+// The message queue: panels stacked under the clock, the newest first, two on screen while older
+// ones wait out of sight, expiry, the waiting cap, clearing.
 
 #include "level_fixture.h"
 
@@ -28,6 +29,17 @@ protected:
         return {first->position[0], first->position[1], last->position[0] + last->size[0] - first->position[0],
                 last->position[1] + last->size[1] - first->position[1]};
     }
+    // The messages on screen, oldest first, their line breaks read as spaces.
+    std::vector<std::string> shown_strings()
+    {
+        std::vector<std::string> strings;
+        for (u32 i = 0; i < level()->textQueue.length; i++) {
+            std::string string = text_string(queue_id(i));
+            std::replace(string.begin(), string.end(), '\n', ' ');
+            strings.push_back(string);
+        }
+        return strings;
+    }
     // Every message lies inside its own panel, and no two panels touch.
     void panels_check()
     {
@@ -47,35 +59,83 @@ protected:
     }
 };
 
-TEST_F(TextQueueTest, NewerMessagesStandAboveOlderOnesEachOnItsPanel)
+TEST_F(TextQueueTest, TwoShowUnderTheClockTheNewerAboveAndTheOlderWaits)
 {
     level_start(STATE_LEVEL_ONE);
     // The countdown's two hints are already showing.
     ASSERT_EQ(level()->textQueue.length, 2u);
     level_text_queue_add(level(), "third");
-    ASSERT_EQ(level()->textQueue.length, 3u);
-    EXPECT_LT(line_y(2), line_y(1));
+    ASSERT_EQ(level()->textQueue.length, LEVEL_TEXT_QUEUE_MAX);
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{"Press SPACE to skip countdown...", "third"}));
+    EXPECT_EQ(queue_strings(), (std::vector<std::string>{"Need a break? Press P to pause.",
+                                                         "Press SPACE to skip countdown...", "third"}));
+    EXPECT_EQ(text_count("Need a break? Press P to pause."), 0u) << "waits out of sight";
     EXPECT_LT(line_y(1), line_y(0));
     panels_check();
-    // Clear of the interface's areas at the top and of the meters: below the top areas, and
-    // the whole stack ends well above the bottom edge.
-    for (u32 i = 0; i < 3; i++) {
+    // Under the clock's plate, centred on it, clear of the other areas at the top and of the
+    // meters, and the stack ends well above the field's middle.
+    const SDL_FRect& clock = LEVEL_UI_AREAS[1].rectangle;
+    for (u32 i = 0; i < LEVEL_TEXT_QUEUE_MAX; i++) {
         const SDL_FRect r = panel_rect(i);
-        EXPECT_GE(r.y, LEVEL_UI_AREAS[0].rectangle.y + LEVEL_UI_AREAS[0].rectangle.h);
-        EXPECT_LT(r.y + r.h, 400.0f);
+        EXPECT_GE(r.y, 50.0f);
+        EXPECT_NEAR(r.x + r.w / 2.0f, clock.x + clock.w / 2.0f, 1.0f);
+        for (u32 a : {0u, 2u, 3u}) {
+            const SDL_FRect& area = LEVEL_UI_AREAS[a].rectangle;
+            EXPECT_TRUE(r.x + r.w <= area.x || area.x + area.w <= r.x || r.y + r.h <= area.y || area.y + area.h <= r.y)
+                << "panel " << i << " and area " << a;
+        }
+        EXPECT_LT(r.y + r.h, 300.0f);
     }
 }
 
-TEST_F(TextQueueTest, AFourthMessageMakesTheOldestGiveWay)
+// The tutorial's three lines: two show, the oldest waits; a newer message sends the older of the
+// two back to wait; as the ones on screen expire, the waiting ones come back newest first, each
+// for its full time, and the newest keeps the top.
+TEST_F(TextQueueTest, WaitingMessagesComeBackNewestFirstAsTheOnesOnScreenExpire)
 {
     level_start(STATE_LEVEL_ONE);
-    const EntityID oldest = queue_id(0);
-    level_text_queue_add(level(), "third");
-    level_text_queue_add(level(), "fourth");
-    ASSERT_EQ(level()->textQueue.length, LEVEL_TEXT_QUEUE_MAX);
-    EXPECT_FALSE(has(COMPONENT_TEXT, oldest));
-    EXPECT_EQ(queue_strings(), (std::vector<std::string>{"Press SPACE to skip countdown...", "third", "fourth"}));
+    countdown_skip();
+    ASSERT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_LUNGE, TUTORIAL_MOVE}));
+    game_fixture_step(100);
+    level_text_queue_add(level(), "newer");
+    ASSERT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_MOVE, "newer"}));
+    ASSERT_EQ(level_text_queue_waiting_count_get(level()), 2u);
+    const f32 top = line_y(1);
+
+    // The move line expires 900 ticks after it came (its words go in the tick pass, its place
+    // in the next level step); the lunge line takes its place then.
+    u32 steps = 0;
+    while ((shown_strings().front() == TUTORIAL_MOVE || shown_strings().front() == "<no text>") && steps < 1000) {
+        game_fixture_step(1);
+        steps++;
+        ASSERT_EQ(level()->textQueue.length, LEVEL_TEXT_QUEUE_MAX);
+        EXPECT_FLOAT_EQ(line_y(1), top);
+    }
+    EXPECT_GE(steps, 795u);
+    EXPECT_LE(steps, 805u);
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_LUNGE, "newer"}));
     panels_check();
+
+    // "newer" goes 100 steps later; the food line comes back under the lunge line, which rises.
+    game_fixture_step(105);
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_FOOD, TUTORIAL_LUNGE}));
+    EXPECT_FLOAT_EQ(line_y(1), top);
+    EXPECT_EQ(level_text_queue_waiting_count_get(level()), 0u);
+    // The lunge line shows its full time again from its return: still there 700 steps on, which
+    // is more than the 800 it had left when it went back to wait.
+    game_fixture_step(700);
+    EXPECT_EQ(shown_strings().back(), TUTORIAL_LUNGE);
+}
+
+TEST_F(TextQueueTest, PastTheWaitingCapTheOldestWaitingMessageIsDropped)
+{
+    level_start(STATE_LEVEL_ONE);
+    level_text_queue_clear(level());
+    const std::vector<std::string> names = {"one", "two", "three", "four", "five", "six", "seven"};
+    for (const std::string& name : names)
+        level_text_queue_add(level(), name.c_str());
+    ASSERT_EQ(level_text_queue_waiting_count_get(level()), LEVEL_TEXT_QUEUE_WAITING_MAX);
+    EXPECT_EQ(queue_strings(), (std::vector<std::string>{"two", "three", "four", "five", "six", "seven"}));
 }
 
 TEST_F(TextQueueTest, LongMessagesWrapAndTheirPanelsGrow)
@@ -92,39 +152,16 @@ TEST_F(TextQueueTest, LongMessagesWrapAndTheirPanelsGrow)
     panels_check();
 }
 
-TEST_F(TextQueueTest, MessagesMoveUpInTheStepTheNewerOneExpires)
-{
-    level_start(STATE_LEVEL_ONE);
-    countdown_skip();
-    // The three tutorial lines; a newer line a little later stands on top of them.
-    ASSERT_EQ(level()->textQueue.length, 3u);
-    game_fixture_step(100);
-    level_text_queue_add(level(), "newer");
-    ASSERT_EQ(level()->textQueue.length, 3u); // the oldest tutorial line gave way
-    const f32 top = line_y(2);
-
-    // The tutorial lines expire together 900 ticks after they came; "newer" keeps the top.
-    u32 steps = 0;
-    while (level()->textQueue.length > 1 && steps < 1000) {
-        game_fixture_step(1);
-        steps++;
-        ASSERT_EQ(text_string(queue_id(level()->textQueue.length - 1)), "newer");
-        EXPECT_FLOAT_EQ(line_y(level()->textQueue.length - 1), top);
-    }
-    ASSERT_EQ(level()->textQueue.length, 1u);
-    EXPECT_GE(steps, 795u);
-    EXPECT_LE(steps, 805u);
-    panels_check();
-}
-
 TEST_F(TextQueueTest, ClearDeletesEveryMessageAndPanel)
 {
     level_start(STATE_LEVEL_ONE);
+    level_text_queue_add(level(), "third"); // the oldest hint waits
     const EntityID first = queue_id(0);
     const EntityID piece = static_cast<const EntityPanel*>(vector_get(&level()->textQueuePanels, 0))->pieces[4];
     level_text_queue_clear(level());
     EXPECT_EQ(level()->textQueue.length, 0u);
     EXPECT_EQ(level()->textQueuePanels.length, 0u);
+    EXPECT_EQ(level_text_queue_waiting_count_get(level()), 0u);
     EXPECT_FALSE(has(COMPONENT_TEXT, first));
     EXPECT_FALSE(has(COMPONENT_TEXTURE_QUAD, piece));
     EXPECT_EQ(text_count("Need a break? Press P to pause."), 0u);

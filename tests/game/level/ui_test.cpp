@@ -114,7 +114,7 @@ TEST_F(UiTest, TheFoodCounterIsRedExactlyWhileTheCreatureIsFull)
 TEST_F(UiTest, TheCounterAndEachMeterShowThePickupTheyCount)
 {
     // The carried-food counter has the food picture on its left, each meter its potion on its
-    // left end; the power potion only where the level has power. Meters: 206 x 38 at (1050, y).
+    // left end; the power potion only where the level has power. Meters: 206 x 38 at (1056, y).
     struct Case {
         StateType level;
         bool hasPower;
@@ -159,15 +159,15 @@ TEST_F(UiTest, TheCounterAndEachMeterShowThePickupTheyCount)
             CollectibleType type;
             f32 meterY;
             bool isShown;
-        } meters[] = {{COLLECTIBLE_TYPE_STAMINA, 675.0f, true}, {COLLECTIBLE_TYPE_POWER, 630.0f, c.hasPower}};
+        } meters[] = {{COLLECTIBLE_TYPE_STAMINA, 671.0f, true}, {COLLECTIBLE_TYPE_POWER, 627.0f, c.hasPower}};
         for (const auto& m : meters) {
             SCOPED_TRACE(m.type);
             ASSERT_EQ(found[m.type], m.isShown ? 1u : 0u);
             if (!m.isShown)
                 continue;
             const f32* r = icons[m.type];
-            EXPECT_LT(r[0], 1050.0f);
-            EXPECT_GT(r[0] + r[2], 1050.0f) << "on the meter's left end";
+            EXPECT_LT(r[0], 1056.0f);
+            EXPECT_GT(r[0] + r[2], 1056.0f) << "on the meter's left end";
             EXPECT_NEAR(centre_y(r), m.meterY + 19.0f, 1.0f);
         }
     }
