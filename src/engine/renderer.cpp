@@ -229,6 +229,8 @@ void renderer_free(Renderer* renderer)
     vbo_free(&renderer->ebo);
     for (RendererBatch& batch : renderer->batches)
         _renderer_batch_free(&batch);
+    for (RendererBatch& batch : renderer->splits)
+        _renderer_batch_free(&batch);
     _renderer_batch_free(&renderer->composite);
     _renderer_regroup_free(&renderer->regroup);
 
@@ -636,20 +638,30 @@ static u32 _renderer_tile_rects_get(const u64* tiles, s32 width, s32 height, Ren
     return count;
 }
 
-// Up to four rectangles of the window outside `hole`; returns how many.
-static u32 _renderer_rects_around_get(const RendererRect* hole, s32 width, s32 height, RendererRect out[4])
+// The parts of `rects` (disjoint) outside `hole`, up to four for each: the band above the hole,
+// the band below it, and the pieces left and right of it. Returns how many were written.
+static u32 _renderer_rects_subtract(const RendererRect* rects, u32 count, const RendererRect* hole, RendererRect* out)
 {
-    const RendererRect candidates[4] = {
-        {0, 0, width, hole->y0},               // above
-        {0, hole->y1, width, height},          // below
-        {0, hole->y0, hole->x0, hole->y1},     // left
-        {hole->x1, hole->y0, width, hole->y1}, // right
-    };
-    u32 count = 0;
-    for (const RendererRect& rect : candidates)
-        if (rect.x0 < rect.x1 && rect.y0 < rect.y1)
-            out[count++] = rect;
-    return count;
+    u32 written = 0;
+    for (u32 i = 0; i < count; i++) {
+        const RendererRect& rect = rects[i];
+        const RendererRect cut = {std::max(rect.x0, hole->x0), std::max(rect.y0, hole->y0), std::min(rect.x1, hole->x1),
+                                  std::min(rect.y1, hole->y1)};
+        if (cut.x0 >= cut.x1 || cut.y0 >= cut.y1) {
+            out[written++] = rect;
+            continue;
+        }
+        const RendererRect pieces[4] = {
+            {rect.x0, rect.y0, rect.x1, cut.y0}, // above
+            {rect.x0, cut.y1, rect.x1, rect.y1}, // below
+            {rect.x0, cut.y0, cut.x0, cut.y1},   // left
+            {cut.x1, cut.y0, rect.x1, cut.y1},   // right
+        };
+        for (const RendererRect& piece : pieces)
+            if (piece.x0 < piece.x1 && piece.y0 < piece.y1)
+                out[written++] = piece;
+    }
+    return written;
 }
 
 // Restricts drawing to a window rectangle (GL counts rows from the bottom).
@@ -844,6 +856,82 @@ static void _renderer_batch_regroup(RendererRegroup* regroup, RendererBatch* bat
     regroup->vertexQuadCapacity = capacity;
 }
 
+// True for corners that carry plain colours: white at full alpha, no cover.
+static bool _renderer_vertex_plain_check(const RendererVertex* vertex)
+{
+    return vertex->color[0] == 1.0f && vertex->color[1] == 1.0f && vertex->color[2] == 1.0f && vertex->color[3] == 1.0f &&
+           vertex->colorCover[0] == 0.0f && vertex->colorCover[1] == 0.0f && vertex->colorCover[2] == 0.0f;
+}
+
+static s64 _renderer_rect_area_get(const RendererRect* rect)
+{
+    return rect->x0 < rect->x1 && rect->y0 < rect->y1 ? (s64)(rect->x1 - rect->x0) * (rect->y1 - rect->y0) : 0;
+}
+
+// Puts a buffer's post-processing colours in one quad's corners.
+static void _renderer_quad_colours_set(RendererVertex* vertices, const Postprocessing* colours)
+{
+    for (u32 i = 0; i < TEXTURE_QUAD_VERTEX_COUNT; i++) {
+        std::memcpy(vertices[i].color, colours->color, sizeof(vertices[i].color));
+        std::memcpy(vertices[i].colorCover, colours->colorCover, sizeof(vertices[i].colorCover));
+    }
+}
+
+// A buffer whose quads are mostly plain opaque pictures with a few others among them (the field
+// with something small upon it) is split: outside the window rectangle around the others its
+// pixels are exactly the plain pictures' texels, which go straight onto the window like a
+// direct buffer's; inside it the buffer is drawn and composited as usual. Fills `split` with
+// the plain quads and returns the rectangle: empty when the others lie off the window, and when
+// the split is not worth it (then `split` stays empty).
+static RendererRect _renderer_batch_split(RendererBatch* split, const RendererBatch* batch, const mat4* pv, s32 width,
+                                          s32 height, const Postprocessing* colours)
+{
+    RendererRect hole = {width, height, 0, 0};
+    s64 plainArea = 0;
+    u64 tiles[RENDERER_TILE_WORDS] = {};
+    for (u32 run = 0; run < batch->runCount; run++) {
+        const RendererRun* source = &batch->runs[run];
+        for (u32 quad = source->quadFirst; quad < source->quadFirst + source->quadCount; quad++) {
+            const RendererVertex* vertices = &batch->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT];
+            const RendererRect bounds = _renderer_quad_bounds_get(vertices, pv, width, height);
+            _renderer_tiles_mark(tiles, &bounds);
+            if (source->texture->isOpaque && _renderer_vertex_plain_check(vertices)) {
+                plainArea += _renderer_rect_area_get(&bounds);
+                continue;
+            }
+            if (_renderer_rect_area_get(&bounds) == 0)
+                continue;
+            hole = {std::min(hole.x0, bounds.x0), std::min(hole.y0, bounds.y0), std::max(hole.x1, bounds.x1),
+                    std::max(hole.y1, bounds.y1)};
+        }
+    }
+    static RendererRect tileRects[RENDERER_TILE_COLUMNS * RENDERER_TILE_ROWS];
+    const u32 tileRectCount = _renderer_tile_rects_get(tiles, width, height, tileRects);
+    s64 tileArea = 0;
+    for (u32 i = 0; i < tileRectCount; i++)
+        tileArea += _renderer_rect_area_get(&tileRects[i]);
+    // Worth it when the composite shrinks to well under half of what it would cover.
+    const s64 holeArea = _renderer_rect_area_get(&hole);
+    if (plainArea == 0 || holeArea * 2 > tileArea)
+        return {0, 0, 0, 0};
+    for (u32 run = 0; run < batch->runCount; run++) {
+        const RendererRun* source = &batch->runs[run];
+        for (u32 quad = source->quadFirst; quad < source->quadFirst + source->quadCount; quad++) {
+            const RendererVertex* vertices = &batch->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT];
+            if (!source->texture->isOpaque || !_renderer_vertex_plain_check(vertices))
+                continue;
+            RendererVertex* copy = _renderer_batch_quad_push(split, source->texture);
+            if (copy == nullptr) {
+                _renderer_batch_reset(split);
+                return {0, 0, 0, 0};
+            }
+            std::memcpy(copy, vertices, TEXTURE_QUAD_VERTEX_COUNT * sizeof(RendererVertex));
+            _renderer_quad_colours_set(copy, colours);
+        }
+    }
+    return holeArea > 0 ? hole : RendererRect{0, 0, 0, 0};
+}
+
 void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postprocessing* postprocessing)
 {
     const s32 width = RENDERER_PICTURE_SIZE[0];
@@ -851,6 +939,11 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
     // The composite goes into whatever is bound now: the window in the game.
     s32 target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    // Rectangles of the window are cut out with the scissor, which is right only while the
+    // composite fills the viewport at the buffers' own size.
+    s32 viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const bool isViewportPlain = viewport[0] == 0 && viewport[1] == 0 && viewport[2] == width && viewport[3] == height;
 
     mat4 pvs[BUFFER_COUNT];
     for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++) {
@@ -863,48 +956,53 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
     }
 
     // A buffer of plain opaque pictures goes straight onto the window with its post-processing
-    // colours in its corners: texel × colour + cover is what its composite would give. The last
-    // such buffer that fully covers a rectangle hides that rectangle of every buffer before it.
-    // The largest such rectangle wins; a buffer with nothing drawn before it hides nothing.
+    // colours in its corners: texel × colour + cover is what its composite would give. A split
+    // buffer does the same with its plain pictures outside its hole. The last such buffer that
+    // fully covers a rectangle hides that rectangle of every buffer before it, but for the split
+    // buffer's hole, where its composite shows them through. The largest such rectangle wins; a
+    // buffer with nothing drawn before it hides nothing.
     bool isDirect[BUFFER_COUNT] = {};
+    RendererRect holes[BUFFER_COUNT] = {};
     u32 coverBuffer = 0;
     RendererRect cover = {0, 0, 0, 0};
     bool isAnyBefore = false;
     for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++) {
         RendererBatch* batch = &renderer->batches[buffer];
+        RendererBatch* split = &renderer->splits[buffer];
         const Postprocessing* colours = &postprocessing[buffer];
         isDirect[buffer] = batch->quadCount > 0 && batch->isOpaque;
         const bool isCoverUseful = isAnyBefore;
         isAnyBefore = isAnyBefore || batch->quadCount > 0;
-        if (!isDirect[buffer])
-            continue;
-        for (u32 quad = 0; quad < batch->quadCount; quad++) {
-            RendererVertex* vertices = &batch->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT];
-            for (u32 i = 0; i < TEXTURE_QUAD_VERTEX_COUNT; i++) {
-                std::memcpy(vertices[i].color, colours->color, sizeof(vertices[i].color));
-                std::memcpy(vertices[i].colorCover, colours->colorCover, sizeof(vertices[i].colorCover));
-            }
+        if (!isDirect[buffer] && batch->quadCount > 0 && isViewportPlain)
+            holes[buffer] = _renderer_batch_split(split, batch, &pvs[buffer], width, height, colours);
+        RendererBatch* direct = isDirect[buffer] ? batch : split;
+        for (u32 quad = 0; quad < direct->quadCount; quad++) {
+            RendererVertex* vertices = &direct->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT];
+            if (isDirect[buffer])
+                _renderer_quad_colours_set(vertices, colours);
             if (!isCoverUseful || colours->color[3] != 1.0f)
                 continue;
             const RendererRect inside = _renderer_quad_inside_get(vertices, &pvs[buffer], width, height);
-            const s64 area = (s64)(inside.x1 - inside.x0) * (inside.y1 - inside.y0);
-            if (area > 0 && area >= (s64)(cover.x1 - cover.x0) * (cover.y1 - cover.y0)) {
+            const s64 area = _renderer_rect_area_get(&inside);
+            if (area > 0 && area >= _renderer_rect_area_get(&cover)) {
                 cover = inside;
                 coverBuffer = buffer;
             }
         }
     }
-    // The hidden rectangle is in the buffers' pixels; it is cut out of the window with the scissor,
-    // which is right only while the composite fills the viewport at the buffers' own size.
-    s32 viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const bool isViewportPlain = viewport[0] == 0 && viewport[1] == 0 && viewport[2] == width && viewport[3] == height;
+    const RendererRect window = {0, 0, width, height};
     const bool hasCover = cover.x0 < cover.x1 && isViewportPlain;
-    RendererRect around[4];
-    const u32 aroundCount = hasCover ? _renderer_rects_around_get(&cover, width, height, around) : 0;
+    // Where the buffers behind the cover are drawn: around it, and in the hole of a split cover.
+    RendererRect hidden[5];
+    u32 hiddenCount = hasCover ? _renderer_rects_subtract(&window, 1, &cover, hidden) : 0;
+    const RendererRect* coverHole = &holes[coverBuffer];
+    if (hasCover && _renderer_rects_overlap_check(coverHole, &cover))
+        hidden[hiddenCount++] = {std::max(cover.x0, coverHole->x0), std::max(cover.y0, coverHole->y0),
+                                 std::min(cover.x1, coverHole->x1), std::min(cover.y1, coverHole->y1)};
 
     // Other buffers that received quads are composited only on the tiles their quads touched:
-    // the rest of their texture is transparent and would change nothing.
+    // the rest of their texture is transparent and would change nothing. A split buffer is
+    // composited on its hole alone.
     static RendererRect tileRects[BUFFER_COUNT][RENDERER_TILE_COLUMNS * RENDERER_TILE_ROWS];
     u32 tileRectCounts[BUFFER_COUNT] = {};
     _renderer_batch_reset(&renderer->composite);
@@ -912,30 +1010,40 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
         RendererBatch* batch = &renderer->batches[buffer];
         if (batch->quadCount == 0 || isDirect[buffer])
             continue;
-        for (u32 quad = 0; quad < batch->quadCount; quad++) {
-            const RendererRect bounds = _renderer_quad_bounds_get(&batch->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT],
-                                                                  &pvs[buffer], width, height);
-            _renderer_tiles_mark(batch->tiles, &bounds);
+        if (renderer->splits[buffer].quadCount > 0) {
+            tileRects[buffer][0] = holes[buffer];
+            tileRectCounts[buffer] = _renderer_rect_area_get(&holes[buffer]) > 0 ? 1 : 0;
+        } else {
+            for (u32 quad = 0; quad < batch->quadCount; quad++) {
+                const RendererRect bounds = _renderer_quad_bounds_get(
+                    &batch->vertices[(u64)quad * TEXTURE_QUAD_VERTEX_COUNT], &pvs[buffer], width, height);
+                _renderer_tiles_mark(batch->tiles, &bounds);
+            }
+            tileRectCounts[buffer] = _renderer_tile_rects_get(batch->tiles, width, height, tileRects[buffer]);
         }
-        tileRectCounts[buffer] = _renderer_tile_rects_get(batch->tiles, width, height, tileRects[buffer]);
+        if (tileRectCounts[buffer] == 0)
+            continue;
         _renderer_buffer_store(renderer, buffer);
         for (u32 i = 0; i < tileRectCounts[buffer]; i++)
             _renderer_composite_quad_add(renderer, buffer, &tileRects[buffer][i], &postprocessing[buffer]);
     }
 
-    // One upload for the whole frame: every batch, then the composite quads.
-    u32 quadTotal = renderer->composite.quadCount;
-    for (const RendererBatch& batch : renderer->batches)
-        quadTotal += batch.quadCount;
+    // One upload for the whole frame: every batch, the split buffers' plain quads, then the
+    // composite quads.
+    RendererBatch* uploads[2 * BUFFER_COUNT + 1];
+    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++) {
+        uploads[buffer] = &renderer->batches[buffer];
+        uploads[BUFFER_COUNT + buffer] = &renderer->splits[buffer];
+    }
+    uploads[2 * BUFFER_COUNT] = &renderer->composite;
+    u32 quadTotal = 0;
+    for (const RendererBatch* batch : uploads)
+        quadTotal += batch->quadCount;
     _renderer_indices_reserve(renderer, quadTotal);
     vbo_bind(&renderer->vbo);
     glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)((u64)quadTotal * TEXTURE_QUAD_VERTEX_COUNT * sizeof(RendererVertex)),
                  nullptr, GL_STREAM_DRAW);
     u32 vertexFirst = 0;
-    RendererBatch* uploads[BUFFER_COUNT + 1];
-    for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++)
-        uploads[buffer] = &renderer->batches[buffer];
-    uploads[BUFFER_COUNT] = &renderer->composite;
     for (RendererBatch* batch : uploads) {
         batch->vertexFirst = vertexFirst;
         const u64 bytes = (u64)batch->quadCount * TEXTURE_QUAD_VERTEX_COUNT * sizeof(RendererVertex);
@@ -956,11 +1064,12 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
     // Buffer 0 at the back, buffer 6 in front.
     for (u32 buffer = 0; buffer < BUFFER_COUNT; buffer++) {
         RendererBatch* batch = &renderer->batches[buffer];
+        const RendererBatch* split = &renderer->splits[buffer];
         if (batch->quadCount == 0)
             continue;
         const bool isHidden = hasCover && buffer < coverBuffer;
-        const RendererRect* clips = isHidden ? around : nullptr;
-        const u32 clipCount = isHidden ? aroundCount : 0;
+        const RendererRect* clips = isHidden ? hidden : nullptr;
+        const u32 clipCount = isHidden ? hiddenCount : 0;
         if (isHidden && clipCount == 0)
             continue;
 
@@ -969,24 +1078,42 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
         camera_view_get(&renderer->cameras[buffer], &view);
         camera_projection_get(&renderer->cameras[buffer], &projection);
 
-        if (isDirect[buffer]) {
+        if (isDirect[buffer] || split->quadCount > 0) {
             // Opaque texels at full alpha blend to exactly themselves: the blend (which reads
             // every pixel underneath) is left out.
             const bool isBlendless = postprocessing[buffer].color[3] == 1.0f;
-            if (isBlendless)
-                glDisable(GL_BLEND);
-            renderer_shader_matrices_set(renderer, shader, &view, &projection);
-            _renderer_batch_clipped_draw(renderer, batch, clips, clipCount, height);
-            if (isBlendless)
-                glEnable(GL_BLEND);
-            continue;
+            // A split buffer's plain quads are drawn everywhere but in its hole.
+            RendererRect outside[20];
+            const u32 outsideCount =
+                isDirect[buffer] ? 0 : _renderer_rects_subtract(isHidden ? clips : &window, isHidden ? clipCount : 1, &holes[buffer], outside);
+            if (isDirect[buffer] || outsideCount > 0) {
+                if (isBlendless)
+                    glDisable(GL_BLEND);
+                renderer_shader_matrices_set(renderer, shader, &view, &projection);
+                if (isDirect[buffer])
+                    _renderer_batch_clipped_draw(renderer, batch, clips, clipCount, height);
+                else
+                    _renderer_batch_clipped_draw(renderer, split, outside, outsideCount, height);
+                if (isBlendless)
+                    glEnable(GL_BLEND);
+            }
+            if (isDirect[buffer] || tileRectCounts[buffer] == 0)
+                continue;
         }
 
         // Only the touched tiles are cleared: the composite reads nothing else.
         _renderer_tiles_clear(renderer, buffer, tileRects[buffer], tileRectCounts[buffer], height);
         renderer_buffer_use(renderer, buffer);
         renderer_shader_matrices_set(renderer, shader, &view, &projection);
-        _renderer_batch_draw(renderer, batch);
+        if (split->quadCount > 0) {
+            // The composite reads the hole alone.
+            glEnable(GL_SCISSOR_TEST);
+            _renderer_scissor_set(&holes[buffer], height);
+            _renderer_batch_draw(renderer, batch);
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            _renderer_batch_draw(renderer, batch);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, (u32)target);
 
         renderer_shader_matrices_set(renderer, shader, &windowView, &windowProjection);
@@ -1002,6 +1129,8 @@ void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postpro
     }
 
     for (RendererBatch& batch : renderer->batches)
+        _renderer_batch_reset(&batch);
+    for (RendererBatch& batch : renderer->splits)
         _renderer_batch_reset(&batch);
 }
 

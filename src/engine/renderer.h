@@ -126,6 +126,9 @@ struct Renderer {
     u32 indexQuadCount;
     RendererBatch batches[BUFFER_COUNT];
     RendererBatch composite; // window-pixel quads that composite the buffers, one run per buffer
+    // Plain opaque quads of a buffer split this frame, with its post-processing colours: drawn
+    // straight onto the window outside the rectangle composited from the buffer.
+    RendererBatch splits[BUFFER_COUNT];
     RendererRegroup regroup;
     // Uniform locations of the quad shader, looked up once per program.
     u32 uniformProgram;
@@ -201,7 +204,9 @@ void renderer_quad_add(Renderer* renderer, u32 buffer, const Texture* texture, c
 // at the call (the window, cleared by the caller), then empties the queues. Only the buffers that received quads are
 // drawn; a buffer of opaque pictures with plain colours is drawn straight onto the window with
 // its post-processing colours, others go through their render buffer, composited only where
-// their quads lie; what an opaque quad hides entirely is not drawn.
+// their quads lie; a buffer of large plain pictures with a few others upon them takes the first
+// way outside a rectangle around those others and the second inside it; what an opaque quad
+// hides entirely is not drawn.
 void renderer_frame_draw(Renderer* renderer, const Shader* shader, const Postprocessing* postprocessing);
 // Points the quad shader's uniforms at the given matrices and texture unit 0.
 void renderer_shader_matrices_set(Renderer* renderer, const Shader* shader, const mat4* view, const mat4* projection);
