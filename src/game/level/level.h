@@ -35,8 +35,9 @@ struct LevelOverlay {
 // Colour of BUFFER_WORLD in a level played at dusk (settings isWorldTint): a light warm cast, so
 // the figures keep their own colours while the ground takes the dusk.
 inline constexpr vec4 LEVEL_WORLD_TINT_COLOR = {1.0f, 0.96f, 0.93f, 1.0f};
-// Colour of the ground buffers (background and plane) in such a level: the dusk itself.
-inline constexpr vec4 LEVEL_GROUND_TINT_COLOR = {0.85f, 0.55f, 0.5f, 1.0f};
+// Colour of the ground buffers (background and plane) in such a level: the dusk itself, deep
+// enough that the light food and potions stand out on it.
+inline constexpr vec4 LEVEL_GROUND_TINT_COLOR = {0.5f, 0.32f, 0.45f, 1.0f};
 
 // How one level plays; the five configurations are a table of the state machine.
 struct LevelSettings {
