@@ -69,7 +69,7 @@ static constexpr vec4 LEVEL_UI_METERS_PLATE = {1034.0f, 620.0f, 240.0f, 96.0f};
 static constexpr vec4 LEVEL_UI_STAMINA_PLATE = {1034.0f, 664.0f, 240.0f, 52.0f};
 // The event's plate reads quietly while no event runs: it then counts down to the next one.
 static constexpr const char* LEVEL_UI_NEXT_EVENT_LABEL = "Next event";
-static constexpr f32 LEVEL_UI_QUIET_ALPHA = 0.6f;
+static constexpr f32 LEVEL_UI_QUIET_ALPHA = 0.65f;
 
 static constexpr const char* LEVEL_UI_FOOD_FORMAT = "%i/%i";
 static constexpr const char* LEVEL_UI_VALUE_FORMAT = "%i";
@@ -242,11 +242,9 @@ void level_ui_event_timer_init(Level* level)
     level->eventNameTextID =
         _level_ui_label_add(level, isQuiet ? LEVEL_UI_NEXT_EVENT_LABEL : name, LEVEL_UI_EVENT_NAME_X, rowY);
 
-    // While no event runs, the plate, its words and its hourglass step back.
+    // While no event runs, the plate's words and its hourglass step back; the plate stays solid so
+    // they still read on any ground.
     const f32 alpha = isQuiet ? LEVEL_UI_QUIET_ALPHA : 1.0f;
-    const vec4 plateColor = {1.0f, 1.0f, 1.0f, alpha};
-    if (entity_panel_check(&level->eventPanel))
-        entity_panel_color_set(&level->eventPanel, ecs, &plateColor);
     for (EntityID id : {level->eventNameTextID, level->eventTimerTextID}) {
         auto* text = ecs_component_get<ComponentText>(ecs, id);
         if (text != nullptr)
