@@ -87,7 +87,8 @@
     X(FONT_DEFAULT, "default", 32) \
     X(FONT_SMALL, "default", 24)   \
     X(FONT_LARGE, "default", 48)   \
-    X(FONT_HUGE, "default", 80)
+    X(FONT_HUGE, "default", 80)    \
+    X(FONT_TINY, "default", 18)
 
 // Sound effects synthesised by tools/sfxgen: res/sound/<name>.ogg.
 #define PONDWICK_SOUNDS(X)                  \

@@ -6,6 +6,7 @@
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_dialogue.h"
+#include "ecs/entities/entity_icon.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_text.h"
 #include "ecs/entities/entity_text_queue_entry.h"
@@ -15,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/resource_texture.h"
 #include "engine/resources.h"
+#include "engine/ui_kit_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,6 +262,80 @@ f32 cutscene_text_width_get(const Font* font, const char* text)
     return widest;
 }
 
+// Depths in BUFFER_INTERFACE: the frame behind the picture, the plates behind their words.
+static constexpr f32 CUTSCENE_FRAME_Z = 2.0f;
+static constexpr f32 CUTSCENE_PICTURE_Z = 1.0f;
+static constexpr f32 CUTSCENE_PLATE_Z = 0.5f;
+// The backdrop: the picture a little larger than the screen, dimmed to a warm dusk.
+static constexpr vec2 CUTSCENE_BACKDROP_SIZE = {1408.0f, 792.0f};
+static constexpr vec4 CUTSCENE_BACKDROP_COLOR = {0.26f, 0.22f, 0.2f, 1.0f};
+static constexpr f32 CUTSCENE_CONTINUE_ICON_SIZE = 28.0f;
+static constexpr f32 CUTSCENE_CONTINUE_GAP = 6.0f;
+
+EntityID cutscene_backdrop_add(Ecs* ecs, u32 texture)
+{
+    const vec3 centre = {640.0f, 360.0f, 0.0f};
+    const EntityID id = entity_sprite_add(ecs, &ecs->resources->textures[texture < TEXTURE_COUNT ? texture : TEXTURE_DEFAULT],
+                                          BUFFER_BACKGROUND, ORIGIN_CENTER, &CUTSCENE_BACKDROP_SIZE, &centre);
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
+    if (quad)
+        glm_vec4_copy((f32*)CUTSCENE_BACKDROP_COLOR, quad->color);
+    return id;
+}
+
+static void _cutscene_text_color_set(Ecs* ecs, EntityID id, const vec4* color)
+{
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    for (u32 c = 0; text && c < 4; c++)
+        text->color[c] = (*color)[c];
+}
+
+void cutscene_continue_mark_none_set(CutsceneContinueMark* mark)
+{
+    entity_panel_none_set(&mark->panel);
+    mark->textID = ENTITY_NONE;
+    mark->iconID = ENTITY_NONE;
+}
+
+void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs)
+{
+    const Font* font = &ecs->resources->fonts[FONT_SMALL];
+    const char* words = control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD);
+    const f32 width = cutscene_text_width_get(font, words);
+    const f32 height = (f32)font_height_get(font);
+    const f32 right = 1280.0f - CUTSCENE_PROMPT_MARGIN - CUTSCENE_PROMPT_PAD_X;
+    const vec3 position = {std::round(right - width), CUTSCENE_SKIP_TEXT_POSITION[1], 0.0f};
+    out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, words, &position, -1);
+    _cutscene_text_color_set(ecs, out->textID, &CUTSCENE_CONTINUE_TEXT_COLOR);
+    const vec3 icon = {position[0] - CUTSCENE_CONTINUE_GAP - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f,
+                       position[1] + height / 2.0f, 0.0f};
+    out->iconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_CONTINUE, &icon, CUTSCENE_CONTINUE_ICON_SIZE);
+    const f32 left = icon[0] - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f - CUTSCENE_PROMPT_PAD_X + 4.0f;
+    const vec4 rect = {left, position[1] - CUTSCENE_PROMPT_PAD_Y, right + CUTSCENE_PROMPT_PAD_X - left,
+                       height + 2.0f * CUTSCENE_PROMPT_PAD_Y};
+    entity_panel_add(&out->panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, CUTSCENE_PLATE_Z);
+}
+
+void cutscene_continue_mark_tick(const CutsceneContinueMark* mark, Ecs* ecs, u32 ticks)
+{
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, mark->iconID);
+    const auto* text = ecs_component_get<ComponentText>(ecs, mark->textID);
+    if (!quad || !text)
+        return;
+    const f32 middle = text->position[1] + (f32)font_height_get(text->font) / 2.0f;
+    quad->position[1] = std::round(middle + 3.0f * std::sin((f32)ticks * 0.12f));
+}
+
+void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs)
+{
+    entity_panel_delete(&mark->panel, ecs);
+    if (mark->textID != ENTITY_NONE)
+        ecs_entity_delete(ecs, mark->textID);
+    if (mark->iconID != ENTITY_NONE)
+        ecs_entity_delete(ecs, mark->iconID);
+    cutscene_continue_mark_none_set(mark);
+}
+
 // Starts the narration of the current scene and puts its picture on the sprite; the picture of
 // the scene before leaves memory.
 static void _cutscene_scene_show(Cutscene* cutscene)
@@ -278,9 +354,11 @@ static void _cutscene_scene_show(Cutscene* cutscene)
     if (dialogue)
         component_dialogue_init(dialogue, ecs, scene->text, CUTSCENE_DIALOGUE_SPEED);
 
-    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->spriteID);
-    if (quad && scene->texture < TEXTURE_COUNT)
-        quad->texture = &ecs->resources->textures[scene->texture];
+    for (EntityID id : {cutscene->spriteID, cutscene->backdropID}) {
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
+        if (quad && scene->texture < TEXTURE_COUNT)
+            quad->texture = &ecs->resources->textures[scene->texture];
+    }
 }
 
 // The mark follows the narration: shown while it is complete, gone while the next one types.
@@ -289,17 +367,12 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
     Ecs* ecs = &cutscene->game->ecs;
     auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     const bool isComplete = dialogue && dialogue->isFinished;
-    if (isComplete && cutscene->continueTextID == ENTITY_NONE) {
-        const char* text = control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD);
-        cutscene->continueTextID = entity_text_add(ecs, &ecs->resources->fonts[FONT_SMALL], BUFFER_INTERFACE, text,
-                                                   &CUTSCENE_CONTINUE_TEXT_POSITION, -1);
-        auto* mark = ecs_component_get<ComponentText>(ecs, cutscene->continueTextID);
-        for (u32 c = 0; mark && c < 4; c++)
-            mark->color[c] = CUTSCENE_CONTINUE_TEXT_COLOR[c];
-    } else if (!isComplete && cutscene->continueTextID != ENTITY_NONE) {
-        ecs_entity_delete(ecs, cutscene->continueTextID);
-        cutscene->continueTextID = ENTITY_NONE;
-    }
+    CutsceneContinueMark* mark = &cutscene->continueMark;
+    if (isComplete && mark->textID == ENTITY_NONE)
+        cutscene_continue_mark_add(mark, ecs);
+    else if (!isComplete && mark->textID != ENTITY_NONE)
+        cutscene_continue_mark_delete(mark, ecs);
+    cutscene_continue_mark_tick(mark, ecs, cutscene->ticks);
 }
 
 void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
@@ -309,7 +382,9 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
     cutscene->info = info;
     cutscene->isFinished = false;
     cutscene->scene = 0;
-    cutscene->continueTextID = ENTITY_NONE;
+    cutscene_continue_mark_none_set(&cutscene->continueMark);
+    entity_panel_none_set(&cutscene->frame);
+    entity_panel_none_set(&cutscene->skipPanel);
 
     Ecs* ecs = &game->ecs;
     Resources* resources = ecs->resources;
@@ -318,8 +393,15 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
     cutscene->dialogueID = entity_dialogue_add(ecs, &resources->fonts[FONT_DEFAULT], BUFFER_INTERFACE, "",
                                                &CUTSCENE_DIALOGUE_POSITION, CUTSCENE_DIALOGUE_WRAP_WIDTH,
                                                CUTSCENE_DIALOGUE_SPEED);
+    const vec3 picture = {CUTSCENE_SPRITE_POSITION[0], CUTSCENE_SPRITE_POSITION[1], CUTSCENE_PICTURE_Z};
     cutscene->spriteID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
-                                           ORIGIN_CENTER, &CUTSCENE_SPRITE_SIZE, &CUTSCENE_SPRITE_POSITION);
+                                           ORIGIN_CENTER, &CUTSCENE_SPRITE_SIZE, &picture);
+    cutscene->backdropID = cutscene_backdrop_add(ecs, TEXTURE_DEFAULT);
+    const vec4 frame = {CUTSCENE_SPRITE_POSITION[0] - CUTSCENE_SPRITE_SIZE[0] / 2.0f - CUTSCENE_FRAME_PAD,
+                        CUTSCENE_SPRITE_POSITION[1] - CUTSCENE_SPRITE_SIZE[1] / 2.0f - CUTSCENE_FRAME_PAD,
+                        CUTSCENE_SPRITE_SIZE[0] + 2.0f * CUTSCENE_FRAME_PAD,
+                        CUTSCENE_SPRITE_SIZE[1] + 2.0f * CUTSCENE_FRAME_PAD};
+    entity_panel_add(&cutscene->frame, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &frame, CUTSCENE_FRAME_Z);
 
     // A cutscene without scenes has nothing to show and is over at once.
     if (info.count == 0 || !info.scenes)
@@ -329,9 +411,17 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
 
     // The skip hint stays solid white over its shadow for as long as it is shown: a hint that
     // fades from its first tick is grey on black, and hard to read, for most of its life.
-    entity_text_queue_entry_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE,
-                                control_prompt_get(ecs->control, CUTSCENE_SKIP_TEXT, CUTSCENE_SKIP_TEXT_PAD),
-                                &CUTSCENE_SKIP_TEXT_POSITION, -1, CUTSCENE_SKIP_TEXT_TICKS);
+    // It stands on a plate of the continue mark's kind, in the other corner, in the same colour.
+    const Font* small = &resources->fonts[FONT_SMALL];
+    const char* skip = control_prompt_get(ecs->control, CUTSCENE_SKIP_TEXT, CUTSCENE_SKIP_TEXT_PAD);
+    const EntityID skipID = entity_text_queue_entry_add(ecs, small, BUFFER_INTERFACE, skip, &CUTSCENE_SKIP_TEXT_POSITION,
+                                                        -1, CUTSCENE_SKIP_TEXT_TICKS);
+    _cutscene_text_color_set(ecs, skipID, &CUTSCENE_CONTINUE_TEXT_COLOR);
+    const vec4 plate = {CUTSCENE_SKIP_TEXT_POSITION[0] - CUTSCENE_PROMPT_PAD_X,
+                        CUTSCENE_SKIP_TEXT_POSITION[1] - CUTSCENE_PROMPT_PAD_Y,
+                        cutscene_text_width_get(small, skip) + 2.0f * CUTSCENE_PROMPT_PAD_X,
+                        (f32)font_height_get(small) + 2.0f * CUTSCENE_PROMPT_PAD_Y};
+    entity_panel_add(&cutscene->skipPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, CUTSCENE_PLATE_Z);
 
     music_play(&resources->musics[MUSIC_CUTSCENE], true);
 }
@@ -342,6 +432,10 @@ void cutscene_tick(Cutscene* cutscene)
         return;
 
     Ecs* ecs = &cutscene->game->ecs;
+    cutscene->ticks++;
+    // The skip hint's plate goes with the hint.
+    if (cutscene->ticks >= CUTSCENE_SKIP_TEXT_TICKS)
+        entity_panel_delete(&cutscene->skipPanel, ecs);
 
     // This runs before the registry's tick pass, so a click while the narration is still
     // typing finds it unfinished here and only completes it in the dialogue's own tick.

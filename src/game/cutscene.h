@@ -4,6 +4,7 @@
 
 #include "base/types.h"
 #include "ecs/ecs_component.h"
+#include "ecs/entities/entity_panel.h"
 
 namespace pondwick {
 
@@ -26,6 +27,14 @@ struct CutsceneInfo {
     u64 count;
 };
 
+// The continue mark: the gold arrow and the words on a small dark plate. Cutscenes and endings
+// show it in the bottom-right corner.
+struct CutsceneContinueMark {
+    EntityPanel panel;
+    EntityID textID; // ENTITY_NONE while not shown
+    EntityID iconID;
+};
+
 // The scene record of a cutscene state; the state machine reads isFinished.
 struct Cutscene {
     Game* game;
@@ -35,8 +44,22 @@ struct Cutscene {
     CutsceneInfo info;
     bool isFinished;
     u32 scene;
-    EntityID continueTextID; // the "click to continue" mark while the narration is complete; else ENTITY_NONE
+    CutsceneContinueMark continueMark; // shown while the narration is complete
+    EntityID backdropID;               // the dimmed copy of the picture that fills the screen behind it
+    EntityPanel frame;                 // the paper frame around the picture
+    EntityPanel skipPanel;             // the skip hint's plate, gone with the hint
+    u32 ticks;                         // ticks since the cutscene began
 };
+
+// The continue mark, in the bottom-right corner; bobs its arrow with `ticks`.
+void cutscene_continue_mark_none_set(CutsceneContinueMark* mark);
+void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs);
+// The arrow bobs a few units with the tick count.
+void cutscene_continue_mark_tick(const CutsceneContinueMark* mark, Ecs* ecs, u32 ticks);
+void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs);
+
+// A story picture's backdrop: a dim copy of `texture` filling the screen behind everything.
+EntityID cutscene_backdrop_add(Ecs* ecs, u32 texture);
 
 // Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, 12 units
 // from the top; five narration lines fit between it and the bottom edge.
@@ -45,7 +68,13 @@ inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 250.5f, 0.0f}; // the 
 // The narration's top centre: each narration stands centred on the picture's middle, its lines
 // starting at one left edge.
 inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, 500.0f, 0.0f};
-inline constexpr vec3 CUTSCENE_SKIP_TEXT_POSITION = {25.0f, 675.0f, 0.0f};
+inline constexpr vec3 CUTSCENE_SKIP_TEXT_POSITION = {36.0f, 678.0f, 0.0f};
+// The paper frame reaches this far past the picture's edges.
+inline constexpr f32 CUTSCENE_FRAME_PAD = 8.0f;
+// Prompts (skip hint, continue mark): small plates this far in from the bottom corners.
+inline constexpr f32 CUTSCENE_PROMPT_MARGIN = 20.0f;
+inline constexpr f32 CUTSCENE_PROMPT_PAD_X = 14.0f;
+inline constexpr f32 CUTSCENE_PROMPT_PAD_Y = 5.0f;
 
 // Narration wraps at the first space after a line grows past this many pixels.
 inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 600;
@@ -56,11 +85,10 @@ inline constexpr u32 CUTSCENE_SKIP_TEXT_TICKS = 300;
 inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene...";
 inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press B to skip cutscene...";
 // Shown in the bottom-right corner once a narration is complete, and on the endings: a click now moves on.
-// Its colour: a warm, quieter white than the narration.
-inline constexpr vec4 CUTSCENE_CONTINUE_TEXT_COLOR = {1.0f, 0.86f, 0.55f, 1.0f};
+// Its colour, shared with the skip hint: a warm, quieter white than the narration.
+inline constexpr vec4 CUTSCENE_CONTINUE_TEXT_COLOR = {1.0f, 0.9f, 0.7f, 1.0f};
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "click to continue";
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT_PAD = "A to continue";
-inline constexpr vec3 CUTSCENE_CONTINUE_TEXT_POSITION = {1070.0f, 680.0f, 0.0f};
 
 // The six cutscenes: before levels 1 to 5, and the final one after level 5.
 extern const CutsceneInfo CUTSCENE_ONE;

@@ -3,7 +3,6 @@
 #include "core/game.h"
 #include "ecs/components/component_text.h"
 #include "ecs/entities/entity_cursor.h"
-#include "ecs/entities/entity_panel.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_text.h"
 #include "engine/control.h"
@@ -55,18 +54,19 @@ void ending_init(Ending* ending, Game* game, u32 index)
 
     ending->cursorID = entity_cursor_add(ecs);
     ending->endTextID = _ending_text_add(ecs, FONT_LARGE, STRING_ENDING_TEXT, &ENDING_TEXT_POSITION, &ENDING_TEXT_COLOR);
-    ending->tipTextID =
-        _ending_text_add(ecs, FONT_DEFAULT, STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION, &OPAQUE);
-    _ending_text_add(ecs, FONT_SMALL,
-                     control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD),
-                     &ENDING_CONTINUE_TEXT_POSITION, &CUTSCENE_CONTINUE_TEXT_COLOR);
-    // One panel under all three, as wide as the ending's line.
-    const f32 width = cutscene_text_width_get(&resources->fonts[FONT_DEFAULT], STRING_ENDING_TIP_TEXT[index]) +
-                      2.0f * ENDING_BACKING_PAD_X;
-    const vec4 rect = {std::round(ENDING_TEXT_POSITION[0] - width / 2.0f), ENDING_BACKING_TOP, width,
-                       ENDING_BACKING_BOTTOM - ENDING_BACKING_TOP};
-    EntityPanel panel;
-    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, ENDING_BACKING_Z);
+    ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION,
+                                         &ENDING_TIP_TEXT_COLOR);
+    cutscene_continue_mark_add(&ending->continueMark, ecs);
+    // The veil: thin even bands, each a little fainter, so the sky shows through more and more
+    // and no step between two bands shows.
+    const f32 band = ENDING_VEIL_DEPTH / (f32)ENDING_VEIL_BANDS;
+    for (u32 i = 0; i < ENDING_VEIL_BANDS; i++) {
+        const vec4 rect = {0.0f, band * (f32)i, 1280.0f, band};
+        const f32 share = 1.0f - (f32)i / (f32)ENDING_VEIL_BANDS;
+        vec4 color = {ENDING_VEIL_COLOR[0], ENDING_VEIL_COLOR[1], ENDING_VEIL_COLOR[2],
+                      ENDING_VEIL_COLOR[3] * share * share};
+        entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &rect, ENDING_VEIL_Z, &color);
+    }
     ending->texture = ending_texture_get(index);
     cutscene_picture_load(game, ending->texture);
     ending->backgroundID = entity_sprite_add(ecs, &resources->textures[ending->texture], BUFFER_BACKGROUND,
@@ -79,6 +79,8 @@ void ending_tick(Ending* ending)
 {
     if (ending->isFinished)
         return;
+    ending->ticks++;
+    cutscene_continue_mark_tick(&ending->continueMark, &ending->game->ecs, ending->ticks);
     if (control_confirm_released(ending->game->ecs.control))
         ending->isFinished = true;
 }

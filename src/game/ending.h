@@ -3,6 +3,7 @@
 
 #include "base/types.h"
 #include "ecs/ecs_component.h"
+#include "game/cutscene.h" // CutsceneContinueMark
 
 namespace pondwick {
 
@@ -17,6 +18,8 @@ struct Ending {
     EntityID backgroundID;
     u32 texture; // the ending's picture, in memory while the ending shows
     bool isFinished;
+    CutsceneContinueMark continueMark;
+    u32 ticks;
 };
 
 // Number of endings: 0 OK, 1 good, 2 best.
@@ -31,21 +34,22 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
     "Best ending! Congratulations!",
 };
 
-// Layout in screen units. The three texts stand centred in the sky, one under the other and each
-// quieter than the one before: "THE END" large, the ending's line, then the continue mark. The
-// positions give each text's top centre.
+// Layout in screen units. The picture fills the window. The two texts stand centred at the top
+// over a soft veil that darkens the sky towards the edge, "THE END" large in gold, the ending's
+// line smaller and quieter under it; the continue mark waits in the bottom-right corner as in the
+// cutscenes. The positions give each text's top centre.
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
-inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 16.0f, 0.0f};
-inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 78.0f, 0.0f};
-inline constexpr vec3 ENDING_CONTINUE_TEXT_POSITION = {640.0f, 122.0f, 0.0f};
-// A dark panel behind the three, from its top to its bottom, padded either side.
-inline constexpr f32 ENDING_BACKING_TOP = 8.0f;
-inline constexpr f32 ENDING_BACKING_BOTTOM = 160.0f;
-inline constexpr f32 ENDING_BACKING_PAD_X = 40.0f;
-inline constexpr f32 ENDING_BACKING_Z = 0.5f;
-// "THE END" in warm gold; the line in white; the mark as in the cutscenes.
+inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 10.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 72.0f, 0.0f};
+// The veil: bands from the top edge down to its depth, each fainter than the one above.
+inline constexpr f32 ENDING_VEIL_DEPTH = 150.0f;
+inline constexpr u32 ENDING_VEIL_BANDS = 30;
+inline constexpr vec4 ENDING_VEIL_COLOR = {0.1f, 0.07f, 0.06f, 0.5f};
+inline constexpr f32 ENDING_VEIL_Z = 0.5f;
+// "THE END" in warm gold; the line in a soft cream.
 inline constexpr vec4 ENDING_TEXT_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
+inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {1.0f, 0.95f, 0.86f, 1.0f};
 
 // Texture id of ending index's picture (0, 1 or 2; larger indices clamp to the best ending).
 u32 ending_texture_get(u32 index);

@@ -189,6 +189,9 @@ void _state_set(State* state, StateType type)
 
     _state_scene_free(state);
     ecs_clear(&game->ecs);
+    // A new scene runs every component, whatever a paused level left switched off.
+    for (bool& isDisabled : game->ecs.isFunctionDisabled)
+        isDisabled = false;
     state->type = type;
     // What the player still holds, or lets go of in this step, belongs to the scene just left.
     control_scene_start(&game->control);

@@ -47,12 +47,15 @@ static constexpr f32 TITLE_BACKING_PAD_X = 18.0f;
 static constexpr f32 TITLE_BACKING_PAD_Y = 4.0f;
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
-// The credits: one quiet strip along the bottom edge, two small centred lines.
-static constexpr f32 TITLE_CREDITS_STRIP_TOP = 656.0f;
+// The credits: one quiet strip along the bottom edge, two small centred lines in a soft colour.
+static constexpr f32 TITLE_CREDITS_STRIP_TOP = 670.0f;
 static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
-static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 659.0f, 0.0f};
-static constexpr vec4 TITLE_CREDITS_COLOR = {0.84f, 0.81f, 0.72f, 1.0f};
-static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.06f, 0.05f, 0.04f, 0.55f};
+static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 672.0f, 0.0f};
+static constexpr vec4 TITLE_CREDITS_COLOR = {0.93f, 0.89f, 0.8f, 0.85f};
+static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.08f, 0.06f, 0.05f, 0.4f};
+// A level's time and score stand on a small plate of one size under every button.
+static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 74.0f};
+static constexpr f32 TITLE_DATA_PLATE_TOP = 584.0f;
 // Data texts: centred under their buttons; an open level not played yet says so in warm gold. A
 // locked level has none: its padlock says enough.
 static constexpr vec4 TITLE_NOT_PLAYED_COLOR = {1.0f, 0.9f, 0.6f, 1.0f};
@@ -74,10 +77,10 @@ static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScor
 static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: %i";
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
-// The focus frame: a warm plate a little larger than a button, just behind it.
-static constexpr vec2 TITLE_FOCUS_SIZE = {148.0f, 148.0f};
+// The focus frame: a rounded gold plate a little larger than a button, just behind it.
+static constexpr vec2 TITLE_FOCUS_SIZE = {156.0f, 156.0f};
 static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
-static constexpr vec4 TITLE_FOCUS_COLOR = {1.0f, 0.82f, 0.3f, 1.0f};
+static constexpr vec4 TITLE_FOCUS_COLOR = {1.0f, 0.8f, 0.32f, 1.0f};
 static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
 
 // ---------------------------------------------------------------- small pieces
@@ -166,6 +169,7 @@ void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
     title->game = game;
     title->levelCount = count;
     entity_panel_none_set(&title->promptPanel);
+    entity_panel_none_set(&title->focusPanel);
     entity_panel_none_set(&title->askPanel);
     entity_keycap_none_set(&title->soundKey);
     entity_keycap_none_set(&title->quitKey);
@@ -198,11 +202,11 @@ u32 _title_focus_first_get(const Title* title)
 void _title_focus_set(Title* title, u32 index)
 {
     title->focusIndex = index;
-    auto* quad = ecs_component_get<ComponentTextureQuad>(&title->game->ecs, title->focusID);
-    if (quad == nullptr)
+    if (!entity_panel_check(&title->focusPanel))
         return;
-    quad->position[0] = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
-    quad->position[1] = TITLE_BUTTON_Y;
+    const vec4 rect = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index) - TITLE_FOCUS_SIZE[0] / 2.0f,
+                       TITLE_BUTTON_Y - TITLE_FOCUS_SIZE[1] / 2.0f, TITLE_FOCUS_SIZE[0], TITLE_FOCUS_SIZE[1]};
+    entity_panel_rect_set(&title->focusPanel, &title->game->ecs, &rect);
 }
 
 void _title_entity_init(Title* title, Game* game)
@@ -213,12 +217,9 @@ void _title_entity_init(Title* title, Game* game)
     title->cursorID = entity_cursor_add(ecs);
 
     if (title->levelCount > 0) {
-        const vec3 focusPosition = {TITLE_BUTTON_X, TITLE_BUTTON_Y, TITLE_FOCUS_DEPTH};
-        title->focusID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE, ORIGIN_CENTER,
-                                           &TITLE_FOCUS_SIZE, &focusPosition);
-        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->focusID);
-        if (quad != nullptr)
-            glm_vec4_copy((f32*)TITLE_FOCUS_COLOR, quad->color);
+        const vec4 rect = {0.0f, 0.0f, TITLE_FOCUS_SIZE[0], TITLE_FOCUS_SIZE[1]};
+        entity_panel_add(&title->focusPanel, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &rect, TITLE_FOCUS_DEPTH);
+        entity_panel_color_set(&title->focusPanel, ecs, &TITLE_FOCUS_COLOR);
         _title_focus_set(title, _title_focus_first_get(title));
     }
 
@@ -234,7 +235,7 @@ void _title_entity_init(Title* title, Game* game)
     entity_panel_add(&title->promptPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
 
     title->creditsTextID =
-        _title_text_centred_add(ecs, FONT_SMALL, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
+        _title_text_centred_add(ecs, FONT_TINY, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
     _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_COLOR);
     const vec4 strip = {0.0f, TITLE_CREDITS_STRIP_TOP, 1280.0f, 720.0f - TITLE_CREDITS_STRIP_TOP};
     title->creditsStripID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &strip, TITLE_BACKING_Z, &TITLE_CREDITS_STRIP_COLOR);
@@ -300,8 +301,24 @@ void _title_level_data_text_init(Title* title, Game* game, u32 index)
     // Centred under the button, whose centre is TITLE_BUTTON_X + spacing * index.
     const vec3 centre = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index), TITLE_DATA_TEXT_Y, 0.0f};
     const EntityID id = _title_text_centred_add(&game->ecs, FONT_SMALL, text, &centre, 1.0f);
-    if (data->time < 0 || data->score < 0)
+    const bool isNotPlayed = data->time < 0 || data->score < 0;
+    if (isNotPlayed)
         _title_text_color_set(&game->ecs, id, &TITLE_NOT_PLAYED_COLOR);
+    // One plate size for every level, so the plates stand in a tidy row; a one-line text sits in
+    // the middle of its plate.
+    const Font* font = &game->resources.fonts[FONT_SMALL];
+    u32 lines = 1;
+    for (const char* c = text; *c != 0; c++)
+        lines += *c == '\n';
+    const f32 textHeight = (f32)(font_line_skip_get(font) * (s32)(lines - 1) + font_height_get(font));
+    const f32 plateHeight = isNotPlayed ? textHeight + 12.0f : TITLE_DATA_PLATE_SIZE[1];
+    auto* shown = ecs_component_get<ComponentText>(&game->ecs, id);
+    if (shown)
+        shown->position[1] = std::round(TITLE_DATA_PLATE_TOP + (plateHeight - textHeight) / 2.0f - 1.0f);
+    const vec4 plate = {centre[0] - TITLE_DATA_PLATE_SIZE[0] / 2.0f, TITLE_DATA_PLATE_TOP, TITLE_DATA_PLATE_SIZE[0],
+                        plateHeight};
+    EntityPanel panel;
+    entity_panel_add(&panel, &game->ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
 }
 
 // ---------------------------------------------------------------- the step

@@ -22,7 +22,7 @@ struct Title {
     // The level the keyboard or a controller opens: the newest open one when the screen is built,
     // moved by the arrows, d-pad or stick and by the pointer resting on a button.
     u32 focusIndex;
-    EntityID focusID; // the frame behind the focused button
+    EntityPanel focusPanel; // the gold frame behind the focused button
     EntityID cursorID;
     EntityID selectTextID;
     EntityID creditsTextID;

@@ -233,8 +233,8 @@ check_loaded_and_ran() {
     local name=$1 log=$2
     local ok=1 loaded
     loaded=$(grep -cE '^\[INFO\] Initialized (shader|texture|font|sound|music) resource: ' "$log")
-    if [ "$loaded" -ne 110 ]; then
-        echo "FAIL [$name]: $loaded of 110 resources loaded"
+    if [ "$loaded" -ne 111 ]; then
+        echo "FAIL [$name]: $loaded of 111 resources loaded"
         ok=0
     fi
     if grep -q '^\[ERROR\]' "$log"; then
@@ -280,7 +280,7 @@ run_case() {
         check_failed_start "$name" "$kind" "$file" "$log" || ok=0
         check_clean_exit "$name" "$log" "$status" 1 || ok=0
     else
-        outcome="loaded all 110, ran, quit on SIGTERM, status $status"
+        outcome="loaded all 111, ran, quit on SIGTERM, status $status"
         if [ "$expect" = fail ]; then
             echo "FAIL [$name]: start-up did not fail"
             ok=0

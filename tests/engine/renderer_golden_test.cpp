@@ -196,7 +196,7 @@ TEST_F(RendererGolden, EverySceneDrawsItsReferenceFrame)
 {
     const GoldenScene scenes[] = {
         {"title", [&] {
-             scene_begin(STATE_TITLE, nullptr, 640, 650);
+             scene_begin(STATE_TITLE, nullptr, 1110, 640);
              game_fixture_step(40);
          }},
         {"title_progress", [&] {

@@ -60,8 +60,12 @@ protected:
 
     f32 focus_frame_x()
     {
-        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), state()->title.focusID);
-        return quad != nullptr ? quad->position[0] : -1.0f;
+        // The frame's middle: halfway from its left edge to the right edge of its top-right corner.
+        const EntityPanel* frame = &state()->title.focusPanel;
+        const auto* left = ecs_component_get<ComponentTextureQuad>(ecs(), frame->pieces[0]);
+        const auto* right = ecs_component_get<ComponentTextureQuad>(ecs(), frame->pieces[2]);
+        return left != nullptr && right != nullptr ? (left->position[0] + right->position[0] + right->size[0]) / 2.0f
+                                                   : -1.0f;
     }
 
     bool steps_until(StateType type, u32 limit)
