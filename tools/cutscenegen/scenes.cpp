@@ -632,17 +632,19 @@ static void c06s13(const Picture* p)
 
 // ---------------------------------------------------------------- the endings
 
-// OK ending: a quiet morning on the hill, the two of them together.
+// OK ending: a quiet morning on the hill, the two of them together; she points off to the
+// field, still eager for more.
 static void ending_ok(const Picture* p)
 {
     cairo_t* cr = p->world;
     pond_draw(cr, 535, 290, 95, 32, 4, 502);
     tree_draw(cr, 80, 280, 1.0, 0);
-    mistress_draw(cr, 255, 320, 0.9, 4, MistressPose::IDLE_1);
+    mistress_draw(cr, 255, 320, 0.9, 4, MistressPose::POINT);
     creature_draw(cr, 385, 322, 1.3, Facing::LEFT, CreaturePose::IDLE);
 }
 
-// Good ending: a picnic among the flowers, with butterflies and a basket of buns.
+// Good ending: a picnic among the flowers, with butterflies and a basket of buns; she has eaten
+// her fill and lets out a contented burp.
 static void ending_good(const Picture* p)
 {
     cairo_t* cr = p->world;
@@ -651,7 +653,7 @@ static void ending_good(const Picture* p)
     const Box clear[] = {tree_box(560, 270, 1.3), {120, 100, 470, 345}, {0, 290, 130, 360}};
     foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 3);
     blanket_draw(cr, 320, 300, 190, 40);
-    mistress_draw(cr, 240, 310, 1.0, 4, MistressPose::GULP);
+    mistress_draw(cr, 240, 310, 1.0, 4, MistressPose::BURP);
     creature_draw(cr, 420, 315, 1.5, Facing::DOWN, CreaturePose::IDLE);
     basket_draw(cr, 330, 305, 1.1, 4);
     butterfly_draw(cr, 130, 180, 1.5, PINK);
