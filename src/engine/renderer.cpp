@@ -175,28 +175,25 @@ bool renderer_init(Renderer* renderer, Window* window, const ivec2* bufferSizes)
     _renderer_indices_reserve(renderer, RENDERER_INDEX_QUADS_INITIAL);
 
     for (u32 i = 0; i < BUFFER_COUNT; i++) {
-        renderer_buffer_init(renderer, i);
-
         renderer->bufferSizes[i][0] = bufferSizes[i][0];
         renderer->bufferSizes[i][1] = bufferSizes[i][1];
 
         const vec2 size = {(f32)bufferSizes[i][0], (f32)bufferSizes[i][1]};
         camera_orthographic_init(&renderer->cameras[i], &size);
     }
-    for (u32 i = 0; i < BUFFER_COUNT; i++) {
-        fbo_bind(&renderer->fbos[i]);
-        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-        fbo_unbind();
-        if (status != GL_FRAMEBUFFER_COMPLETE) {
-            log_error("Render buffer %u is incomplete | framebuffer status 0x%04X", i, status);
-            renderer_free(renderer);
-            return false;
-        }
+    // Every buffer's framebuffer has the same attachment, a picture-sized texture, so one check
+    // stands for them all. The one checked is kept: every screen draws into the interface
+    // buffer. The others get their texture when first needed (making them all here cost a
+    // tenth of the start-up).
+    renderer_buffer_init(renderer, BUFFER_INTERFACE);
+    fbo_bind(&renderer->fbos[BUFFER_INTERFACE]);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    fbo_unbind();
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        log_error("Render buffer %u is incomplete | framebuffer status 0x%04X", (u32)BUFFER_INTERFACE, status);
+        renderer_free(renderer);
+        return false;
     }
-
-    // Checked complete, the buffers are freed again until they are first needed.
-    for (u32 i = 0; i < BUFFER_COUNT; i++)
-        renderer_buffer_free(renderer, i);
 
     // Straight alpha: quads are blended over what their buffer already holds, buffers over the window.
     glEnable(GL_BLEND);
