@@ -112,7 +112,8 @@ static void _font_atlas_init(Font* font, SDL_Surface* const* surfaces)
     }
     const ivec2 size = {FONT_ATLAS_WIDTH, atlasHeight};
     texture_init(&font->atlas, &size, pixels);
-    std::free(pixels);
+    // Joining the atlases copies from here rather than reading the texture back from the driver.
+    font->atlasPixels = pixels;
 }
 
 bool font_init(Font* font, const char* path, s32 pointSize)
@@ -165,8 +166,12 @@ void font_atlases_join(Font* fonts, u32 count, Texture* out)
         const Texture* atlas = &fonts[i].atlas;
         if (!fonts[i].isInitialized || !atlas->isInitialized)
             continue;
-        texture_bind(atlas);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels + (u64)y * pitch);
+        if (fonts[i].atlasPixels != nullptr) {
+            std::memcpy(pixels + (u64)y * pitch, fonts[i].atlasPixels, (u64)atlas->height * pitch);
+        } else {
+            texture_bind(atlas);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels + (u64)y * pitch);
+        }
         y += atlas->height;
     }
     const ivec2 size = {FONT_ATLAS_WIDTH, height};
@@ -189,6 +194,8 @@ void font_atlases_join(Font* fonts, u32 count, Texture* out)
             }
         y += font->atlas.height;
         texture_free(&font->atlas);
+        std::free(font->atlasPixels);
+        font->atlasPixels = nullptr;
     }
 }
 
@@ -201,6 +208,8 @@ void font_free(Font* font)
     for (s32 c = 0; c < FONT_GLYPH_COUNT; c++)
         texture_free(&font->glyphs[c]);
     texture_free(&font->atlas);
+    std::free(font->atlasPixels);
+    font->atlasPixels = nullptr;
 
     font->isInitialized = false;
 }

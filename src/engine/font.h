@@ -14,6 +14,7 @@ struct Font {
     TTF_Font* handle;
     Texture glyphs[FONT_GLYPH_COUNT]; // indexed by character code
     Texture atlas;                    // every glyph once more, side by side, for drawing text in one go
+    u8* atlasPixels;                  // the atlas's pixels, rows from the top, kept for font_atlases_join
     s32 pointSize;
     bool isInitialized;
 };
