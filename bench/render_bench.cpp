@@ -293,7 +293,7 @@ int main()
     const f64 frame = median(gameMs);
     const f64 reference = median(referenceMs);
     std::printf("\n");
-    std::printf("Busiest scene frame: %.1f ms, reference frame %.1f ms: %.2fx (target at most 3.0x)\n", frame, reference,
+    std::printf("Busiest scene frame: %.1f ms, reference frame %.1f ms: %.2fx (target at most 2.8x)\n", frame, reference,
                 frame / reference);
     std::printf("Game thread per frame: %.2f ms CPU (target at most 2 ms)\n", median(gameThreadMs));
     std::printf("Start-up: %.0f ms, empty window %.0f ms: %.2fx (target at most 3.0x)\n", startupMs, emptyMs,
