@@ -59,7 +59,16 @@ static void _font_glyph_texture_from_surface_init(Texture* texture, const SDL_Su
     texture_init(texture, &size, nullptr);
 }
 
-// Copies every glyph with a surface into one texture and points the glyph textures at it.
+// True for a glyph the atlas holds: a printable character with pixels, no wider than the atlas.
+// Control codes (text never draws them; the font gives them its box for a missing glyph) keep
+// their own textures, which spares the largest font's atlas half its rows.
+static bool _font_atlas_glyph_check(s32 c, const SDL_Surface* surface)
+{
+    return c >= ' ' && c < 127 && surface != nullptr && surface->w > 0 && surface->h > 0 &&
+           surface->w + 2 * FONT_ATLAS_BORDER <= FONT_ATLAS_WIDTH;
+}
+
+// Copies every printable glyph with a surface into one texture and points the glyph textures at it.
 static void _font_atlas_init(Font* font, SDL_Surface* const* surfaces)
 {
     s32 positions[FONT_GLYPH_COUNT][2] = {};
@@ -68,12 +77,10 @@ static void _font_atlas_init(Font* font, SDL_Surface* const* surfaces)
     s32 rowHeight = 0;
     for (s32 c = 0; c < FONT_GLYPH_COUNT; c++) {
         const SDL_Surface* surface = surfaces[c];
-        if (surface == nullptr || surface->w == 0 || surface->h == 0)
-            continue;
+        if (!_font_atlas_glyph_check(c, surface))
+            continue; // drawn from its own texture
         const s32 width = surface->w + 2 * FONT_ATLAS_BORDER;
         const s32 height = surface->h + 2 * FONT_ATLAS_BORDER;
-        if (width > FONT_ATLAS_WIDTH)
-            continue; // drawn from its own texture
         if (x + width > FONT_ATLAS_WIDTH) {
             x = 0;
             y += rowHeight;
@@ -94,7 +101,7 @@ static void _font_atlas_init(Font* font, SDL_Surface* const* surfaces)
         return;
     for (s32 c = 0; c < FONT_GLYPH_COUNT; c++) {
         const SDL_Surface* surface = surfaces[c];
-        if (surface == nullptr || surface->w == 0 || surface->h == 0 || surface->w + 2 * FONT_ATLAS_BORDER > FONT_ATLAS_WIDTH)
+        if (!_font_atlas_glyph_check(c, surface))
             continue;
         // Rows -1 to h and columns -1 to w: the border repeats the nearest edge pixel.
         for (s32 row = -FONT_ATLAS_BORDER; row < surface->h + FONT_ATLAS_BORDER; row++) {

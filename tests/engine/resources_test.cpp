@@ -506,7 +506,8 @@ TEST_F(ResourcesTest, EveryGlyphHasAnExactCopyInItsFontsAtlasInsideARepeatedEdge
         u32 copied = 0;
         for (s32 c = 0; c < FONT_GLYPH_COUNT; c++) {
             const Texture* glyph = &font->glyphs[c];
-            if (glyph->width == 0) {
+            // Control codes keep their own textures: text never draws them.
+            if (glyph->width == 0 || c < ' ' || c == 127) {
                 EXPECT_EQ(glyph->atlas, nullptr) << c;
                 continue;
             }
@@ -576,6 +577,15 @@ TEST_F(ResourcesTest, JoinedAtlasHoldsEveryGlyphAsItsFontsAtlasDid)
         }
         EXPECT_EQ(pixels, copy.pixels) << "font " << copy.font << " glyph " << copy.c;
     }
+    // A glyph left out of the atlases is still drawn, from its own texture.
+    for (u32 id = 0; id < FONT_COUNT; id++)
+        for (s32 c : {0, 9, 10, 127}) {
+            const Texture* glyph = &resources->fonts[id].glyphs[c];
+            EXPECT_EQ(glyph->atlas, nullptr) << "font " << id << " glyph " << c;
+            if (glyph->width > 0) {
+                EXPECT_NE(glyph->id, 0u) << "font " << id << " glyph " << c;
+            }
+        }
     EXPECT_GT(copies.size(), 3u * 90u);
     texture_free(&joined);
 }
