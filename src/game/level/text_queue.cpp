@@ -17,21 +17,23 @@
 
 namespace pondwick {
 
-// Messages stand on dark panels in a column centred under the clock (under the event's plate in
-// levels with events): the newest on top, the older one below it. Clear of the interface, of the
-// meters and of the bottom edge, along which the creature runs most.
+// A message stands on a slim dark panel in the top strip, centred under the clock (under the
+// event's plate in levels with events), in small words, one at a time so it hides little of the
+// field. Clear of the interface, of the meters and of the bottom edge, along which the creature
+// runs most.
 static constexpr f32 LEVEL_TEXT_QUEUE_CENTER_X = 640.0f;
 static constexpr f32 LEVEL_TEXT_QUEUE_TOP = 58.0f;
 static constexpr f32 LEVEL_TEXT_QUEUE_EVENTS_TOP = 98.0f;
 static constexpr f32 LEVEL_TEXT_QUEUE_GAP = 6.0f;
-static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_X = 14.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_X = 12.0f;
 static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_Y = 4.0f;
-// The longest line of a message, in pixels: a long message takes two lines.
-static constexpr f32 LEVEL_TEXT_QUEUE_WIDTH = 600.0f;
+// The longest line of a message, in pixels: a long message takes two lines. The panel stays
+// left of the score's plates.
+static constexpr f32 LEVEL_TEXT_QUEUE_WIDTH = 772.0f;
 // Panels lie behind their words.
 static constexpr f32 LEVEL_TEXT_QUEUE_PANEL_DEPTH = 0.3f;
 static constexpr u32 LEVEL_TEXT_QUEUE_TICKS = 900;
-static constexpr FontType LEVEL_TEXT_QUEUE_FONT = FONT_SMALL;
+static constexpr FontType LEVEL_TEXT_QUEUE_FONT = FONT_TINY;
 
 // Copies `text` to `out` (at most size - 1 characters), turning into line breaks the spaces after
 // which the line would pass `width`. A single word wider than `width` keeps its own line.
@@ -120,7 +122,7 @@ void level_text_queue_add(Level* level, const char* text)
 {
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
-    // Two messages at most on screen: the oldest of them waits out of sight for a free place.
+    // One message at a time on screen: the one showing waits out of sight for its turn.
     if (level->textQueue.length >= LEVEL_TEXT_QUEUE_MAX) {
         const bool wasLog = ecs_log_set(ecs, false);
         LevelTextQueueWaiting waiting = {};

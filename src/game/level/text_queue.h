@@ -1,7 +1,7 @@
 #pragma once
-// The message queue: short messages on panels in a column under the clock, the newest on top,
-// each lasting 900 ticks once it shows. At most LEVEL_TEXT_QUEUE_MAX show; older ones wait out of
-// sight and come back, newest first, as the ones on screen expire.
+// The message queue: short messages on a slim panel under the clock, each lasting 900 ticks once
+// it shows. At most LEVEL_TEXT_QUEUE_MAX show (the newest on top); older ones wait out of sight
+// and come back, newest first, as the ones on screen expire.
 
 #include "base/types.h"
 
@@ -9,7 +9,7 @@ namespace pondwick {
 
 struct Level;
 
-inline constexpr u32 LEVEL_TEXT_QUEUE_MAX = 2;
+inline constexpr u32 LEVEL_TEXT_QUEUE_MAX = 1;
 // Messages kept waiting at most; past that the oldest waiting one is dropped.
 inline constexpr u32 LEVEL_TEXT_QUEUE_WAITING_MAX = 4;
 inline constexpr u64 LEVEL_TEXT_QUEUE_WAITING_SIZE = 256;

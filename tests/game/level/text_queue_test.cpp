@@ -1,5 +1,5 @@
-// The message queue: panels stacked under the clock, the newest first, two on screen while older
-// ones wait out of sight, expiry, the waiting cap, clearing.
+// The message queue: one panel under the clock at a time while older messages wait out of sight,
+// expiry, the waiting cap, clearing.
 
 #include "level_fixture.h"
 
@@ -59,72 +59,68 @@ protected:
     }
 };
 
-TEST_F(TextQueueTest, TwoShowUnderTheClockTheNewerAboveAndTheOlderWaits)
+TEST_F(TextQueueTest, OneShowsUnderTheClockAndTheOthersWait)
 {
     level_start(STATE_LEVEL_ONE);
-    // The countdown's two hints are already showing.
-    ASSERT_EQ(level()->textQueue.length, 2u);
+    // The countdown's two hints came: the newer shows, the other waits.
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{"Press SPACE to skip countdown..."}));
     level_text_queue_add(level(), "third");
     ASSERT_EQ(level()->textQueue.length, LEVEL_TEXT_QUEUE_MAX);
-    EXPECT_EQ(shown_strings(), (std::vector<std::string>{"Press SPACE to skip countdown...", "third"}));
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{"third"}));
     EXPECT_EQ(queue_strings(), (std::vector<std::string>{"Need a break? Press P to pause.",
                                                          "Press SPACE to skip countdown...", "third"}));
     EXPECT_EQ(text_count("Need a break? Press P to pause."), 0u) << "waits out of sight";
-    EXPECT_LT(line_y(1), line_y(0));
+    EXPECT_EQ(text_count("Press SPACE to skip countdown..."), 0u) << "waits out of sight";
     panels_check();
     // Under the clock's plate, centred on it, clear of the other areas at the top and of the
-    // meters, and the stack ends well above the field's middle.
+    // meters, a slim strip near the top of the field.
     const SDL_FRect& clock = LEVEL_UI_AREAS[1].rectangle;
-    for (u32 i = 0; i < LEVEL_TEXT_QUEUE_MAX; i++) {
-        const SDL_FRect r = panel_rect(i);
-        EXPECT_GE(r.y, 50.0f);
-        EXPECT_NEAR(r.x + r.w / 2.0f, clock.x + clock.w / 2.0f, 1.0f);
-        for (u32 a : {0u, 2u, 3u}) {
-            const SDL_FRect& area = LEVEL_UI_AREAS[a].rectangle;
-            EXPECT_TRUE(r.x + r.w <= area.x || area.x + area.w <= r.x || r.y + r.h <= area.y || area.y + area.h <= r.y)
-                << "panel " << i << " and area " << a;
-        }
-        EXPECT_LT(r.y + r.h, 300.0f);
+    const SDL_FRect r = panel_rect(0);
+    EXPECT_GE(r.y, 50.0f);
+    EXPECT_NEAR(r.x + r.w / 2.0f, clock.x + clock.w / 2.0f, 1.0f);
+    for (u32 a : {0u, 2u, 3u}) {
+        const SDL_FRect& area = LEVEL_UI_AREAS[a].rectangle;
+        EXPECT_TRUE(r.x + r.w <= area.x || area.x + area.w <= r.x || r.y + r.h <= area.y || area.y + area.h <= r.y)
+            << "area " << a;
     }
+    EXPECT_LT(r.y + r.h, 100.0f);
 }
 
-// The tutorial's three lines: two show, the oldest waits; a newer message sends the older of the
-// two back to wait; as the ones on screen expire, the waiting ones come back newest first, each
-// for its full time, and the newest keeps the top.
-TEST_F(TextQueueTest, WaitingMessagesComeBackNewestFirstAsTheOnesOnScreenExpire)
+// The tutorial's three lines: the newest shows, the others wait; a newer message sends it back to
+// wait; as the one on screen expires, the waiting ones come back newest first, each for its full
+// time, in the same place.
+TEST_F(TextQueueTest, WaitingMessagesComeBackNewestFirstAsTheOneOnScreenExpires)
 {
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
-    ASSERT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_LUNGE, TUTORIAL_MOVE}));
+    ASSERT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_MOVE}));
     game_fixture_step(100);
     level_text_queue_add(level(), "newer");
-    ASSERT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_MOVE, "newer"}));
-    ASSERT_EQ(level_text_queue_waiting_count_get(level()), 2u);
-    const f32 top = line_y(1);
+    ASSERT_EQ(shown_strings(), (std::vector<std::string>{"newer"}));
+    const std::vector<std::string> waiting = queue_strings();
+    ASSERT_GE(waiting.size(), 2u);
+    EXPECT_EQ(waiting[waiting.size() - 2], TUTORIAL_MOVE);
+    const f32 top = line_y(0);
 
-    // The move line expires 900 ticks after it came (its words go in the tick pass, its place
-    // in the next level step); the lunge line takes its place then.
+    // "newer" expires 900 ticks after it came (its words go in the tick pass, its place in the
+    // next level step); the move line takes its place then, for its full time.
     u32 steps = 0;
-    while ((shown_strings().front() == TUTORIAL_MOVE || shown_strings().front() == "<no text>") && steps < 1000) {
+    while ((shown_strings().front() == "newer" || shown_strings().front() == "<no text>") && steps < 1000) {
         game_fixture_step(1);
         steps++;
         ASSERT_EQ(level()->textQueue.length, LEVEL_TEXT_QUEUE_MAX);
-        EXPECT_FLOAT_EQ(line_y(1), top);
     }
-    EXPECT_GE(steps, 795u);
-    EXPECT_LE(steps, 805u);
-    EXPECT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_LUNGE, "newer"}));
+    EXPECT_GE(steps, 895u);
+    EXPECT_LE(steps, 905u);
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_MOVE}));
+    EXPECT_FLOAT_EQ(line_y(0), top);
     panels_check();
-
-    // "newer" goes 100 steps later; the food line comes back under the lunge line, which rises.
+    game_fixture_step(800);
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_MOVE})) << "shows its full time again";
     game_fixture_step(105);
-    EXPECT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_FOOD, TUTORIAL_LUNGE}));
-    EXPECT_FLOAT_EQ(line_y(1), top);
-    EXPECT_EQ(level_text_queue_waiting_count_get(level()), 0u);
-    // The lunge line shows its full time again from its return: still there 700 steps on, which
-    // is more than the 800 it had left when it went back to wait.
-    game_fixture_step(700);
-    EXPECT_EQ(shown_strings().back(), TUTORIAL_LUNGE);
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_LUNGE}));
+    game_fixture_step(905);
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{TUTORIAL_FOOD}));
 }
 
 TEST_F(TextQueueTest, PastTheWaitingCapTheOldestWaitingMessageIsDropped)
@@ -135,7 +131,7 @@ TEST_F(TextQueueTest, PastTheWaitingCapTheOldestWaitingMessageIsDropped)
     for (const std::string& name : names)
         level_text_queue_add(level(), name.c_str());
     ASSERT_EQ(level_text_queue_waiting_count_get(level()), LEVEL_TEXT_QUEUE_WAITING_MAX);
-    EXPECT_EQ(queue_strings(), (std::vector<std::string>{"two", "three", "four", "five", "six", "seven"}));
+    EXPECT_EQ(queue_strings(), (std::vector<std::string>{"three", "four", "five", "six", "seven"}));
 }
 
 TEST_F(TextQueueTest, LongMessagesWrapAndTheirPanelsGrow)
@@ -144,11 +140,12 @@ TEST_F(TextQueueTest, LongMessagesWrapAndTheirPanelsGrow)
     level_text_queue_clear(level());
     level_text_queue_add(level(), "short");
     const f32 shortHeight = panel_rect(0).h;
-    level_text_queue_add(level(), "Get all the food you can hold and return to your mistress to feed her. Collect all food to spawn more!");
-    const std::string wrapped = text_string(queue_id(1));
+    level_text_queue_add(level(), "Get all the food you can hold and return to your mistress to feed her. Collect all food "
+                                  "to spawn more! Then do it again, and again, until the time is up.");
+    const std::string wrapped = text_string(queue_id(0));
     EXPECT_NE(wrapped.find('\n'), std::string::npos);
-    EXPECT_GT(panel_rect(1).h, shortHeight);
-    EXPECT_LE(panel_rect(1).w, level_text_queue_width_get() + 40.0f);
+    EXPECT_GT(panel_rect(0).h, shortHeight);
+    EXPECT_LE(panel_rect(0).w, level_text_queue_width_get() + 40.0f);
     panels_check();
 }
 
