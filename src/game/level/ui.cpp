@@ -36,13 +36,13 @@ static constexpr f32 LEVEL_UI_PLATE_DEPTH = 0.5f;
 static constexpr f32 LEVEL_UI_ICON_DEPTH = 0.4f;
 static constexpr f32 LEVEL_UI_ICON_SIDE = 30.0f;
 static constexpr f32 LEVEL_UI_SMALL_ICON_SIDE = 28.0f;
-// Carried food against capacity, top left.
-static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 158.0f, 44.0f};
+// Carried food against capacity, top left, its caption in small words under the number.
+static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 158.0f, 70.0f};
 static constexpr vec3 LEVEL_UI_FOOD_ICON_POSITION = {29.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_FOOD_TEXT_X = 48.0f;
-// The music's speaker on a small plate of its own, left of the score's.
-static constexpr vec4 LEVEL_UI_SPEAKER_PLATE = {1094.0f, 6.0f, 44.0f, 44.0f};
-static constexpr vec3 LEVEL_UI_SPEAKER_POSITION = {1116.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
+// The music's speaker on a small plate of its own, left of the clock's.
+static constexpr vec4 LEVEL_UI_SPEAKER_PLATE = {506.0f, 6.0f, 44.0f, 44.0f};
+static constexpr vec3 LEVEL_UI_SPEAKER_POSITION = {528.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 // The clock, top centre; the running event's plate under it.
 static constexpr vec4 LEVEL_UI_TIMER_PLATE = {556.0f, 6.0f, 168.0f, 44.0f};
 static constexpr vec3 LEVEL_UI_TIMER_ICON_POSITION = {579.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
@@ -51,14 +51,22 @@ static constexpr vec4 LEVEL_UI_EVENT_PLATE = {476.0f, 54.0f, 328.0f, 38.0f};
 static constexpr vec3 LEVEL_UI_EVENT_ICON_POSITION = {496.0f, 73.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
 static constexpr f32 LEVEL_UI_EVENT_TIME_X = 706.0f;
-// The score with the queen's face, top right; the next medal and its score under it.
-static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1142.0f, 6.0f, 132.0f, 44.0f};
-static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1165.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
-static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1184.0f;
-static constexpr vec4 LEVEL_UI_MEDAL_PLATE = {1048.0f, 54.0f, 226.0f, 38.0f};
-static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1067.0f, 72.0f, LEVEL_UI_ICON_DEPTH};
-static constexpr f32 LEVEL_UI_MEDAL_LABEL_X = 1086.0f;
-static constexpr f32 LEVEL_UI_THRESHOLD_TEXT_X = 1206.0f;
+// The score with the queen's face and its caption, top right; the next medal and its score on
+// the same plate, in small words under it.
+static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1078.0f, 6.0f, 196.0f, 70.0f};
+static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1101.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr f32 LEVEL_UI_SCORE_LABEL_X = 1120.0f;
+static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1178.0f;
+static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1101.0f, 58.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr f32 LEVEL_UI_MEDAL_LABEL_X = 1120.0f;
+static constexpr f32 LEVEL_UI_THRESHOLD_TEXT_X = 1214.0f;
+// Captions in small words: under the food counter, beside the score, on the meters.
+static constexpr f32 LEVEL_UI_CAPTION_ROW_Y = 58.0f;
+static constexpr const char* LEVEL_UI_FOOD_CAPTION = "Food carried";
+static constexpr const char* LEVEL_UI_SCORE_CAPTION = "Score";
+static constexpr const char* LEVEL_UI_STAMINA_CAPTION = "Stamina";
+static constexpr const char* LEVEL_UI_POWER_CAPTION = "Power";
+static constexpr f32 LEVEL_UI_METER_CAPTION_X = 1078.0f;
 // Meters, bottom right, each with its potion on its left end, in front of it.
 static constexpr vec3 LEVEL_UI_STAMINA_METER_POSITION = {1056.0f, 671.0f, 0.0f};
 static constexpr vec3 LEVEL_UI_POWER_METER_POSITION = {1056.0f, 627.0f, 0.0f};
@@ -69,7 +77,7 @@ static constexpr vec4 LEVEL_UI_METERS_PLATE = {1034.0f, 620.0f, 240.0f, 96.0f};
 static constexpr vec4 LEVEL_UI_STAMINA_PLATE = {1034.0f, 664.0f, 240.0f, 52.0f};
 // The event's plate reads quietly while no event runs: it then counts down to the next one.
 static constexpr const char* LEVEL_UI_NEXT_EVENT_LABEL = "Next event";
-static constexpr f32 LEVEL_UI_QUIET_ALPHA = 0.65f;
+static constexpr f32 LEVEL_UI_QUIET_ALPHA = 0.9f;
 
 static constexpr const char* LEVEL_UI_FOOD_FORMAT = "%i/%i";
 static constexpr const char* LEVEL_UI_VALUE_FORMAT = "%i";
@@ -122,10 +130,10 @@ static EntityID _level_ui_number_add(Level* level, FontType fontType, f32 x, f32
     return id;
 }
 
-static EntityID _level_ui_label_add(Level* level, const char* string, f32 x, f32 centerY)
+static EntityID _level_ui_label_add(Level* level, const char* string, f32 x, f32 centerY, FontType fontType = FONT_SMALL)
 {
     Ecs* ecs = &level->game->ecs;
-    const Font* font = &level->game->resources.fonts[FONT_SMALL];
+    const Font* font = &level->game->resources.fonts[fontType];
     const vec3 position = {x, _level_ui_text_top_get(font, centerY), 0.0f};
     const EntityID id = entity_text_add(ecs, font, BUFFER_INTERFACE, string, &position, -1);
     auto* text = ecs_component_get<ComponentText>(ecs, id);
@@ -159,7 +167,7 @@ void level_ui_init(Level* level)
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
     const f32 rowY = LEVEL_UI_FOOD_ICON_POSITION[1];
-    const f32 lowRowY = LEVEL_UI_MEDAL_POSITION[1];
+    const f32 lowRowY = LEVEL_UI_CAPTION_ROW_Y;
 
     level->cursorID = entity_cursor_add(ecs);
 
@@ -167,6 +175,7 @@ void level_ui_init(Level* level)
     entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_FOOD, &LEVEL_UI_FOOD_ICON_POSITION, LEVEL_UI_ICON_SIDE);
     level->foodTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_FOOD_TEXT_X, rowY, COMPONENT_FOOD,
                                              VALUE_TEXT_TYPE_VALUE_MAX, LEVEL_UI_FOOD_FORMAT, level->playerID);
+    _level_ui_label_add(level, LEVEL_UI_FOOD_CAPTION, LEVEL_UI_FOOD_TEXT_X, lowRowY, FONT_TINY);
     _level_ui_plate_add(level, &LEVEL_UI_SPEAKER_PLATE, nullptr);
     level->speakerIconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_SPEAKER_ON, &LEVEL_UI_SPEAKER_POSITION,
                                            LEVEL_UI_SMALL_ICON_SIDE);
@@ -180,21 +189,26 @@ void level_ui_init(Level* level)
     entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_QUEEN, &LEVEL_UI_SCORE_ICON_POSITION, LEVEL_UI_ICON_SIDE);
     level->scoreTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_SCORE_TEXT_X, rowY, COMPONENT_FOOD,
                                               VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
+    _level_ui_label_add(level, LEVEL_UI_SCORE_CAPTION, LEVEL_UI_SCORE_LABEL_X, rowY, FONT_TINY);
 
-    _level_ui_plate_add(level, &LEVEL_UI_MEDAL_PLATE, nullptr);
     level->medalID = entity_medal_add(ecs, &LEVEL_UI_MEDAL_POSITION, 0);
     level->medalLabelTextID = _level_ui_label_add(level, LEVEL_UI_MEDAL_LABELS[MEDAL_BRONZE], LEVEL_UI_MEDAL_LABEL_X,
-                                                  lowRowY);
+                                                  lowRowY, FONT_TINY);
     level->thresholdTextID =
-        _level_ui_number_add(level, FONT_SMALL, LEVEL_UI_THRESHOLD_TEXT_X, lowRowY, COMPONENT_THRESHOLD,
+        _level_ui_number_add(level, FONT_TINY, LEVEL_UI_THRESHOLD_TEXT_X, lowRowY, COMPONENT_THRESHOLD,
                              VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
 
     _level_ui_plate_add(level, level->settings.isPower ? &LEVEL_UI_METERS_PLATE : &LEVEL_UI_STAMINA_PLATE, nullptr);
     level->staminaMeterID =
         entity_meter_add(ecs, TEXTURE_METER_STAMINA, &LEVEL_UI_STAMINA_METER_POSITION, COMPONENT_STAMINA, level->playerID);
-    if (level->settings.isPower)
+    _level_ui_label_add(level, LEVEL_UI_STAMINA_CAPTION, LEVEL_UI_METER_CAPTION_X, LEVEL_UI_STAMINA_ICON_POSITION[1],
+                        FONT_TINY);
+    if (level->settings.isPower) {
         level->powerMeterID =
             entity_meter_add(ecs, TEXTURE_METER_POWER, &LEVEL_UI_POWER_METER_POSITION, COMPONENT_POWER, level->playerID);
+        _level_ui_label_add(level, LEVEL_UI_POWER_CAPTION, LEVEL_UI_METER_CAPTION_X, LEVEL_UI_POWER_ICON_POSITION[1],
+                            FONT_TINY);
+    }
     if (level->settings.isEvents) {
         _level_ui_plate_add(level, &LEVEL_UI_EVENT_PLATE, &level->eventPanel);
         level->eventIconID =
