@@ -263,24 +263,43 @@ f32 cutscene_text_width_get(const Font* font, const char* text)
 }
 
 // Depths in BUFFER_INTERFACE: the frame behind the picture, the plates behind their words.
+static constexpr f32 CUTSCENE_BACKDROP_Z = 3.0f;
 static constexpr f32 CUTSCENE_FRAME_Z = 2.0f;
 static constexpr f32 CUTSCENE_PICTURE_Z = 1.0f;
 static constexpr f32 CUTSCENE_PLATE_Z = 0.5f;
-// The backdrop: the picture a little larger than the screen, dimmed to a warm dusk.
-static constexpr vec2 CUTSCENE_BACKDROP_SIZE = {1408.0f, 792.0f};
-static constexpr vec4 CUTSCENE_BACKDROP_COLOR = {0.26f, 0.22f, 0.2f, 1.0f};
+// The backdrop: one warm dark colour, so nothing but the picture holds the eye.
+static constexpr vec4 CUTSCENE_BACKDROP_COLOR = {0.15f, 0.11f, 0.09f, 1.0f};
 static constexpr f32 CUTSCENE_CONTINUE_ICON_SIZE = 28.0f;
 static constexpr f32 CUTSCENE_CONTINUE_GAP = 6.0f;
 
-EntityID cutscene_backdrop_add(Ecs* ecs, u32 texture)
+EntityID cutscene_backdrop_add(Ecs* ecs)
 {
-    const vec3 centre = {640.0f, 360.0f, 0.0f};
-    const EntityID id = entity_sprite_add(ecs, &ecs->resources->textures[texture < TEXTURE_COUNT ? texture : TEXTURE_DEFAULT],
-                                          BUFFER_BACKGROUND, ORIGIN_CENTER, &CUTSCENE_BACKDROP_SIZE, &centre);
-    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
-    if (quad)
-        glm_vec4_copy((f32*)CUTSCENE_BACKDROP_COLOR, quad->color);
-    return id;
+    const vec4 rect = {0.0f, 0.0f, 1280.0f, 720.0f};
+    return entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &rect, CUTSCENE_BACKDROP_Z, &CUTSCENE_BACKDROP_COLOR);
+}
+
+void cutscene_pointer_add(CutscenePointer* out, Ecs* ecs)
+{
+    out->cursorID = entity_cursor_add(ecs);
+    out->last[0] = ecs->control->pointer[0];
+    out->last[1] = ecs->control->pointer[1];
+    out->stillTicks = 0;
+}
+
+void cutscene_pointer_tick(CutscenePointer* pointer, Ecs* ecs)
+{
+    const s32* now = ecs->control->pointer;
+    if (now[0] != pointer->last[0] || now[1] != pointer->last[1]) {
+        pointer->stillTicks = 0;
+        pointer->last[0] = now[0];
+        pointer->last[1] = now[1];
+        if (pointer->cursorID == ENTITY_NONE)
+            pointer->cursorID = entity_cursor_add(ecs);
+    } else if (pointer->stillTicks < CUTSCENE_POINTER_REST_TICKS && ++pointer->stillTicks == CUTSCENE_POINTER_REST_TICKS &&
+               pointer->cursorID != ENTITY_NONE) {
+        ecs_entity_delete(ecs, pointer->cursorID);
+        pointer->cursorID = ENTITY_NONE;
+    }
 }
 
 static void _cutscene_text_color_set(Ecs* ecs, EntityID id, const vec4* color)
@@ -346,19 +365,24 @@ static void _cutscene_scene_show(Cutscene* cutscene)
         resource_texture_release(&cutscene->game->resources, cutscene->info.scenes[cutscene->scene - 1].texture);
     cutscene_picture_load(cutscene->game, scene->texture);
 
-    // The narration's lines start at one left edge, the block centred under the picture.
+    // The narration's lines start at one left edge, the block centred under the picture and,
+    // when shorter than five lines, on its plate.
     auto* text = ecs_component_get<ComponentText>(ecs, cutscene->dialogueID);
-    if (text && scene->text)
+    if (text && scene->text) {
         text->position[0] = std::round(CUTSCENE_DIALOGUE_POSITION[0] - cutscene_text_width_get(text->font, scene->text) / 2.0f);
+        u32 lines = 1;
+        for (const char* c = scene->text; *c; c++)
+            lines += *c == '\n';
+        const u32 missing = lines < CUTSCENE_DIALOGUE_LINES ? CUTSCENE_DIALOGUE_LINES - lines : 0;
+        text->position[1] = std::round(CUTSCENE_DIALOGUE_POSITION[1] + (f32)missing * (f32)font_line_skip_get(text->font) / 2.0f);
+    }
     auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     if (dialogue)
         component_dialogue_init(dialogue, ecs, scene->text, CUTSCENE_DIALOGUE_SPEED);
 
-    for (EntityID id : {cutscene->spriteID, cutscene->backdropID}) {
-        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
-        if (quad && scene->texture < TEXTURE_COUNT)
-            quad->texture = &ecs->resources->textures[scene->texture];
-    }
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->spriteID);
+    if (quad && scene->texture < TEXTURE_COUNT)
+        quad->texture = &ecs->resources->textures[scene->texture];
 }
 
 // The mark follows the narration: shown while it is complete, gone while the next one types.
@@ -385,23 +409,27 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
     cutscene_continue_mark_none_set(&cutscene->continueMark);
     entity_panel_none_set(&cutscene->frame);
     entity_panel_none_set(&cutscene->skipPanel);
+    entity_panel_none_set(&cutscene->narrationPanel);
 
     Ecs* ecs = &game->ecs;
     Resources* resources = ecs->resources;
 
-    cutscene->cursorID = entity_cursor_add(ecs);
+    cutscene_pointer_add(&cutscene->pointer, ecs);
     cutscene->dialogueID = entity_dialogue_add(ecs, &resources->fonts[FONT_DEFAULT], BUFFER_INTERFACE, "",
                                                &CUTSCENE_DIALOGUE_POSITION, CUTSCENE_DIALOGUE_WRAP_WIDTH,
                                                CUTSCENE_DIALOGUE_SPEED);
     const vec3 picture = {CUTSCENE_SPRITE_POSITION[0], CUTSCENE_SPRITE_POSITION[1], CUTSCENE_PICTURE_Z};
     cutscene->spriteID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
                                            ORIGIN_CENTER, &CUTSCENE_SPRITE_SIZE, &picture);
-    cutscene->backdropID = cutscene_backdrop_add(ecs, TEXTURE_DEFAULT);
+    cutscene->backdropID = cutscene_backdrop_add(ecs);
     const vec4 frame = {CUTSCENE_SPRITE_POSITION[0] - CUTSCENE_SPRITE_SIZE[0] / 2.0f - CUTSCENE_FRAME_PAD,
                         CUTSCENE_SPRITE_POSITION[1] - CUTSCENE_SPRITE_SIZE[1] / 2.0f - CUTSCENE_FRAME_PAD,
                         CUTSCENE_SPRITE_SIZE[0] + 2.0f * CUTSCENE_FRAME_PAD,
                         CUTSCENE_SPRITE_SIZE[1] + 2.0f * CUTSCENE_FRAME_PAD};
     entity_panel_add(&cutscene->frame, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &frame, CUTSCENE_FRAME_Z);
+    const vec4 plate = {frame[0], CUTSCENE_NARRATION_PANEL_TOP, frame[2],
+                        CUTSCENE_NARRATION_PANEL_BOTTOM - CUTSCENE_NARRATION_PANEL_TOP};
+    entity_panel_add(&cutscene->narrationPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, CUTSCENE_FRAME_Z);
 
     // A cutscene without scenes has nothing to show and is over at once.
     if (info.count == 0 || !info.scenes)
@@ -417,11 +445,11 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
     const EntityID skipID = entity_text_queue_entry_add(ecs, small, BUFFER_INTERFACE, skip, &CUTSCENE_SKIP_TEXT_POSITION,
                                                         -1, CUTSCENE_SKIP_TEXT_TICKS);
     _cutscene_text_color_set(ecs, skipID, &CUTSCENE_CONTINUE_TEXT_COLOR);
-    const vec4 plate = {CUTSCENE_SKIP_TEXT_POSITION[0] - CUTSCENE_PROMPT_PAD_X,
-                        CUTSCENE_SKIP_TEXT_POSITION[1] - CUTSCENE_PROMPT_PAD_Y,
-                        cutscene_text_width_get(small, skip) + 2.0f * CUTSCENE_PROMPT_PAD_X,
-                        (f32)font_height_get(small) + 2.0f * CUTSCENE_PROMPT_PAD_Y};
-    entity_panel_add(&cutscene->skipPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, CUTSCENE_PLATE_Z);
+    const vec4 skipPlate = {CUTSCENE_SKIP_TEXT_POSITION[0] - CUTSCENE_PROMPT_PAD_X,
+                            CUTSCENE_SKIP_TEXT_POSITION[1] - CUTSCENE_PROMPT_PAD_Y,
+                            cutscene_text_width_get(small, skip) + 2.0f * CUTSCENE_PROMPT_PAD_X,
+                            (f32)font_height_get(small) + 2.0f * CUTSCENE_PROMPT_PAD_Y};
+    entity_panel_add(&cutscene->skipPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &skipPlate, CUTSCENE_PLATE_Z);
 
     music_play(&resources->musics[MUSIC_CUTSCENE], true);
 }
@@ -433,6 +461,7 @@ void cutscene_tick(Cutscene* cutscene)
 
     Ecs* ecs = &cutscene->game->ecs;
     cutscene->ticks++;
+    cutscene_pointer_tick(&cutscene->pointer, ecs);
     // The skip hint's plate goes with the hint.
     if (cutscene->ticks >= CUTSCENE_SKIP_TEXT_TICKS)
         entity_panel_delete(&cutscene->skipPanel, ecs);

@@ -35,20 +35,33 @@ struct CutsceneContinueMark {
     EntityID iconID;
 };
 
+// The pointer of a story scene or an ending: nothing there needs aiming, so it steps out of the
+// picture's way once the mouse has rested a moment, and comes back as soon as the mouse moves.
+struct CutscenePointer {
+    EntityID cursorID; // ENTITY_NONE while the pointer rests
+    s32 last[2];    // the mouse position seen last
+    u32 stillTicks; // ticks since the mouse last moved
+};
+inline constexpr u32 CUTSCENE_POINTER_REST_TICKS = 45;
+
+void cutscene_pointer_add(CutscenePointer* out, Ecs* ecs);
+void cutscene_pointer_tick(CutscenePointer* pointer, Ecs* ecs);
+
 // The scene record of a cutscene state; the state machine reads isFinished.
 struct Cutscene {
     Game* game;
-    EntityID cursorID;
     EntityID dialogueID;
     EntityID spriteID;
     CutsceneInfo info;
     bool isFinished;
     u32 scene;
     CutsceneContinueMark continueMark; // shown while the narration is complete
-    EntityID backdropID;               // the dimmed copy of the picture that fills the screen behind it
+    EntityID backdropID;               // the calm dark wash that fills the screen behind everything
     EntityPanel frame;                 // the paper frame around the picture
+    EntityPanel narrationPanel;        // the dark plate the narration stands on, as wide as the frame
     EntityPanel skipPanel;             // the skip hint's plate, gone with the hint
     u32 ticks;                         // ticks since the cutscene began
+    CutscenePointer pointer;           // hides the pointer while the mouse rests
 };
 
 // The continue mark, in the bottom-right corner; bobs its arrow with `ticks`.
@@ -58,16 +71,22 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs);
 void cutscene_continue_mark_tick(const CutsceneContinueMark* mark, Ecs* ecs, u32 ticks);
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs);
 
-// A story picture's backdrop: a dim copy of `texture` filling the screen behind everything.
-EntityID cutscene_backdrop_add(Ecs* ecs, u32 texture);
+// A story picture's backdrop: a plain warm dark wash filling the screen behind everything.
+EntityID cutscene_backdrop_add(Ecs* ecs);
 
-// Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, 12 units
-// from the top; five narration lines fit between it and the bottom edge.
-inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {848.0f, 477.0f};
-inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 250.5f, 0.0f}; // the picture's centre
-// The narration's top centre: each narration stands centred on the picture's middle, its lines
-// starting at one left edge.
-inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, 500.0f, 0.0f};
+// Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, with a
+// margin above its frame; under it a dark plate as wide as the frame holds up to five narration
+// lines, clear of the prompts in the bottom corners.
+inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {704.0f, 396.0f};
+inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 220.0f, 0.0f}; // the picture's centre
+// The narration's top centre when it has five lines (shorter ones move down to stay centred on
+// the plate): each narration stands centred on the picture's middle, its lines starting at one
+// left edge.
+inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, 446.0f, 0.0f};
+inline constexpr u32 CUTSCENE_DIALOGUE_LINES = 5;
+// The narration plate: from this far under the frame to this far below the fifth line's top.
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = 434.0f;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 662.0f;
 inline constexpr vec3 CUTSCENE_SKIP_TEXT_POSITION = {36.0f, 678.0f, 0.0f};
 // The paper frame reaches this far past the picture's edges.
 inline constexpr f32 CUTSCENE_FRAME_PAD = 8.0f;

@@ -11,6 +11,7 @@
 #include "engine/resources.h"
 #include "game/cutscene.h" // the "click to continue" mark and centring
 
+#include <algorithm>
 #include <cmath>
 
 namespace pondwick {
@@ -52,21 +53,20 @@ void ending_init(Ending* ending, Game* game, u32 index)
     Ecs* ecs = &game->ecs;
     Resources* resources = ecs->resources;
 
-    ending->cursorID = entity_cursor_add(ecs);
+    cutscene_pointer_add(&ending->pointer, ecs);
     ending->endTextID = _ending_text_add(ecs, FONT_LARGE, STRING_ENDING_TEXT, &ENDING_TEXT_POSITION, &ENDING_TEXT_COLOR);
     ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION,
                                          &ENDING_TIP_TEXT_COLOR);
     cutscene_continue_mark_add(&ending->continueMark, ecs);
-    // The veil: thin even bands, each a little fainter, so the sky shows through more and more
-    // and no step between two bands shows.
-    const f32 band = ENDING_VEIL_DEPTH / (f32)ENDING_VEIL_BANDS;
-    for (u32 i = 0; i < ENDING_VEIL_BANDS; i++) {
-        const vec4 rect = {0.0f, band * (f32)i, 1280.0f, band};
-        const f32 share = 1.0f - (f32)i / (f32)ENDING_VEIL_BANDS;
-        vec4 color = {ENDING_VEIL_COLOR[0], ENDING_VEIL_COLOR[1], ENDING_VEIL_COLOR[2],
-                      ENDING_VEIL_COLOR[3] * share * share};
-        entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &rect, ENDING_VEIL_Z, &color);
-    }
+    // The plate: as wide as the wider of the two texts, so both read at a glance over any sky.
+    const f32 width = std::max(cutscene_text_width_get(&resources->fonts[FONT_LARGE], STRING_ENDING_TEXT),
+                               cutscene_text_width_get(&resources->fonts[FONT_DEFAULT], STRING_ENDING_TIP_TEXT[index])) +
+                      2.0f * ENDING_PANEL_PAD_X;
+    const vec4 plate = {std::round(640.0f - width / 2.0f), ENDING_PANEL_TOP, std::round(width),
+                        ENDING_PANEL_BOTTOM - ENDING_PANEL_TOP};
+    // Two layers of the glass, so clouds and rainbow barely show through it.
+    entity_panel_add(&ending->titlePanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z);
+    entity_panel_add(&ending->titleShade, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z + 0.1f);
     ending->texture = ending_texture_get(index);
     cutscene_picture_load(game, ending->texture);
     ending->backgroundID = entity_sprite_add(ecs, &resources->textures[ending->texture], BUFFER_BACKGROUND,
@@ -80,6 +80,7 @@ void ending_tick(Ending* ending)
     if (ending->isFinished)
         return;
     ending->ticks++;
+    cutscene_pointer_tick(&ending->pointer, &ending->game->ecs);
     cutscene_continue_mark_tick(&ending->continueMark, &ending->game->ecs, ending->ticks);
     if (control_confirm_released(ending->game->ecs.control))
         ending->isFinished = true;

@@ -12,7 +12,6 @@ struct Game;
 // The scene record of an ending state; the state machine reads isFinished.
 struct Ending {
     Game* game;
-    EntityID cursorID;
     EntityID endTextID;
     EntityID tipTextID;
     EntityID backgroundID;
@@ -20,6 +19,9 @@ struct Ending {
     bool isFinished;
     CutsceneContinueMark continueMark;
     u32 ticks;
+    CutscenePointer pointer; // hides the pointer while the mouse rests
+    EntityPanel titlePanel;  // the dark plate behind "THE END" and the line
+    EntityPanel titleShade;  // a second layer under it
 };
 
 // Number of endings: 0 OK, 1 good, 2 best.
@@ -35,18 +37,18 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
 };
 
 // Layout in screen units. The picture fills the window. The two texts stand centred at the top
-// over a soft veil that darkens the sky towards the edge, "THE END" large in gold, the ending's
-// line smaller and quieter under it; the continue mark waits in the bottom-right corner as in the
-// cutscenes. The positions give each text's top centre.
+// on a rounded dark plate, "THE END" large in gold, the ending's line smaller and quieter under
+// it; the continue mark waits in the bottom-right corner as in the cutscenes. The positions give
+// each text's top centre.
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
-inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 10.0f, 0.0f};
-inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 72.0f, 0.0f};
-// The veil: bands from the top edge down to its depth, each fainter than the one above.
-inline constexpr f32 ENDING_VEIL_DEPTH = 150.0f;
-inline constexpr u32 ENDING_VEIL_BANDS = 30;
-inline constexpr vec4 ENDING_VEIL_COLOR = {0.1f, 0.07f, 0.06f, 0.5f};
-inline constexpr f32 ENDING_VEIL_Z = 0.5f;
+inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 18.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 78.0f, 0.0f};
+// The plate: this far around the wider text, from this top to this bottom.
+inline constexpr f32 ENDING_PANEL_PAD_X = 32.0f;
+inline constexpr f32 ENDING_PANEL_TOP = 12.0f;
+inline constexpr f32 ENDING_PANEL_BOTTOM = 126.0f;
+inline constexpr f32 ENDING_PANEL_Z = 0.5f;
 // "THE END" in warm gold; the line in a soft cream.
 inline constexpr vec4 ENDING_TEXT_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {1.0f, 0.95f, 0.86f, 1.0f};

@@ -5,9 +5,9 @@
 
 namespace pondwick::cutscene {
 
-// Output pixels per picture unit of a cutscene scene: 848 x 477, the size the cutscene shows it
+// Output pixels per picture unit of a cutscene scene: 704 x 396, the size the cutscene shows it
 // at, so the picture is drawn for the screen rather than stretched.
-constexpr double SCENE_SCALE = 1.325;
+constexpr double SCENE_SCALE = 1.1;
 
 using SceneFunction = void (*)(const Picture* picture);
 
