@@ -16,6 +16,7 @@ static constexpr u32 PAD_X = control_pad_bit(SDL_CONTROLLER_BUTTON_X);
 static constexpr u32 PAD_Y = control_pad_bit(SDL_CONTROLLER_BUTTON_Y);
 static constexpr u32 PAD_BACK = control_pad_bit(SDL_CONTROLLER_BUTTON_BACK);
 static constexpr u32 PAD_START = control_pad_bit(SDL_CONTROLLER_BUTTON_START);
+static constexpr u32 PAD_LEFT_SHOULDER = control_pad_bit(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
 static constexpr u32 PAD_RIGHT_SHOULDER = control_pad_bit(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
 static constexpr u32 PAD_DPAD_UP = control_pad_bit(SDL_CONTROLLER_BUTTON_DPAD_UP);
 static constexpr u32 PAD_DPAD_DOWN = control_pad_bit(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
@@ -25,7 +26,8 @@ static constexpr u32 PAD_DPAD_RIGHT = control_pad_bit(SDL_CONTROLLER_BUTTON_DPAD
 // Mouse and keys as they always were; the keyboard alone adds Enter to accept and Shift to lunge.
 // On a controller the d-pad and stick move the title's focus, the stick steers in play (read
 // apart from these controls), the d-pad and Y hold the powers, A accepts and lunges (as do the
-// right shoulder and trigger), B skips, Start pauses and resumes, X retries and Back leaves.
+// right shoulder and trigger), B skips, Start pauses and resumes, X retries, Back leaves and the
+// left shoulder mutes the music.
 // The d-pad drives both a direction and a power: no scene reads both.
 const ControlBinding CONTROL_BINDINGS[CONTROL_COUNT] = {
     // keys                                              mouse              controller            axis
@@ -46,7 +48,7 @@ const ControlBinding CONTROL_BINDINGS[CONTROL_COUNT] = {
     {{SDL_SCANCODE_P, 0, 0}, 0, PAD_START, PAD_AXIS_NONE},                                     // CONTROL_PAUSE
     {{SDL_SCANCODE_R, 0, 0}, 0, PAD_X, PAD_AXIS_NONE},                                         // CONTROL_RETRY
     {{SDL_SCANCODE_ESCAPE, 0, 0}, 0, PAD_BACK, PAD_AXIS_NONE},                                 // CONTROL_EXIT
-    {{SDL_SCANCODE_M, 0, 0}, 0, 0, PAD_AXIS_NONE},                                             // CONTROL_MUTE
+    {{SDL_SCANCODE_M, 0, 0}, 0, PAD_LEFT_SHOULDER, PAD_AXIS_NONE},                             // CONTROL_MUTE
     {{SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, 0}, 0, PAD_A, PAD_AXIS_NONE},                // CONTROL_ACCEPT
 };
 
@@ -233,6 +235,71 @@ bool control_confirm_released(const Control* control)
 const char* control_prompt_get(const Control* control, const char* mouseKeyboardText, const char* padText)
 {
     return control->device == INPUT_DEVICE_PAD ? padText : mouseKeyboardText;
+}
+
+// Names on the key-caps where SDL's own name of the key is too long or not in capitals.
+struct ControlKeyName {
+    u32 scancode;
+    const char* name;
+};
+static constexpr ControlKeyName CONTROL_KEY_NAMES[] = {
+    {SDL_SCANCODE_ESCAPE, "ESC"},     {SDL_SCANCODE_RETURN, "ENTER"},   {SDL_SCANCODE_KP_ENTER, "ENTER"},
+    {SDL_SCANCODE_SPACE, "SPACE"},    {SDL_SCANCODE_LSHIFT, "SHIFT"},   {SDL_SCANCODE_RSHIFT, "SHIFT"},
+    {SDL_SCANCODE_UP, "UP"},          {SDL_SCANCODE_DOWN, "DOWN"},      {SDL_SCANCODE_LEFT, "LEFT"},
+    {SDL_SCANCODE_RIGHT, "RIGHT"},
+};
+
+// The controller's buttons as the kit draws them, by SDL_CONTROLLER_BUTTON_*; UI_ICON_COUNT for
+// those without a glyph (Guide, the stick clicks). Bit order is the order buttons are preferred in.
+static constexpr UiIcon CONTROL_PAD_GLYPHS[PAD_BUTTON_COUNT] = {
+    UI_ICON_PAD_A,        UI_ICON_PAD_B,         UI_ICON_PAD_X,         UI_ICON_PAD_Y,
+    UI_ICON_PAD_BACK,     UI_ICON_COUNT,         UI_ICON_PAD_START,     UI_ICON_COUNT,
+    UI_ICON_COUNT,        UI_ICON_PAD_LB,        UI_ICON_PAD_RB,        UI_ICON_PAD_DPAD_UP,
+    UI_ICON_PAD_DPAD_DOWN, UI_ICON_PAD_DPAD_LEFT, UI_ICON_PAD_DPAD_RIGHT,
+};
+
+static ControlGlyph _control_pad_glyph_get(const ControlBinding* binding)
+{
+    for (u32 button = 0; button < PAD_BUTTON_COUNT; button++) {
+        if ((binding->padButtons & control_pad_bit(button)) != 0 && CONTROL_PAD_GLYPHS[button] != UI_ICON_COUNT)
+            return {nullptr, CONTROL_PAD_GLYPHS[button]};
+    }
+    switch (binding->padAxis) {
+    case PAD_AXIS_LEFT_STICK_LEFT:
+    case PAD_AXIS_LEFT_STICK_RIGHT:
+    case PAD_AXIS_LEFT_STICK_UP:
+    case PAD_AXIS_LEFT_STICK_DOWN:
+        return {nullptr, UI_ICON_PAD_STICK_LEFT};
+    case PAD_AXIS_TRIGGER_RIGHT:
+        return {nullptr, UI_ICON_PAD_RT};
+    default:
+        return {nullptr, UI_ICON_COUNT};
+    }
+}
+
+static ControlGlyph _control_mouse_keyboard_glyph_get(const ControlBinding* binding)
+{
+    if (binding->button == SDL_BUTTON_LEFT)
+        return {nullptr, UI_ICON_MOUSE_LEFT};
+    if (binding->button == SDL_BUTTON_RIGHT)
+        return {nullptr, UI_ICON_MOUSE_RIGHT};
+    const u32 key = binding->keys[0];
+    if (key == 0)
+        return {nullptr, UI_ICON_COUNT};
+    for (const ControlKeyName& name : CONTROL_KEY_NAMES) {
+        if (name.scancode == key)
+            return {name.name, UI_ICON_COUNT};
+    }
+    // Letters and digits: SDL names them by their capital or digit.
+    return {SDL_GetScancodeName(static_cast<SDL_Scancode>(key)), UI_ICON_COUNT};
+}
+
+ControlGlyph control_glyph_get(ControlType type, InputDevice device)
+{
+    if (type >= CONTROL_COUNT)
+        return {nullptr, UI_ICON_COUNT};
+    const ControlBinding* binding = &CONTROL_BINDINGS[type];
+    return device == INPUT_DEVICE_PAD ? _control_pad_glyph_get(binding) : _control_mouse_keyboard_glyph_get(binding);
 }
 
 void control_clear(Control* control)

@@ -3,6 +3,7 @@
 // the keyboard or game controller and the device last used.
 
 #include "base/types.h"
+#include "engine/ui_kit_layout.h" // UiIcon
 
 namespace pondwick {
 
@@ -111,6 +112,17 @@ bool control_released(const Control* control, ControlType type);
 bool control_confirm_released(const Control* control);
 // The words of a prompt for the device last used: `padText` after a controller, else `mouseKeyboardText`.
 const char* control_prompt_get(const Control* control, const char* mouseKeyboardText, const char* padText);
+// What stands for a control in a prompt on one device: a key-cap with `keyName` on it, or else
+// the kit's icon `icon` (a mouse button, a controller button); neither (null, UI_ICON_COUNT) when
+// nothing on that device drives the control.
+struct ControlGlyph {
+    const char* keyName;
+    UiIcon icon;
+};
+// The glyph of `type` on `device`, from CONTROL_BINDINGS: after the mouse and keys the left or
+// right mouse button when one is bound, else the first key; after a controller its first button
+// (face buttons, then Back, Start, the shoulders, the d-pad), else its axis.
+ControlGlyph control_glyph_get(ControlType type, InputDevice device);
 // Every entry of both samples becomes false.
 void control_clear(Control* control);
 

@@ -36,6 +36,23 @@ enum UiIcon : unsigned {
     UI_ICON_STAR,         // a gold star: a new best
     UI_ICON_CONTINUE,     // the continue mark: a gold arrow pointing down
     UI_ICON_MARKER,       // a pin in the creature's colours, pointing down at it
+    // A game controller's buttons, for the prompts shown after a controller was used.
+    UI_ICON_PAD_A,          // the face buttons: round, lettered, green A, red B, blue X, yellow Y
+    UI_ICON_PAD_B,
+    UI_ICON_PAD_X,
+    UI_ICON_PAD_Y,
+    UI_ICON_PAD_START,      // a small dark pill lettered START
+    UI_ICON_PAD_BACK,       // a small dark pill lettered BACK
+    UI_ICON_PAD_DPAD,       // the d-pad, no arm lit: the d-pad as a whole
+    UI_ICON_PAD_DPAD_UP,    // the d-pad with one arm lit gold
+    UI_ICON_PAD_DPAD_DOWN,
+    UI_ICON_PAD_DPAD_LEFT,
+    UI_ICON_PAD_DPAD_RIGHT,
+    UI_ICON_PAD_LB,         // the shoulder buttons, lettered
+    UI_ICON_PAD_RB,
+    UI_ICON_PAD_LT,         // the triggers, lettered
+    UI_ICON_PAD_RT,
+    UI_ICON_PAD_STICK_LEFT, // the left stick seen from above, arrows round its cap
     UI_ICON_COUNT
 };
 inline constexpr int UI_ICON_SIZE = 32;

@@ -82,6 +82,9 @@ static constexpr vec2 TITLE_FOCUS_SIZE = {156.0f, 156.0f};
 static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
 static constexpr vec4 TITLE_FOCUS_COLOR = {1.0f, 0.8f, 0.32f, 1.0f};
 static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
+// The corner's keys and the accept button show their glyph alone; the accept button only after a
+// controller (the mouse clicks the level itself).
+static constexpr const char* TITLE_GLYPH_ALONE = "@";
 
 // ---------------------------------------------------------------- small pieces
 
@@ -171,8 +174,9 @@ void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
     entity_panel_none_set(&title->promptPanel);
     entity_panel_none_set(&title->focusPanel);
     entity_panel_none_set(&title->askPanel);
-    entity_keycap_none_set(&title->soundKey);
-    entity_keycap_none_set(&title->quitKey);
+    entity_prompt_none_set(&title->soundKey);
+    entity_prompt_none_set(&title->quitKey);
+    entity_prompt_none_set(&title->acceptKey);
     title->askTextID = ENTITY_NONE;
     title->askQuitID = ENTITY_NONE;
     title->askStayID = ENTITY_NONE;
@@ -247,16 +251,18 @@ void _title_entity_init(Title* title, Game* game)
     title->soundIconID = entity_icon_add(ecs, BUFFER_INTERFACE, title->isSoundMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
                                          &speaker, (f32)UI_ICON_SIZE);
     const Font* small = &resources->fonts[FONT_SMALL];
-    const vec3 soundKey = {speaker[0] - (f32)UI_ICON_SIZE / 2.0f - TITLE_CORNER_GAP -
-                               entity_keycap_width_get(small, "M", ENTITY_KEYCAP_HEIGHT),
-                           TITLE_SOUND_Y, 0.0f};
-    entity_keycap_add(&title->soundKey, ecs, BUFFER_INTERFACE, small, "M", &soundKey, ENTITY_KEYCAP_HEIGHT);
+    const vec3 soundKey = {speaker[0] - (f32)UI_ICON_SIZE / 2.0f - TITLE_CORNER_GAP, speaker[1], 0.0f};
+    entity_prompt_add(&title->soundKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_MUTE, TITLE_GLYPH_ALONE,
+                      TITLE_GLYPH_ALONE, &soundKey, ENTITY_PROMPT_ALIGN_RIGHT);
     title->quitTextID = _title_corner_text_add(ecs, TITLE_QUIT_TEXT, TITLE_QUIT_Y);
     const auto* quit = ecs_component_get<ComponentText>(ecs, title->quitTextID);
-    const vec3 quitKey = {(quit ? quit->position[0] : TITLE_CORNER_RIGHT) - TITLE_CORNER_GAP -
-                              entity_keycap_width_get(small, "ESC", ENTITY_KEYCAP_HEIGHT),
-                          TITLE_QUIT_Y - 1.0f, 0.0f};
-    entity_keycap_add(&title->quitKey, ecs, BUFFER_INTERFACE, small, "ESC", &quitKey, ENTITY_KEYCAP_HEIGHT);
+    const vec3 quitKey = {(quit ? quit->position[0] : TITLE_CORNER_RIGHT) - TITLE_CORNER_GAP,
+                          TITLE_QUIT_Y - 1.0f + ENTITY_KEYCAP_HEIGHT / 2.0f, 0.0f};
+    entity_prompt_add(&title->quitKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_EXIT, TITLE_GLYPH_ALONE,
+                      TITLE_GLYPH_ALONE, &quitKey, ENTITY_PROMPT_ALIGN_RIGHT);
+    const vec3 acceptKey = {rect[0] - TITLE_CORNER_GAP, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
+    entity_prompt_add(&title->acceptKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_ACCEPT, nullptr,
+                      TITLE_GLYPH_ALONE, &acceptKey, ENTITY_PROMPT_ALIGN_RIGHT);
 
     title->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_TITLE_BG], BUFFER_BACKGROUND,
                                             ORIGIN_TOP_LEFT, &TITLE_BG_SIZE, &TITLE_BG_POSITION);
@@ -355,6 +361,10 @@ static void _title_prompt_set(Title* title, FontType font, const char* string, c
     _title_text_centred_set(ecs, title->selectTextID, string, TITLE_LEVEL_SELECT_POSITION[0]);
     _title_text_color_set(ecs, title->selectTextID, color);
     _title_panel_fit(ecs, &title->promptPanel, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y);
+    vec4 rect;
+    _title_text_rect_get(ecs, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y, rect);
+    const vec3 acceptKey = {rect[0] - TITLE_CORNER_GAP, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
+    entity_prompt_anchor_set(&title->acceptKey, ecs, &acceptKey);
 }
 
 static void _title_ask_open(Title* title)
@@ -424,6 +434,10 @@ static void _title_buttons_enable_set(Title* title, bool isEnabled)
 
 void title_tick(Title* title)
 {
+    // The keys shown follow the device last used.
+    for (EntityPrompt* prompt : {&title->soundKey, &title->quitKey, &title->acceptKey})
+        entity_prompt_tick(prompt, &title->game->ecs);
+
     // A notice about saved progress takes the first click.
     if (title_notice_tick(title))
         return;

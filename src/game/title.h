@@ -4,7 +4,7 @@
 
 #include "base/types.h"
 #include "ecs/ecs_component.h"
-#include "ecs/entities/entity_keycap.h"
+#include "ecs/entities/entity_prompt.h"
 #include "ecs/entities/entity_panel.h"
 #include "engine/vector.h"
 
@@ -34,10 +34,12 @@ struct Title {
     EntityPanel promptPanel; // the panel under the prompt
     EntityID creditsStripID; // the backing of the credits
     EntityID soundIconID;    // the speaker in the top-right corner, crossed out while muted
-    EntityKeycap soundKey;   // "M" beside it
+    EntityPrompt soundKey;   // its key or button beside it ("M" on the keyboard)
     bool isSoundMuted;       // the state the speaker shows
     EntityID quitTextID;     // the quit button in the top-right corner, with its key
-    EntityKeycap quitKey;
+    EntityPrompt quitKey;
+    // After a controller: its accept button beside the prompt, which opens the focused level.
+    EntityPrompt acceptKey;
     u32 answerTicks;      // steps left of a locked level's answer shown in place of the prompt
     bool isQuitAsked;     // the question before quitting is on screen
     EntityPanel askPanel; // the question's panel, text and two answers; ENTITY_NONE when not asked

@@ -46,7 +46,8 @@ const std::set<std::pair<u32, u32>> BUTTON_BINDINGS = {
     {SDL_BUTTON_MIDDLE, CONTROL_SKIP},
 };
 
-// The controller's buttons: the d-pad moves and holds four powers (no scene reads both), Y the fifth.
+// The controller's buttons: the d-pad moves and holds four powers (no scene reads both), Y the
+// fifth; the left shoulder mutes.
 const std::set<std::pair<u32, u32>> PAD_BINDINGS = {
     {SDL_CONTROLLER_BUTTON_DPAD_UP, CONTROL_UP},
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, CONTROL_DOWN},
@@ -64,6 +65,7 @@ const std::set<std::pair<u32, u32>> PAD_BINDINGS = {
     {SDL_CONTROLLER_BUTTON_X, CONTROL_RETRY},
     {SDL_CONTROLLER_BUTTON_BACK, CONTROL_EXIT},
     {SDL_CONTROLLER_BUTTON_START, CONTROL_PAUSE},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, CONTROL_MUTE},
 };
 
 struct Edges {
@@ -386,6 +388,49 @@ TEST(ControlSceneStart, ASceneStartOutsideAStepIsSettledByTheNextTick)
     input.mouse.current[SDL_BUTTON_RIGHT] = false;
     control_tick(&control, &input);
     EXPECT_EQ(edges(&control, CONTROL_LUNGE), (Edges{}));
+}
+
+// What a prompt shows for a control on each device: the key-cap's name or the icon.
+TEST(ControlGlyph, EachDeviceShowsTheControlsFirstBoundKeyOrButton)
+{
+    struct Case {
+        ControlType type;
+        InputDevice device;
+        const char* keyName; // null: an icon
+        UiIcon icon;
+    };
+    const Case cases[] = {
+        {CONTROL_PAUSE, INPUT_DEVICE_MOUSE_KEYBOARD, "P", UI_ICON_COUNT},
+        {CONTROL_EXIT, INPUT_DEVICE_MOUSE_KEYBOARD, "ESC", UI_ICON_COUNT},
+        {CONTROL_SKIP, INPUT_DEVICE_MOUSE_KEYBOARD, "SPACE", UI_ICON_COUNT},
+        {CONTROL_ACCEPT, INPUT_DEVICE_MOUSE_KEYBOARD, "ENTER", UI_ICON_COUNT},
+        {CONTROL_POWER_ONE, INPUT_DEVICE_MOUSE_KEYBOARD, "1", UI_ICON_COUNT},
+        {CONTROL_SELECT, INPUT_DEVICE_MOUSE_KEYBOARD, nullptr, UI_ICON_MOUSE_LEFT},
+        {CONTROL_LUNGE, INPUT_DEVICE_MOUSE_KEYBOARD, nullptr, UI_ICON_MOUSE_RIGHT}, // the mouse before Shift
+        {CONTROL_PAUSE, INPUT_DEVICE_PAD, nullptr, UI_ICON_PAD_START},
+        {CONTROL_EXIT, INPUT_DEVICE_PAD, nullptr, UI_ICON_PAD_BACK},
+        {CONTROL_RETRY, INPUT_DEVICE_PAD, nullptr, UI_ICON_PAD_X},
+        {CONTROL_SKIP, INPUT_DEVICE_PAD, nullptr, UI_ICON_PAD_B},
+        {CONTROL_LUNGE, INPUT_DEVICE_PAD, nullptr, UI_ICON_PAD_A}, // A before RB and the trigger
+        {CONTROL_MUTE, INPUT_DEVICE_PAD, nullptr, UI_ICON_PAD_LB},
+        {CONTROL_POWER_ONE, INPUT_DEVICE_PAD, nullptr, UI_ICON_PAD_DPAD_LEFT},
+        {CONTROL_POWER_FOUR, INPUT_DEVICE_PAD, nullptr, UI_ICON_PAD_DPAD_DOWN},
+        {CONTROL_POWER_FIVE, INPUT_DEVICE_PAD, nullptr, UI_ICON_PAD_Y},
+        {CONTROL_SELECT, INPUT_DEVICE_PAD, nullptr, UI_ICON_COUNT}, // the pointer has no button
+        {CONTROL_NONE, INPUT_DEVICE_PAD, nullptr, UI_ICON_COUNT},
+        {CONTROL_COUNT, INPUT_DEVICE_MOUSE_KEYBOARD, nullptr, UI_ICON_COUNT}, // out of range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << c.type << " device " << c.device);
+        const ControlGlyph glyph = control_glyph_get(c.type, c.device);
+        if (c.keyName != nullptr) {
+            ASSERT_NE(glyph.keyName, nullptr);
+            EXPECT_STREQ(glyph.keyName, c.keyName);
+        } else {
+            EXPECT_EQ(glyph.keyName, nullptr);
+            EXPECT_EQ(glyph.icon, c.icon);
+        }
+    }
 }
 
 } // namespace pondwick

@@ -180,6 +180,13 @@ protected:
         game_fixture_state_set(type);
     }
 
+    // A virtual controller plugged in, heard by the game.
+    void pad_scene_attach()
+    {
+        ASSERT_TRUE(game_fixture_pad_attach());
+        game_fixture_step(2);
+    }
+
     // A level in play: the countdown skipped, then the creature chases the cursor across the
     // field for a while, so food, shadows, meters and messages are all on screen.
     void level_play(StateType type, u32 steps)
@@ -248,6 +255,20 @@ TEST_F(RendererGolden, EverySceneDrawsItsReferenceFrame)
              ecs_component_get<ComponentTimer>(&g()->ecs, level->timerID)->value = 0;
              game_fixture_step(LEVEL_RESULT_WAIT_TICKS + 20);
          }},
+        // After a controller: its buttons stand where the keys did (the title's corner, its
+        // prompt; the pause panel's rows).
+        {"title_pad", [&] {
+             scene_begin(STATE_TITLE, PROGRESS_MIXED, 1200, 700);
+             pad_scene_attach();
+             game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+             game_fixture_step(40);
+         }},
+        {"level_one_paused_pad", [&] {
+             level_play(STATE_LEVEL_ONE, 240);
+             pad_scene_attach();
+             game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
+             game_fixture_step(10);
+         }},
     };
 
     const bool isUpdate = std::getenv("PONDWICK_GOLDEN_UPDATE") != nullptr;
@@ -258,6 +279,9 @@ TEST_F(RendererGolden, EverySceneDrawsItsReferenceFrame)
         SCOPED_TRACE(scene.name);
         scene.build();
         const Frame actual = frame_draw_read();
+        // A controller pulled out pauses a level: that happens in this scene, not the next.
+        game_fixture_pad_detach();
+        game_fixture_step(2);
         const std::string goldenPath = goldenDir + "/" + scene.name + ".png";
 
         if (isUpdate) {

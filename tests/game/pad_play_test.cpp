@@ -209,10 +209,11 @@ TEST_F(PadPlayTest, StartPausesAndResumes)
     level_play();
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(level()->isPaused);
-    // The pause panel's keys are the controller's buttons.
-    for (const char* key : {"START", "X", "BACK"})
-        EXPECT_EQ(text_count(key), 1u) << key;
-    EXPECT_EQ(text_count("ESC"), 0u);
+    // The pause panel's keys are the controller's buttons: Start, X, Back, and LB for the music.
+    for (UiIcon button : {UI_ICON_PAD_START, UI_ICON_PAD_X, UI_ICON_PAD_BACK, UI_ICON_PAD_LB})
+        EXPECT_EQ(icon_count(button), 1u) << button;
+    for (const char* key : {"P", "R", "ESC", "M"})
+        EXPECT_EQ(text_count(key), 0u) << key;
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(level()->isPaused);
     EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
@@ -285,6 +286,53 @@ TEST_F(PadPlayTest, ThePromptsFollowTheDeviceLastUsed)
     game_fixture_mouse_position_set(901, 100);
     game_fixture_step(1);
     EXPECT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+}
+
+// The keys named on screen change with the device in the same scene: the title's corner and
+// prompt, and the pause panel while everything else stands still.
+TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
+{
+    game_fixture_mouse_position_set(1201, 40);
+    title_open(1);
+    game_fixture_step(1);
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    EXPECT_EQ(text_count("ESC"), 1u);
+    EXPECT_EQ(text_count("M"), 1u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 0u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u) << "the mouse clicks a level: no accept button beside the prompt";
+
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(text_count("ESC"), 0u);
+    EXPECT_EQ(text_count("M"), 0u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 1u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_LB), 1u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
+
+    game_fixture_mouse_position_set(1180, 40);
+    game_fixture_step(1);
+    EXPECT_EQ(text_count("ESC"), 1u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 0u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
+
+    level_start(STATE_LEVEL_ONE);
+    game_fixture_key_tap(SDL_SCANCODE_SPACE);
+    game_fixture_key_tap(SDL_SCANCODE_P);
+    ASSERT_TRUE(level()->isPaused);
+    for (const char* key : {"P", "R", "ESC", "M"})
+        EXPECT_EQ(text_count(key), 1u) << key;
+    // The stick does nothing while paused, but it is the controller: its buttons show.
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 1.0f);
+    game_fixture_step(2);
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
+    game_fixture_step(2);
+    ASSERT_TRUE(level()->isPaused);
+    for (UiIcon button : {UI_ICON_PAD_START, UI_ICON_PAD_X, UI_ICON_PAD_BACK, UI_ICON_PAD_LB})
+        EXPECT_EQ(icon_count(button), 1u) << button;
+    for (const char* key : {"P", "R", "ESC", "M"})
+        EXPECT_EQ(text_count(key), 0u) << key;
+    game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+    EXPECT_EQ(text_count("P"), 1u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_START), 0u);
 }
 
 // The keyboard alone, from the title to a level, through its pause and back: no mouse at all.

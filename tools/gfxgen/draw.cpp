@@ -191,6 +191,18 @@ void stroke_only(cairo_t* cr, Rgba stroke, double width)
     cairo_stroke(cr);
 }
 
+void font_face_select(cairo_t* cr, cairo_font_face_t* face, double size)
+{
+    cairo_set_font_face(cr, face);
+    cairo_set_font_size(cr, size);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
 void soft_patch(cairo_t* cr, double cx, double cy, double r, Rgba colour, double alphaCentre, double alphaMiddle)
 {
     cairo_save(cr);

@@ -157,6 +157,8 @@ void fill_stroke(cairo_t* cr, Rgba fill, Rgba stroke, double width);
 void fill_only(cairo_t* cr, Rgba fill);
 // Strokes the current path with round caps and joins and clears it.
 void stroke_only(cairo_t* cr, Rgba stroke, double width);
+// Selects `face` at `size` with outlines unhinted, so letters come out the same on every machine.
+void font_face_select(cairo_t* cr, cairo_font_face_t* face, double size);
 // A soft patch of colour lying on the ground (an ellipse squashed to 0.6 of its width `r`):
 // `alphaCentre` at the centre, `alphaMiddle` at 0.6 of the way out, nothing at the edge.
 void soft_patch(cairo_t* cr, double cx, double cy, double r, Rgba colour, double alphaCentre, double alphaMiddle);

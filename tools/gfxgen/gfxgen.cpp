@@ -222,14 +222,7 @@ void lettering_free(Lettering* lettering)
 // Selects the font at `size` with outlines unhinted, so the shapes are the same everywhere.
 void lettering_select(cairo_t* cr, const Lettering* lettering, double size)
 {
-    cairo_set_font_face(cr, lettering->fontFace);
-    cairo_set_font_size(cr, size);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
+    font_face_select(cr, lettering->fontFace, size);
 }
 
 // Adds `text` centred on (cx, baseline) to the current path.
@@ -1061,7 +1054,7 @@ constexpr Named IMAGES[] = {
     {"trap", TRAP_FRAME_SIZE, TRAP_FRAME_SIZE, draw_trap_image, nullptr},
     {"foliage", SMALL_FRAME * 6, SMALL_FRAME, draw_foliage_sheet, nullptr},
     {"uiPanel", pondwick::UI_PANEL_CELL * pondwick::UI_PANEL_STYLE_COUNT, pondwick::UI_PANEL_CELL, [](Image* i) { kit_panels_draw(i->cr); }, nullptr},
-    {"uiIcons", pondwick::UI_ICON_SIZE * pondwick::UI_ICON_COUNT, pondwick::UI_ICON_SIZE, [](Image* i) { kit_icons_draw(i->cr); }, nullptr},
+    {"uiIcons", pondwick::UI_ICON_SIZE * pondwick::UI_ICON_COUNT, pondwick::UI_ICON_SIZE, nullptr, [](Image* i, const Lettering* l) { kit_icons_draw(i->cr, l->fontFace); }},
     {"uiMedals", pondwick::UI_MEDAL_SIZE * pondwick::UI_MEDAL_COUNT, pondwick::UI_MEDAL_SIZE, draw_ui_medals, nullptr},
     {"heroRing", pondwick::UI_HERO_RING_WIDTH, pondwick::UI_HERO_RING_HEIGHT, [](Image* i) { kit_hero_ring_draw(i->cr); }, nullptr},
 };

@@ -260,6 +260,154 @@ void icon_marker(cairo_t* cr, double cx, double cy)
     fill_only(cr, color_alpha(WHITE, 0.5));
 }
 
+
+// ---------------------------------------------------------------- controller glyphs
+
+constexpr Rgba PAD_GREEN = {0.30, 0.74, 0.32, 1.0};
+constexpr Rgba PAD_PLASTIC = {0.30, 0.27, 0.26, 1.0}; // the dark plastic of pills, shoulders and stick
+constexpr Rgba PAD_PLASTIC_LIGHT = {0.46, 0.42, 0.40, 1.0};
+constexpr Rgba PAD_CROSS = {0.86, 0.84, 0.80, 1.0}; // the d-pad's light grey
+
+// `text` with its inked box centred on (cx, cy), filled, under an outline `line` wide when
+// `line` is above zero (the outline is stroked first, so the fill keeps its full shape).
+void letters_centered(cairo_t* cr, cairo_font_face_t* face, const char* text, double cx, double cy, double size,
+                      Rgba fill, double line)
+{
+    font_face_select(cr, face, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    const double x = cx - extents.width / 2 - extents.x_bearing;
+    const double y = cy - extents.height / 2 - extents.y_bearing;
+    cairo_new_path(cr);
+    if (line > 0) {
+        cairo_move_to(cr, x, y);
+        cairo_text_path(cr, text);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        stroke_only(cr, OUTLINE, line);
+    }
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, text);
+    fill_only(cr, fill);
+}
+
+// A round face button in its colour with a light rim above, its letter in white on a dark line.
+void glyph_face_button(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, Rgba color, const char* letter)
+{
+    ellipse_path(cr, cx, cy + 0.5, 13.5, 13.5);
+    fill_outline(cr, color, 2.2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy + 0.5, 10, M_PI * 1.15, M_PI * 1.85);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke_only(cr, color_alpha(WHITE, 0.55), 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    letters_centered(cr, face, letter, cx, cy + 1, 17, WHITE, 3.2);
+}
+
+// Start and Back: a small dark pill with the button's name in light letters.
+void glyph_pill(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
+{
+    rounded_rect_path(cr, cx - 15.2, cy - 9.5, 30.4, 19, 9.5);
+    fill_outline(cr, PAD_PLASTIC, 1.6);
+    cairo_move_to(cr, cx - 8, cy - 6.6);
+    cairo_line_to(cr, cx + 8, cy - 6.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke_only(cr, color_alpha(WHITE, 0.25), 1.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    letters_centered(cr, face, name, cx, cy + 0.3, name[1] == 'T' ? 9.2 : 10.4, WHITE, 0);
+}
+
+// The d-pad's cross; `lit` is 0 for none, else 1 up, 2 down, 3 left, 4 right: that arm is gold.
+void glyph_dpad(cairo_t* cr, double cx, double cy, int lit)
+{
+    const double arm = 5.2, reach = 14;
+    cairo_move_to(cr, cx - arm, cy - reach);
+    cairo_line_to(cr, cx + arm, cy - reach);
+    cairo_line_to(cr, cx + arm, cy - arm);
+    cairo_line_to(cr, cx + reach, cy - arm);
+    cairo_line_to(cr, cx + reach, cy + arm);
+    cairo_line_to(cr, cx + arm, cy + arm);
+    cairo_line_to(cr, cx + arm, cy + reach);
+    cairo_line_to(cr, cx - arm, cy + reach);
+    cairo_line_to(cr, cx - arm, cy + arm);
+    cairo_line_to(cr, cx - reach, cy + arm);
+    cairo_line_to(cr, cx - reach, cy - arm);
+    cairo_line_to(cr, cx - arm, cy - arm);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fill_outline(cr, lit == 0 ? PAD_CROSS : color_mix(PAD_CROSS, STONE, 0.5), 2.2);
+    // Each arm's little arrow pointing outwards: (dx, dy) is the arm's direction.
+    const double directions[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (int i = 0; i < 4; i++) {
+        const double dx = directions[i][0], dy = directions[i][1];
+        const bool isLit = lit == i + 1;
+        if (isLit) {
+            const double x0 = cx + (dx < 0 ? -reach : dx > 0 ? arm - 1 : -arm);
+            const double y0 = cy + (dy < 0 ? -reach : dy > 0 ? arm - 1 : -arm);
+            const double w = dx != 0 ? reach - arm + 1 : 2 * arm;
+            const double h = dy != 0 ? reach - arm + 1 : 2 * arm;
+            rounded_rect_path(cr, x0 + 1.1, y0 + 1.1, w - 2.2, h - 2.2, 1.5);
+            fill_only(cr, GOLD);
+        }
+        const double tip = 12.0, base = 7.4, half = 3.0;
+        cairo_move_to(cr, cx + dx * tip, cy + dy * tip);
+        cairo_line_to(cr, cx + dx * base - dy * half, cy + dy * base - dx * half);
+        cairo_line_to(cr, cx + dx * base + dy * half, cy + dy * base + dx * half);
+        cairo_close_path(cr);
+        fill_only(cr, isLit ? OUTLINE : color_alpha(OUTLINE, lit == 0 ? 0.55 : 0.3));
+    }
+    if (lit == 0) {
+        ellipse_path(cr, cx, cy, 2.2, 2.2);
+        fill_only(cr, color_alpha(OUTLINE, 0.35));
+    }
+}
+
+// A shoulder button: a wide bar rounded on top, lettered.
+void glyph_bumper(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
+{
+    cairo_move_to(cr, cx - 14.5, cy + 7.5);
+    cairo_line_to(cr, cx - 14.5, cy - 2);
+    cairo_curve_to(cr, cx - 14.5, cy - 7.5, cx - 10, cy - 8.5, cx, cy - 8.5);
+    cairo_curve_to(cr, cx + 10, cy - 8.5, cx + 14.5, cy - 7.5, cx + 14.5, cy - 2);
+    cairo_line_to(cr, cx + 14.5, cy + 7.5);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fill_outline(cr, PAD_PLASTIC_LIGHT, 2);
+    letters_centered(cr, face, name, cx, cy + 0.5, 12, WHITE, 0);
+}
+
+// A trigger: a tall key rounded on top, lettered.
+void glyph_trigger(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
+{
+    cairo_move_to(cr, cx - 11, cy + 13.5);
+    cairo_line_to(cr, cx - 11, cy - 5);
+    cairo_curve_to(cr, cx - 11, cy - 12, cx - 6, cy - 14, cx, cy - 14);
+    cairo_curve_to(cr, cx + 6, cy - 14, cx + 11, cy - 12, cx + 11, cy - 5);
+    cairo_line_to(cr, cx + 11, cy + 13.5);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fill_outline(cr, PAD_PLASTIC_LIGHT, 2);
+    letters_centered(cr, face, name, cx, cy + 2, 12, WHITE, 0);
+}
+
+// The left stick from above: its cap in a ring of four arrows, lettered L.
+void glyph_stick(cairo_t* cr, cairo_font_face_t* face, double cx, double cy)
+{
+    for (int i = 0; i < 4; i++) {
+        const double a = i * M_PI / 2;
+        const double dx = std::cos(a), dy = std::sin(a);
+        cairo_move_to(cr, cx + dx * 15.2, cy + dy * 15.2);
+        cairo_line_to(cr, cx + dx * 11.2 - dy * 3.6, cy + dy * 11.2 + dx * 3.6);
+        cairo_line_to(cr, cx + dx * 11.2 + dy * 3.6, cy + dy * 11.2 - dx * 3.6);
+        cairo_close_path(cr);
+        fill_only(cr, OUTLINE);
+    }
+    ellipse_path(cr, cx, cy, 10.5, 10.5);
+    fill_outline(cr, PAD_PLASTIC, 2);
+    ellipse_path(cr, cx, cy, 7.2, 7.2);
+    stroke_only(cr, color_alpha(WHITE, 0.3), 1.2);
+    letters_centered(cr, face, "L", cx, cy, 11, WHITE, 0);
+}
+
 } // namespace
 
 void kit_panels_draw(cairo_t* cr)
@@ -272,7 +420,7 @@ void kit_panels_draw(cairo_t* cr)
     }
 }
 
-void kit_icons_draw(cairo_t* cr)
+void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face)
 {
     for (unsigned i = 0; i < UI_ICON_COUNT; i++) {
         const double x = i * UI_ICON_SIZE;
@@ -315,6 +463,46 @@ void kit_icons_draw(cairo_t* cr)
             break;
         case UI_ICON_MARKER:
             icon_marker(cr, cx, cy);
+            break;
+        case UI_ICON_PAD_A:
+            glyph_face_button(cr, face, cx, cy, PAD_GREEN, "A");
+            break;
+        case UI_ICON_PAD_B:
+            glyph_face_button(cr, face, cx, cy, RED, "B");
+            break;
+        case UI_ICON_PAD_X:
+            glyph_face_button(cr, face, cx, cy, BLUE, "X");
+            break;
+        case UI_ICON_PAD_Y:
+            glyph_face_button(cr, face, cx, cy, GOLD, "Y");
+            break;
+        case UI_ICON_PAD_START:
+            glyph_pill(cr, face, cx, cy, "START");
+            break;
+        case UI_ICON_PAD_BACK:
+            glyph_pill(cr, face, cx, cy, "BACK");
+            break;
+        case UI_ICON_PAD_DPAD:
+        case UI_ICON_PAD_DPAD_UP:
+        case UI_ICON_PAD_DPAD_DOWN:
+        case UI_ICON_PAD_DPAD_LEFT:
+        case UI_ICON_PAD_DPAD_RIGHT:
+            glyph_dpad(cr, cx, cy, static_cast<int>(i - UI_ICON_PAD_DPAD));
+            break;
+        case UI_ICON_PAD_LB:
+            glyph_bumper(cr, face, cx, cy, "LB");
+            break;
+        case UI_ICON_PAD_RB:
+            glyph_bumper(cr, face, cx, cy, "RB");
+            break;
+        case UI_ICON_PAD_LT:
+            glyph_trigger(cr, face, cx, cy, "LT");
+            break;
+        case UI_ICON_PAD_RT:
+            glyph_trigger(cr, face, cx, cy, "RT");
+            break;
+        case UI_ICON_PAD_STICK_LEFT:
+            glyph_stick(cr, face, cx, cy);
             break;
         case UI_ICON_COUNT:
             break;

@@ -8,8 +8,8 @@ namespace pondwick::gfx {
 
 // uiPanel.png: the panel styles side by side, each a square cell cut as a nine-slice.
 void kit_panels_draw(cairo_t* cr);
-// uiIcons.png: every icon in its cell.
-void kit_icons_draw(cairo_t* cr);
+// uiIcons.png: every icon in its cell; the controller's buttons are lettered in `face`, the game's font.
+void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face);
 // heroRing.png: a soft warm ring seen at the field's slant.
 void kit_hero_ring_draw(cairo_t* cr);
 

@@ -71,6 +71,24 @@ void entity_keycap_position_set(const EntityKeycap* keycap, Ecs* ecs, f32 x, f32
         _entity_keycap_text_position_get(keycap, text, x, y, height, text->position);
 }
 
+void entity_keycap_label_set(EntityKeycap* keycap, Ecs* ecs, const char* label)
+{
+    auto* text = ecs_component_get<ComponentText>(ecs, keycap->textID);
+    const auto* first = ecs_component_get<ComponentTextureQuad>(ecs, keycap->panel.pieces[0]);
+    const auto* last = ecs_component_get<ComponentTextureQuad>(ecs, keycap->panel.pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
+    if (text == nullptr || first == nullptr || last == nullptr)
+        return;
+    const f32 x = first->position[0];
+    const f32 y = first->position[1];
+    char name[ENTITY_KEYCAP_LABEL_MAX + 1] = {};
+    std::memcpy(name, label, strnlen(label, ENTITY_KEYCAP_LABEL_MAX));
+    const f32 height = last->position[1] + last->size[1] - y;
+    keycap->width = entity_keycap_width_get(text->font, name, height);
+    component_text_string_set(text, ecs, name, static_cast<s32>(sizeof(name)));
+    entity_keycap_position_set(keycap, ecs, x, y);
+    component_text_tick(&text->component, ecs);
+}
+
 void entity_keycap_alpha_set(const EntityKeycap* keycap, Ecs* ecs, f32 alpha)
 {
     const vec4 color = {1.0f, 1.0f, 1.0f, alpha};

@@ -31,6 +31,8 @@ void entity_keycap_add(EntityKeycap* out, Ecs* ecs, BufferType buffer, const Fon
                        const vec3* position, f32 height);
 // Moves the cap so its top-left corner is at (x, y); depth unchanged.
 void entity_keycap_position_set(const EntityKeycap* keycap, Ecs* ecs, f32 x, f32 y);
+// Puts `label` on the cap (same font and height), widening or narrowing it from its left edge.
+void entity_keycap_label_set(EntityKeycap* keycap, Ecs* ecs, const char* label);
 // Alpha of the cap and its name (a fading message fades its keys).
 void entity_keycap_alpha_set(const EntityKeycap* keycap, Ecs* ecs, f32 alpha);
 // Marks the record as holding no cap.

@@ -4,6 +4,7 @@
 #include "base/types.h"
 #include "ecs/ecs_component.h"
 #include "ecs/entities/entity_panel.h"
+#include "ecs/entities/entity_prompt.h"
 #include "engine/resources.h" // FontType
 #include "engine/vector.h"
 #include "game/level/event.h"
@@ -22,6 +23,9 @@ enum Medal : u32 {
 
 // Entities the pause or the result panel may own at once.
 inline constexpr u32 LEVEL_OVERLAY_ENTITY_MAX = 160;
+
+// The pause panel's rows with a key or button: resume, retry, leave, music.
+inline constexpr u32 LEVEL_PAUSE_PROMPT_COUNT = 4;
 
 // The result line is formatted into a buffer of this many bytes.
 inline constexpr u64 LEVEL_RESULT_LINE_SIZE = 256;
@@ -99,6 +103,8 @@ struct Level {
     EntityID pauseHintTextID;  // the first choice's words
     EntityID pauseMusicTextID; // the music row's words and speaker
     EntityID pauseSpeakerID;
+    // The key or button of each row, following the device last used while paused.
+    EntityPrompt pausePrompts[LEVEL_PAUSE_PROMPT_COUNT];
     EntityID playerID;
     EntityID foodTextID;
     EntityID targetID;
@@ -126,6 +132,7 @@ struct Level {
     LevelOverlay pauseOverlay;
     LevelOverlay resultOverlay;
     EntityID resultContinueID; // the continue mark, shown once the result may be left
+    EntityPrompt resultPrompt; // the words beside it
     EntityID resultTextID;     // the result line's first part, the panel's title
     char resultLine[LEVEL_RESULT_LINE_SIZE];
     u32 resultTicks;           // steps since the result panel came

@@ -4,7 +4,7 @@
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_icon.h"
-#include "ecs/entities/entity_keycap.h"
+#include "ecs/entities/entity_prompt.h"
 #include "ecs/entities/entity_text.h"
 #include "engine/font.h"
 #include "engine/control.h"
@@ -23,18 +23,19 @@
 namespace pondwick {
 
 static constexpr const char* LEVEL_PAUSE_TEXT = "PAUSED";
-// The choices, each on a row with its key.
+// The choices, each on a row with the glyph of its control on the device last used.
 struct LevelPauseChoice {
-    const char* key;
-    const char* padKey; // the controller's button, shown when the controller was used last
+    ControlType control;
     const char* label;
 };
 static constexpr LevelPauseChoice LEVEL_PAUSE_CHOICES[] = {
-    {"P", "START", "Resume"},
-    {"R", "X", "Retry"},
-    {"ESC", "BACK", "Title Screen"},
+    {CONTROL_PAUSE, "Resume"},
+    {CONTROL_RETRY, "Retry"},
+    {CONTROL_EXIT, "Title Screen"},
 };
-static constexpr const char* LEVEL_PAUSE_MUTE_KEY = "M";
+static_assert(std::size(LEVEL_PAUSE_CHOICES) + 1 == LEVEL_PAUSE_PROMPT_COUNT, "one prompt per choice and the music's");
+// The rows' prompts show the glyph alone, on either device.
+static constexpr const char* LEVEL_PAUSE_GLYPH_ALONE = "@";
 static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Music on";
 static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Music off";
 
@@ -86,21 +87,23 @@ static f32 _level_pause_text_width_get(Level* level, FontType font, const char* 
     return font_text_width_get(&level->game->resources.fonts[font], string, std::strlen(string));
 }
 
-// Where the rows' keys end and their words start: the widest key and the widest words (the
-// music's with its speaker) make one block centred on the panel.
+// Where the rows' keys end and their words start: the widest key (of either device, so the rows
+// stand still when the player changes device) and the widest words (the music's with its
+// speaker) make one block centred on the panel.
 struct LevelPauseColumns {
     f32 keyRight;
     f32 labelX;
 };
 
-static LevelPauseColumns _level_pause_columns_get(Level* level, const char* const* keys, const f32* labelWidths,
+static LevelPauseColumns _level_pause_columns_get(Level* level, const ControlType* controls, const f32* labelWidths,
                                                   u32 count)
 {
     const Font* keyFont = &level->game->resources.fonts[FONT_SMALL];
     f32 keyWidth = 0.0f;
     f32 labelWidth = 0.0f;
     for (u32 i = 0; i < count; i++) {
-        keyWidth = std::max(keyWidth, entity_keycap_width_get(keyFont, keys[i], ENTITY_KEYCAP_HEIGHT));
+        for (InputDevice device : {INPUT_DEVICE_MOUSE_KEYBOARD, INPUT_DEVICE_PAD})
+            keyWidth = std::max(keyWidth, entity_prompt_glyph_width_get(keyFont, controls[i], device));
         labelWidth = std::max(labelWidth, labelWidths[i]);
     }
     const f32 width = keyWidth + LEVEL_PAUSE_KEY_GAP + labelWidth;
@@ -108,20 +111,21 @@ static LevelPauseColumns _level_pause_columns_get(Level* level, const char* cons
     return {left + keyWidth, left + keyWidth + LEVEL_PAUSE_KEY_GAP};
 }
 
-// One row: the key's cap right-aligned on the key line, the words after it.
-static EntityID _level_pause_row_add(Level* level, const LevelPauseColumns* columns, const char* key, const char* label,
-                                     f32 centerY)
+// One row: the control's key-cap or button right-aligned on the key line, the words after it.
+static EntityID _level_pause_row_add(Level* level, const LevelPauseColumns* columns, u32 row, ControlType control,
+                                     const char* label, f32 centerY)
 {
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
     const Font* keyFont = &game->resources.fonts[FONT_SMALL];
-    const f32 width = entity_keycap_width_get(keyFont, key, ENTITY_KEYCAP_HEIGHT);
-    const vec3 keyPosition = {columns->keyRight - width, std::round(centerY - ENTITY_KEYCAP_HEIGHT / 2.0f), LEVEL_PAUSE_PIECE_DEPTH};
-    EntityKeycap keycap;
-    entity_keycap_add(&keycap, ecs, BUFFER_INTERFACE_TOP, keyFont, key, &keyPosition, ENTITY_KEYCAP_HEIGHT);
-    for (EntityID id : keycap.panel.pieces)
+    const vec3 anchor = {columns->keyRight, centerY, LEVEL_PAUSE_PIECE_DEPTH};
+    EntityPrompt* prompt = &level->pausePrompts[row];
+    entity_prompt_add(prompt, ecs, BUFFER_INTERFACE_TOP, keyFont, keyFont, control, LEVEL_PAUSE_GLYPH_ALONE,
+                      LEVEL_PAUSE_GLYPH_ALONE, &anchor, ENTITY_PROMPT_ALIGN_RIGHT);
+    EntityID ids[ENTITY_PROMPT_ID_COUNT];
+    entity_prompt_ids_get(prompt, ids);
+    for (EntityID id : ids)
         level_overlay_add(&level->pauseOverlay, id);
-    level_overlay_add(&level->pauseOverlay, keycap.textID);
     const Font* font = &game->resources.fonts[FONT_DEFAULT];
     return _level_pause_text_add(level, FONT_DEFAULT, label, columns->labelX,
                                  std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f) - 2.0f);
@@ -148,29 +152,29 @@ static void _level_pause_panel_add(Level* level)
 
     const bool isMuted = game->isMusicPaused;
     constexpr u32 CHOICE_COUNT = static_cast<u32>(std::size(LEVEL_PAUSE_CHOICES));
-    const char* keys[CHOICE_COUNT + 1];
+    ControlType controls[CHOICE_COUNT + 1];
     const char* labels[CHOICE_COUNT];
     f32 labelWidths[CHOICE_COUNT + 1];
     for (u32 i = 0; i < CHOICE_COUNT; i++) {
-        keys[i] = control_prompt_get(&game->control, LEVEL_PAUSE_CHOICES[i].key, LEVEL_PAUSE_CHOICES[i].padKey);
+        controls[i] = LEVEL_PAUSE_CHOICES[i].control;
         labels[i] = LEVEL_PAUSE_CHOICES[i].label;
         labelWidths[i] = _level_pause_text_width_get(level, FONT_DEFAULT, labels[i]);
     }
     // The music's row is measured with its longer words and its speaker.
-    keys[CHOICE_COUNT] = LEVEL_PAUSE_MUTE_KEY;
+    controls[CHOICE_COUNT] = CONTROL_MUTE;
     labelWidths[CHOICE_COUNT] = _level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_OFF_TEXT) +
                                 LEVEL_PAUSE_SPEAKER_GAP + LEVEL_PAUSE_SPEAKER_SIDE;
-    const LevelPauseColumns columns = _level_pause_columns_get(level, keys, labelWidths, CHOICE_COUNT + 1);
+    const LevelPauseColumns columns = _level_pause_columns_get(level, controls, labelWidths, CHOICE_COUNT + 1);
 
     for (u32 i = 0; i < CHOICE_COUNT; i++) {
-        const EntityID label = _level_pause_row_add(level, &columns, keys[i], labels[i],
+        const EntityID label = _level_pause_row_add(level, &columns, i, controls[i], labels[i],
                                                     LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i));
         if (i == 0)
             level->pauseHintTextID = label;
     }
 
     // The music's state with its key and the speaker, on the last row.
-    const EntityID musicLabel = _level_pause_row_add(level, &columns, LEVEL_PAUSE_MUTE_KEY,
+    const EntityID musicLabel = _level_pause_row_add(level, &columns, CHOICE_COUNT, CONTROL_MUTE,
                                                      isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT,
                                                      LEVEL_PAUSE_MUTE_ROW_Y);
     auto* text = ecs_component_get<ComponentText>(ecs, musicLabel);
@@ -186,13 +190,16 @@ static void _level_pause_panel_add(Level* level)
     level_overlay_add(overlay, level->pauseSpeakerID);
 }
 
-// While paused, M still mutes: the panel's last row follows it.
+// While paused, M still mutes: the panel's last row follows it. The rows' keys follow the
+// device last used.
 static void _level_pause_music_tick(Level* level)
 {
     if (!level->isPaused)
         return;
     Game* game = level->game;
     Ecs* ecs = &game->ecs;
+    for (EntityPrompt& prompt : level->pausePrompts)
+        entity_prompt_tick(&prompt, ecs);
     const bool isMuted = game->isMusicPaused;
     entity_icon_set(ecs, level->pauseSpeakerID, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
     auto* text = ecs_component_get<ComponentText>(ecs, level->pauseMusicTextID);
@@ -206,6 +213,8 @@ static void _level_pause_music_tick(Level* level)
 void level_pause_init(Level* level)
 {
     level->isPaused = false;
+    for (EntityPrompt& prompt : level->pausePrompts)
+        entity_prompt_none_set(&prompt);
 }
 
 void level_pause_tick(Level* level)

@@ -3,7 +3,9 @@
 
 #include "support/game_fixture.h"
 
+#include "ecs/components/component_atlas.h"
 #include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
 #include "engine/vector.h"
@@ -114,6 +116,19 @@ protected:
             strings.push_back(string);
         }
         return strings;
+    }
+
+    // Icons of the interface kit's sheet showing `icon` (not faded out).
+    u32 icon_count(UiIcon icon)
+    {
+        const Texture* sheet = &g()->resources.textures[TEXTURE_UI_ICONS];
+        u32 count = 0;
+        for (const ComponentAtlas& atlas : ecs_component_records_get<ComponentAtlas>(ecs())) {
+            const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), atlas.component.id);
+            if (quad != nullptr && quad->texture == sheet && atlas.frame == icon && quad->color[3] > 0.0f)
+                count++;
+        }
+        return count;
     }
 
     // Every text on screen with exactly this string.

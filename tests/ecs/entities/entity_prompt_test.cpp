@@ -1,0 +1,142 @@
+// The prompt prefab: words with the glyph of a control for the device last used, laid out at
+// once and changed as soon as the device changes. Needs a display: run under xvfb-run.
+
+#include "support/ecs_fixture.h"
+
+#include "ecs/components/component_atlas.h"
+#include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/entities/entity_prompt.h"
+#include "engine/font.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace pondwick::test {
+namespace {
+
+class PromptTest : public DisplayEcsFixture {
+protected:
+    const Font* font()
+    {
+        return &resources->fonts[FONT_SMALL];
+    }
+    std::string words(EntityID id)
+    {
+        const auto* text = ecs_component_get<ComponentText>(&ecs, id);
+        return text != nullptr ? std::string(text->string, static_cast<size_t>(text->length)) : "<none>";
+    }
+    f32 width(const char* string)
+    {
+        return font_text_width_get(font(), string, std::strlen(string));
+    }
+    f32 alpha(EntityID id)
+    {
+        return ecs_component_get<ComponentTextureQuad>(&ecs, id)->color[3];
+    }
+};
+
+struct PromptCase {
+    const char* name;
+    ControlType control;
+    const char* mouseKeyboardWords;
+    const char* padWords;
+    InputDevice device;
+    const char* before;  // words left of the glyph
+    const char* after;   // words right of it
+    const char* keyName; // the key-cap's name, or null for none
+    UiIcon icon;         // the icon shown, or UI_ICON_COUNT for none
+};
+
+constexpr PromptCase PROMPT_CASES[] = {
+    {"WordsAloneOnTheKeyboard", CONTROL_SKIP, "Press SPACE to skip", "Press @ to skip", INPUT_DEVICE_MOUSE_KEYBOARD,
+     "Press SPACE to skip", "", nullptr, UI_ICON_COUNT},
+    {"ButtonInTheWordsOnThePad", CONTROL_SKIP, "Press SPACE to skip", "Press @ to skip", INPUT_DEVICE_PAD, "Press ",
+     " to skip", nullptr, UI_ICON_PAD_B},
+    {"KeyCapInTheWords", CONTROL_PAUSE, "@ Resume", "@ Resume", INPUT_DEVICE_MOUSE_KEYBOARD, "", " Resume", "P",
+     UI_ICON_COUNT},
+    {"MouseButtonAlone", CONTROL_LUNGE, "@", "@", INPUT_DEVICE_MOUSE_KEYBOARD, "", "", nullptr, UI_ICON_MOUSE_RIGHT},
+    {"DpadArmAlone", CONTROL_POWER_TWO, "@", "@", INPUT_DEVICE_PAD, "", "", nullptr, UI_ICON_PAD_DPAD_UP},
+    {"NothingOnTheMouse", CONTROL_ACCEPT, nullptr, "@", INPUT_DEVICE_MOUSE_KEYBOARD, "", "", nullptr, UI_ICON_COUNT},
+};
+
+TEST_F(PromptTest, LaysOutWordsAndGlyphRightAlignedOnItsAnchor)
+{
+    for (const PromptCase& c : PROMPT_CASES) {
+        SCOPED_TRACE(c.name);
+        control.device = c.device;
+        const vec3 anchor = {700.0f, 300.0f, 0.0f};
+        EntityPrompt prompt;
+        entity_prompt_add(&prompt, &ecs, BUFFER_INTERFACE, font(), font(), c.control, c.mouseKeyboardWords, c.padWords,
+                          &anchor, ENTITY_PROMPT_ALIGN_RIGHT);
+        EXPECT_EQ(words(prompt.beforeID), c.before);
+        EXPECT_EQ(words(prompt.afterID), c.after);
+        EXPECT_EQ(words(prompt.keycap.textID), c.keyName != nullptr ? c.keyName : "");
+        EXPECT_EQ(alpha(prompt.keycap.panel.pieces[0]) > 0.0f, c.keyName != nullptr);
+        const bool isIcon = c.icon != UI_ICON_COUNT;
+        EXPECT_EQ(alpha(prompt.iconID) > 0.0f, isIcon);
+        if (isIcon) {
+            EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, prompt.iconID)->frame, static_cast<u32>(c.icon));
+        }
+
+        // The line ends on the anchor; the glyph stands right after the words before it.
+        const f32 glyphWidth = c.keyName != nullptr ? prompt.keycap.width : isIcon ? ENTITY_PROMPT_GLYPH_HEIGHT : 0.0f;
+        const bool isShown = (c.device == INPUT_DEVICE_PAD ? c.padWords : c.mouseKeyboardWords) != nullptr;
+        const f32 expectedWidth = isShown ? width(c.before) + glyphWidth + width(c.after) : 0.0f;
+        EXPECT_NEAR(prompt.width, expectedWidth, 0.01f);
+        const f32 left = std::round(anchor[0] - expectedWidth);
+        EXPECT_FLOAT_EQ(ecs_component_get<ComponentText>(&ecs, prompt.beforeID)->position[0], left);
+        const f32 glyphLeft = left + width(c.before);
+        if (isIcon) {
+            EXPECT_NEAR(ecs_component_get<ComponentTextureQuad>(&ecs, prompt.iconID)->position[0],
+                        glyphLeft + ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f, 0.01f);
+        }
+        if (c.keyName != nullptr) {
+            EXPECT_NEAR(ecs_component_get<ComponentTextureQuad>(&ecs, prompt.keycap.panel.pieces[0])->position[0],
+                        glyphLeft, 0.01f);
+        }
+        EXPECT_NEAR(ecs_component_get<ComponentText>(&ecs, prompt.afterID)->position[0], std::round(glyphLeft + glyphWidth),
+                    0.01f);
+        entity_prompt_delete(&prompt, &ecs);
+    }
+}
+
+TEST_F(PromptTest, FollowsTheDeviceWhenTickedAndKeepsItsEntities)
+{
+    control.device = INPUT_DEVICE_MOUSE_KEYBOARD;
+    const vec3 anchor = {100.0f, 100.0f, 0.0f};
+    EntityPrompt prompt;
+    entity_prompt_add(&prompt, &ecs, BUFFER_INTERFACE, font(), font(), CONTROL_EXIT, "@", "@", &anchor,
+                      ENTITY_PROMPT_ALIGN_LEFT);
+    EntityID before[ENTITY_PROMPT_ID_COUNT];
+    entity_prompt_ids_get(&prompt, before);
+    EXPECT_EQ(words(prompt.keycap.textID), "ESC");
+    EXPECT_FALSE(entity_prompt_tick(&prompt, &ecs)) << "nothing changed";
+
+    control.device = INPUT_DEVICE_PAD;
+    EXPECT_TRUE(entity_prompt_tick(&prompt, &ecs));
+    EXPECT_EQ(words(prompt.keycap.textID), "");
+    EXPECT_EQ(alpha(prompt.keycap.panel.pieces[4]), 0.0f);
+    EXPECT_GT(alpha(prompt.iconID), 0.0f);
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, prompt.iconID)->frame, static_cast<u32>(UI_ICON_PAD_BACK));
+
+    control.device = INPUT_DEVICE_MOUSE_KEYBOARD;
+    EXPECT_TRUE(entity_prompt_tick(&prompt, &ecs));
+    EXPECT_EQ(words(prompt.keycap.textID), "ESC");
+    EXPECT_EQ(alpha(prompt.iconID), 0.0f);
+    EntityID after[ENTITY_PROMPT_ID_COUNT];
+    entity_prompt_ids_get(&prompt, after);
+    EXPECT_EQ(std::memcmp(before, after, sizeof(before)), 0) << "an owner holding the ids still holds them all";
+
+    entity_prompt_delete(&prompt, &ecs);
+    ecs.isLog = false;
+    for (EntityID id : after)
+        EXPECT_EQ(ecs_component_get<ComponentTextureQuad>(&ecs, id) != nullptr ||
+                      ecs_component_get<ComponentText>(&ecs, id) != nullptr,
+                  false);
+    ecs.isLog = true;
+}
+
+} // namespace
+} // namespace pondwick::test
