@@ -6,6 +6,7 @@
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_cursor.h"
+#include "ecs/entities/entity_keycap.h"
 #include "ecs/entities/entity_icon.h"
 #include "ecs/entities/entity_level_select_button.h"
 #include "ecs/entities/entity_level_select_button_icon.h" // the icon sheet's frames
@@ -64,6 +65,7 @@ static constexpr f32 TITLE_CORNER_RIGHT = 1262.0f;
 static constexpr f32 TITLE_SOUND_Y = 16.0f;
 static constexpr f32 TITLE_QUIT_Y = 58.0f;
 static constexpr f32 TITLE_CORNER_GAP = 8.0f;
+static constexpr f32 TITLE_CORNER_PAD = 10.0f;
 static constexpr vec4 TITLE_CORNER_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
 // The question before quitting: a panel in the middle of the screen.
 static constexpr vec3 TITLE_ASK_POSITION = {640.0f, 300.0f, -0.5f};
@@ -172,6 +174,7 @@ void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
     title->game = game;
     title->levelCount = count;
     entity_panel_none_set(&title->promptPanel);
+    entity_panel_none_set(&title->cornerPanel);
     entity_panel_none_set(&title->focusPanel);
     entity_panel_none_set(&title->askPanel);
     entity_prompt_none_set(&title->soundKey);
@@ -263,6 +266,11 @@ void _title_entity_init(Title* title, Game* game)
     const vec3 acceptKey = {rect[0] - TITLE_CORNER_GAP, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
     entity_prompt_add(&title->acceptKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_ACCEPT, nullptr,
                       TITLE_GLYPH_ALONE, &acceptKey, ENTITY_PROMPT_ALIGN_RIGHT);
+    // Both on one dark plate, so they read over the bright sky.
+    const f32 cornerLeft = quitKey[0] - entity_keycap_width_get(small, "ESC", ENTITY_KEYCAP_HEIGHT) - TITLE_CORNER_PAD;
+    const vec4 corner = {cornerLeft, TITLE_SOUND_Y - TITLE_CORNER_PAD, TITLE_CORNER_RIGHT + TITLE_CORNER_PAD - cornerLeft,
+                         TITLE_QUIT_Y + ENTITY_KEYCAP_HEIGHT + TITLE_CORNER_PAD - (TITLE_SOUND_Y - TITLE_CORNER_PAD)};
+    entity_panel_add(&title->cornerPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &corner, TITLE_BACKING_Z);
 
     title->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_TITLE_BG], BUFFER_BACKGROUND,
                                             ORIGIN_TOP_LEFT, &TITLE_BG_SIZE, &TITLE_BG_POSITION);

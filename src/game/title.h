@@ -40,6 +40,7 @@ struct Title {
     EntityPrompt quitKey;
     // After a controller: its accept button beside the prompt, which opens the focused level.
     EntityPrompt acceptKey;
+    EntityPanel cornerPanel; // the plate behind the speaker and the quit button
     u32 answerTicks;      // steps left of a locked level's answer shown in place of the prompt
     bool isQuitAsked;     // the question before quitting is on screen
     EntityPanel askPanel; // the question's panel, text and two answers; ENTITY_NONE when not asked

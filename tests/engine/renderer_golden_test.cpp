@@ -203,7 +203,7 @@ TEST_F(RendererGolden, EverySceneDrawsItsReferenceFrame)
 {
     const GoldenScene scenes[] = {
         {"title", [&] {
-             scene_begin(STATE_TITLE, nullptr, 1110, 640);
+             scene_begin(STATE_TITLE, nullptr, 1180, 590);
              game_fixture_step(40);
          }},
         {"title_progress", [&] {
