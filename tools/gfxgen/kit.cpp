@@ -515,16 +515,18 @@ void kit_hero_ring_draw(cairo_t* cr)
 {
     const double w = UI_HERO_RING_WIDTH, h = UI_HERO_RING_HEIGHT;
     const double cx = w / 2, cy = h / 2;
-    // A soft glow on the ground, then a bright rim.
+    // A soft glow on the ground, then a bright rim with a thin dark edge, so the eye finds it on
+    // light grass as on dark ground.
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, 1.0, h / w);
     cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, w / 2 - 1);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.96, 0.78, 0.55);
-    cairo_pattern_add_color_stop_rgba(glow, 0.7, 1.0, 0.92, 0.65, 0.35);
-    cairo_pattern_add_color_stop_rgba(glow, 0.86, 1.0, 0.95, 0.75, 0.9);
-    cairo_pattern_add_color_stop_rgba(glow, 0.93, 1.0, 0.88, 0.50, 0.75);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.85, 0.45, 0);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.96, 0.78, 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 0.68, 1.0, 0.92, 0.65, 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 0.82, 1.0, 0.97, 0.80, 1.0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.9, 1.0, 0.86, 0.45, 1.0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.95, 0.42, 0.26, 0.14, 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.42, 0.26, 0.14, 0);
     cairo_set_source(cr, glow);
     cairo_arc(cr, 0, 0, w / 2 - 1, 0, 2 * M_PI);
     cairo_fill(cr);

@@ -267,6 +267,8 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
     Postprocessing* postprocessing = game->postprocessing;
     for (u32 i = 0; i < LEVEL_TINTED_BUFFER_COUNT; i++)
         level_buffer_color_get(level, i, postprocessing[i].color);
+    // The result hides the interface: a new attempt shows it again.
+    postprocessing[BUFFER_INTERFACE].color[3] = 1.0f;
     for (u32 i = 0; i < LEVEL_TINTED_BUFFER_COUNT; i++) {
         const f32 share = i == BUFFER_WORLD || i == BUFFER_WORLD_TOP ? LEVEL_FIGURE_CAST_SHARE : 1.0f;
         for (u32 c = 0; c < 3; c++)
