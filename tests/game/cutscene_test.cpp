@@ -483,6 +483,28 @@ TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
     EXPECT_EQ(state()->type, STATE_CUTSCENE_FOUR);
 }
 
+// The backdrop is one flat colour to the window's edges: its texture's frame must not show as a band
+// along them.
+TEST_F(CutsceneFlow, TheBackdropIsOneColourFromEdgeToMiddle)
+{
+    game_fixture_mouse_position_set(640, 200); // on the picture
+    game_fixture_state_set(STATE_CUTSCENE_ONE);
+    game_fixture_step(2);
+    game_fixture_frame_draw();
+    // Backdrop pixels clear of the picture's frame, the narration plate and both prompts: near each
+    // edge, and further in.
+    const s32 points[][2] = {{40, 300}, {1240, 300}, {150, 20}, {640, 700}, {4, 4}, {1275, 400},
+                             {150, 300}, {1100, 200}, {150, 600}, {1100, 600}};
+    u8 first[4];
+    game_fixture_pixel_get(points[0][0], points[0][1], first);
+    for (const auto& p : points) {
+        u8 shown[4];
+        game_fixture_pixel_get(p[0], p[1], shown);
+        for (int k = 0; k < 3; k++)
+            EXPECT_EQ(shown[k], first[k]) << "pixel (" << p[0] << ", " << p[1] << ") channel " << k;
+    }
+}
+
 TEST_F(CutsceneFlow, TheFinalCutsceneHasThirteenScenesAndLeadsToTheEndingOfTheMedals)
 {
     LevelData saved[LEVEL_COUNT];

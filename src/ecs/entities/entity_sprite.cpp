@@ -19,16 +19,24 @@ EntityID entity_sprite_add(Ecs* ecs, const Texture* texture, BufferType buffer, 
     return id;
 }
 
+// Where a backing samples the default texture, on both axes: well inside its frame.
+static constexpr f32 ENTITY_SPRITE_BACKING_UV = 0.5f;
+
 EntityID entity_sprite_backing_add(Ecs* ecs, BufferType buffer, const vec4* rect, f32 z, const vec4* color)
 {
-    // The default texture is opaque all over: tinted, it is an even colour.
+    // The default texture is opaque but framed: stretched whole, its darker border shows as a band
+    // 1/16 of the rectangle wide along every edge. Every corner samples the texture's middle
+    // instead, so the tinted rectangle is one even colour at any size.
     const vec2 size = {(*rect)[2], (*rect)[3]};
     const vec3 position = {(*rect)[0], (*rect)[1], z};
     const EntityID id =
         entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_DEFAULT], buffer, ORIGIN_TOP_LEFT, &size, &position);
     ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
-    if (quad)
+    if (quad) {
         glm_vec4_copy(const_cast<f32*>(*color), quad->color);
+        quad->uvMin[0] = quad->uvMax[0] = ENTITY_SPRITE_BACKING_UV;
+        quad->uvMin[1] = quad->uvMax[1] = ENTITY_SPRITE_BACKING_UV;
+    }
     return id;
 }
 
