@@ -46,7 +46,7 @@ void game_init(Game* game)
     SaveData progress;
     save_load(&game->save, &progress);
     // Before the title is built, so that a saved mute keeps its music silent from the start.
-    game_music_paused_set(game, progress.isMuted);
+    music_mute_set(progress.isMuted);
     state_init(&game->state, game, STATE_TITLE, progress.levelData);
 }
 
@@ -79,14 +79,8 @@ bool game_step_sampled(Game* game)
         return false;
     game_fullscreen_tick(game);
     if (control_pressed(&game->control, CONTROL_MUTE))
-        game_music_paused_set(game, !game->isMusicPaused);
+        music_mute_set(!music_muted_check());
     return true;
-}
-
-void game_music_paused_set(Game* game, bool isPaused)
-{
-    game->isMusicPaused = isPaused;
-    music_mute_set(isPaused);
 }
 
 void game_fullscreen_tick(Game* game)

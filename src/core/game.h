@@ -39,8 +39,6 @@ struct Game {
     Tick tick;
     Window window;
     Postprocessing postprocessing[BUFFER_COUNT]; // one colour record per render buffer
-    bool isMusicPaused;                          // the music mute: set by CONTROL_MUTE, holds across scenes, kept in the save file;
-                                                 // change it with game_music_paused_set
     Save save;                                   // where progress is kept between runs
 };
 
@@ -64,8 +62,6 @@ bool game_step(Game* game);
 bool game_step_sampled(Game* game);
 // F11, or Alt with Enter, pressed this step: the window goes to desktop full screen or back.
 void game_fullscreen_tick(Game* game);
-// Sets the music mute and applies it to the mixer at once (the piece playing and every later one).
-void game_music_paused_set(Game* game, bool isPaused);
 // Draws and presents one frame: game_frame_compose, then the buffer swap.
 void game_draw(Game* game);
 // One frame up to the swap: viewport, update pass, clears, draw pass, composite of buffers 0 to 6.

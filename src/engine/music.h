@@ -25,7 +25,9 @@ void music_free(Music* music);
 // music is muted the piece starts paused and silent, and is heard once the mute is lifted.
 void music_play(const Music* music, bool isLoop);
 // Mutes (pauses, at zero volume) or unmutes (resumes) the music, this piece and every later one.
+// The game's one mute setting: the mute key toggles it, every speaker shows it, the save keeps it.
 void music_mute_set(bool isMuted);
+// True while the music is muted.
 bool music_muted_check();
 void music_pause();
 void music_resume();

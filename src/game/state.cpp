@@ -4,6 +4,7 @@
 #include "ecs/ecs.h"
 #include "engine/control.h"
 #include "engine/log.h"
+#include "engine/music.h" // the mute, kept in the save file
 #include "engine/renderer.h" // postprocessing_init
 #include "engine/resource_texture.h"
 #include "game/level/pause.h" // level_unpause before leaving a paused level
@@ -136,7 +137,7 @@ void state_progress_save(State* state)
 {
     SaveData data;
     std::memcpy(data.levelData, state->levelData, sizeof(data.levelData));
-    data.isMuted = state->game->isMusicPaused;
+    data.isMuted = music_muted_check();
     save_write(&state->game->save, &data);
 }
 

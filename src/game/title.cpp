@@ -248,10 +248,9 @@ void _title_entity_init(Title* title, Game* game)
     title->creditsStripID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &strip, TITLE_BACKING_Z, &TITLE_CREDITS_STRIP_COLOR);
 
     // Top-right corner: the speaker with its key, and under it the quit button with its key.
-    title->isSoundMuted = game->isMusicPaused;
     const vec3 speaker = {TITLE_CORNER_RIGHT - (f32)UI_ICON_SIZE / 2.0f, TITLE_SOUND_Y + ENTITY_KEYCAP_HEIGHT / 2.0f,
                           0.0f};
-    title->soundIconID = entity_icon_add(ecs, BUFFER_INTERFACE, title->isSoundMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
+    title->soundIconID = entity_icon_add(ecs, BUFFER_INTERFACE, music_muted_check() ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
                                          &speaker, (f32)UI_ICON_SIZE);
     const Font* small = &resources->fonts[FONT_SMALL];
     const vec3 soundKey = {speaker[0] - (f32)UI_ICON_SIZE / 2.0f - TITLE_CORNER_GAP, speaker[1], 0.0f};
@@ -454,10 +453,7 @@ void title_tick(Title* title)
     mouse_buffer_position_get(&ecs->input->mouse, BUFFER_INTERFACE, ecs->renderer, &mouse);
 
     // The sound's state follows M wherever it was pressed.
-    if (title->isSoundMuted != title->game->isMusicPaused) {
-        title->isSoundMuted = title->game->isMusicPaused;
-        entity_icon_set(ecs, title->soundIconID, title->isSoundMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
-    }
+    entity_icon_set(ecs, title->soundIconID, music_muted_check() ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
 
     if (title->isQuitAsked) {
         _title_ask_tick(title, mouse);

@@ -35,7 +35,6 @@ struct Title {
     EntityID creditsStripID; // the backing of the credits
     EntityID soundIconID;    // the speaker in the top-right corner, crossed out while muted
     EntityPrompt soundKey;   // its key or button beside it ("M" on the keyboard)
-    bool isSoundMuted;       // the state the speaker shows
     EntityID quitTextID;     // the quit button in the top-right corner, with its key
     EntityPrompt quitKey;
     // After a controller: its accept button beside the prompt, which opens the focused level.

@@ -15,7 +15,7 @@ protected:
     void TearDown() override
     {
         LevelFixture::TearDown();
-        game_music_paused_set(g(), false);
+        music_mute_set(false);
     }
 
     // Silent: the mixer holds the piece paused at zero volume.
@@ -38,7 +38,7 @@ TEST_F(GameMuteTest, TheMuteHoldsAcrossEverySceneUntilMIsPressedAgain)
     game_fixture_step(1);
     ASSERT_TRUE(music_heard_check());
     game_fixture_key_tap(SDL_SCANCODE_M);
-    ASSERT_TRUE(g()->isMusicPaused);
+    ASSERT_TRUE(music_muted_check());
     EXPECT_TRUE(music_silent_check());
 
     const StateType scenes[] = {STATE_CUTSCENE_ONE, STATE_LEVEL_ONE, STATE_ENDING_OK, STATE_TITLE};
@@ -53,22 +53,22 @@ TEST_F(GameMuteTest, TheMuteHoldsAcrossEverySceneUntilMIsPressedAgain)
     countdown_skip();
     EXPECT_TRUE(level()->isStarted);
     EXPECT_TRUE(music_silent_check());
-    EXPECT_TRUE(g()->isMusicPaused);
+    EXPECT_TRUE(music_muted_check());
 
     game_fixture_key_tap(SDL_SCANCODE_M);
-    EXPECT_FALSE(g()->isMusicPaused);
+    EXPECT_FALSE(music_muted_check());
     EXPECT_TRUE(music_heard_check());
 }
 
 // The setting as restored from a save: set before a scene, that scene's music starts silent.
 TEST_F(GameMuteTest, AMuteSetBeforeASceneKeepsItsMusicSilentAndAQuickMLiftsIt)
 {
-    game_music_paused_set(g(), true);
+    music_mute_set(true);
     game_fixture_state_set(STATE_CUTSCENE_TWO);
     EXPECT_TRUE(music_silent_check());
     game_fixture_key_quick_tap(SDL_SCANCODE_M);
     game_fixture_step(4);
-    EXPECT_FALSE(g()->isMusicPaused);
+    EXPECT_FALSE(music_muted_check());
     EXPECT_TRUE(music_heard_check());
 }
 

@@ -3,6 +3,7 @@
 #include "support/game_fixture.h"
 
 #include "ecs/components/component_timer.h"
+#include "engine/music.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -41,7 +42,7 @@ TEST_F(GameTest, StartsOnTheTitleWithEveryBufferResetAndMusicPlaying)
     EXPECT_EQ(g->ecs.resources, &g->resources);
     EXPECT_EQ(g->ecs.postprocessing, g->postprocessing);
     EXPECT_TRUE(g->ecs.isLog);
-    EXPECT_FALSE(g->isMusicPaused);
+    EXPECT_FALSE(music_muted_check());
     ivec2 size;
     window_size_get(&g->window, &size);
     EXPECT_EQ(size[0], 1280);
@@ -50,18 +51,17 @@ TEST_F(GameTest, StartsOnTheTitleWithEveryBufferResetAndMusicPlaying)
 
 TEST_F(GameTest, HoldingMPausesOnceAndTheNextPressResumes)
 {
-    Game* g = game_fixture_game();
-    ASSERT_FALSE(g->isMusicPaused);
+    ASSERT_FALSE(music_muted_check());
     game_fixture_key_set(SDL_SCANCODE_M, true);
     game_fixture_step(1);
-    EXPECT_TRUE(g->isMusicPaused);
+    EXPECT_TRUE(music_muted_check());
     game_fixture_step(5);
-    EXPECT_TRUE(g->isMusicPaused);
+    EXPECT_TRUE(music_muted_check());
     game_fixture_key_set(SDL_SCANCODE_M, false);
     game_fixture_step(1);
-    EXPECT_TRUE(g->isMusicPaused);
+    EXPECT_TRUE(music_muted_check());
     game_fixture_key_tap(SDL_SCANCODE_M);
-    EXPECT_FALSE(g->isMusicPaused);
+    EXPECT_FALSE(music_muted_check());
     EXPECT_EQ(Mix_PausedMusic(), 0);
 }
 
@@ -71,7 +71,7 @@ TEST_F(GameTest, QuitStepStopsAfterTheRegistryTickWithoutMusicToggle)
 {
     Game* g = game_fixture_game();
     game_fixture_step(1);
-    bool paused = g->isMusicPaused;
+    bool paused = music_muted_check();
     Ecs* ecs = &g->ecs;
     // A marker record whose tick (and nothing else) is ours for this test.
     ComponentList saved = ecs->lists[COMPONENT_PULSATE];
@@ -87,7 +87,7 @@ TEST_F(GameTest, QuitStepStopsAfterTheRegistryTickWithoutMusicToggle)
     EXPECT_FALSE(game_fixture_step(1));
     EXPECT_TRUE(pulsateTicked);
     EXPECT_TRUE(control_pressed(&g->control, CONTROL_MUTE));
-    EXPECT_EQ(g->isMusicPaused, paused);
+    EXPECT_EQ(music_muted_check(), paused);
 
     ecs_component_delete(ecs, COMPONENT_PULSATE, id);
     ecs->lists[COMPONENT_PULSATE].add = saved.add;

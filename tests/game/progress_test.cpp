@@ -1,6 +1,7 @@
 // Progress reaches the disk as soon as a level ends, through the real game's state machine,
 // in the fixture's fresh progress folder.
 
+#include "engine/music.h"
 #include "game/save.h"
 
 #include "support/game_fixture.h"
@@ -44,8 +45,7 @@ TEST_F(ProgressTest, EveryLevelResultIsSavedBeforeTheTitleReturns)
         {MEDAL_NONE, 0, 120, false, {LEVEL_STATUS_SILVER, 4000, 260}},
         {MEDAL_SILVER, 4500, 280, true, {LEVEL_STATUS_SILVER, 4500, 280}},
     };
-    Game* game = game_fixture_game();
-    const bool wasMuted = game->isMusicPaused;
+    const bool wasMuted = music_muted_check();
     for (const Case& c : cases) {
         game_fixture_state_set(STATE_LEVEL_ONE);
         Level* level = &state()->level;
@@ -55,7 +55,7 @@ TEST_F(ProgressTest, EveryLevelResultIsSavedBeforeTheTitleReturns)
         level->isPassed = c.medal != MEDAL_NONE;
         level->isFinished = true;
         level->isDone = true;
-        game->isMusicPaused = c.isMuted;
+        music_mute_set(c.isMuted);
         game_fixture_step(1);
         ASSERT_EQ(state()->type, STATE_TITLE);
 
@@ -69,7 +69,7 @@ TEST_F(ProgressTest, EveryLevelResultIsSavedBeforeTheTitleReturns)
         for (u32 i = 0; i < LEVEL_COUNT; i++)
             EXPECT_EQ(saved.levelData[i].status, state()->levelData[i].status) << "level " << i + 1;
     }
-    game->isMusicPaused = wasMuted;
+    music_mute_set(wasMuted);
 }
 
 TEST_F(ProgressTest, StartingWithSavedProgressShowsItOnTheTitle)

@@ -6,6 +6,7 @@
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
+#include "engine/music.h"
 #include "engine/resources.h"
 #include "engine/ui_kit_layout.h"
 #include "engine/vector.h"
@@ -265,7 +266,7 @@ TEST_F(TitleTest, DoubleEscFromAPausedLevelNeverQuits)
 // scenes and across a restart, which builds the title from the saved setting.
 TEST_F(TitleTest, TheSoundStateFollowsMAcrossScenesAndRestarts)
 {
-    game_music_paused_set(g(), false);
+    music_mute_set(false);
     fresh_start();
     game_fixture_step(1);
     EXPECT_EQ(speaker_frame(), UI_ICON_SPEAKER_ON);
@@ -287,8 +288,8 @@ TEST_F(TitleTest, TheSoundStateFollowsMAcrossScenesAndRestarts)
     ASSERT_TRUE(save_load(&save, &saved));
     save_free(&save);
     EXPECT_TRUE(saved.isMuted);
-    game_music_paused_set(g(), false);
-    game_music_paused_set(g(), saved.isMuted);
+    music_mute_set(false);
+    music_mute_set(saved.isMuted);
     fresh_start();
     game_fixture_step(1);
     EXPECT_EQ(speaker_frame(), UI_ICON_SPEAKER_OFF);
@@ -296,7 +297,7 @@ TEST_F(TitleTest, TheSoundStateFollowsMAcrossScenesAndRestarts)
     game_fixture_key_tap(SDL_SCANCODE_M);
     game_fixture_step(1);
     EXPECT_EQ(speaker_frame(), UI_ICON_SPEAKER_ON);
-    game_music_paused_set(g(), false);
+    music_mute_set(false);
     fresh_start();
 }
 

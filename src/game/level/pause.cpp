@@ -8,6 +8,7 @@
 #include "ecs/entities/entity_text.h"
 #include "engine/font.h"
 #include "engine/control.h"
+#include "engine/music.h" // the music row shows the mute
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
@@ -150,7 +151,7 @@ static void _level_pause_panel_add(Level* level)
     for (EntityID id : line.pieces)
         level_overlay_add(overlay, id);
 
-    const bool isMuted = game->isMusicPaused;
+    const bool isMuted = music_muted_check();
     constexpr u32 CHOICE_COUNT = static_cast<u32>(std::size(LEVEL_PAUSE_CHOICES));
     ControlType controls[CHOICE_COUNT + 1];
     const char* labels[CHOICE_COUNT];
@@ -200,7 +201,7 @@ static void _level_pause_music_tick(Level* level)
     Ecs* ecs = &game->ecs;
     for (EntityPrompt& prompt : level->pausePrompts)
         entity_prompt_tick(&prompt, ecs);
-    const bool isMuted = game->isMusicPaused;
+    const bool isMuted = music_muted_check();
     entity_icon_set(ecs, level->pauseSpeakerID, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
     auto* text = ecs_component_get<ComponentText>(ecs, level->pauseMusicTextID);
     const char* string = isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT;

@@ -17,6 +17,7 @@
 #include "ecs/entities/entity_sprite_atlas.h"
 #include "ecs/entities/entity_value_text.h"
 #include "engine/font.h"
+#include "engine/music.h" // the speaker shows the mute
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/sound.h"
@@ -319,7 +320,7 @@ void level_ui_tick(Level* level)
         text->color[c] = color[c];
 
     // The speaker follows the music's mute, whichever screen set it.
-    entity_icon_set(ecs, level->speakerIconID, level->game->isMusicPaused ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
+    entity_icon_set(ecs, level->speakerIconID, music_muted_check() ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
 }
 
 void _level_ui_threshold_tick(Level* level)

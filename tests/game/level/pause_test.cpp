@@ -5,6 +5,7 @@
 #include "ecs/components/component_atlas.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_timer.h"
+#include "engine/music.h"
 #include "engine/ui_kit_layout.h"
 #include "engine/renderer.h"
 
@@ -43,7 +44,7 @@ TEST_F(PauseTest, PauseFreezesTheRegistryDimsEverythingAndShowsItsPanel)
     // The three choices, each beside its key, and the music's key.
     for (const char* words : {"Resume", "Retry", "Title Screen", "P", "R", "ESC", "M"})
         EXPECT_EQ(text_count(words), 1u) << words;
-    EXPECT_EQ(text_count(g()->isMusicPaused ? "Music off" : "Music on"), 1u);
+    EXPECT_EQ(text_count(music_muted_check() ? "Music off" : "Music on"), 1u);
     // The field, the interface and the messages dim; the panel above them and the cursor do not.
     for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_INTERFACE; buffer++)
         EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.45f, 0.45f, 0.45f, 1.0f})) << "buffer " << buffer;
@@ -151,16 +152,16 @@ TEST_F(PauseTest, TheSpeakerFollowsTheMuteOnThePanelAndInTheInterface)
 {
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
-    const bool wasMuted = g()->isMusicPaused;
+    const bool wasMuted = music_muted_check();
     pause_press();
     key_release_step(SDL_SCANCODE_M);
-    ASSERT_NE(g()->isMusicPaused, wasMuted);
-    EXPECT_EQ(text_count(g()->isMusicPaused ? "Music off" : "Music on"), 1u);
-    const UiIcon expected = g()->isMusicPaused ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON;
+    ASSERT_NE(music_muted_check(), wasMuted);
+    EXPECT_EQ(text_count(music_muted_check() ? "Music off" : "Music on"), 1u);
+    const UiIcon expected = music_muted_check() ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON;
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->pauseSpeakerID)->frame, (u32)expected);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->speakerIconID)->frame, (u32)expected);
     key_release_step(SDL_SCANCODE_M);
-    EXPECT_EQ(g()->isMusicPaused, wasMuted);
+    EXPECT_EQ(music_muted_check(), wasMuted);
 }
 
 TEST_F(PauseTest, RetryRebuildsTheLevelWithoutCutsceneAndKeepsTheProgress)
