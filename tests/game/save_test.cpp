@@ -329,11 +329,16 @@ TEST(SaveText, NullTextIsEmpty)
 
 // --- The file on disk ---------------------------------------------------------------------
 
-// A fresh temporary folder named by PONDWICK_DATA_DIR for one test, removed afterwards.
+// A fresh temporary folder named by PONDWICK_DATA_DIR for one test, removed afterwards; the
+// variable then names the folder it named before, so later tests in this process still save.
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        const char* previous = std::getenv(SAVE_DATA_DIR_VARIABLE);
+        hadPrevious = previous != nullptr;
+        if (hadPrevious)
+            previousFolder = previous;
         char name[] = "/tmp/pondwick-save-test-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         root = name;
@@ -347,6 +352,10 @@ protected:
         std::error_code error;
         fs::permissions(folder, fs::perms::owner_all, error);
         fs::remove_all(root, error);
+        if (hadPrevious)
+            setenv(SAVE_DATA_DIR_VARIABLE, previousFolder.c_str(), 1);
+        else
+            unsetenv(SAVE_DATA_DIR_VARIABLE);
     }
 
     fs::path file() const
@@ -356,6 +365,8 @@ protected:
 
     fs::path root;
     fs::path folder;
+    bool hadPrevious = false;
+    std::string previousFolder;
 };
 
 std::string read_file(const fs::path& path)
