@@ -2,6 +2,7 @@
 // sprite sheet or scene needs, and every sound and music file decodes.
 
 #include "engine/resource_paths.h"
+#include "game/cutscene.h" // the size a story picture is shown at
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -104,12 +105,14 @@ TEST(Assets, SpriteSheetsHaveTheirFixedSizes)
 }
 
 // Story pictures are drawn at the size the cutscene shows them, so they are never scaled on screen.
-TEST(Assets, CutsceneScenesAre848By477AndEndings1280By720)
+TEST(Assets, CutsceneScenesHaveTheirShownSizeAndEndingsFillTheWindow)
 {
+    const u32 shownWidth = static_cast<u32>(CUTSCENE_SPRITE_SIZE[0]);
+    const u32 shownHeight = static_cast<u32>(CUTSCENE_SPRITE_SIZE[1]);
     for (u32 id = TEXTURE_CUTSCENE_C01S01; id <= TEXTURE_CUTSCENE_C06S13; id++) {
         PngHeader header = _png_header_read(TEXTURE_PATHS[id]);
-        EXPECT_EQ(header.width, 848u) << TEXTURE_PATHS[id];
-        EXPECT_EQ(header.height, 477u) << TEXTURE_PATHS[id];
+        EXPECT_EQ(header.width, shownWidth) << TEXTURE_PATHS[id];
+        EXPECT_EQ(header.height, shownHeight) << TEXTURE_PATHS[id];
     }
     for (u32 id = TEXTURE_CUTSCENE_ENDING; id <= TEXTURE_CUTSCENE_ENDING3; id++) {
         PngHeader header = _png_header_read(TEXTURE_PATHS[id]);
