@@ -64,9 +64,10 @@ is_title() {
 }
 
 is_cutscene() {
-  # The narration screen is black around its picture, which shows something.
+  # The narration screen is a warm dark backdrop (red over green over blue) around its picture,
+  # which shows something; the title's sky and the level's green hedge fail the first test.
   read -r r g b <<< "$(pixel 100 60)"
-  [ $((r + g + b)) -lt 30 ] || return 1
+  [ $((r + g + b)) -lt 120 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] || return 1
   read -r r g b <<< "$(pixel 640 250)"
   [ $((r + g + b)) -gt 60 ]
 }
