@@ -16,7 +16,6 @@
 #include "engine/control.h"
 #include "engine/font.h"
 #include "engine/input.h"
-#include "engine/keyboard.h"
 #include "engine/mouse.h"
 #include "engine/music.h"
 #include "engine/resources.h"
@@ -28,6 +27,7 @@
 #include "game/title_layout.h"
 #include "game/title_notice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -181,8 +181,8 @@ void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
     entity_prompt_none_set(&title->quitKey);
     entity_prompt_none_set(&title->acceptKey);
     title->askTextID = ENTITY_NONE;
-    title->askQuitID = ENTITY_NONE;
-    title->askStayID = ENTITY_NONE;
+    entity_prompt_none_set(&title->askQuit);
+    entity_prompt_none_set(&title->askStay);
 
     title->levelData = static_cast<LevelData*>(std::calloc(count > 0 ? count : 1, sizeof(LevelData)));
     if (count > 0)
@@ -374,18 +374,34 @@ static void _title_prompt_set(Title* title, FontType font, const char* string, c
     entity_prompt_anchor_set(&title->acceptKey, ecs, &acceptKey);
 }
 
+// The answers' words and the glyphs before them, centred on their anchors.
+static void _title_ask_answer_add(Title* title, EntityPrompt* out, ControlType control, const char* words, f32 centreX)
+{
+    Ecs* ecs = &title->game->ecs;
+    const Font* font = &ecs->resources->fonts[FONT_DEFAULT];
+    const f32 top = TITLE_ASK_POSITION[1] + TITLE_ASK_ANSWER_GAP;
+    const vec3 anchor = {centreX, std::round(top + (f32)font_height_get(font) / 2.0f), TITLE_ASK_POSITION[2]};
+    entity_prompt_add(out, ecs, BUFFER_INTERFACE, font, &ecs->resources->fonts[FONT_SMALL], control, words, words,
+                      &anchor, ENTITY_PROMPT_ALIGN_CENTER);
+    entity_prompt_color_set(out, ecs, &TITLE_ANSWER_COLOR, nullptr);
+}
+
+// A press of the left button on an answer: its line as shown, glyph and words, a little padded.
+static bool _title_ask_answer_hit_check(const EntityPrompt* answer, const vec2 mouse)
+{
+    const f32 height = std::max((f32)font_height_get(answer->font), ENTITY_PROMPT_GLYPH_HEIGHT);
+    const f32 left = answer->anchor[0] - answer->width / 2.0f - 8.0f;
+    const f32 top = answer->anchor[1] - height / 2.0f - 6.0f;
+    return mouse[0] >= left && mouse[0] < left + answer->width + 16.0f && mouse[1] >= top && mouse[1] < top + height + 12.0f;
+}
+
 static void _title_ask_open(Title* title)
 {
     Ecs* ecs = &title->game->ecs;
     title->isQuitAsked = true;
     title->askTextID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_ASK_TEXT, &TITLE_ASK_POSITION, 1.0f);
-    const vec3 answers = {TITLE_ASK_POSITION[0], TITLE_ASK_POSITION[1] + TITLE_ASK_ANSWER_GAP, TITLE_ASK_POSITION[2]};
-    const vec3 quit = {answers[0] - 130.0f, answers[1], answers[2]};
-    const vec3 stay = {answers[0] + 130.0f, answers[1], answers[2]};
-    title->askQuitID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_ASK_QUIT_TEXT, &quit, 1.0f);
-    title->askStayID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_ASK_STAY_TEXT, &stay, 1.0f);
-    _title_text_color_set(ecs, title->askQuitID, &TITLE_ANSWER_COLOR);
-    _title_text_color_set(ecs, title->askStayID, &TITLE_ANSWER_COLOR);
+    _title_ask_answer_add(title, &title->askQuit, CONTROL_ACCEPT, TITLE_ASK_QUIT_TEXT, TITLE_ASK_POSITION[0] - 130.0f);
+    _title_ask_answer_add(title, &title->askStay, CONTROL_EXIT, TITLE_ASK_STAY_TEXT, TITLE_ASK_POSITION[0] + 130.0f);
     vec4 rect;
     _title_text_rect_get(ecs, title->askTextID, 40.0f, 28.0f, rect);
     rect[3] += TITLE_ASK_ANSWER_GAP;
@@ -396,31 +412,27 @@ static void _title_ask_close(Title* title)
 {
     Ecs* ecs = &title->game->ecs;
     entity_panel_delete(&title->askPanel, ecs);
-    for (EntityID* id : {&title->askTextID, &title->askQuitID, &title->askStayID}) {
-        if (*id != ENTITY_NONE)
-            ecs_entity_delete(ecs, *id);
-        *id = ENTITY_NONE;
-    }
+    entity_prompt_delete(&title->askQuit, ecs);
+    entity_prompt_delete(&title->askStay, ecs);
+    if (title->askTextID != ENTITY_NONE)
+        ecs_entity_delete(ecs, title->askTextID);
+    title->askTextID = ENTITY_NONE;
     title->isQuitAsked = false;
 }
 
 // While the question is open the level buttons stay still; only its answers count. ESC never
-// quits by itself: it opens the question, and closes it again.
+// quits by itself: it opens the question, and closes it again. An accept (ENTER, not the
+// full-screen switch ALT+ENTER, or the controller's A) quits; B stays, as Back does.
 static void _title_ask_tick(Title* title, const vec2 mouse)
 {
     Ecs* ecs = &title->game->ecs;
-    const Keyboard* keyboard = &title->game->input.keyboard;
     const bool isClick = control_pressed(ecs->control, CONTROL_SELECT);
-    // ALT+ENTER is the full-screen switch, not an answer.
-    const bool isAlt = keyboard->current[SDL_SCANCODE_LALT] || keyboard->current[SDL_SCANCODE_RALT];
-    const bool isEnter =
-        !isAlt && (keyboard_press(keyboard, SDL_SCANCODE_RETURN) || keyboard_press(keyboard, SDL_SCANCODE_KP_ENTER));
-    if (isEnter ||
-        (isClick && _title_text_hit_check(title, title->askQuitID, mouse))) {
+    if (control_pressed(ecs->control, CONTROL_ACCEPT) || (isClick && _title_ask_answer_hit_check(&title->askQuit, mouse))) {
         title->isQuit = true;
         return;
     }
-    if (control_released(ecs->control, CONTROL_EXIT) || (isClick && _title_text_hit_check(title, title->askStayID, mouse)))
+    if (control_released(ecs->control, CONTROL_EXIT) || control_released(ecs->control, CONTROL_SKIP) ||
+        (isClick && _title_ask_answer_hit_check(&title->askStay, mouse)))
         _title_ask_close(title);
 }
 
@@ -442,7 +454,7 @@ static void _title_buttons_enable_set(Title* title, bool isEnabled)
 void title_tick(Title* title)
 {
     // The keys shown follow the device last used.
-    for (EntityPrompt* prompt : {&title->soundKey, &title->quitKey, &title->acceptKey})
+    for (EntityPrompt* prompt : {&title->soundKey, &title->quitKey, &title->acceptKey, &title->askQuit, &title->askStay})
         entity_prompt_tick(prompt, &title->game->ecs);
 
     // A notice about saved progress takes the first click.

@@ -44,8 +44,8 @@ struct Title {
     bool isQuitAsked;     // the question before quitting is on screen
     EntityPanel askPanel; // the question's panel, text and two answers; ENTITY_NONE when not asked
     EntityID askTextID;
-    EntityID askQuitID;
-    EntityID askStayID;
+    EntityPrompt askQuit; // each answer with its key or button for the device last used
+    EntityPrompt askStay;
     bool isQuit; // the player answered yes: the game closes through its quit path after this step
 };
 
@@ -55,16 +55,17 @@ inline constexpr const char* TITLE_LOCKED_TEXT_FORMAT = "Earn a medal on level %
 inline constexpr u32 TITLE_ANSWER_TICKS = 200;
 // What a level's data text says before its first attempt.
 inline constexpr const char* TITLE_NOT_PLAYED_TEXT = "Not played yet";
-// The question before quitting and its answers (ENTER or a click quits; ESC or a click stays).
+// The question before quitting and its answers: ENTER, the controller's A or a click quits; ESC,
+// Back (or B) or a click stays. Each answer's words follow its key-cap or button.
 inline constexpr const char* TITLE_QUIT_TEXT = "Quit";
 inline constexpr const char* TITLE_ASK_TEXT = "Quit Pondwick? Your progress is saved.";
-inline constexpr const char* TITLE_ASK_QUIT_TEXT = "ENTER  Quit";
-inline constexpr const char* TITLE_ASK_STAY_TEXT = "ESC  Stay";
+inline constexpr const char* TITLE_ASK_QUIT_TEXT = "@  Quit";
+inline constexpr const char* TITLE_ASK_STAY_TEXT = "@  Stay";
 
 // Builds the screen for `count` levels of progress and plays the title music once.
 void title_init(Title* title, Game* game, const LevelData* levelData, u32 count);
 // Reports a click on an open level's button through isSelected and selectedIndex; answers a
-// click on a locked one; asks before quitting (ESC or the quit button) and sets isQuit on yes.
+// click on a locked one; asks before quitting (ESC, Back or the quit button) and sets isQuit on yes.
 void title_tick(Title* title);
 // Frees the progress copy and the button list; the entities go with the registry clear.
 void title_free(Title* title);

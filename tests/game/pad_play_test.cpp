@@ -134,6 +134,62 @@ TEST_F(PadPlayTest, AOnALockedLevelDoesNothingAndOnAnOpenOneOpensIt)
     EXPECT_TRUE(steps_until(STATE_CUTSCENE_ONE, 5));
 }
 
+// Back asks before quitting; Back or B closes the question, A answers it: the game closes.
+TEST_F(PadPlayTest, TheQuitQuestionStaysWithBackOrBAndQuitsWithA)
+{
+    title_open(2);
+    for (u32 stay : {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_B}) {
+        SCOPED_TRACE(stay);
+        game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_BACK);
+        ASSERT_TRUE(state()->title.isQuitAsked);
+        game_fixture_pad_button_tap(stay);
+        EXPECT_FALSE(state()->title.isQuitAsked);
+        EXPECT_EQ(state()->type, STATE_TITLE);
+    }
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_TRUE(state()->title.isQuitAsked);
+    EXPECT_EQ(state()->title.focusIndex, 1u);
+    game_fixture_pad_button_set(SDL_CONTROLLER_BUTTON_A, true);
+    // The controller is read a step after the button goes down.
+    bool isClosed = false;
+    for (u32 i = 0; i < 3 && !isClosed; i++)
+        isClosed = !game_fixture_step(1);
+    EXPECT_TRUE(isClosed) << "a step reports the close";
+    EXPECT_TRUE(state()->title.isQuit);
+    EXPECT_EQ(state()->type, STATE_TITLE) << "A answered the question: no level opened";
+}
+
+// The question's answers name the keys or the buttons of the device last used, and change with it.
+TEST_F(PadPlayTest, TheQuitQuestionsAnswersFollowTheDevice)
+{
+    title_open(1);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_TRUE(state()->title.isQuitAsked);
+    const EntityPrompt* quit = &state()->title.askQuit;
+    const EntityPrompt* stay = &state()->title.askStay;
+    EXPECT_EQ(quit->device, INPUT_DEVICE_PAD);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 2u) << "the corner's quit and the answer to stay";
+    EXPECT_EQ(text_count("ENTER"), 0u);
+    EXPECT_EQ(text_count("ESC"), 0u);
+    const f32 padWidth = quit->width;
+
+    game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+    EXPECT_EQ(quit->device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    EXPECT_EQ(stay->device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    EXPECT_EQ(text_count("ENTER"), 1u);
+    EXPECT_EQ(text_count("ESC"), 2u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 0u);
+    EXPECT_GT(quit->width, padWidth) << "the ENTER cap is wider than the A button";
+    EXPECT_EQ(text_count("  Quit"), 1u);
+    EXPECT_EQ(text_count("  Stay"), 1u);
+
+    // Enter answers as A does.
+    game_fixture_key_set(SDL_SCANCODE_RETURN, true);
+    EXPECT_FALSE(game_fixture_step(1));
+    game_fixture_key_set(SDL_SCANCODE_RETURN, false);
+    EXPECT_TRUE(state()->title.isQuit);
+}
+
 TEST_F(PadPlayTest, ACutsceneAdvancesWithAAndIsSkippedWithB)
 {
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_B);

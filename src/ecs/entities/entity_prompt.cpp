@@ -159,7 +159,8 @@ void entity_prompt_add(EntityPrompt* out, Ecs* ecs, BufferType buffer, const Fon
 
 bool entity_prompt_tick(EntityPrompt* prompt, Ecs* ecs)
 {
-    if (ecs->control == nullptr || ecs->control->device == prompt->device)
+    // A record holding no prompt has nothing to lay out.
+    if (ecs->control == nullptr || ecs->control->device == prompt->device || prompt->beforeID == ENTITY_NONE)
         return false;
     prompt->device = ecs->control->device;
     _entity_prompt_layout(prompt, ecs);
