@@ -18,6 +18,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -252,15 +253,21 @@ void text_outlined(cairo_t* cr, const char* text, double cx, double baseline, Rg
 
 // ---------------------------------------------------------------- scenery pieces
 
-void sky(cairo_t* cr, double w, double h, Rgba top, Rgba bottom)
+// Fills the rectangle (0, 0, w, h) with a straight gradient from `from` at (x0, y0) to `to` at (x1, y1).
+void linear_fill(cairo_t* cr, double w, double h, const double (&line)[4], Rgba from, Rgba to)
 {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(gradient, 0, top.r, top.g, top.b, 1);
-    cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, 1);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(line[0], line[1], line[2], line[3]);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, from.r, from.g, from.b, from.a);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, to.r, to.g, to.b, to.a);
     cairo_set_source(cr, gradient);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
     cairo_pattern_destroy(gradient);
+}
+
+void sky(cairo_t* cr, double w, double h, Rgba top, Rgba bottom)
+{
+    linear_fill(cr, w, h, {0, 0, 0, h}, color_alpha(top, 1), color_alpha(bottom, 1));
 }
 
 void cloud(cairo_t* cr, double x, double y, double s, Rgba colour)
@@ -786,7 +793,8 @@ bool plane_near_queen_check(double x, double y, double margin)
     return std::hypot(x - PLANE_QUEEN_X, (y - PLANE_QUEEN_Y) * 1.4) < PLANE_QUEEN_CLEAR + margin;
 }
 
-// A worn footpath: a band of bare earth, lighter in its middle, with a few pebbles.
+// A worn footpath: trodden grass with a darker, slightly sunken edge on both sides, a paler
+// middle where the feet go, and pebbles along it, so it reads as a path and not a smear.
 void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* random)
 {
     auto trace = [&]() {
@@ -795,25 +803,109 @@ void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* rando
             cairo_curve_to(cr, points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], points[i + 2][0], points[i + 2][1]);
         }
     };
-    // Worn, dry grass more than bare earth: close to the grass in hue, so the dark cast of the
-    // last level does not turn it into a strong band.
+    // Close to the grass in hue, with little red, so the dark cast of the last level does not
+    // turn it into a pink band; the dark edges carry its shape.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     trace();
-    stroke_only(cr, color_alpha(color_mix(EARTH, GRASS_LIGHT, 0.55), 0.35), 38);
+    stroke_only(cr, color_alpha(GRASS_DARK, 0.45), 34);
     trace();
-    stroke_only(cr, color_alpha(color_mix(EARTH, GRASS_LIGHT, 0.45), 0.3), 22);
+    stroke_only(cr, color_alpha(color_mix(EARTH, GRASS_LIGHT, 0.7), 0.65), 28);
+    trace();
+    stroke_only(cr, color_alpha(color_mix(EARTH, GRASS_LIGHT, 0.75), 0.4), 16);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     trace();
     cairo_path_t* path = cairo_copy_path_flat(cr);
     cairo_new_path(cr);
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        if (path->data[i].header.type != CAIRO_PATH_LINE_TO || random_unit(random) < 0.6) {
+        if (path->data[i].header.type != CAIRO_PATH_LINE_TO || random_unit(random) < 0.5) {
             continue;
         }
-        const double x = path->data[i + 1].point.x + random_range(random, -14, 14);
-        const double y = path->data[i + 1].point.y + random_range(random, -9, 9);
-        ellipse_path(cr, x, y, random_range(random, 1.5, 3), random_range(random, 1, 2));
-        fill_only(cr, color_alpha(STONE, 0.55));
+        const double x = path->data[i + 1].point.x + random_range(random, -12, 12);
+        const double y = path->data[i + 1].point.y + random_range(random, -8, 8);
+        const double r = random_range(random, 1.5, 3);
+        ellipse_path(cr, x + 0.5, y + 1, r, r * 0.6);
+        fill_only(cr, color_alpha(SHADOW, 0.35));
+        ellipse_path(cr, x, y, r, r * 0.65);
+        fill_only(cr, color_alpha(color_mix(STONE, GRASS_LIGHT, 0.25), 0.8));
     }
     cairo_path_destroy(path);
+}
+
+// A clump of meadow flowers: a low rosette of outlined leaves with a few outlined blooms on
+// top, about as big as the creature's head. White, yellow or pale blue: no red or purple, so
+// under every mood it never passes for a pickup.
+void plane_flower_clump(cairo_t* cr, double x, double y, double r, Random* random)
+{
+    const Rgba blooms[3] = {WHITE, {1.0, 0.88, 0.30, 1}, {0.66, 0.78, 1.0, 1}};
+    const Rgba bloom = blooms[static_cast<int>(random_range(random, 0, 3)) % 3];
+    const Rgba line = color_alpha(color_mix(OUTLINE, LEAF_DARK, 0.35), 0.75);
+    soft_shadow(cr, x, y + r * 0.35, r * 1.1, r * 0.4, 0.35);
+    const int leaves = 6 + static_cast<int>(random_range(random, 0, 3));
+    for (int i = 0; i < leaves; i++) {
+        const double a = M_PI + i * M_PI / (leaves - 1) + random_range(random, -0.15, 0.15);
+        const double len = r * random_range(random, 0.7, 1.0);
+        const double tx = x + std::cos(a) * len, ty = y + std::sin(a) * len * 0.55 + r * 0.2;
+        const double nx = -std::sin(a) * r * 0.22, ny = std::cos(a) * r * 0.22;
+        cairo_move_to(cr, x, y + r * 0.25);
+        cairo_curve_to(cr, x + (tx - x) * 0.5 + nx, y + r * 0.25 + (ty - y - r * 0.25) * 0.5 + ny, tx, ty, tx, ty);
+        cairo_curve_to(cr, tx, ty, x + (tx - x) * 0.5 - nx, y + r * 0.25 + (ty - y - r * 0.25) * 0.5 - ny, x, y + r * 0.25);
+        cairo_close_path(cr);
+        fill_stroke(cr, i % 2 ? LEAF : color_mix(LEAF, LEAF_LIGHT, 0.4), line, 1.1);
+    }
+    const int count = 2 + static_cast<int>(random_range(random, 0, 3));
+    for (int i = 0; i < count; i++) {
+        const double bx = x + (count > 1 ? (i / (count - 1.0) - 0.5) * r * 1.3 : 0) + random_range(random, -r * 0.1, r * 0.1);
+        const double by = y - r * 0.3 + random_range(random, -r * 0.2, r * 0.15);
+        const double br = r * random_range(random, 0.15, 0.19);
+        for (int p = 0; p < 5; p++) {
+            const double a = p * 2 * M_PI / 5 - M_PI / 2;
+            ellipse_path(cr, bx + std::cos(a) * br, by + std::sin(a) * br * 0.85, br * 0.62, br * 0.62);
+        }
+        fill_stroke(cr, bloom, line, 1.0);
+        for (int p = 0; p < 5; p++) {
+            const double a = p * 2 * M_PI / 5 - M_PI / 2;
+            ellipse_path(cr, bx + std::cos(a) * br, by + std::sin(a) * br * 0.85, br * 0.62, br * 0.62);
+        }
+        fill_only(cr, bloom);
+        ellipse_path(cr, bx, by, br * 0.45, br * 0.45);
+        fill_only(cr, bloom.b > 0.9 && bloom.r > 0.9 ? GOLD : GOLD_DARK);
+    }
+}
+
+// A tuft of tall grass: a fan of outlined blades, darker at the foot.
+void plane_tuft(cairo_t* cr, double x, double y, double h, Random* random)
+{
+    soft_shadow(cr, x, y, h * 0.55, h * 0.18, 0.4);
+    const int blades = 5 + static_cast<int>(random_range(random, 0, 3));
+    const Rgba line = color_alpha(color_mix(OUTLINE, LEAF_DARK, 0.35), 0.7);
+    for (int i = 0; i < blades; i++) {
+        const double t = (i + 0.5) / blades - 0.5;
+        const double len = h * (1.0 - std::abs(t) * 0.9) * random_range(random, 0.8, 1.05);
+        const double tipX = x + t * h * 1.1 + random_range(random, -1.5, 1.5), tipY = y - len;
+        const double base = h * 0.09;
+        cairo_move_to(cr, x + t * h * 0.35 - base, y);
+        cairo_curve_to(cr, x + t * h * 0.5 - base, y - len * 0.5, tipX, tipY + len * 0.2, tipX, tipY);
+        cairo_curve_to(cr, tipX, tipY + len * 0.2, x + t * h * 0.5 + base, y - len * 0.5, x + t * h * 0.35 + base, y);
+        cairo_close_path(cr);
+        fill_stroke(cr, i % 2 ? GRASS_LIGHT : color_mix(GRASS, GRASS_LIGHT, 0.4), line, 1.0);
+    }
+    ellipse_path(cr, x, y - 1, h * 0.35, h * 0.1);
+    fill_only(cr, color_alpha(GRASS_DARK, 0.7));
+}
+
+// A mossy hollow: a large, soft, darker patch of deep green with a frayed edge and speckles.
+void plane_moss(cairo_t* cr, double x, double y, double r, Random* random)
+{
+    for (int i = 0; i < 7; i++) {
+        const double a = i * 2 * M_PI / 7;
+        soft_patch(cr, x + std::cos(a) * r * 0.45, y + std::sin(a) * r * 0.3, r * random_range(random, 0.45, 0.65), LEAF_DARK, 0.3, 0.18);
+    }
+    for (int i = 0; i < static_cast<int>(r * 0.8); i++) {
+        const double a = random_range(random, 0, 2 * M_PI);
+        const double d = std::sqrt(random_unit(random)) * r * 0.85;
+        ellipse_path(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.65, 1.6, 1.3);
+        fill_only(cr, color_alpha(random_unit(random) < 0.5 ? LEAF : color_mix(LEAF_LIGHT, GRASS_LIGHT, 0.5), 0.7));
+    }
 }
 
 // A patch of clover: a darker soft spot covered with little three-leaf sprigs.
@@ -854,17 +946,68 @@ void plane_flowers(cairo_t* cr, double x, double y, double r, int count, Random*
     }
 }
 
-// A flat stone half sunk in the grass, with moss on its shaded side.
-void plane_stone(cairo_t* cr, double x, double y, double r)
+// A few grey stones half sunk in the grass: faceted, outlined, lit from the top left, with moss
+// on their shaded side and a shadow, grouped so they read as rocks and never as a round pickup.
+void plane_stone(cairo_t* cr, double x, double y, double r, Random* random)
 {
-    ellipse_path(cr, x + 1, y + 2, r * 1.1, r * 0.55);
-    fill_only(cr, color_alpha(SHADOW, 0.3));
-    ellipse_path(cr, x, y, r, r * 0.6);
-    fill_stroke(cr, color_mix(STONE, GRASS, 0.2), color_alpha(STONE_DARK, 0.7), 1.2);
-    ellipse_path(cr, x - r * 0.25, y - r * 0.2, r * 0.45, r * 0.2);
-    fill_only(cr, color_alpha(WHITE, 0.3));
-    ellipse_path(cr, x + r * 0.35, y + r * 0.3, r * 0.5, r * 0.22);
-    fill_only(cr, color_alpha(LEAF_LIGHT, 0.6));
+    const int count = 1 + static_cast<int>(random_range(random, 0, 3));
+    const double offsets[3][3] = {{0, 0, 1.0}, {r * 1.1, r * 0.45, 0.6}, {-r * 0.95, r * 0.5, 0.5}};
+    const Rgba face = color_mix(STONE, GRASS_LIGHT, 0.12);
+    for (int k = count - 1; k >= 0; k--) {
+        const double sx = x + offsets[k][0], sy = y + offsets[k][1], sr = r * offsets[k][2];
+        soft_shadow(cr, sx + sr * 0.15, sy + sr * 0.45, sr * 1.25, sr * 0.5, 0.55);
+        const int corners = 7;
+        double px[corners], py[corners];
+        for (int i = 0; i < corners; i++) {
+            const double a = i * 2 * M_PI / corners + random_range(random, -0.2, 0.2);
+            const double d = sr * random_range(random, 0.82, 1.0);
+            px[i] = sx + std::cos(a) * d;
+            py[i] = sy + std::sin(a) * d * 0.68 - (std::sin(a) < 0 ? sr * 0.12 : 0);
+        }
+        cairo_move_to(cr, px[0], py[0]);
+        for (int i = 1; i < corners; i++) {
+            cairo_line_to(cr, px[i], py[i]);
+        }
+        cairo_close_path(cr);
+        fill_stroke(cr, face, color_alpha(OUTLINE, 0.8), 1.4);
+        // The lower half in shade, the top facet lit.
+        cairo_save(cr);
+        cairo_move_to(cr, px[0], py[0]);
+        for (int i = 1; i < corners; i++) {
+            cairo_line_to(cr, px[i], py[i]);
+        }
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        ellipse_path(cr, sx + sr * 0.2, sy + sr * 0.55, sr * 1.1, sr * 0.5);
+        fill_only(cr, color_alpha(STONE_DARK, 0.6));
+        ellipse_path(cr, sx - sr * 0.25, sy - sr * 0.35, sr * 0.5, sr * 0.2);
+        fill_only(cr, color_alpha(WHITE, 0.45));
+        ellipse_path(cr, sx + sr * 0.45, sy + sr * 0.5, sr * 0.55, sr * 0.25);
+        fill_only(cr, color_alpha(LEAF_LIGHT, 0.75));
+        cairo_restore(cr);
+    }
+}
+
+// Places `count` features of the field at random spots clear of the mistress and of one another.
+template <typename Draw>
+void plane_scatter(Random* random, int count, double margin, double spacing, std::vector<std::array<double, 2>>* taken, Draw draw)
+{
+    for (int placed = 0, tries = 0; placed < count && tries < count * 40; tries++) {
+        const double x = random_range(random, 40, PLANE_W - 40), y = random_range(random, 36, PLANE_H - 30);
+        if (plane_near_queen_check(x, y, margin)) {
+            continue;
+        }
+        bool isFree = true;
+        for (const auto& t : *taken) {
+            isFree = isFree && std::hypot(t[0] - x, t[1] - y) >= spacing;
+        }
+        if (!isFree) {
+            continue;
+        }
+        taken->push_back({x, y});
+        draw(x, y);
+        placed++;
+    }
 }
 
 void draw_game_plane(Image* image)
@@ -872,32 +1015,60 @@ void draw_game_plane(Image* image)
     cairo_t* cr = image->cr;
     draw_grass_field(cr, 0, 0, PLANE_W, PLANE_H, 0x9A55, 1.0);
     Random random = random_make(0x9A56);
+    // Broad light and shade across the meadow, as under passing clouds.
+    for (int i = 0; i < 9; i++) {
+        const double x = random_range(&random, 0, PLANE_W), y = random_range(&random, 0, PLANE_H);
+        const bool isLight = i % 3 == 0;
+        soft_patch(cr, x, y, random_range(&random, 120, 220), isLight ? GRASS_LIGHT : GRASS_DARK, isLight ? 0.16 : 0.2, isLight ? 0.1 : 0.12);
+    }
     // Two paths end at the mistress's feet: one from the bottom-left corner, one from the top-right.
     const double pathA[10][2] = {{-20, 560}, {120, 520}, {220, 430}, {330, 420}, {420, 412}, {470, 380}, {510, 350}, {545, 325}, {575, 320}, {600, 318}};
     const double pathB[10][2] = {{1205, 80}, {1080, 120}, {990, 90}, {900, 150}, {830, 195}, {760, 210}, {715, 240}, {680, 265}, {650, 300}, {615, 318}};
     plane_path(cr, pathA, 10, &random);
     plane_path(cr, pathB, 10, &random);
-    for (int i = 0; i < 12; i++) {
+    std::vector<std::array<double, 2>> taken;
+    plane_scatter(&random, 4, 60, 160, &taken, [&](double x, double y) { plane_moss(cr, x, y, random_range(&random, 45, 70), &random); });
+    for (int i = 0; i < 10; i++) {
         const double x = random_range(&random, 40, PLANE_W - 40), y = random_range(&random, 30, PLANE_H - 30);
         if (!plane_near_queen_check(x, y, 40)) {
             plane_clover(cr, x, y, random_range(&random, 30, 55), &random);
         }
     }
-    for (int i = 0; i < 16; i++) {
+    for (int i = 0; i < 12; i++) {
         const double x = random_range(&random, 30, PLANE_W - 30), y = random_range(&random, 25, PLANE_H - 25);
         if (!plane_near_queen_check(x, y, 20)) {
             plane_flowers(cr, x, y, random_range(&random, 16, 30), static_cast<int>(random_range(&random, 6, 12)), &random);
         }
     }
-    for (int i = 0; i < 7; i++) {
-        const double x = random_range(&random, 40, PLANE_W - 40), y = random_range(&random, 30, PLANE_H - 30);
-        if (!plane_near_queen_check(x, y, 20)) {
-            plane_stone(cr, x, y, random_range(&random, 6, 11));
-        }
-    }
+    taken.clear();
+    plane_scatter(&random, 7, 30, 120, &taken, [&](double x, double y) { plane_stone(cr, x, y, random_range(&random, 11, 16), &random); });
+    plane_scatter(&random, 12, 20, 100, &taken, [&](double x, double y) { plane_flower_clump(cr, x, y, random_range(&random, 18, 24), &random); });
+    plane_scatter(&random, 22, 10, 60, &taken, [&](double x, double y) { plane_tuft(cr, x, y, random_range(&random, 16, 22), &random); });
     // A shade deeper than the title's meadow: the warm casts of later levels add light.
     cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
     fill_only(cr, color_alpha(GRASS_DARK, 0.18));
+    // Light falls on the middle of the field and fades toward the hedges.
+    cairo_pattern_t* light = cairo_pattern_create_radial(PLANE_QUEEN_X, PLANE_QUEEN_Y + 30, 80, PLANE_QUEEN_X, PLANE_QUEEN_Y + 30, PLANE_W * 0.62);
+    const Rgba shade = color_mix(GRASS_DARK, OUTLINE, 0.55);
+    cairo_pattern_add_color_stop_rgba(light, 0.0, GRASS_LIGHT.r, GRASS_LIGHT.g, GRASS_LIGHT.b, 0.12);
+    cairo_pattern_add_color_stop_rgba(light, 0.45, GRASS_LIGHT.r, GRASS_LIGHT.g, GRASS_LIGHT.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(light, 0.7, shade.r, shade.g, shade.b, 0.12);
+    cairo_pattern_add_color_stop_rgba(light, 1.0, shade.r, shade.g, shade.b, 0.55);
+    cairo_save(cr);
+    cairo_translate(cr, 0, PLANE_QUEEN_Y + 30);
+    cairo_scale(cr, 1, 0.75);
+    cairo_translate(cr, 0, -(PLANE_QUEEN_Y + 30));
+    cairo_set_source(cr, light);
+    cairo_rectangle(cr, 0, -200, PLANE_W, PLANE_H + 400);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(light);
+    // The hedge casts a soft shade a little way into the field.
+    const double edge = 26;
+    const double sides[4][4] = {{0, 0, 0, edge}, {0, PLANE_H, 0, PLANE_H - edge}, {0, 0, edge, 0}, {PLANE_W, 0, PLANE_W - edge, 0}};
+    for (const auto& side : sides) {
+        linear_fill(cr, PLANE_W, PLANE_H, side, color_alpha(shade, 0.35), color_alpha(shade, 0.0));
+    }
     // A slightly darker rim so the field's edge reads against the hedge.
     cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
     stroke_only(cr, color_alpha(GRASS_DARK, 0.8), 6);
@@ -910,7 +1081,9 @@ void draw_shadow(Image* image)
     cairo_t* cr = image->cr;
     const int w = cairo_image_surface_get_width(image->surface);
     const int h = cairo_image_surface_get_height(image->surface);
-    soft_shadow(cr, w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, 0.55);
+    // A soft contact shadow: a broad faint oval with a denser core where the figure touches the ground.
+    soft_shadow(cr, w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, 0.6);
+    soft_shadow(cr, w / 2.0, h / 2.0, w * 0.32, h * 0.3, 0.45);
 }
 
 void draw_player(Image* image)

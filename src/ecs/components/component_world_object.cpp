@@ -60,8 +60,8 @@ void _component_world_object_depth_set(ComponentWorldObject* worldObject, Ecs* e
     component_game_object_field_depth_set(ecs, worldObject->component.id, &COMPONENT_WORLD_OBJECT_RULES);
 }
 
-// The shadow lies at the sprite's bottom edge, just behind it, as wide as the collider's radius,
-// and shrinks with height until it vanishes at 200.
+// The shadow lies at the sprite's bottom edge, just behind it, a soft oval wider than the
+// collider's radius, and shrinks with height until it vanishes at 200.
 void _component_world_object_shadow_set(ComponentWorldObject* worldObject, Ecs* ecs)
 {
     if (worldObject->shadowID == ENTITY_NONE)
@@ -81,10 +81,10 @@ void _component_world_object_shadow_set(ComponentWorldObject* worldObject, Ecs* 
     if (scale < 0.0f)
         scale = 0.0f;
 
-    shadow->size[0] = radius;
-    shadow->size[1] = COMPONENT_WORLD_OBJECT_SHADOW_HEIGHT;
+    shadow->size[0] = COMPONENT_WORLD_OBJECT_SHADOW_WIDTH * radius;
+    shadow->size[1] = COMPONENT_WORLD_OBJECT_SHADOW_ASPECT * shadow->size[0];
     shadow->position[0] = physics->position[0];
-    shadow->position[1] = physics->position[1] + 0.5f * spriteHeight;
+    shadow->position[1] = physics->position[1] + 0.5f * spriteHeight - COMPONENT_WORLD_OBJECT_SHADOW_LIFT * shadow->size[1];
     shadow->position[2] = physics->position[2] + 0.001f;
     shadow->scale[0] = scale;
     shadow->scale[1] = scale;

@@ -36,7 +36,11 @@ inline constexpr vec3 COMPONENT_WORLD_OBJECT_VELOCITY_MAX = {100.0f, 100.0f, 100
 inline constexpr FieldRules COMPONENT_WORLD_OBJECT_RULES = {
     {COMPONENT_WORLD_OBJECT_VELOCITY_MAX[0], COMPONENT_WORLD_OBJECT_VELOCITY_MAX[1], COMPONENT_WORLD_OBJECT_VELOCITY_MAX[2]}, 0.985f, {250.0f, 250.0f}, {6150.0f, 3200.0f}, {0.2f, 3200.0f, 0.1f}};
 inline constexpr f32 COMPONENT_WORLD_OBJECT_GRAVITY = 1.0f;
-inline constexpr f32 COMPONENT_WORLD_OBJECT_SHADOW_HEIGHT = 32.0f;
+// The contact shadow is this many times the collider's radius wide, and this share of its width
+// tall; its middle sits this share of its height above the sprite's bottom edge, so it hugs the feet.
+inline constexpr f32 COMPONENT_WORLD_OBJECT_SHADOW_WIDTH = 1.7f;
+inline constexpr f32 COMPONENT_WORLD_OBJECT_SHADOW_ASPECT = 0.3f;
+inline constexpr f32 COMPONENT_WORLD_OBJECT_SHADOW_LIFT = 0.25f;
 // The shadow shrinks by this much per unit of height and is gone at height 200.
 inline constexpr f32 COMPONENT_WORLD_OBJECT_SHADOW_SHRINK = 0.005f;
 
@@ -52,7 +56,7 @@ void component_world_object_tick(Component* component, Ecs* ecs);
 
 // Physics z from how low the sprite reaches: lower is nearer.
 void _component_world_object_depth_set(ComponentWorldObject* worldObject, Ecs* ecs);
-// The shadow sprite at the feet, as wide as the collider's radius, shrinking with height.
+// The shadow sprite at the feet, wider than the collider's radius, shrinking with height.
 void _component_world_object_shadow_set(ComponentWorldObject* worldObject, Ecs* ecs);
 // Gravity, landing, and the sprite's lift through the quad's offset.
 void _component_world_object_height_offset_set(ComponentWorldObject* worldObject, Ecs* ecs);

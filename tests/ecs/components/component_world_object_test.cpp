@@ -96,10 +96,12 @@ TEST_F(WorldObjectTest, ShadowSitsAtTheFeetAndShrinksWithHeight)
         const ComponentTextureQuad* shadow = quad(shadowID);
         EXPECT_FLOAT_EQ(shadow->scale[0], c.scale) << "height " << c.height;
         EXPECT_FLOAT_EQ(shadow->scale[1], c.scale) << "height " << c.height;
-        EXPECT_FLOAT_EQ(shadow->size[0], 128.0f); // the collider's radius
-        EXPECT_FLOAT_EQ(shadow->size[1], 32.0f);
+        // Wider than the collider's radius (128), a flat oval whose lower part reaches just past
+        // the sprite's bottom edge (1128).
+        EXPECT_FLOAT_EQ(shadow->size[0], 217.6f);
+        EXPECT_FLOAT_EQ(shadow->size[1], 65.28f);
         EXPECT_FLOAT_EQ(shadow->position[0], 1000.0f);
-        EXPECT_FLOAT_EQ(shadow->position[1], 1128.0f);
+        EXPECT_FLOAT_EQ(shadow->position[1], 1128.0f - 16.32f);
         EXPECT_FLOAT_EQ(shadow->position[2], physics(id)->position[2] + 0.001f);
     }
 }
