@@ -55,6 +55,33 @@ static void _level_text_queue_wrap(const Font* font, const char* text, f32 width
     }
 }
 
+static u32 _level_text_queue_line_count(const char* text)
+{
+    return 1 + static_cast<u32>(std::count(text, text + std::strlen(text), '\n'));
+}
+
+// Wraps `text` into as few lines as `width` allows, with the breaks placed so the lines come out
+// about as long as one another: the narrowest width that still needs no more lines. A long
+// message never leaves a lone word on its last line.
+static void _level_text_queue_wrap_balanced(const Font* font, const char* text, f32 width, char* out, u64 size)
+{
+    _level_text_queue_wrap(font, text, width, out, size);
+    const u32 lines = _level_text_queue_line_count(out);
+    if (lines < 2)
+        return;
+    f32 low = 0.0f;
+    f32 high = width;
+    while (high - low > 1.0f) {
+        const f32 middle = 0.5f * (low + high);
+        _level_text_queue_wrap(font, text, middle, out, size);
+        if (_level_text_queue_line_count(out) > lines)
+            low = middle;
+        else
+            high = middle;
+    }
+    _level_text_queue_wrap(font, text, high, out, size);
+}
+
 // Lines of a laid-out message, and the width of its widest line.
 static u32 _level_text_queue_extent_get(const ComponentText* text, f32* width)
 {
@@ -108,7 +135,7 @@ static void _level_text_queue_show(Level* level, const char* text, u32 index)
     const vec3 position = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, 0.0f};
     const Font* font = &game->resources.fonts[LEVEL_TEXT_QUEUE_FONT];
     char lines[COMPONENT_TEXT_STRING_MAX];
-    _level_text_queue_wrap(font, text, level_text_queue_width_get(), lines, sizeof(lines));
+    _level_text_queue_wrap_balanced(font, text, level_text_queue_width_get(), lines, sizeof(lines));
     const EntityID id = entity_text_queue_entry_add(ecs, font, BUFFER_INTERFACE, lines, &position, -1,
                                                     LEVEL_TEXT_QUEUE_TICKS);
     const vec4 rect = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, 0.0f, 0.0f};

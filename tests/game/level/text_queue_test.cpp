@@ -149,6 +149,28 @@ TEST_F(TextQueueTest, LongMessagesWrapAndTheirPanelsGrow)
     panels_check();
 }
 
+// A message a little longer than one line splits into two lines of about the same length: no
+// word left alone on the second line.
+TEST_F(TextQueueTest, TwoLineMessagesBreakIntoLinesOfSimilarLength)
+{
+    level_start(STATE_LEVEL_ONE);
+    level_text_queue_clear(level());
+    const std::string message = "The amulet grants you a new power! Press 2 to use some power to extend the current event.";
+    level_text_queue_add(level(), message.c_str());
+    const std::string wrapped = text_string(queue_id(0));
+    const size_t lineBreak = wrapped.find('\n');
+    ASSERT_NE(lineBreak, std::string::npos);
+    EXPECT_EQ(wrapped.find('\n', lineBreak + 1), std::string::npos) << wrapped;
+    std::string words = wrapped;
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    EXPECT_EQ(words, message);
+    const Font* font = ecs_component_get<ComponentText>(ecs(), queue_id(0))->font;
+    const f32 first = font_text_width_get(font, wrapped.c_str(), lineBreak);
+    const f32 second = font_text_width_get(font, wrapped.c_str() + lineBreak + 1, wrapped.size() - lineBreak - 1);
+    EXPECT_GT(second, 0.6f * first) << wrapped;
+    panels_check();
+}
+
 TEST_F(TextQueueTest, ClearDeletesEveryMessageAndPanel)
 {
     level_start(STATE_LEVEL_ONE);
