@@ -1139,7 +1139,12 @@ void draw_collectibles(Image* image)
     }
     // The amulet's own glow already lifts it; a rim would spread the glow to the cell's edges.
     for (int i = 0; i < 6; i++) {
-        if (order[i] != Pickup::AMULET) {
+        // Each potion's rim takes a light tint of its own colour, so the red and the green flasks
+        // read apart at a glance from the warm white rims of the food.
+        if (order[i] == Pickup::STAMINA || order[i] == Pickup::POWER) {
+            const Rgba glow = order[i] == Pickup::STAMINA ? Rgba{1.0, 0.55, 0.55, 1.0} : Rgba{0.72, 1.0, 0.45, 1.0};
+            cell_rim_add(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME, RIM_WIDTH + 0.6, glow);
+        } else if (order[i] != Pickup::AMULET) {
             cell_rim_add(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME, RIM_WIDTH, RIM);
         }
         cell_prefilter(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME);
