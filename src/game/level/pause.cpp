@@ -37,11 +37,12 @@ static constexpr LevelPauseChoice LEVEL_PAUSE_CHOICES[] = {
 static_assert(std::size(LEVEL_PAUSE_CHOICES) + 1 == LEVEL_PAUSE_PROMPT_COUNT, "one prompt per choice and the music's");
 // The rows' prompts show the glyph alone, on either device.
 static constexpr const char* LEVEL_PAUSE_GLYPH_ALONE = "@";
-static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Music on";
-static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Music off";
+// The music row says both how things stand and what its key does.
+static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Music on (mute)";
+static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Music off (unmute)";
 
 // The panel in the middle of the screen, over everything but the cursor.
-static constexpr vec4 LEVEL_PAUSE_PANEL = {430.0f, 168.0f, 420.0f, 336.0f};
+static constexpr vec4 LEVEL_PAUSE_PANEL = {395.0f, 168.0f, 490.0f, 336.0f};
 // In front of a result panel that may be showing (its depths run from 0.5 to 0).
 static constexpr f32 LEVEL_PAUSE_PANEL_DEPTH = -0.5f;
 static constexpr f32 LEVEL_PAUSE_PIECE_DEPTH = -0.6f;

@@ -44,7 +44,7 @@ TEST_F(PauseTest, PauseFreezesTheRegistryDimsEverythingAndShowsItsPanel)
     // The three choices, each beside its key, and the music's key.
     for (const char* words : {"Resume", "Retry", "Title Screen", "P", "R", "ESC", "M"})
         EXPECT_EQ(text_count(words), 1u) << words;
-    EXPECT_EQ(text_count(music_muted_check() ? "Music off" : "Music on"), 1u);
+    EXPECT_EQ(text_count(music_muted_check() ? "Music off (unmute)" : "Music on (mute)"), 1u);
     // The field, the interface and the messages dim; the panel above them and the cursor do not.
     for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_INTERFACE; buffer++)
         EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.45f, 0.45f, 0.45f, 1.0f})) << "buffer " << buffer;
@@ -156,7 +156,7 @@ TEST_F(PauseTest, TheSpeakerFollowsTheMuteOnThePanelAndInTheInterface)
     pause_press();
     key_release_step(SDL_SCANCODE_M);
     ASSERT_NE(music_muted_check(), wasMuted);
-    EXPECT_EQ(text_count(music_muted_check() ? "Music off" : "Music on"), 1u);
+    EXPECT_EQ(text_count(music_muted_check() ? "Music off (unmute)" : "Music on (mute)"), 1u);
     const UiIcon expected = music_muted_check() ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON;
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->pauseSpeakerID)->frame, (u32)expected);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->speakerIconID)->frame, (u32)expected);
