@@ -24,11 +24,9 @@
 
 namespace pondwick {
 
-// The story of Pip, its mistress and the amulet. Every narration is broken into lines by hand
-// so that no line grows past the narration's wrap width in the default font: the automatic
-// wrap only breaks after a line has already passed it. At most five lines fit below the
-// picture, and the first scene of each cutscene keeps to four so that its narration stays
-// clear of the skip hint in the bottom-left corner.
+// The story of Pip, its mistress and the amulet. The breaks in each narration are where a
+// narrow column would part it; the scene lays every narration out anew to the width of its
+// plate (cutscene_text_wrap), where each fits in three lines.
 static constexpr CutsceneScene CUTSCENE_ONE_SCENES[] = {
     {TEXTURE_CUTSCENE_C01S01,
      "Far away, where the hills roll\n"
@@ -250,6 +248,44 @@ void cutscene_picture_load(Game* game, u32 texture)
     _game_resource_fail(game);
 }
 
+u32 cutscene_text_wrap(const Font* font, const char* text, f32 width, char* out, u64 size)
+{
+    if (size == 0)
+        return 0;
+    u64 length = 0;   // characters written
+    u64 lineStart = 0; // where the line being filled starts in out
+    u32 lines = 1;
+    for (const char* word = text; word && *word;) {
+        while (*word == ' ' || *word == '\n')
+            word++;
+        if (*word == 0)
+            break;
+        u64 count = 0;
+        while (word[count] != 0 && word[count] != ' ' && word[count] != '\n')
+            count++;
+        if (length + (length > 0 ? 1 : 0) + count >= size)
+            break;
+        if (length > lineStart) {
+            // The word goes on this line if the line, a space and the word still fit.
+            out[length] = ' ';
+            const f32 grown = font ? font_text_width_get(font, out + lineStart, length + 1 - lineStart) +
+                                         font_text_width_get(font, word, count)
+                                   : 0.0f;
+            if (grown > width) {
+                out[length] = '\n';
+                lineStart = length + 1;
+                lines++;
+            }
+            length++;
+        }
+        std::memcpy(out + length, word, count);
+        length += count;
+        word += count;
+    }
+    out[length] = 0;
+    return lines;
+}
+
 f32 cutscene_text_width_get(const Font* font, const char* text)
 {
     f32 widest = 0.0f;
@@ -316,19 +352,20 @@ void cutscene_continue_mark_none_set(CutsceneContinueMark* mark)
     mark->iconID = ENTITY_NONE;
 }
 
-void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs)
+void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, f32 right, f32 top, bool isPlated)
 {
     const Font* font = &ecs->resources->fonts[FONT_SMALL];
     const char* words = control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD);
     const f32 width = cutscene_text_width_get(font, words);
     const f32 height = (f32)font_height_get(font);
-    const f32 right = 1280.0f - CUTSCENE_PROMPT_MARGIN - CUTSCENE_PROMPT_PAD_X;
-    const vec3 position = {std::round(right - width), CUTSCENE_SKIP_TEXT_POSITION[1], 0.0f};
+    const vec3 position = {std::round(right - width), top, 0.0f};
     out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, words, &position, -1);
     _cutscene_text_color_set(ecs, out->textID, &CUTSCENE_CONTINUE_TEXT_COLOR);
     const vec3 icon = {position[0] - CUTSCENE_CONTINUE_GAP - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f,
                        position[1] + height / 2.0f, 0.0f};
     out->iconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_CONTINUE, &icon, CUTSCENE_CONTINUE_ICON_SIZE);
+    if (!isPlated)
+        return;
     const f32 left = icon[0] - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f - CUTSCENE_PROMPT_PAD_X + 4.0f;
     const vec4 rect = {left, position[1] - CUTSCENE_PROMPT_PAD_Y, right + CUTSCENE_PROMPT_PAD_X - left,
                        height + 2.0f * CUTSCENE_PROMPT_PAD_Y};
@@ -366,19 +403,26 @@ static void _cutscene_scene_show(Cutscene* cutscene)
     cutscene_picture_load(cutscene->game, scene->texture);
 
     // The narration's lines start at one left edge, the block centred under the picture and,
-    // when shorter than five lines, on its plate.
+    // when shorter than three lines, on its plate above the prompts.
+    char narration[COMPONENT_DIALOGUE_STRING_MAX] = "";
     auto* text = ecs_component_get<ComponentText>(ecs, cutscene->dialogueID);
     if (text && scene->text) {
-        text->position[0] = std::round(CUTSCENE_DIALOGUE_POSITION[0] - cutscene_text_width_get(text->font, scene->text) / 2.0f);
-        u32 lines = 1;
-        for (const char* c = scene->text; *c; c++)
-            lines += *c == '\n';
+        // Lines of even length read better than a full line over a stray word: the narrowest
+        // width that needs no more lines than the full one does.
+        const u32 lines = cutscene_text_wrap(text->font, scene->text, (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH, narration,
+                                             sizeof(narration));
+        f32 width = (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH;
+        while (lines > 1 && width > 200.0f &&
+               cutscene_text_wrap(text->font, scene->text, width - 10.0f, narration, sizeof(narration)) == lines)
+            width -= 10.0f;
+        cutscene_text_wrap(text->font, scene->text, width, narration, sizeof(narration));
+        text->position[0] = std::round(CUTSCENE_DIALOGUE_POSITION[0] - cutscene_text_width_get(text->font, narration) / 2.0f);
         const u32 missing = lines < CUTSCENE_DIALOGUE_LINES ? CUTSCENE_DIALOGUE_LINES - lines : 0;
         text->position[1] = std::round(CUTSCENE_DIALOGUE_POSITION[1] + (f32)missing * (f32)font_line_skip_get(text->font) / 2.0f);
     }
     auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     if (dialogue)
-        component_dialogue_init(dialogue, ecs, scene->text, CUTSCENE_DIALOGUE_SPEED);
+        component_dialogue_init(dialogue, ecs, narration, CUTSCENE_DIALOGUE_SPEED);
 
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->spriteID);
     if (quad && scene->texture < TEXTURE_COUNT)
@@ -393,10 +437,11 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
     const bool isComplete = dialogue && dialogue->isFinished;
     CutsceneContinueMark* mark = &cutscene->continueMark;
     if (isComplete && mark->textID == ENTITY_NONE)
-        cutscene_continue_mark_add(mark, ecs);
+        cutscene_continue_mark_add(mark, ecs, CUTSCENE_FRAME_RIGHT - CUTSCENE_PROMPT_INSET, CUTSCENE_PROMPT_TOP, false);
     else if (!isComplete && mark->textID != ENTITY_NONE)
         cutscene_continue_mark_delete(mark, ecs);
-    cutscene_continue_mark_tick(mark, ecs, cutscene->ticks);
+    if (mark->textID != ENTITY_NONE)
+        cutscene_continue_mark_tick(mark, ecs, cutscene->ticks);
 }
 
 void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
@@ -408,7 +453,6 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
     cutscene->scene = 0;
     cutscene_continue_mark_none_set(&cutscene->continueMark);
     entity_panel_none_set(&cutscene->frame);
-    entity_panel_none_set(&cutscene->skipPanel);
     entity_panel_none_set(&cutscene->narrationPanel);
 
     Ecs* ecs = &game->ecs;
@@ -422,9 +466,8 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
     cutscene->spriteID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
                                            ORIGIN_CENTER, &CUTSCENE_SPRITE_SIZE, &picture);
     cutscene->backdropID = cutscene_backdrop_add(ecs);
-    const vec4 frame = {CUTSCENE_SPRITE_POSITION[0] - CUTSCENE_SPRITE_SIZE[0] / 2.0f - CUTSCENE_FRAME_PAD,
-                        CUTSCENE_SPRITE_POSITION[1] - CUTSCENE_SPRITE_SIZE[1] / 2.0f - CUTSCENE_FRAME_PAD,
-                        CUTSCENE_SPRITE_SIZE[0] + 2.0f * CUTSCENE_FRAME_PAD,
+    const vec4 frame = {CUTSCENE_FRAME_LEFT, CUTSCENE_SPRITE_POSITION[1] - CUTSCENE_SPRITE_SIZE[1] / 2.0f - CUTSCENE_FRAME_PAD,
+                        CUTSCENE_FRAME_RIGHT - CUTSCENE_FRAME_LEFT,
                         CUTSCENE_SPRITE_SIZE[1] + 2.0f * CUTSCENE_FRAME_PAD};
     entity_panel_add(&cutscene->frame, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &frame, CUTSCENE_FRAME_Z);
     const vec4 plate = {frame[0], CUTSCENE_NARRATION_PANEL_TOP, frame[2],
@@ -439,18 +482,12 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
 
     // The skip hint stays solid white over its shadow for as long as it is shown: a hint that
     // fades from its first tick is grey on black, and hard to read, for most of its life.
-    // It stands on a plate of the continue mark's kind, in the other corner, in the same colour.
+    // It stands at the narration plate's foot, across from the continue mark, in the same colour.
     const Font* small = &resources->fonts[FONT_SMALL];
     const char* skip = control_prompt_get(ecs->control, CUTSCENE_SKIP_TEXT, CUTSCENE_SKIP_TEXT_PAD);
     const EntityID skipID = entity_text_queue_entry_add(ecs, small, BUFFER_INTERFACE, skip, &CUTSCENE_SKIP_TEXT_POSITION,
                                                         -1, CUTSCENE_SKIP_TEXT_TICKS);
     _cutscene_text_color_set(ecs, skipID, &CUTSCENE_CONTINUE_TEXT_COLOR);
-    const vec4 skipPlate = {CUTSCENE_SKIP_TEXT_POSITION[0] - CUTSCENE_PROMPT_PAD_X,
-                            CUTSCENE_SKIP_TEXT_POSITION[1] - CUTSCENE_PROMPT_PAD_Y,
-                            cutscene_text_width_get(small, skip) + 2.0f * CUTSCENE_PROMPT_PAD_X,
-                            (f32)font_height_get(small) + 2.0f * CUTSCENE_PROMPT_PAD_Y};
-    entity_panel_add(&cutscene->skipPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &skipPlate, CUTSCENE_PLATE_Z);
-
     music_play(&resources->musics[MUSIC_CUTSCENE], true);
 }
 
@@ -462,9 +499,6 @@ void cutscene_tick(Cutscene* cutscene)
     Ecs* ecs = &cutscene->game->ecs;
     cutscene->ticks++;
     cutscene_pointer_tick(&cutscene->pointer, ecs);
-    // The skip hint's plate goes with the hint.
-    if (cutscene->ticks >= CUTSCENE_SKIP_TEXT_TICKS)
-        entity_panel_delete(&cutscene->skipPanel, ecs);
 
     // This runs before the registry's tick pass, so a click while the narration is still
     // typing finds it unfinished here and only completes it in the dialogue's own tick.

@@ -1,5 +1,5 @@
 #pragma once
-// Cutscenes: a picture as wide as the screen leaves room for and a narration that types itself
+// Cutscenes: a picture as large as the screen leaves room for and a narration that types itself
 // out centred below it, one scene per click; SPACE skips the whole cutscene.
 
 #include "base/types.h"
@@ -59,14 +59,14 @@ struct Cutscene {
     EntityID backdropID;               // the calm dark wash that fills the screen behind everything
     EntityPanel frame;                 // the paper frame around the picture
     EntityPanel narrationPanel;        // the dark plate the narration stands on, as wide as the frame
-    EntityPanel skipPanel;             // the skip hint's plate, gone with the hint
     u32 ticks;                         // ticks since the cutscene began
     CutscenePointer pointer;           // hides the pointer while the mouse rests
 };
 
-// The continue mark, in the bottom-right corner; bobs its arrow with `ticks`.
+// The continue mark, its words ending at `right` with their top at `top`; on its own small plate
+// when `isPlated` (the endings), bare on the narration plate in the cutscenes.
 void cutscene_continue_mark_none_set(CutsceneContinueMark* mark);
-void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs);
+void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, f32 right, f32 top, bool isPlated);
 // The arrow bobs a few units with the tick count.
 void cutscene_continue_mark_tick(const CutsceneContinueMark* mark, Ecs* ecs, u32 ticks);
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs);
@@ -74,29 +74,37 @@ void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs);
 // A story picture's backdrop: a plain warm dark wash filling the screen behind everything.
 EntityID cutscene_backdrop_add(Ecs* ecs);
 
-// Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, with a
-// margin above its frame; under it a dark plate as wide as the frame holds up to five narration
-// lines, clear of the prompts in the bottom corners.
-inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {704.0f, 396.0f};
-inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 220.0f, 0.0f}; // the picture's centre
-// The narration's top centre when it has five lines (shorter ones move down to stay centred on
-// the plate): each narration stands centred on the picture's middle, its lines starting at one
-// left edge.
-inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, 446.0f, 0.0f};
-inline constexpr u32 CUTSCENE_DIALOGUE_LINES = 5;
-// The narration plate: from this far under the frame to this far below the fifth line's top.
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = 434.0f;
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 662.0f;
-inline constexpr vec3 CUTSCENE_SKIP_TEXT_POSITION = {36.0f, 678.0f, 0.0f};
+// Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, as large as
+// the screen leaves room for above the narration; under it a dark plate as wide as the frame holds
+// up to three narration lines and, along its foot, the two prompts: the skip hint at its left, the
+// continue mark at its right.
+inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {896.0f, 504.0f};
+inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 268.0f, 0.0f}; // the picture's centre
+// The narration's top centre when it has three lines (shorter ones move down to stay centred
+// above the prompts): each narration stands centred on the picture's middle, its lines starting
+// at one left edge.
+inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, 546.0f, 0.0f};
+inline constexpr u32 CUTSCENE_DIALOGUE_LINES = 3;
+// The narration plate, under the frame down to the screen's bottom margin.
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = 536.0f;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 712.0f;
+// The prompts' line along the plate's foot, this far in from the plate's sides.
+inline constexpr f32 CUTSCENE_PROMPT_TOP = 676.0f;
+inline constexpr f32 CUTSCENE_PROMPT_INSET = 22.0f;
 // The paper frame reaches this far past the picture's edges.
 inline constexpr f32 CUTSCENE_FRAME_PAD = 8.0f;
-// Prompts (skip hint, continue mark): small plates this far in from the bottom corners.
+// The frame's left and right edges: the plate and the prompts line up with them.
+inline constexpr f32 CUTSCENE_FRAME_LEFT = CUTSCENE_SPRITE_POSITION[0] - CUTSCENE_SPRITE_SIZE[0] / 2.0f - CUTSCENE_FRAME_PAD;
+inline constexpr f32 CUTSCENE_FRAME_RIGHT = CUTSCENE_SPRITE_POSITION[0] + CUTSCENE_SPRITE_SIZE[0] / 2.0f + CUTSCENE_FRAME_PAD;
+inline constexpr vec3 CUTSCENE_SKIP_TEXT_POSITION = {CUTSCENE_FRAME_LEFT + CUTSCENE_PROMPT_INSET, CUTSCENE_PROMPT_TOP, 0.0f};
+// The endings' continue mark stands on a small plate of its own this far in from the bottom-right corner.
 inline constexpr f32 CUTSCENE_PROMPT_MARGIN = 20.0f;
 inline constexpr f32 CUTSCENE_PROMPT_PAD_X = 14.0f;
 inline constexpr f32 CUTSCENE_PROMPT_PAD_Y = 5.0f;
 
-// Narration wraps at the first space after a line grows past this many pixels.
-inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 600;
+// Narration lines are laid out anew to fit this many pixels: the texts' own breaks only part
+// sentences where a narrower plate would want them.
+inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 840;
 // A new narration character every CUTSCENE_DIALOGUE_SPEED + 1 ticks.
 inline constexpr u32 CUTSCENE_DIALOGUE_SPEED = 2;
 // The skip hint fades out over this many ticks.
@@ -120,6 +128,10 @@ extern const CutsceneInfo CUTSCENE_FINAL;
 // Width in pixels of the widest line of `text` (lines end at '\n') in `font`: a centred text
 // starts half of it left of its centre.
 f32 cutscene_text_width_get(const Font* font, const char* text);
+// Lays `text` out anew in lines no wider than `width` in `font`, breaking only between words (its
+// own breaks count as spaces; a single word wider than `width` keeps a line of its own). Writes
+// at most `size` - 1 characters and a terminating zero to `out`; returns the number of lines.
+u32 cutscene_text_wrap(const Font* font, const char* text, f32 width, char* out, u64 size);
 
 // Builds the cursor, picture, narration and skip hint, shows scene 0 and starts the music.
 void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info);

@@ -57,7 +57,8 @@ void ending_init(Ending* ending, Game* game, u32 index)
     ending->endTextID = _ending_text_add(ecs, FONT_LARGE, STRING_ENDING_TEXT, &ENDING_TEXT_POSITION, &ENDING_TEXT_COLOR);
     ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION,
                                          &ENDING_TIP_TEXT_COLOR);
-    cutscene_continue_mark_add(&ending->continueMark, ecs);
+    cutscene_continue_mark_add(&ending->continueMark, ecs, 1280.0f - CUTSCENE_PROMPT_MARGIN - CUTSCENE_PROMPT_PAD_X,
+                               ENDING_CONTINUE_TOP, true);
     // The plate: as wide as the wider of the two texts, so both read at a glance over any sky.
     const f32 width = std::max(cutscene_text_width_get(&resources->fonts[FONT_LARGE], STRING_ENDING_TEXT),
                                cutscene_text_width_get(&resources->fonts[FONT_DEFAULT], STRING_ENDING_TIP_TEXT[index])) +

@@ -49,6 +49,8 @@ inline constexpr f32 ENDING_PANEL_PAD_X = 32.0f;
 inline constexpr f32 ENDING_PANEL_TOP = 12.0f;
 inline constexpr f32 ENDING_PANEL_BOTTOM = 126.0f;
 inline constexpr f32 ENDING_PANEL_Z = 0.5f;
+// The continue mark's words' top, in the bottom-right corner.
+inline constexpr f32 ENDING_CONTINUE_TOP = 678.0f;
 // "THE END" in warm gold; the line in a soft cream.
 inline constexpr vec4 ENDING_TEXT_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {1.0f, 0.95f, 0.86f, 1.0f};

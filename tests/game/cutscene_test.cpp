@@ -10,6 +10,7 @@
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
+#include "engine/font.h"
 #include "engine/music.h"
 #include "engine/resource_paths.h"
 #include "engine/vector.h"
@@ -202,51 +203,6 @@ protected:
     static inline TTF_Font* end = nullptr;
 };
 
-TEST_F(FontFixture, EveryNarrationLineStaysWithinTheWrapWidth)
-{
-    for (const Scene& scene : all_scenes()) {
-        SCOPED_TRACE(scene.name);
-        f32 penWidth = 0;
-        std::vector<std::string> lines =
-            layout_lines(narration, scene.text, CUTSCENE_DIALOGUE_WRAP_WIDTH, &penWidth);
-        // The hand-made breaks are the only ones: the automatic wrap never has to step in,
-        // because it would only break after a line had already run past the width.
-        size_t breaks = 0;
-        for (const char* c = scene.text; *c; c++)
-            breaks += *c == '\n';
-        EXPECT_EQ(lines.size(), breaks + 1);
-        EXPECT_LE(penWidth, (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH);
-        for (const std::string& line : lines) {
-            EXPECT_LE(size_text_width(narration, line), CUTSCENE_DIALOGUE_WRAP_WIDTH) << line;
-            EXPECT_FALSE(line.empty());
-        }
-    }
-}
-
-TEST_F(FontFixture, EveryNarrationFitsOnTheScreenBelowThePicture)
-{
-    const s32 lineSkip = TTF_FontLineSkip(narration);
-    const s32 height = TTF_FontHeight(narration);
-    const f32 pictureBottom = CUTSCENE_SPRITE_POSITION[1] + CUTSCENE_SPRITE_SIZE[1] / 2;
-    ASSERT_LE(pictureBottom, CUTSCENE_DIALOGUE_POSITION[1]);
-    for (const Scene& scene : all_scenes()) {
-        SCOPED_TRACE(scene.name);
-        f32 penWidth = 0;
-        std::vector<std::string> lines =
-            layout_lines(narration, scene.text, CUTSCENE_DIALOGUE_WRAP_WIDTH, &penWidth);
-        f32 bottom = CUTSCENE_DIALOGUE_POSITION[1] + (f32)(lineSkip * (s32)(lines.size() - 1) + height +
-                                                           shadow_offset(NARRATION_POINT_SIZE));
-        EXPECT_LE(bottom, (f32)SCREEN_HEIGHT) << lines.size() << " lines";
-        // Centred under the picture, no wider than it.
-        EXPECT_LE(penWidth, CUTSCENE_SPRITE_SIZE[0]);
-        // The skip hint stands in the bottom-left corner while the first scene types out;
-        // the first narration ends above it.
-        if (scene.isFirst) {
-            EXPECT_LE(bottom, CUTSCENE_SKIP_TEXT_POSITION[1]) << lines.size() << " lines";
-        }
-    }
-}
-
 TEST_F(FontFixture, EndingTextsFitOnTheScreen)
 {
     for (u32 i = 0; i < ENDING_COUNT; i++) {
@@ -350,7 +306,85 @@ protected:
     {
         return text_find(string) != nullptr;
     }
+
+    const Font* narration_font()
+    {
+        return &g()->resources.fonts[FONT_DEFAULT];
+    }
 };
+
+// A text's words with single spaces between them, whatever breaks it had.
+std::string words_of(const std::string& text)
+{
+    std::string words;
+    for (char c : text) {
+        const char w = c == '\n' ? ' ' : c;
+        if (w == ' ' && (words.empty() || words.back() == ' '))
+            continue;
+        words += w;
+    }
+    if (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    return words;
+}
+
+TEST_F(CutsceneFlow, TextWrapBreaksOnlyBetweenWordsAndKeepsThemAll)
+{
+    const f32 wordWidth = font_text_width_get(narration_font(), "three", 5);
+    const struct {
+        const char* text;
+        f32 width;
+        u64 size;
+        const char* expected;
+        u32 lines;
+    } cases[] = {
+        {"one two three", 2000.0f, 64, "one two three", 1},
+        {"one\ntwo\nthree", 2000.0f, 64, "one two three", 1},           // its own breaks count as spaces
+        {"one two three", 0.0f, 64, "one\ntwo\nthree", 3},              // a word too wide stands alone
+        {"one two three", wordWidth * 2.2f, 64, "one two\nthree", 2},
+        {"  one  two \n three ", 2000.0f, 64, "one two three", 1},     // no stray spaces at the ends
+        {"", 2000.0f, 64, "", 1},
+        {"one two three", 2000.0f, 9, "one two", 1},                    // a short buffer keeps whole words
+        {"one two three", 2000.0f, 4, "one", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        char out[80];
+        std::memset(out, 'x', sizeof(out));
+        EXPECT_EQ(cutscene_text_wrap(narration_font(), c.text, c.width, out, c.size), c.lines);
+        EXPECT_STREQ(out, c.expected);
+        EXPECT_EQ(out[c.size], 'x') << "wrote past the buffer";
+    }
+}
+
+TEST_F(CutsceneFlow, EveryNarrationLaidOutFitsItsPlateInThreeLines)
+{
+    const Font* font = narration_font();
+    // Three lines and their shadow end above the prompts along the plate's foot, and the lines
+    // stay inside the plate, which is as wide as the picture's frame.
+    const f32 bottom = CUTSCENE_DIALOGUE_POSITION[1] +
+                       (f32)(font_line_skip_get(font) * (s32)(CUTSCENE_DIALOGUE_LINES - 1) + font_height_get(font) +
+                             shadow_offset(NARRATION_POINT_SIZE));
+    EXPECT_LE(bottom, CUTSCENE_PROMPT_TOP);
+    EXPECT_LE(CUTSCENE_SPRITE_POSITION[1] + CUTSCENE_SPRITE_SIZE[1] / 2 + CUTSCENE_FRAME_PAD, CUTSCENE_NARRATION_PANEL_TOP);
+    EXPECT_LE((f32)CUTSCENE_DIALOGUE_WRAP_WIDTH + 2.0f * CUTSCENE_PROMPT_INSET, CUTSCENE_FRAME_RIGHT - CUTSCENE_FRAME_LEFT);
+    for (const Scene& scene : all_scenes()) {
+        SCOPED_TRACE(scene.name);
+        char out[COMPONENT_DIALOGUE_STRING_MAX];
+        const u32 lines = cutscene_text_wrap(font, scene.text, (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH, out, sizeof(out));
+        EXPECT_LE(lines, CUTSCENE_DIALOGUE_LINES);
+        const std::string laid = out;
+        for (const char* gap : {"  ", " \n", "\n ", "\n\n"})
+            EXPECT_EQ(laid.find(gap), std::string::npos) << "a stray space or break";
+        EXPECT_EQ(words_of(out), words_of(scene.text));
+        for (const char* line = out; line;) {
+            const char* end = std::strchr(line, '\n');
+            const u64 count = end ? (u64)(end - line) : std::strlen(line);
+            EXPECT_LE(font_text_width_get(font, line, count), (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH);
+            line = end ? end + 1 : nullptr;
+        }
+    }
+}
 
 TEST_F(CutsceneFlow, ClickingLevelOneOnTheTitlePlaysCutsceneOneFromItsFirstScene)
 {
@@ -365,7 +399,7 @@ TEST_F(CutsceneFlow, ClickingLevelOneOnTheTitlePlaysCutsceneOneFromItsFirstScene
     EXPECT_TRUE(music_is_playing_check());
     // The narration types itself out: the first characters only, at first.
     EXPECT_LT(shown_text().size(), 10u);
-    EXPECT_EQ(std::string(CUTSCENE_ONE.scenes[0].text).rfind(shown_text(), 0), 0u);
+    EXPECT_EQ(words_of(CUTSCENE_ONE.scenes[0].text).rfind(words_of(shown_text()), 0), 0u);
 }
 
 TEST_F(CutsceneFlow, ClicksOnCompletedNarrationsShowTheScenesInOrderThenStartLevelOne)
@@ -377,7 +411,7 @@ TEST_F(CutsceneFlow, ClicksOnCompletedNarrationsShowTheScenesInOrderThenStartLev
         EXPECT_EQ(cutscene()->scene, scene);
         EXPECT_EQ(picture(), texture(TEXTURE_CUTSCENE_C01S01 + scene));
         narration_wait();
-        EXPECT_EQ(shown_text(), CUTSCENE_ONE.scenes[scene].text);
+        EXPECT_EQ(words_of(shown_text()), words_of(CUTSCENE_ONE.scenes[scene].text));
         game_fixture_click(SDL_BUTTON_LEFT);
     }
     EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
@@ -421,7 +455,7 @@ TEST_F(CutsceneFlow, AClickWhileTypingCompletesTheNarrationAndOnlyTheNextClickCh
     game_fixture_click(SDL_BUTTON_LEFT);
     game_fixture_step(3); // the rest shows at the next reveal step
     EXPECT_TRUE(dialogue()->isFinished);
-    EXPECT_EQ(shown_text(), full);
+    EXPECT_EQ(words_of(shown_text()), words_of(full));
     EXPECT_EQ(cutscene()->scene, 0u);
     EXPECT_EQ(picture(), texture(TEXTURE_CUTSCENE_C02S01));
 
@@ -493,8 +527,8 @@ TEST_F(CutsceneFlow, TheBackdropIsOneColourFromEdgeToMiddle)
     game_fixture_frame_draw();
     // Backdrop pixels clear of the picture's frame, the narration plate and both prompts: near each
     // edge, and further in.
-    const s32 points[][2] = {{40, 300}, {1240, 300}, {150, 20}, {640, 700}, {4, 4}, {1275, 400},
-                             {150, 300}, {1100, 200}, {150, 600}, {1100, 600}};
+    const s32 points[][2] = {{40, 300}, {1240, 300}, {150, 20}, {640, 717}, {4, 4}, {1275, 400},
+                             {150, 300}, {1120, 200}, {150, 600}, {1120, 600}};
     u8 first[4];
     game_fixture_pixel_get(points[0][0], points[0][1], first);
     for (const auto& p : points) {

@@ -57,17 +57,25 @@ static void _pip_dash_draw(cairo_t* cr, CreaturePose pose, double trail)
 
 // ---------------------------------------------------------------- cutscene one: the field and the hungry queen
 
-// The great field of Pondwick under a summer sky.
+// The great field of Pondwick under a summer sky: Pip among grass taller than itself, and far
+// off by her pond, the queen on her lily throne.
 static void c01s01(const Picture* p)
 {
     cairo_t* cr = p->world;
     tree_draw(cr, 70, 250, 1.1, 0);
     tree_draw(cr, 585, 240, 0.9, 2);
     tree_draw(cr, 150, 215, 0.6, 1);
-    const Box clear[] = {tree_box(70, 250, 1.1), tree_box(585, 240, 0.9), tree_box(150, 215, 0.6), {270, 200, 450, 250}};
-    foliage_scatter(cr, 200, 350, 14, 13, 1.4, clear, 4);
-    butterfly_draw(cr, 300, 230, 1.4, PINK);
-    butterfly_draw(cr, 420, 200, 1.1, GOLD);
+    pond_draw(cr, 455, 212, 78, 20, 3, 12);
+    lily_throne_draw(cr, 455, 210, 30);
+    mistress_draw(cr, 455, 210, 0.5, 0, MistressPose::IDLE_1);
+    const Box clear[] = {tree_box(70, 250, 1.1),  tree_box(585, 240, 0.9), tree_box(150, 215, 0.6),
+                         {360, 170, 550, 235},    {200, 240, 330, 335}};
+    foliage_scatter(cr, 200, 350, 14, 13, 1.4, clear, 5);
+    foliage_draw(cr, 222, 322, 1.9, 5);
+    creature_draw(cr, 272, 326, 1.7, Facing::DOWN, CreaturePose::IDLE);
+    foliage_draw(cr, 318, 330, 1.5, 5);
+    butterfly_draw(cr, 330, 238, 1.4, PINK);
+    butterfly_draw(cr, 420, 300, 1.1, GOLD);
 }
 
 // The quiet pond at the field's edge, and Pip beside it.

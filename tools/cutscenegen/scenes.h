@@ -5,9 +5,9 @@
 
 namespace pondwick::cutscene {
 
-// Output pixels per picture unit of a cutscene scene: 704 x 396, the size the cutscene shows it
+// Output pixels per picture unit of a cutscene scene: 896 x 504, the size the cutscene shows it
 // at, so the picture is drawn for the screen rather than stretched.
-constexpr double SCENE_SCALE = 1.1;
+constexpr double SCENE_SCALE = 1.4;
 
 using SceneFunction = void (*)(const Picture* picture);
 
