@@ -27,7 +27,7 @@ static cairo_surface_t* _picture_render(const SceneInfo* scene, cairo_font_face_
 
     cairo_t* cr = cairo_create(target);
     cairo_scale(cr, scene->scale, scene->scale);
-    sky_draw(cr, scene->mood, scene->horizon);
+    sky_draw(cr, scene->mood, scene->horizon, scene->scale == ENDING_SCALE);
 
     Picture picture = {};
     picture.world = cairo_create(world);

@@ -39,7 +39,7 @@ static const MoodLight* _mood_light(Mood mood)
     return &MOOD_LIGHTS[static_cast<size_t>(mood)];
 }
 
-void sky_draw(cairo_t* cr, Mood mood, double horizon)
+void sky_draw(cairo_t* cr, Mood mood, double horizon, bool isEnding)
 {
     const MoodLight* light = _mood_light(mood);
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, horizon + 20);
@@ -53,6 +53,16 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon)
     switch (mood) {
     case Mood::DAY:
     case Mood::DAWN:
+        if (isEnding) {
+            // The endings' title plate stands across the top middle: the sun shines clear of it at
+            // the right, and two small clouds keep to the sides, over no one's head.
+            glow_draw(cr, 582, 96, 90, {1.0, 0.95, 0.70, 0.6});
+            ellipse_path(cr, 582, 96, 26, 26);
+            fill_stroke(cr, {1.0, 0.90, 0.45, 1}, {0.95, 0.70, 0.25, 1}, 3);
+            cloud_draw(cr, 58, 92, 0.85, WHITE);
+            cloud_draw(cr, 505, 128, 0.55, WHITE);
+            break;
+        }
         glow_draw(cr, 520, horizon * 0.35, 90, {1.0, 0.95, 0.70, 0.6});
         ellipse_path(cr, 520, horizon * 0.35, 26, 26);
         fill_stroke(cr, {1.0, 0.90, 0.45, 1}, {0.95, 0.70, 0.25, 1}, 3);
@@ -175,9 +185,10 @@ void hills_draw(cairo_t* cr, double horizon, uint64_t seed)
 void field_draw(cairo_t* cr, double top, uint64_t seed)
 {
     draw_grass_field(cr, 0, top, WIDTH, HEIGHT - top + 2, seed, 1.2);
+    // The field's far edge: a soft seam against the hills, not a ruled line.
     cairo_move_to(cr, -5, top);
     cairo_line_to(cr, WIDTH + 5, top);
-    stroke_only(cr, OUTLINE, LINE);
+    stroke_only(cr, color_alpha(OUTLINE, 0.3), LINE * 0.6);
 }
 
 void pond_draw(cairo_t* cr, double cx, double cy, double rx, double ry, int lilies, uint64_t seed)

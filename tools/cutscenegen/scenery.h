@@ -35,7 +35,7 @@ struct Picture {
 };
 
 // The sky of `mood` over the whole picture, with its sun, moon, stars or clouds.
-void sky_draw(cairo_t* cr, Mood mood, double horizon);
+void sky_draw(cairo_t* cr, Mood mood, double horizon, bool isEnding);
 // Multiplies the colours of a whole surface by the mood's cast (premultiplied pixels).
 void mood_tint(cairo_surface_t* surface, Mood mood);
 // A soft darkening towards the corners, drawn last.

@@ -652,7 +652,7 @@ static void ending_ok(const Picture* p)
 }
 
 // Good ending: a picnic among the flowers, with butterflies and a basket of buns; she has eaten
-// her fill and lets out a contented burp.
+// her fill and sits content.
 static void ending_good(const Picture* p)
 {
     cairo_t* cr = p->world;
@@ -661,7 +661,7 @@ static void ending_good(const Picture* p)
     const Box clear[] = {tree_box(560, 270, 1.3), {120, 100, 470, 345}, {0, 290, 130, 360}};
     foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 3);
     blanket_draw(cr, 320, 300, 190, 40);
-    mistress_draw(cr, 240, 310, 1.0, 4, MistressPose::BURP);
+    mistress_draw(cr, 240, 310, 1.0, 4, MistressPose::IDLE_1);
     creature_draw(cr, 420, 315, 1.5, Facing::DOWN, CreaturePose::IDLE);
     basket_draw(cr, 330, 305, 1.1, 4);
     butterfly_draw(cr, 130, 180, 1.5, PINK);
@@ -731,9 +731,9 @@ constexpr SceneInfo SCENES[] = {
     {"c06s11", Mood::DAWN, 170, SCENE_SCALE, 381, c06s11},
     {"c06s12", Mood::DAY, 150, SCENE_SCALE, 391, c06s12},
     {"c06s13", Mood::SUNSET, 170, SCENE_SCALE, 401, c06s13},
-    {"ending", Mood::DAWN, 190, 2, 501, ending_ok},
-    {"ending2", Mood::DAY, 170, 2, 511, ending_good},
-    {"ending3", Mood::DAY, 190, 2, 0, ending_best},
+    {"ending", Mood::DAWN, 190, ENDING_SCALE, 501, ending_ok},
+    {"ending2", Mood::DAY, 170, ENDING_SCALE, 511, ending_good},
+    {"ending3", Mood::DAY, 190, ENDING_SCALE, 0, ending_best},
 };
 const int SCENE_COUNT = (int)(sizeof(SCENES) / sizeof(SCENES[0]));
 static_assert(asset_table_follows(SCENES, STORY_PICTURE_NAMES), "one scene per story picture of the asset list, in its order");
