@@ -55,6 +55,16 @@ static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_FRAME = {32, 32};
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_ATLAS = {1, 3};
 static constexpr const char* LEVEL_RESULT_SEPARATOR = " | ";
 
+// A medal won is celebrated by gold stars bursting out from behind the panel: centre (screen
+// units, around the panel's edges) and side of each, largest nearest the title.
+static constexpr f32 LEVEL_RESULT_STAR_DEPTH = 0.55f;
+static constexpr vec3 LEVEL_RESULT_STARS[] = {
+    {346.0f, 186.0f, 64.0f}, {934.0f, 186.0f, 64.0f}, {318.0f, 262.0f, 46.0f}, {962.0f, 262.0f, 46.0f},
+    {452.0f, 168.0f, 40.0f}, {828.0f, 168.0f, 40.0f}, {560.0f, 156.0f, 30.0f}, {720.0f, 156.0f, 30.0f},
+    {330.0f, 340.0f, 30.0f}, {950.0f, 340.0f, 30.0f}, {334.0f, 548.0f, 40.0f}, {946.0f, 548.0f, 40.0f},
+    {306.0f, 450.0f, 26.0f}, {974.0f, 450.0f, 26.0f},
+};
+
 static f32 _level_result_width_get(const Level* level, FontType font, const char* string)
 {
     return font_text_width_get(&level->game->resources.fonts[font], string, std::strlen(string));
@@ -108,6 +118,12 @@ void level_result_show(Level* level, const char* line)
     level->resultContinueID = ENTITY_NONE;
 
     level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_RESULT_PANEL, LEVEL_RESULT_PANEL_DEPTH);
+    if (level->medal != MEDAL_NONE) {
+        for (const vec3& star : LEVEL_RESULT_STARS) {
+            const vec3 centre = {star[0], star[1], LEVEL_RESULT_STAR_DEPTH};
+            level_overlay_add(overlay, entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_STAR, &centre, star[2]));
+        }
+    }
     // The field and the interface behind it dim as behind the pause.
     level_pause_dim_set(level, LEVEL_RESULT_DIM);
     // The level's interface steps out: its spent clock and empty counters would speak against
