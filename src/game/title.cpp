@@ -79,8 +79,9 @@ static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScor
 static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: %i";
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
-// The focus frame: a rounded gold plate a little larger than a button, just behind it.
-static constexpr vec2 TITLE_FOCUS_SIZE = {156.0f, 156.0f};
+// The focus frame: a rounded gold plate a few pixels larger than a button all round, just behind
+// it, so the focused card keeps in line with its row.
+static constexpr vec2 TITLE_FOCUS_SIZE = {138.0f, 138.0f};
 static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
 static constexpr vec4 TITLE_FOCUS_COLOR = {1.0f, 0.8f, 0.32f, 1.0f};
 static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;

@@ -503,7 +503,7 @@ void draw_title_bg(Image* image)
     lily_pad(cr, 470, 420, 26, 0.3);
     lily_pad(cr, 560, 392, 18, 2.0);
     lily_pad(cr, 690, 438, 16, 4.0);
-    lily_pad(cr, 850, 420, 40, 1.2);
+    lily_pad(cr, 850, 420, 40, 4.71); // the notch points up, hidden under the queen
     draw_mistress(cr, 850, 358, 0.42, 2, MistressPose::IDLE_1);
     // The creature waits on the shore, left of the level buttons, large enough to know again
     // in the story pictures and on the field.
