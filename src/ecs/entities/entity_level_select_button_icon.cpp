@@ -18,7 +18,9 @@ EntityID entity_level_select_button_icon_add(Ecs* ecs, u32 frame, EntityID butto
     if (buttonQuad)
         glm_vec3_copy(buttonQuad->position, position);
 
-    glm_vec3_add(position, (f32*)ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET, position);
+    const vec3* offset = frame == ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_FRAME ? &ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_OFFSET
+                                                                               : &ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET;
+    glm_vec3_add(position, (f32*)*offset, position);
 
     EntityID id = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_LEVEL_SELECT_ICONS], BUFFER_INTERFACE,
                                     ORIGIN_CENTER, &ENTITY_LEVEL_SELECT_BUTTON_ICON_SIZE, &position);

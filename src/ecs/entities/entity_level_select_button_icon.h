@@ -1,5 +1,6 @@
 #pragma once
-// Level status icon prefab: the small status picture at a level button's bottom-right corner.
+// Level status icon prefab: the small status picture on a level button: the play mark or the
+// medal at its bottom-right corner, the padlock in the middle of a locked one.
 
 #include "ecs/ecs_component.h"
 
@@ -12,6 +13,9 @@ inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_FRAME_SIZE = {32, 3
 inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE = {1, 5};
 // From the button's centre: near its bottom-right corner, and in front of it.
 inline constexpr vec3 ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET = {48.0f, 48.0f, -0.01f};
+// The padlock's frame, and where it stands from the button's centre: low in the middle, on the queen's lap.
+inline constexpr u32 ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_FRAME = 1;
+inline constexpr vec3 ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_OFFSET = {0.0f, 26.0f, -0.01f};
 
 // Adds the icon showing `frame` of the sheet, taking the colours of buttonID's quad every tick; returns its id.
 EntityID entity_level_select_button_icon_add(Ecs* ecs, u32 frame, EntityID buttonID);
