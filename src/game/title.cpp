@@ -52,7 +52,7 @@ static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 static constexpr f32 TITLE_CREDITS_STRIP_TOP = 670.0f;
 static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
 static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 672.0f, 0.0f};
-static constexpr vec4 TITLE_CREDITS_COLOR = {0.93f, 0.89f, 0.8f, 0.85f};
+static constexpr vec4 TITLE_CREDITS_COLOR = {0.93f, 0.89f, 0.8f, 0.75f};
 static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.08f, 0.06f, 0.05f, 0.4f};
 // A level's time and score stand on a small plate of one size under every button.
 static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 74.0f};
@@ -72,9 +72,12 @@ static constexpr vec3 TITLE_ASK_POSITION = {640.0f, 300.0f, -0.5f};
 static constexpr f32 TITLE_ASK_ANSWER_GAP = 56.0f;
 static constexpr f32 TITLE_ASK_BACKING_Z = -0.4f;
 
-static constexpr const char* TITLE_CREDITS_TEXT =
-    "Pondwick - a small game about a hungry mistress and her faithful helper.\n"
+// Two lines, each centred on its own: the game's line in soft gold, where it came from quieter under it.
+static constexpr const char* TITLE_CREDITS_TEXT = "Pondwick - a small game about a hungry mistress and her faithful helper.";
+static constexpr const char* TITLE_CREDITS_SOURCES_TEXT =
     "Font: Quicksand Bold (SIL Open Font License). Pictures, sounds and music made in code.";
+static constexpr f32 TITLE_CREDITS_LINE_SKIP = 22.0f;
+static constexpr vec4 TITLE_CREDITS_TITLE_COLOR = {1.0f, 0.88f, 0.6f, 0.95f};
 static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScore: %i";
 static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: %i";
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
@@ -244,7 +247,12 @@ void _title_entity_init(Title* title, Game* game)
 
     title->creditsTextID =
         _title_text_centred_add(ecs, FONT_TINY, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
-    _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_COLOR);
+    _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_TITLE_COLOR);
+    const vec3 sources = {TITLE_CREDITS_POSITION[0], TITLE_CREDITS_POSITION[1] + TITLE_CREDITS_LINE_SKIP,
+                          TITLE_CREDITS_POSITION[2]};
+    const EntityID sourcesID =
+        _title_text_centred_add(ecs, FONT_TINY, TITLE_CREDITS_SOURCES_TEXT, &sources, TITLE_CREDITS_SCALE);
+    _title_text_color_set(ecs, sourcesID, &TITLE_CREDITS_COLOR);
     const vec4 strip = {0.0f, TITLE_CREDITS_STRIP_TOP, 1280.0f, 720.0f - TITLE_CREDITS_STRIP_TOP};
     title->creditsStripID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &strip, TITLE_BACKING_Z, &TITLE_CREDITS_STRIP_COLOR);
 
