@@ -143,23 +143,29 @@ static bool _control_pad_used(const Pad* pad)
     return false;
 }
 
-static bool _control_mouse_keyboard_used(const Input* input, bool isPointerMoved)
+static bool _control_mouse_button_down(const Mouse* mouse)
 {
-    if (isPointerMoved)
-        return true;
-    for (bool isDown : input->keyboard.current) {
-        if (isDown)
-            return true;
-    }
-    for (bool isDown : input->mouse.current) {
+    for (bool isDown : mouse->current) {
         if (isDown)
             return true;
     }
     return false;
 }
 
-// Moving the mouse gives the steering back to the pointer; tilting the stick or pressing a movement
-// key takes it. Pressing anything on a device makes its prompts show.
+static bool _control_mouse_keyboard_used(const Input* input, bool isPointerMoved)
+{
+    if (isPointerMoved || _control_mouse_button_down(&input->mouse))
+        return true;
+    for (bool isDown : input->keyboard.current) {
+        if (isDown)
+            return true;
+    }
+    return false;
+}
+
+// Moving the mouse gives the steering back to the pointer and shows it; tilting the stick or
+// pressing a movement key takes it, and a controller's use hides the pointer. Pressing anything on
+// a device makes its prompts show.
 static void _control_steer_tick(Control* control, const Input* input)
 {
     const bool isPointerMoved =
@@ -168,13 +174,19 @@ static void _control_steer_tick(Control* control, const Input* input)
     control->pointer[1] = input->mouse.position[1];
     if (isPointerMoved)
         control->isSteering = false;
-    if (_control_steer_get(input, control->steer))
+    if (isPointerMoved || _control_mouse_button_down(&input->mouse))
+        control->isPointerHidden = false;
+    if (_control_steer_get(input, control->steer)) {
         control->isSteering = true;
+        control->isPointerHidden = true;
+    }
 
-    if (_control_pad_used(&input->pad))
+    if (_control_pad_used(&input->pad)) {
         control->device = INPUT_DEVICE_PAD;
-    else if (_control_mouse_keyboard_used(input, isPointerMoved))
+        control->isPointerHidden = true;
+    } else if (_control_mouse_keyboard_used(input, isPointerMoved)) {
         control->device = INPUT_DEVICE_MOUSE_KEYBOARD;
+    }
 }
 
 void control_tick(Control* control, const Input* input)

@@ -86,6 +86,9 @@ struct Control {
     // The creature follows the steering direction rather than the pointer: set by tilting the stick
     // or pressing a movement key, cleared by moving the mouse.
     bool isSteering;
+    // The pointer stands for nothing now and is not drawn: a controller was used or the keys
+    // steer. Moving the mouse or pressing one of its buttons shows it again.
+    bool isPointerHidden;
     s32 pointer[2];     // the mouse position of the last step, to see it move
     InputDevice device; // the device last used, for the prompts
 };

@@ -68,6 +68,13 @@ protected:
                                                    : -1.0f;
     }
 
+    // The pointer's alpha: 0 while hidden.
+    f32 pointer_alpha(EntityID cursorID)
+    {
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), cursorID);
+        return quad != nullptr ? quad->color[3] : -1.0f;
+    }
+
     bool steps_until(StateType type, u32 limit)
     {
         for (u32 i = 0; i < limit && state()->type != type; i++)
@@ -132,6 +139,55 @@ TEST_F(PadPlayTest, AOnALockedLevelDoesNothingAndOnAnOpenOneOpensIt)
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_TRUE(steps_until(STATE_CUTSCENE_ONE, 5));
+}
+
+// On the title and on the pause panel the pointer stands for nothing after a controller or the
+// steering keys were used: it hides, and comes back where the mouse is as soon as it moves.
+TEST_F(PadPlayTest, ThePointerHidesAfterTheControllerOrArrowsAndReturnsWhenTheMouseMoves)
+{
+    title_open(2);
+    struct Case {
+        const char* name;
+        void (*use)();
+    };
+    const Case cases[] = {
+        {"d-pad", [] { game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT); }},
+        {"Y, which does nothing here", [] { game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_Y); }},
+        {"arrow key", [] { game_fixture_key_tap(SDL_SCANCODE_RIGHT); }},
+    };
+    s32 x = 1190;
+    for (const Case& use : cases) {
+        SCOPED_TRACE(use.name);
+        game_fixture_mouse_position_set(x++, 40);
+        game_fixture_step(1);
+        EXPECT_EQ(pointer_alpha(state()->title.cursorID), 1.0f);
+        use.use();
+        game_fixture_step(1);
+        EXPECT_EQ(pointer_alpha(state()->title.cursorID), 0.0f);
+    }
+    // Muting is not the keys driving the title: M twice leaves the pointer alone.
+    game_fixture_mouse_position_set(x++, 40);
+    game_fixture_step(1);
+    game_fixture_key_tap(SDL_SCANCODE_M);
+    game_fixture_key_tap(SDL_SCANCODE_M);
+    EXPECT_EQ(pointer_alpha(state()->title.cursorID), 1.0f);
+
+    // Paused with Start, while every component stands still.
+    level_play();
+    game_fixture_mouse_position_set(300, 300);
+    game_fixture_step(1);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(level()->isPaused);
+    EXPECT_EQ(pointer_alpha(level()->cursorID), 0.0f);
+    game_fixture_mouse_position_set(700, 420);
+    game_fixture_step(1);
+    ASSERT_TRUE(level()->isPaused);
+    EXPECT_EQ(pointer_alpha(level()->cursorID), 1.0f);
+    const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), level()->cursorID);
+    ASSERT_NE(quad, nullptr);
+    EXPECT_GT(quad->position[0], 500.0f) << "the pointer shows where the mouse is now, not where it was";
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_X);
+    EXPECT_EQ(pointer_alpha(level()->cursorID), 0.0f);
 }
 
 // Back asks before quitting; Back or B closes the question, A answers it: the game closes.

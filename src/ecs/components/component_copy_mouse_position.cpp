@@ -9,8 +9,9 @@
 
 namespace pondwick {
 
-// The cursor lives in BUFFER_CURSOR's interface units; z (the draw depth) is left alone. While the
-// keys or a controller steer, the pointer means nothing and is hidden until the mouse moves.
+// The cursor lives in BUFFER_CURSOR's interface units; z (the draw depth) is left alone. While a
+// controller or the steering keys drive the game, the pointer means nothing and is hidden until the
+// mouse moves.
 static void _component_copy_mouse_position_set(Component* component, Ecs* ecs)
 {
     ComponentPhysics* physics = ecs_component_get<ComponentPhysics>(ecs, component->id);
@@ -19,7 +20,7 @@ static void _component_copy_mouse_position_set(Component* component, Ecs* ecs)
 
     auto* quad = ecs_component_check<ComponentTextureQuad>(ecs, component->id);
     if (quad != nullptr && ecs->control != nullptr)
-        quad->color[3] = ecs->control->isSteering ? 0.0f : 1.0f;
+        quad->color[3] = ecs->control->isPointerHidden ? 0.0f : 1.0f;
 
     vec2 position;
     mouse_buffer_position_get(&ecs->input->mouse, BUFFER_CURSOR, ecs->renderer, &position);

@@ -15,5 +15,8 @@ inline constexpr f32 ENTITY_CURSOR_PULSATE_TIME_SCALE = 5.0f;
 
 // Adds the cursor; its top-left corner follows the mouse. Returns its id.
 EntityID entity_cursor_add(Ecs* ecs);
+// Puts the cursor on the mouse now, shown or hidden as its tick would: for the time the tick pass
+// stands still (a paused level). Quiet when `id` is gone.
+void entity_cursor_follow(Ecs* ecs, EntityID id);
 
 } // namespace pondwick

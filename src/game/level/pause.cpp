@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
+#include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_icon.h"
 #include "ecs/entities/entity_prompt.h"
 #include "ecs/entities/entity_text.h"
@@ -222,6 +223,10 @@ void level_pause_init(Level* level)
 void level_pause_tick(Level* level)
 {
     Game* game = level->game;
+    // The tick pass stands still while paused: the pointer follows the mouse from here, hidden
+    // while a controller or the keys drive the game.
+    if (level->isPaused)
+        entity_cursor_follow(&game->ecs, level->cursorID);
     _level_pause_music_tick(level);
     // Switching away from the window (focus lost, minimised) or pulling out the controller pauses as
     // P would; coming back does not unpause, and in that step P does not unpause either.
@@ -249,6 +254,7 @@ void level_pause(Level* level)
     level_center_text_clear(level);
     _level_pause_panel_add(level);
 
+    entity_cursor_follow(ecs, level->cursorID);
     // Every component stands still, timers included; drawing goes on.
     ecs->isFunctionDisabled[ECS_FUNCTION_TICK] = true;
     ecs->isFunctionDisabled[ECS_FUNCTION_UPDATE] = true;
