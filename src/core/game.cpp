@@ -47,7 +47,8 @@ void game_init(Game* game)
     save_load(&game->save, &progress);
     // Before the title is built, so that a saved mute keeps its music silent from the start.
     music_mute_set(progress.isMuted);
-    state_init(&game->state, game, STATE_TITLE, progress.levelData);
+    if (!state_init(&game->state, game, STATE_TITLE, progress.levelData))
+        _game_resource_fail(game);
 }
 
 bool game_steps_run(Game* game, GameStepFunction step)
@@ -70,17 +71,27 @@ bool game_step_sampled(Game* game)
 {
     control_tick(&game->control, &game->input);
     // The state machine may tear down the scene and build the next one before the pass.
-    state_tick(&game->state);
+    const StateStep step = state_tick(&game->state);
+    // A picture the scene needed could not be loaded: the game ends here, once the scene's step has
+    // returned, as a failed start-up does.
+    if (step == STATE_STEP_FAIL)
+        _game_resource_fail(game);
     // A scene built in this step sees no edge of it in its first tick pass.
     control_scene_settle(&game->control);
     ecs_tick(&game->ecs);
     // A closed window, or a quit confirmed on the title, ends the game after this step.
-    if (event_press(&game->input.event, EVENT_QUIT) || state_quit_check(&game->state))
+    if (event_press(&game->input.event, EVENT_QUIT) || step == STATE_STEP_QUIT)
         return false;
     game_fullscreen_tick(game);
     if (control_pressed(&game->control, CONTROL_MUTE))
         music_mute_set(!music_muted_check());
     return true;
+}
+
+void game_state_set(Game* game, StateType type)
+{
+    if (!_state_set(&game->state, type))
+        _game_resource_fail(game);
 }
 
 void game_fullscreen_tick(Game* game)

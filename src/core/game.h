@@ -54,12 +54,17 @@ using GameStepFunction = bool (*)(Game* game);
 // Returns false as soon as a step returns false (that step's 15 ms stay unconsumed).
 bool game_steps_run(Game* game, GameStepFunction step);
 // One fixed step: input, controls, state machine, registry tick, then the quit check;
-// returns false right there when the window's close request arrived in this step,
-// before the music toggle. Otherwise toggles the music on CONTROL_MUTE and returns true.
+// returns false right there when the window's close request arrived in this step, or the
+// player confirmed quitting on the title, before the music toggle. Otherwise toggles the music
+// on CONTROL_MUTE and returns true. A picture the state machine could not load ends the process
+// through _game_resource_fail right after the state machine's step.
 bool game_step(Game* game);
 // The part of game_step after the input sample (controls onwards), for callers that
 // write the Input record themselves.
 bool game_step_sampled(Game* game);
+// Switches the state machine to `type` at once; a picture the new scene cannot load ends the
+// process through _game_resource_fail.
+void game_state_set(Game* game, StateType type);
 // F11, or Alt with Enter, pressed this step: the window goes to desktop full screen or back.
 void game_fullscreen_tick(Game* game);
 // Draws and presents one frame: game_frame_compose, then the buffer swap.

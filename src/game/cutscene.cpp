@@ -239,13 +239,9 @@ static_assert(CUTSCENE_ONE.count == asset_story_scene_count(1) && CUTSCENE_TWO.c
 static_assert(CUTSCENE_ONE_SCENES[0].texture == TEXTURE_CUTSCENE_C01S01 &&
               CUTSCENE_FINAL_SCENES[12].texture == TEXTURE_CUTSCENE_C06S13);
 
-// Loads a story picture for showing; a picture that cannot be decoded ends the game the way a
-// broken file found at start-up does.
-void cutscene_picture_load(Game* game, u32 texture)
+bool cutscene_picture_load(Game* game, u32 texture)
 {
-    if (texture >= TEXTURE_COUNT || resource_texture_resident_set(&game->resources, texture))
-        return;
-    _game_resource_fail(game);
+    return texture >= TEXTURE_COUNT || resource_texture_resident_set(&game->resources, texture);
 }
 
 u32 cutscene_text_wrap(const Font* font, const char* text, f32 width, char* out, u64 size)
@@ -393,14 +389,15 @@ void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs)
 }
 
 // Starts the narration of the current scene and puts its picture on the sprite; the picture of
-// the scene before leaves memory.
-static void _cutscene_scene_show(Cutscene* cutscene)
+// the scene before leaves memory. Returns false when the picture could not be loaded.
+static bool _cutscene_scene_show(Cutscene* cutscene)
 {
     Ecs* ecs = &cutscene->game->ecs;
     const CutsceneScene* scene = &cutscene->info.scenes[cutscene->scene];
     if (cutscene->scene > 0 && cutscene->info.scenes[cutscene->scene - 1].texture < TEXTURE_COUNT)
         resource_texture_release(&cutscene->game->resources, cutscene->info.scenes[cutscene->scene - 1].texture);
-    cutscene_picture_load(cutscene->game, scene->texture);
+    if (!cutscene_picture_load(cutscene->game, scene->texture))
+        return false;
 
     // The narration's lines start at one left edge, the block centred under the picture and,
     // when shorter than three lines, on its plate above the prompts.
@@ -427,6 +424,7 @@ static void _cutscene_scene_show(Cutscene* cutscene)
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->spriteID);
     if (quad && scene->texture < TEXTURE_COUNT)
         quad->texture = &ecs->resources->textures[scene->texture];
+    return true;
 }
 
 // The mark follows the narration: shown while it is complete, gone while the next one types.
@@ -444,7 +442,7 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
         cutscene_continue_mark_tick(mark, ecs, cutscene->ticks);
 }
 
-void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
+bool cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
 {
     *cutscene = {};
     cutscene->game = game;
@@ -477,8 +475,8 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
     // A cutscene without scenes has nothing to show and is over at once.
     if (info.count == 0 || !info.scenes)
         cutscene->isFinished = true;
-    else
-        _cutscene_scene_show(cutscene);
+    else if (!_cutscene_scene_show(cutscene))
+        return false;
 
     // The skip hint stays solid white over its shadow for as long as it is shown: a hint that
     // fades from its first tick is grey on black, and hard to read, for most of its life.
@@ -489,12 +487,13 @@ void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
                                                         -1, CUTSCENE_SKIP_TEXT_TICKS);
     _cutscene_text_color_set(ecs, skipID, &CUTSCENE_CONTINUE_TEXT_COLOR);
     music_play(&resources->musics[MUSIC_CUTSCENE], true);
+    return true;
 }
 
-void cutscene_tick(Cutscene* cutscene)
+bool cutscene_tick(Cutscene* cutscene)
 {
     if (cutscene->isFinished)
-        return;
+        return true;
 
     Ecs* ecs = &cutscene->game->ecs;
     cutscene->ticks++;
@@ -508,9 +507,10 @@ void cutscene_tick(Cutscene* cutscene)
             cutscene->scene++;
             if (cutscene->scene >= cutscene->info.count) {
                 cutscene->isFinished = true;
-                return;
+                return true;
             }
-            _cutscene_scene_show(cutscene);
+            if (!_cutscene_scene_show(cutscene))
+                return false;
         }
     }
 
@@ -518,6 +518,7 @@ void cutscene_tick(Cutscene* cutscene)
         cutscene->isFinished = true;
 
     _cutscene_continue_mark_tick(cutscene);
+    return true;
 }
 
 void cutscene_free(Cutscene* cutscene)

@@ -17,10 +17,12 @@ struct CutsceneScene {
     const char* text;
 };
 
+// Loads a story picture (a cutscene's or an ending's) before it is shown. Returns false, with the
+// loader's and the resource's lines logged, when it cannot be decoded: the game must then end as a
+// failed start-up does.
+bool cutscene_picture_load(Game* game, u32 texture);
+
 // One cutscene: its scenes in the order they are shown.
-// Loads a story picture (a cutscene's or an ending's) before it is shown; ends the game through
-// the quit path, as a failed start-up does, when it cannot be decoded.
-void cutscene_picture_load(Game* game, u32 texture);
 
 struct CutsceneInfo {
     const CutsceneScene* scenes;
@@ -134,9 +136,11 @@ f32 cutscene_text_width_get(const Font* font, const char* text);
 u32 cutscene_text_wrap(const Font* font, const char* text, f32 width, char* out, u64 size);
 
 // Builds the cursor, picture, narration and skip hint, shows scene 0 and starts the music.
-void cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info);
+// Returns false when scene 0's picture could not be loaded.
+bool cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info);
 // A click on a fully shown narration moves on to the next scene; SPACE finishes the cutscene.
-void cutscene_tick(Cutscene* cutscene);
+// Returns false when the next scene's picture could not be loaded.
+bool cutscene_tick(Cutscene* cutscene);
 // Does nothing: the entities go with the state machine's registry clear.
 void cutscene_free(Cutscene* cutscene);
 

@@ -41,7 +41,7 @@ static EntityID _ending_text_add(Ecs* ecs, FontType font, const char* string, co
     return id;
 }
 
-void ending_init(Ending* ending, Game* game, u32 index)
+bool ending_init(Ending* ending, Game* game, u32 index)
 {
     *ending = {};
     ending->game = game;
@@ -69,11 +69,13 @@ void ending_init(Ending* ending, Game* game, u32 index)
     entity_panel_add(&ending->titlePanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z);
     entity_panel_add(&ending->titleShade, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z + 0.1f);
     ending->texture = ending_texture_get(index);
-    cutscene_picture_load(game, ending->texture);
+    if (!cutscene_picture_load(game, ending->texture))
+        return false;
     ending->backgroundID = entity_sprite_add(ecs, &resources->textures[ending->texture], BUFFER_BACKGROUND,
                                              ORIGIN_TOP_LEFT, &ENDING_BG_SIZE, &ENDING_BG_POSITION);
 
     music_play(&resources->musics[MUSIC_WIND], true);
+    return true;
 }
 
 void ending_tick(Ending* ending)

@@ -59,7 +59,8 @@ inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {1.0f, 0.95f, 0.86f, 1.0f};
 u32 ending_texture_get(u32 index);
 
 // Builds the cursor, "THE END", the tip, the continue mark and the picture of ending index (0, 1 or 2), starts the wind.
-void ending_init(Ending* ending, Game* game, u32 index);
+// Returns false when the picture could not be loaded.
+bool ending_init(Ending* ending, Game* game, u32 index);
 // A click finishes the ending; the state machine then returns to the title.
 void ending_tick(Ending* ending);
 // Does nothing: the entities go with the state machine's registry clear.

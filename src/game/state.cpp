@@ -119,7 +119,7 @@ static CutsceneInfo _state_cutscene_info_get(u32 type)
     }
 }
 
-void state_init(State* state, Game* game, StateType type, const LevelData* progress)
+bool state_init(State* state, Game* game, StateType type, const LevelData* progress)
 {
     std::memset(state, 0, sizeof(*state));
     state->game = game;
@@ -130,7 +130,7 @@ void state_init(State* state, Game* game, StateType type, const LevelData* progr
     }
     if (progress != nullptr)
         std::memcpy(state->levelData, progress, sizeof(state->levelData));
-    _state_set(state, type);
+    return _state_set(state, type);
 }
 
 void state_progress_save(State* state)
@@ -150,43 +150,44 @@ void state_free(State* state)
     ecs_clear(&state->game->ecs);
 }
 
-bool state_quit_check(const State* state)
-{
-    return state->type == STATE_TITLE && state->title.isQuit;
-}
-
-void state_tick(State* state)
+StateStep state_tick(State* state)
 {
     const u32 type = state->type;
+    bool isBuilt = true;
     if (type == STATE_TITLE) {
         title_tick(&state->title);
         if (state->title.isSelected)
-            _state_set(state, static_cast<StateType>(state->title.selectedIndex + STATE_CUTSCENE_ONE));
+            isBuilt = _state_set(state, static_cast<StateType>(state->title.selectedIndex + STATE_CUTSCENE_ONE));
+        else if (state->title.isQuit)
+            return STATE_STEP_QUIT;
     } else if (type >= STATE_CUTSCENE_ONE && type <= STATE_CUTSCENE_FIVE) {
-        cutscene_tick(&state->cutscene);
+        if (!cutscene_tick(&state->cutscene))
+            return STATE_STEP_FAIL;
         if (state->cutscene.isFinished)
-            _state_set(state, static_cast<StateType>(type + (STATE_LEVEL_ONE - STATE_CUTSCENE_ONE)));
+            isBuilt = _state_set(state, static_cast<StateType>(type + (STATE_LEVEL_ONE - STATE_CUTSCENE_ONE)));
     } else if (type == STATE_CUTSCENE_FINAL) {
-        cutscene_tick(&state->cutscene);
+        if (!cutscene_tick(&state->cutscene))
+            return STATE_STEP_FAIL;
         if (state->cutscene.isFinished)
-            _state_set(state, _state_ending_type_get(state->levelData, LEVEL_COUNT));
+            isBuilt = _state_set(state, _state_ending_type_get(state->levelData, LEVEL_COUNT));
     } else if (_state_is_ending(type)) {
         ending_tick(&state->ending);
         if (state->ending.isFinished)
-            _state_set(state, STATE_TITLE);
+            isBuilt = _state_set(state, STATE_TITLE);
     } else if (_state_is_level(type)) {
-        _state_level_tick(state, type - STATE_LEVEL_ONE);
+        isBuilt = _state_level_tick(state, type - STATE_LEVEL_ONE);
     }
+    return isBuilt ? STATE_STEP_CONTINUE : STATE_STEP_FAIL;
 }
 
-void _state_set(State* state, StateType type)
+bool _state_set(State* state, StateType type)
 {
     Game* game = state->game;
     // Every scene after the title may show the levels' large pictures, decoded while the title ran;
-    // one that could not be decoded ends the game as a broken file found at start-up does.
-    if (type != STATE_TITLE && !resource_textures_decoded_upload(&game->resources)) {
-        _game_resource_fail(game);
-    }
+    // one that could not be decoded ends the game as a broken file found at start-up does. The
+    // scene being left stays whole for the quit path.
+    if (type != STATE_TITLE && !resource_textures_decoded_upload(&game->resources))
+        return false;
 
     _state_scene_free(state);
     ecs_clear(&game->ecs);
@@ -203,17 +204,18 @@ void _state_set(State* state, StateType type)
     if (type == STATE_TITLE) {
         title_init(&state->title, game, state->levelData, LEVEL_COUNT);
     } else if (_state_is_cutscene(type)) {
-        cutscene_init(&state->cutscene, game, _state_cutscene_info_get(type));
+        return cutscene_init(&state->cutscene, game, _state_cutscene_info_get(type));
     } else if (_state_is_ending(type)) {
-        ending_init(&state->ending, game, type - STATE_ENDING_OK);
+        return ending_init(&state->ending, game, type - STATE_ENDING_OK);
     } else if (_state_is_level(type)) {
         const u32 index = type - STATE_LEVEL_ONE;
         const LevelSettings settings = LEVEL_SETTINGS[index];
         level_init(&state->level, game, &settings, index);
     }
+    return true;
 }
 
-void _state_level_tick(State* state, u32 levelIndex)
+bool _state_level_tick(State* state, u32 levelIndex)
 {
     Level* level = &state->level;
     const Control* control = &state->game->control;
@@ -224,26 +226,24 @@ void _state_level_tick(State* state, u32 levelIndex)
         // Read both before acting: a retry rebuilds the level, and the exit is still honoured after it.
         const bool isRetry = control_released(control, CONTROL_RETRY);
         const bool isExit = control_released(control, CONTROL_EXIT);
-        if (isRetry)
-            _state_set(state, state->type);
+        if (isRetry && !_state_set(state, state->type))
+            return false;
         if (isExit) {
             level_unpause(level);
-            _state_set(state, STATE_TITLE);
+            return _state_set(state, STATE_TITLE);
         }
-        if (isRetry || isExit)
-            return;
+        if (isRetry)
+            return true;
     }
 
     if (!level->isDone)
-        return;
+        return true;
 
     _state_level_record(state, levelIndex, level);
     state_progress_save(state);
-    if (level->isPassed && levelIndex == LEVEL_COUNT - 1) {
-        _state_set(state, STATE_CUTSCENE_FINAL);
-        return;
-    }
-    _state_set(state, STATE_TITLE);
+    if (level->isPassed && levelIndex == LEVEL_COUNT - 1)
+        return _state_set(state, STATE_CUTSCENE_FINAL);
+    return _state_set(state, STATE_TITLE);
 }
 
 void _state_level_record(State* state, u32 levelIndex, const Level* level)

@@ -32,6 +32,13 @@ enum StateType : u32 {
     STATE_COUNT
 };
 
+// What one step of the state machine asks of the program running it.
+enum StateStep : u32 {
+    STATE_STEP_CONTINUE = 0, // go on: the scene runs on, or the next one was built in this step
+    STATE_STEP_QUIT,         // the player chose to quit on the title: close the game, keeping the progress
+    STATE_STEP_FAIL,         // a picture the next scene needs could not be loaded: end the game as a failure
+};
+
 struct State {
     Game* game;
     StateType type;
@@ -49,21 +56,22 @@ struct State {
 extern const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT];
 
 // Zeroes the record, takes `progress` (LEVEL_COUNT entries; null for the initial progress:
-// level 1 open, the rest locked) and builds `type`.
-void state_init(State* state, Game* game, StateType type, const LevelData* progress = nullptr);
+// level 1 open, the rest locked) and builds `type`. Returns false when a picture the scene needs
+// could not be loaded (the record is then ready for state_free).
+bool state_init(State* state, Game* game, StateType type, const LevelData* progress = nullptr);
 // Writes the progress and the mute setting to the save file (nothing when saving is off).
 void state_progress_save(State* state);
 // Frees the current scene and empties the registry.
 void state_free(State* state);
-// True once the player has answered yes to quitting on the title: the game then closes through
-// its quit path, which saves the progress.
-bool state_quit_check(const State* state);
-// One fixed step: the current scene's step and its transitions.
-void state_tick(State* state);
-// Tears down the current scene and builds `type` at once.
-void _state_set(State* state, StateType type);
+// One fixed step: the current scene's step and its transitions. Never ends the process: a quit
+// the player confirmed on the title, or a picture that could not be loaded, is handed back.
+StateStep state_tick(State* state);
+// Tears down the current scene and builds `type` at once. Returns false, logging why, when a
+// picture the new scene needs could not be loaded (the record is then ready for state_free).
+bool _state_set(State* state, StateType type);
 // A level state's step: retry and exit from the pause, recording the result when it is done.
-void _state_level_tick(State* state, u32 levelIndex);
+// Returns false when the scene it switched to could not be built.
+bool _state_level_tick(State* state, u32 levelIndex);
 // Keeps a finished attempt when it is the level's best and unlocks the next level when passed.
 void _state_level_record(State* state, u32 levelIndex, const Level* level);
 // The ending earned by the sum of all five level statuses.

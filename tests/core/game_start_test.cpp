@@ -3,6 +3,9 @@
 #include "core/game_global.h"
 #include "game/state.h"
 #include "support/damage.h"
+#include "support/game_driver.h"
+
+#include <SDL2/SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,10 +69,24 @@ namespace {
 // A damaged picture (see the tests below) and what the game must make of it.
 struct DamagedPicture {
     const char* picture;
-    bool isFoundAtStart; // false: found when the title is left
+    bool isFoundAtStart; // false: found once the title is up, by `play`
     const char* reason;  // how the loader's line goes on after the bar
     void (*damage)(std::vector<u8>* png);
+    void (*play)(); // what is done once the title is up; null: level 1 is chosen
 };
+
+// Zeroes the pixel data past each IDAT chunk's stream header and makes the checksums good again:
+// the file looks whole, and only decoding it finds the damage.
+void _damage_pixels_zero(std::vector<u8>* png)
+{
+    for (u64 chunk : damage_png_chunks_get(*png))
+        if (std::memcmp(&(*png)[chunk + 4], "IDAT", 4) == 0) {
+            const u64 length = ((u64)(*png)[chunk] << 24) | ((u64)(*png)[chunk + 1] << 16) |
+                               ((u64)(*png)[chunk + 2] << 8) | (*png)[chunk + 3];
+            std::fill(png->begin() + (long)(chunk + 8 + 2), png->begin() + (long)(chunk + 8 + length), 0);
+            damage_png_chunk_crc_set(png, chunk);
+        }
+}
 
 // Starts the game on a copy of res/ with the picture damaged and, if the title comes up, leaves it.
 // The game must end with the loader's, the resource's and the exit lines (a reason after the bar,
@@ -102,7 +119,10 @@ void _damaged_picture_check(const DamagedPicture& c)
             game_init(&game);
             std::printf("[TEST] The title is up\n");
             std::fflush(stdout);
-            _state_set(&game.state, STATE_CUTSCENE_ONE);
+            if (c.play != nullptr)
+                c.play();
+            else
+                game_state_set(&game, STATE_CUTSCENE_ONE);
             _exit(3); // the scene must not be built
         },
         ::testing::ExitedWithCode(1), "");
@@ -141,13 +161,14 @@ TEST(GameStart, AStoryPictureWithBytesDoubledEndsStartUpWithStatusOne)
                                 const long middle = (long)png->size() / 2;
                                 const std::vector<u8> copy(png->begin() + middle, png->begin() + middle + 5000);
                                 png->insert(png->begin() + middle, copy.begin(), copy.end());
-                            }});
+                            },
+                            nullptr});
 }
 
 TEST(GameStart, ACutLevelPictureEndsStartUpWithStatusOne)
 {
     _damaged_picture_check(
-        {"res/gfx/gamePlane.png", true, "Damaged picture: chunk ", [](std::vector<u8>* png) { png->resize(200); }});
+        {"res/gfx/gamePlane.png", true, "Damaged picture: chunk ", [](std::vector<u8>* png) { png->resize(200); }, nullptr});
 }
 
 // Damage made to look whole (checksums made good) is met by the decoder: for a level's large
@@ -155,15 +176,20 @@ TEST(GameStart, ACutLevelPictureEndsStartUpWithStatusOne)
 // with the decoder's reason.
 TEST(GameStart, ALevelPictureThatCannotBeDecodedEndsTheGameWithStatusOneWhenTheTitleIsLeft)
 {
-    _damaged_picture_check({"res/gfx/gamePlane.png", false, "", [](std::vector<u8>* png) {
-                                for (u64 chunk : damage_png_chunks_get(*png))
-                                    if (std::memcmp(&(*png)[chunk + 4], "IDAT", 4) == 0) {
-                                        const u64 length = ((u64)(*png)[chunk] << 24) | ((u64)(*png)[chunk + 1] << 16) |
-                                                           ((u64)(*png)[chunk + 2] << 8) | (*png)[chunk + 3];
-                                        std::fill(png->begin() + (long)(chunk + 8 + 2),
-                                                  png->begin() + (long)(chunk + 8 + length), 0);
-                                        damage_png_chunk_crc_set(png, chunk);
-                                    }
+    _damaged_picture_check({"res/gfx/gamePlane.png", false, "", _damage_pixels_zero, nullptr});
+}
+
+// A story picture after the first is loaded by the cutscene's own step when the player moves on.
+// The step hands the failure back and the game ends through the same path, with status 1.
+TEST(GameStart, AStoryPictureThatCannotBeDecodedEndsTheGameWithStatusOneWhenItsSceneComes)
+{
+    _damaged_picture_check({"res/gfx/cutscene/c01s02.png", false, "", _damage_pixels_zero, [] {
+                                game_state_set(&game, STATE_CUTSCENE_ONE);
+                                // The first click completes the narration, the next one moves on.
+                                for (u32 click = 0; click < 4; click++) {
+                                    game_fixture_click(SDL_BUTTON_LEFT);
+                                    game_fixture_step(5);
+                                }
                             }});
 }
 

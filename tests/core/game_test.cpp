@@ -4,10 +4,16 @@
 
 #include "ecs/components/component_timer.h"
 #include "engine/music.h"
+#include "game/save.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <unistd.h>
 
 namespace pondwick {
@@ -237,6 +243,58 @@ TEST_F(GameTest, CloseRequestInTheLoopEndsTheProcessBeforeAnyDraw)
                 game_loop(g);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The title only reports the quit the player confirmed; the loop ends the process through the
+// quit path, which keeps the progress: status 0, and the save file holds what was played.
+TEST_F(GameTest, AQuitConfirmedOnTheTitleEndsTheProcessThroughTheLoopWithTheProgressSaved)
+{
+    game_fixture_state_set(STATE_TITLE);
+    game_fixture_step(1);
+    // The dying game saves into a folder of its own, found again by the death test's new process
+    // through the environment: ending, the process removes the fixture's progress folder.
+    constexpr const char* FOLDER_VARIABLE = "PONDWICK_TEST_LOOP_QUIT_DIR";
+    std::string folder = std::getenv(FOLDER_VARIABLE) ? std::getenv(FOLDER_VARIABLE) : "";
+    if (folder.empty()) {
+        char made[] = "/tmp/pondwick-loop-quit-XXXXXX";
+        ASSERT_NE(mkdtemp(made), nullptr);
+        folder = made;
+        setenv(FOLDER_VARIABLE, made, 1);
+    }
+    const auto quit = [&] {
+        Game* g = game_fixture_game();
+        setenv(SAVE_DATA_DIR_VARIABLE, folder.c_str(), 1);
+        save_free(&g->save);
+        save_init(&g->save);
+        g->state.levelData[1] = {LEVEL_STATUS_SILVER, 4321, 333};
+        game_fixture_key_tap(SDL_SCANCODE_ESCAPE);
+        if (!g->state.title.isQuitAsked)
+            _exit(4);
+        // ENTER answers the question in the loop's own input sample.
+        game_fixture_key_quick_tap(SDL_SCANCODE_RETURN);
+        g->tick = {};
+        g->tick.clock = fake_clock;
+        fakeNow = 1000;
+        game_loop(g); // the first pass only starts the clock
+        for (int pass = 0; pass < 10; pass++) {
+            fakeNow += 100;
+            game_loop(g);
+        }
+        _exit(3); // the answer did not close the game
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");
+    std::filesystem::create_directories(game_fixture_data_dir_get());
+
+    std::ifstream file(folder + "/" + SAVE_FILE_NAME);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(folder);
+    unsetenv(FOLDER_VARIABLE);
+    SaveData saved;
+    ASSERT_EQ(save_parse(text.c_str(), text.size(), &saved, nullptr), SAVE_PARSE_OK) << text;
+    EXPECT_EQ(saved.levelData[1].status, LEVEL_STATUS_SILVER);
+    EXPECT_EQ(saved.levelData[1].time, 4321);
+    EXPECT_EQ(saved.levelData[1].score, 333);
 }
 
 } // namespace pondwick

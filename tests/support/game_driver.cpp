@@ -267,7 +267,7 @@ void game_fixture_pad_button_tap(u32 button, u32 heldSteps)
 
 void game_fixture_state_set(StateType type)
 {
-    _state_set(&game.state, type);
+    game_state_set(&game, type);
 }
 
 void game_fixture_frame_draw()

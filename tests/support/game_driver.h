@@ -78,7 +78,7 @@ void game_fixture_pad_axis_set(u32 axis, f32 value);
 // seen the release (the steps are one more each way, as the values arrive a step late).
 void game_fixture_pad_button_tap(u32 button, u32 heldSteps = 1);
 
-// Switches the state machine to `type` at once (state's own _state_set).
+// Switches the state machine to `type` at once (the game's own game_state_set).
 void game_fixture_state_set(StateType type);
 // Draws one frame into the window's back buffer (everything but the swap).
 void game_fixture_frame_draw();
