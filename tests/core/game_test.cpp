@@ -4,15 +4,11 @@
 
 #include "ecs/components/component_timer.h"
 #include "engine/music.h"
-#include "game/save.h"
+#include "support/death_save.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -251,16 +247,9 @@ TEST_F(GameTest, AQuitConfirmedOnTheTitleEndsTheProcessThroughTheLoopWithTheProg
 {
     game_fixture_state_set(STATE_TITLE);
     game_fixture_step(1);
-    // The dying game saves into a folder of its own, found again by the death test's new process
-    // through the environment: ending, the process removes the fixture's progress folder.
     constexpr const char* FOLDER_VARIABLE = "PONDWICK_TEST_LOOP_QUIT_DIR";
-    std::string folder = std::getenv(FOLDER_VARIABLE) ? std::getenv(FOLDER_VARIABLE) : "";
-    if (folder.empty()) {
-        char made[] = "/tmp/pondwick-loop-quit-XXXXXX";
-        ASSERT_NE(mkdtemp(made), nullptr);
-        folder = made;
-        setenv(FOLDER_VARIABLE, made, 1);
-    }
+    const std::string folder = death_save_folder_get(FOLDER_VARIABLE);
+    ASSERT_FALSE(folder.empty());
     const auto quit = [&] {
         Game* g = game_fixture_game();
         setenv(SAVE_DATA_DIR_VARIABLE, folder.c_str(), 1);
@@ -284,14 +273,8 @@ TEST_F(GameTest, AQuitConfirmedOnTheTitleEndsTheProcessThroughTheLoopWithTheProg
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");
-    std::filesystem::create_directories(game_fixture_data_dir_get());
-
-    std::ifstream file(folder + "/" + SAVE_FILE_NAME);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::filesystem::remove_all(folder);
-    unsetenv(FOLDER_VARIABLE);
     SaveData saved;
-    ASSERT_EQ(save_parse(text.c_str(), text.size(), &saved, nullptr), SAVE_PARSE_OK) << text;
+    ASSERT_TRUE(death_save_take(folder, FOLDER_VARIABLE, &saved));
     EXPECT_EQ(saved.levelData[1].status, LEVEL_STATUS_SILVER);
     EXPECT_EQ(saved.levelData[1].time, 4321);
     EXPECT_EQ(saved.levelData[1].score, 333);

@@ -1,5 +1,6 @@
 // The title screen inside the running game: level buttons, their icons and data texts, selection.
 
+#include "support/death_save.h"
 #include "support/game_fixture.h"
 
 #include "ecs/components/component_atlas.h"
@@ -200,17 +201,9 @@ TEST_F(TitleTest, QuittingFromTheTitleAsksFirstThenSavesAndExitsWithStatusZero)
     EXPECT_FALSE(state()->title.isQuitAsked);
     EXPECT_EQ(state()->type, STATE_TITLE);
 
-    // The quitting game saves into a folder of its own: ending, the process also removes the
-    // fixture's progress folder, which is made again afterwards. The death test runs this body
-    // again in a new process, which finds the folder through the environment.
     constexpr const char* FOLDER_VARIABLE = "PONDWICK_TEST_QUIT_DIR";
-    std::string folder = std::getenv(FOLDER_VARIABLE) ? std::getenv(FOLDER_VARIABLE) : "";
-    if (folder.empty()) {
-        char made[] = "/tmp/pondwick-quit-XXXXXX";
-        ASSERT_NE(mkdtemp(made), nullptr);
-        folder = made;
-        setenv(FOLDER_VARIABLE, made, 1);
-    }
+    const std::string folder = death_save_folder_get(FOLDER_VARIABLE);
+    ASSERT_FALSE(folder.empty());
     const auto quit = [&] {
         setenv(SAVE_DATA_DIR_VARIABLE, folder.c_str(), 1);
         save_free(&g()->save);
@@ -224,14 +217,8 @@ TEST_F(TitleTest, QuittingFromTheTitleAsksFirstThenSavesAndExitsWithStatusZero)
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(quit(), ::testing::ExitedWithCode(0), "");
-    std::filesystem::create_directories(game_fixture_data_dir_get());
-
-    std::ifstream file(folder + "/" + SAVE_FILE_NAME);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::filesystem::remove_all(folder);
-    unsetenv(FOLDER_VARIABLE);
     SaveData saved;
-    ASSERT_EQ(save_parse(text.c_str(), text.size(), &saved, nullptr), SAVE_PARSE_OK) << text;
+    ASSERT_TRUE(death_save_take(folder, FOLDER_VARIABLE, &saved));
     EXPECT_EQ(saved.levelData[0].status, LEVEL_STATUS_GOLD);
     EXPECT_EQ(saved.levelData[0].time, 5010);
     EXPECT_EQ(saved.levelData[0].score, 412);
