@@ -47,7 +47,8 @@ void game_init(Game* game)
     save_load(&game->save, &progress);
     // Before the title is built, so that a saved mute keeps its music silent from the start.
     music_mute_set(progress.isMuted);
-    if (!state_init(&game->state, game, STATE_TITLE, progress.levelData))
+    const SceneContext context = {&game->ecs, &game->save};
+    if (!state_init(&game->state, &context, STATE_TITLE, progress.levelData))
         _game_resource_fail(game);
 }
 
@@ -205,7 +206,7 @@ void _game_quit(Game* game)
 void _game_exit(Game* game, s32 status)
 {
     // A state machine that never started (start-up failed) has no progress to keep.
-    if (game->state.game != nullptr)
+    if (game->state.context.ecs != nullptr)
         state_progress_save(&game->state);
     state_free(&game->state);
     ecs_free(&game->ecs);

@@ -1,9 +1,9 @@
 #include "game/cutscene.h"
 
-#include "core/game.h"
 #include "ecs/components/component_dialogue.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_dialogue.h"
 #include "ecs/entities/entity_icon.h"
@@ -239,9 +239,9 @@ static_assert(CUTSCENE_ONE.count == asset_story_scene_count(1) && CUTSCENE_TWO.c
 static_assert(CUTSCENE_ONE_SCENES[0].texture == TEXTURE_CUTSCENE_C01S01 &&
               CUTSCENE_FINAL_SCENES[12].texture == TEXTURE_CUTSCENE_C06S13);
 
-bool cutscene_picture_load(Game* game, u32 texture)
+bool cutscene_picture_load(Ecs* ecs, u32 texture)
 {
-    return texture >= TEXTURE_COUNT || resource_texture_resident_set(&game->resources, texture);
+    return texture >= TEXTURE_COUNT || resource_texture_resident_set(ecs->resources, texture);
 }
 
 u32 cutscene_text_wrap(const Font* font, const char* text, f32 width, char* out, u64 size)
@@ -392,11 +392,11 @@ void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs)
 // the scene before leaves memory. Returns false when the picture could not be loaded.
 static bool _cutscene_scene_show(Cutscene* cutscene)
 {
-    Ecs* ecs = &cutscene->game->ecs;
+    Ecs* ecs = cutscene->ecs;
     const CutsceneScene* scene = &cutscene->info.scenes[cutscene->scene];
     if (cutscene->scene > 0 && cutscene->info.scenes[cutscene->scene - 1].texture < TEXTURE_COUNT)
-        resource_texture_release(&cutscene->game->resources, cutscene->info.scenes[cutscene->scene - 1].texture);
-    if (!cutscene_picture_load(cutscene->game, scene->texture))
+        resource_texture_release(cutscene->ecs->resources, cutscene->info.scenes[cutscene->scene - 1].texture);
+    if (!cutscene_picture_load(cutscene->ecs, scene->texture))
         return false;
 
     // The narration's lines start at one left edge, the block centred under the picture and,
@@ -430,7 +430,7 @@ static bool _cutscene_scene_show(Cutscene* cutscene)
 // The mark follows the narration: shown while it is complete, gone while the next one types.
 static void _cutscene_continue_mark_tick(Cutscene* cutscene)
 {
-    Ecs* ecs = &cutscene->game->ecs;
+    Ecs* ecs = cutscene->ecs;
     auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     const bool isComplete = dialogue && dialogue->isFinished;
     CutsceneContinueMark* mark = &cutscene->continueMark;
@@ -442,10 +442,10 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
         cutscene_continue_mark_tick(mark, ecs, cutscene->ticks);
 }
 
-bool cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
+bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
 {
     *cutscene = {};
-    cutscene->game = game;
+    cutscene->ecs = ecs;
     cutscene->info = info;
     cutscene->isFinished = false;
     cutscene->scene = 0;
@@ -453,7 +453,6 @@ bool cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info)
     entity_panel_none_set(&cutscene->frame);
     entity_panel_none_set(&cutscene->narrationPanel);
 
-    Ecs* ecs = &game->ecs;
     Resources* resources = ecs->resources;
 
     cutscene_pointer_add(&cutscene->pointer, ecs);
@@ -495,7 +494,7 @@ bool cutscene_tick(Cutscene* cutscene)
     if (cutscene->isFinished)
         return true;
 
-    Ecs* ecs = &cutscene->game->ecs;
+    Ecs* ecs = cutscene->ecs;
     cutscene->ticks++;
     cutscene_pointer_tick(&cutscene->pointer, ecs);
 
@@ -523,11 +522,11 @@ bool cutscene_tick(Cutscene* cutscene)
 
 void cutscene_free(Cutscene* cutscene)
 {
-    if (cutscene->game == nullptr || cutscene->info.scenes == nullptr)
+    if (cutscene->ecs == nullptr || cutscene->info.scenes == nullptr)
         return;
     for (u64 i = 0; i < cutscene->info.count; i++)
         if (cutscene->info.scenes[i].texture < TEXTURE_COUNT)
-            resource_texture_release(&cutscene->game->resources, cutscene->info.scenes[i].texture);
+            resource_texture_release(cutscene->ecs->resources, cutscene->info.scenes[i].texture);
 }
 
 } // namespace pondwick

@@ -8,7 +8,6 @@
 
 namespace pondwick {
 
-struct Game;
 struct Font;
 
 // One scene: the picture's texture id and its narration.
@@ -20,7 +19,7 @@ struct CutsceneScene {
 // Loads a story picture (a cutscene's or an ending's) before it is shown. Returns false, with the
 // loader's and the resource's lines logged, when it cannot be decoded: the game must then end as a
 // failed start-up does.
-bool cutscene_picture_load(Game* game, u32 texture);
+bool cutscene_picture_load(Ecs* ecs, u32 texture);
 
 // One cutscene: its scenes in the order they are shown.
 
@@ -51,7 +50,7 @@ void cutscene_pointer_tick(CutscenePointer* pointer, Ecs* ecs);
 
 // The scene record of a cutscene state; the state machine reads isFinished.
 struct Cutscene {
-    Game* game;
+    Ecs* ecs;
     EntityID dialogueID;
     EntityID spriteID;
     CutsceneInfo info;
@@ -137,7 +136,7 @@ u32 cutscene_text_wrap(const Font* font, const char* text, f32 width, char* out,
 
 // Builds the cursor, picture, narration and skip hint, shows scene 0 and starts the music.
 // Returns false when scene 0's picture could not be loaded.
-bool cutscene_init(Cutscene* cutscene, Game* game, CutsceneInfo info);
+bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info);
 // A click on a fully shown narration moves on to the next scene; SPACE finishes the cutscene.
 // Returns false when the next scene's picture could not be loaded.
 bool cutscene_tick(Cutscene* cutscene);

@@ -1,7 +1,7 @@
 #include "game/ending.h"
 
-#include "core/game.h"
 #include "ecs/components/component_text.h"
+#include "ecs/ecs.h"
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_text.h"
@@ -41,16 +41,15 @@ static EntityID _ending_text_add(Ecs* ecs, FontType font, const char* string, co
     return id;
 }
 
-bool ending_init(Ending* ending, Game* game, u32 index)
+bool ending_init(Ending* ending, Ecs* ecs, u32 index)
 {
     *ending = {};
-    ending->game = game;
+    ending->ecs = ecs;
 
     // Only 0, 1 and 2 exist; anything larger shows the best ending rather than reading past the tables.
     if (index >= ENDING_COUNT)
         index = ENDING_COUNT - 1;
 
-    Ecs* ecs = &game->ecs;
     Resources* resources = ecs->resources;
 
     cutscene_pointer_add(&ending->pointer, ecs);
@@ -69,7 +68,7 @@ bool ending_init(Ending* ending, Game* game, u32 index)
     entity_panel_add(&ending->titlePanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z);
     entity_panel_add(&ending->titleShade, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z + 0.1f);
     ending->texture = ending_texture_get(index);
-    if (!cutscene_picture_load(game, ending->texture))
+    if (!cutscene_picture_load(ecs, ending->texture))
         return false;
     ending->backgroundID = entity_sprite_add(ecs, &resources->textures[ending->texture], BUFFER_BACKGROUND,
                                              ORIGIN_TOP_LEFT, &ENDING_BG_SIZE, &ENDING_BG_POSITION);
@@ -83,16 +82,16 @@ void ending_tick(Ending* ending)
     if (ending->isFinished)
         return;
     ending->ticks++;
-    cutscene_pointer_tick(&ending->pointer, &ending->game->ecs);
-    cutscene_continue_mark_tick(&ending->continueMark, &ending->game->ecs, ending->ticks);
-    if (control_confirm_released(ending->game->ecs.control))
+    cutscene_pointer_tick(&ending->pointer, ending->ecs);
+    cutscene_continue_mark_tick(&ending->continueMark, ending->ecs, ending->ticks);
+    if (control_confirm_released(ending->ecs->control))
         ending->isFinished = true;
 }
 
 void ending_free(Ending* ending)
 {
-    if (ending->game != nullptr)
-        resource_texture_release(&ending->game->resources, ending->texture);
+    if (ending->ecs != nullptr)
+        resource_texture_release(ending->ecs->resources, ending->texture);
 }
 
 } // namespace pondwick

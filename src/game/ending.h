@@ -7,11 +7,9 @@
 
 namespace pondwick {
 
-struct Game;
-
 // The scene record of an ending state; the state machine reads isFinished.
 struct Ending {
-    Game* game;
+    Ecs* ecs;
     EntityID endTextID;
     EntityID tipTextID;
     EntityID backgroundID;
@@ -60,7 +58,7 @@ u32 ending_texture_get(u32 index);
 
 // Builds the cursor, "THE END", the tip, the continue mark and the picture of ending index (0, 1 or 2), starts the wind.
 // Returns false when the picture could not be loaded.
-bool ending_init(Ending* ending, Game* game, u32 index);
+bool ending_init(Ending* ending, Ecs* ecs, u32 index);
 // A click finishes the ending; the state machine then returns to the title.
 void ending_tick(Ending* ending);
 // Does nothing: the entities go with the state machine's registry clear.

@@ -1,6 +1,5 @@
 #include "game/state.h"
 
-#include "core/game.h" // the Game record: registry, controls, post-processing
 #include "ecs/ecs.h"
 #include "engine/control.h"
 #include "engine/log.h"
@@ -119,10 +118,12 @@ static CutsceneInfo _state_cutscene_info_get(u32 type)
     }
 }
 
-bool state_init(State* state, Game* game, StateType type, const LevelData* progress)
+bool state_init(State* state, const SceneContext* context, StateType type, const LevelData* progress)
 {
+    // Taken before the record is zeroed: a restart may pass the state's own context.
+    const SceneContext kept = *context;
     std::memset(state, 0, sizeof(*state));
-    state->game = game;
+    state->context = kept;
     for (u32 i = 0; i < LEVEL_COUNT; i++) {
         state->levelData[i].status = i == 0 ? LEVEL_STATUS_UNLOCKED : LEVEL_STATUS_LOCKED;
         state->levelData[i].time = -1;
@@ -138,16 +139,16 @@ void state_progress_save(State* state)
     SaveData data;
     std::memcpy(data.levelData, state->levelData, sizeof(data.levelData));
     data.isMuted = music_muted_check();
-    save_write(&state->game->save, &data);
+    save_write(state->context.save, &data);
 }
 
 void state_free(State* state)
 {
     // A state machine that never started (start-up failed before state_init) owns nothing.
-    if (!state->game)
+    if (state->context.ecs == nullptr)
         return;
     _state_scene_free(state);
-    ecs_clear(&state->game->ecs);
+    ecs_clear(state->context.ecs);
 }
 
 StateStep state_tick(State* state)
@@ -182,35 +183,35 @@ StateStep state_tick(State* state)
 
 bool _state_set(State* state, StateType type)
 {
-    Game* game = state->game;
+    Ecs* ecs = state->context.ecs;
     // Every scene after the title may show the levels' large pictures, decoded while the title ran;
     // one that could not be decoded ends the game as a broken file found at start-up does. The
     // scene being left stays whole for the quit path.
-    if (type != STATE_TITLE && !resource_textures_decoded_upload(&game->resources))
+    if (type != STATE_TITLE && !resource_textures_decoded_upload(ecs->resources))
         return false;
 
     _state_scene_free(state);
-    ecs_clear(&game->ecs);
+    ecs_clear(ecs);
     // A new scene runs every component, whatever a paused level left switched off.
-    for (bool& isDisabled : game->ecs.isFunctionDisabled)
+    for (bool& isDisabled : ecs->isFunctionDisabled)
         isDisabled = false;
     state->type = type;
     // What the player still holds, or lets go of in this step, belongs to the scene just left.
-    control_scene_start(&game->control);
+    control_scene_start(ecs->control);
 
     for (u32 i = 0; i < BUFFER_COUNT; i++)
-        postprocessing_init(&game->postprocessing[i], &OPAQUE, &TRANSPARENT);
+        postprocessing_init(&ecs->postprocessing[i], &OPAQUE, &TRANSPARENT);
 
     if (type == STATE_TITLE) {
-        title_init(&state->title, game, state->levelData, LEVEL_COUNT);
+        title_init(&state->title, &state->context, state->levelData, LEVEL_COUNT);
     } else if (_state_is_cutscene(type)) {
-        return cutscene_init(&state->cutscene, game, _state_cutscene_info_get(type));
+        return cutscene_init(&state->cutscene, ecs, _state_cutscene_info_get(type));
     } else if (_state_is_ending(type)) {
-        return ending_init(&state->ending, game, type - STATE_ENDING_OK);
+        return ending_init(&state->ending, ecs, type - STATE_ENDING_OK);
     } else if (_state_is_level(type)) {
         const u32 index = type - STATE_LEVEL_ONE;
         const LevelSettings settings = LEVEL_SETTINGS[index];
-        level_init(&state->level, game, &settings, index);
+        level_init(&state->level, ecs, &settings, index, &state->levelData[index]);
     }
     return true;
 }
@@ -218,7 +219,7 @@ bool _state_set(State* state, StateType type)
 bool _state_level_tick(State* state, u32 levelIndex)
 {
     Level* level = &state->level;
-    const Control* control = &state->game->control;
+    const Control* control = state->context.ecs->control;
 
     level_tick(level);
 

@@ -8,10 +8,9 @@
 #include "game/ending.h"
 #include "game/level/level.h"
 #include "game/progress.h" // LevelData, LEVEL_COUNT
+#include "game/scene_context.h"
 
 namespace pondwick {
-
-struct Game;
 
 enum StateType : u32 {
     STATE_TITLE = 0,
@@ -40,7 +39,7 @@ enum StateStep : u32 {
 };
 
 struct State {
-    Game* game;
+    SceneContext context; // null registry until state_init
     StateType type;
     LevelData levelData[LEVEL_COUNT];
     // Only the current state's record is alive.
@@ -58,7 +57,7 @@ extern const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT];
 // Zeroes the record, takes `progress` (LEVEL_COUNT entries; null for the initial progress:
 // level 1 open, the rest locked) and builds `type`. Returns false when a picture the scene needs
 // could not be loaded (the record is then ready for state_free).
-bool state_init(State* state, Game* game, StateType type, const LevelData* progress = nullptr);
+bool state_init(State* state, const SceneContext* context, StateType type, const LevelData* progress = nullptr);
 // Writes the progress and the mute setting to the save file (nothing when saving is off).
 void state_progress_save(State* state);
 // Frees the current scene and empties the registry.

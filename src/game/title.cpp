@@ -1,6 +1,5 @@
 #include "game/title.h"
 
-#include "core/game.h"
 #include "ecs/components/component_button.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
@@ -23,6 +22,8 @@
 #include "engine/time.h"
 #include "engine/vector.h"
 #include "game/cutscene.h" // cutscene_text_width_get
+#include "game/save.h"
+#include "game/scene_context.h"
 #include "game/state.h"    // LevelData
 #include "game/title_layout.h"
 #include "game/title_notice.h"
@@ -166,16 +167,18 @@ static EntityID _title_corner_text_add(Ecs* ecs, const char* string, f32 y)
 static bool _title_text_hit_check(Title* title, EntityID id, const vec2 mouse)
 {
     vec4 rect;
-    _title_text_rect_get(&title->game->ecs, id, 8.0f, 6.0f, rect);
+    _title_text_rect_get(title->ecs, id, 8.0f, 6.0f, rect);
     return mouse[0] >= rect[0] && mouse[0] < rect[0] + rect[2] && mouse[1] >= rect[1] && mouse[1] < rect[1] + rect[3];
 }
 
 // ---------------------------------------------------------------- building
 
-void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
+void title_init(Title* title, const SceneContext* context, const LevelData* levelData, u32 count)
 {
     std::memset(title, 0, sizeof(*title));
-    title->game = game;
+    Ecs* ecs = context->ecs;
+    title->ecs = ecs;
+    title->save = context->save;
     title->levelCount = count;
     entity_panel_none_set(&title->promptPanel);
     entity_panel_none_set(&title->cornerPanel);
@@ -194,10 +197,10 @@ void title_init(Title* title, Game* game, const LevelData* levelData, u32 count)
 
     vector_init(&title->buttons, sizeof(EntityID));
 
-    _title_entity_init(title, game);
-    title_notice_init(title, game);
+    _title_entity_init(title, ecs);
+    title_notice_init(title, ecs);
 
-    music_play(&game->resources.musics[MUSIC_TITLE], false);
+    music_play(&ecs->resources->musics[MUSIC_TITLE], false);
 }
 
 u32 _title_focus_first_get(const Title* title)
@@ -217,13 +220,12 @@ void _title_focus_set(Title* title, u32 index)
         return;
     const vec4 rect = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index) - TITLE_FOCUS_SIZE[0] / 2.0f,
                        TITLE_BUTTON_Y - TITLE_FOCUS_SIZE[1] / 2.0f, TITLE_FOCUS_SIZE[0], TITLE_FOCUS_SIZE[1]};
-    entity_panel_rect_set(&title->focusPanel, &title->game->ecs, &rect);
+    entity_panel_rect_set(&title->focusPanel, title->ecs, &rect);
 }
 
-void _title_entity_init(Title* title, Game* game)
+void _title_entity_init(Title* title, Ecs* ecs)
 {
-    Ecs* ecs = &game->ecs;
-    Resources* resources = &game->resources;
+    Resources* resources = ecs->resources;
 
     title->cursorID = entity_cursor_add(ecs);
 
@@ -235,8 +237,8 @@ void _title_entity_init(Title* title, Game* game)
     }
 
     for (u32 i = 0; i < title->levelCount; i++) {
-        _title_level_select_button_init(title, game, i);
-        _title_level_data_text_init(title, game, i);
+        _title_level_select_button_init(title, ecs, i);
+        _title_level_data_text_init(title, ecs, i);
     }
 
     title->selectTextID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_LEVEL_SELECT_TEXT,
@@ -285,14 +287,14 @@ void _title_entity_init(Title* title, Game* game)
     title->logoID = entity_logo_add(ecs, &TITLE_LOGO_POSITION);
 }
 
-void _title_level_select_button_init(Title* title, Game* game, u32 index)
+void _title_level_select_button_init(Title* title, Ecs* ecs, u32 index)
 {
     const vec3 position = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index), TITLE_BUTTON_Y, 0.0f};
     // The status is the icon's frame.
     static_assert(ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE[1] == LEVEL_STATUS_COUNT, "one icon frame per status");
     const LevelStatus status = title->levelData[index].status;
     const EntityID id =
-        entity_level_select_button_add(&game->ecs, &position, status, status == LEVEL_STATUS_LOCKED, index);
+        entity_level_select_button_add(ecs, &position, status, status == LEVEL_STATUS_LOCKED, index);
     vector_push(&title->buttons, &id);
 }
 
@@ -313,7 +315,7 @@ void title_level_data_text_get(const LevelData* data, char* out, u64 size)
     }
 }
 
-void _title_level_data_text_init(Title* title, Game* game, u32 index)
+void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
 {
     const LevelData* data = &title->levelData[index];
     if (data->status == LEVEL_STATUS_LOCKED && (data->time < 0 || data->score < 0))
@@ -322,25 +324,25 @@ void _title_level_data_text_init(Title* title, Game* game, u32 index)
     title_level_data_text_get(data, text, sizeof(text));
     // Centred under the button, whose centre is TITLE_BUTTON_X + spacing * index.
     const vec3 centre = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index), TITLE_DATA_TEXT_Y, 0.0f};
-    const EntityID id = _title_text_centred_add(&game->ecs, FONT_SMALL, text, &centre, 1.0f);
+    const EntityID id = _title_text_centred_add(ecs, FONT_SMALL, text, &centre, 1.0f);
     const bool isNotPlayed = data->time < 0 || data->score < 0;
     if (isNotPlayed)
-        _title_text_color_set(&game->ecs, id, &TITLE_NOT_PLAYED_COLOR);
+        _title_text_color_set(ecs, id, &TITLE_NOT_PLAYED_COLOR);
     // One plate size for every level, so the plates stand in a tidy row; a one-line text sits in
     // the middle of its plate.
-    const Font* font = &game->resources.fonts[FONT_SMALL];
+    const Font* font = &ecs->resources->fonts[FONT_SMALL];
     u32 lines = 1;
     for (const char* c = text; *c != 0; c++)
         lines += *c == '\n';
     const f32 textHeight = (f32)(font_line_skip_get(font) * (s32)(lines - 1) + font_height_get(font));
     const f32 plateHeight = isNotPlayed ? textHeight + 12.0f : TITLE_DATA_PLATE_SIZE[1];
-    auto* shown = ecs_component_get<ComponentText>(&game->ecs, id);
+    auto* shown = ecs_component_get<ComponentText>(ecs, id);
     if (shown)
         shown->position[1] = std::round(TITLE_DATA_PLATE_TOP + (plateHeight - textHeight) / 2.0f - 1.0f);
     const vec4 plate = {centre[0] - TITLE_DATA_PLATE_SIZE[0] / 2.0f, TITLE_DATA_PLATE_TOP, TITLE_DATA_PLATE_SIZE[0],
                         plateHeight};
     EntityPanel panel;
-    entity_panel_add(&panel, &game->ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
+    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
 }
 
 // ---------------------------------------------------------------- the step
@@ -348,7 +350,7 @@ void _title_level_data_text_init(Title* title, Game* game, u32 index)
 // A press of the left button over a locked level's button: its id's index, or -1.
 static s32 _title_locked_click_get(Title* title, const vec2 mouse)
 {
-    Ecs* ecs = &title->game->ecs;
+    Ecs* ecs = title->ecs;
     if (!control_pressed(ecs->control, CONTROL_SELECT))
         return -1;
     for (u32 i = 0; i < title->buttons.length; i++) {
@@ -368,7 +370,7 @@ static s32 _title_locked_click_get(Title* title, const vec2 mouse)
 
 static void _title_prompt_set(Title* title, FontType font, const char* string, const vec4* color)
 {
-    Ecs* ecs = &title->game->ecs;
+    Ecs* ecs = title->ecs;
     auto* text = ecs_component_get<ComponentText>(ecs, title->selectTextID);
     if (text) {
         text->font = &ecs->resources->fonts[font];
@@ -386,7 +388,7 @@ static void _title_prompt_set(Title* title, FontType font, const char* string, c
 // The answers' words and the glyphs before them, centred on their anchors.
 static void _title_ask_answer_add(Title* title, EntityPrompt* out, ControlType control, const char* words, f32 centreX)
 {
-    Ecs* ecs = &title->game->ecs;
+    Ecs* ecs = title->ecs;
     const Font* font = &ecs->resources->fonts[FONT_DEFAULT];
     const f32 top = TITLE_ASK_POSITION[1] + TITLE_ASK_ANSWER_GAP;
     const vec3 anchor = {centreX, std::round(top + (f32)font_height_get(font) / 2.0f), TITLE_ASK_POSITION[2]};
@@ -406,7 +408,7 @@ static bool _title_ask_answer_hit_check(const EntityPrompt* answer, const vec2 m
 
 static void _title_ask_open(Title* title)
 {
-    Ecs* ecs = &title->game->ecs;
+    Ecs* ecs = title->ecs;
     title->isQuitAsked = true;
     title->askTextID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_ASK_TEXT, &TITLE_ASK_POSITION, 1.0f);
     _title_ask_answer_add(title, &title->askQuit, CONTROL_ACCEPT, TITLE_ASK_QUIT_TEXT, TITLE_ASK_POSITION[0] - 130.0f);
@@ -419,7 +421,7 @@ static void _title_ask_open(Title* title)
 
 static void _title_ask_close(Title* title)
 {
-    Ecs* ecs = &title->game->ecs;
+    Ecs* ecs = title->ecs;
     entity_panel_delete(&title->askPanel, ecs);
     entity_prompt_delete(&title->askQuit, ecs);
     entity_prompt_delete(&title->askStay, ecs);
@@ -434,7 +436,7 @@ static void _title_ask_close(Title* title)
 // full-screen switch ALT+ENTER, or the controller's A) quits; B stays, as Back does.
 static void _title_ask_tick(Title* title, const vec2 mouse)
 {
-    Ecs* ecs = &title->game->ecs;
+    Ecs* ecs = title->ecs;
     const bool isClick = control_pressed(ecs->control, CONTROL_SELECT);
     if (control_pressed(ecs->control, CONTROL_ACCEPT) || (isClick && _title_ask_answer_hit_check(&title->askQuit, mouse))) {
         title->isQuit = true;
@@ -447,7 +449,7 @@ static void _title_ask_tick(Title* title, const vec2 mouse)
 
 static void _title_buttons_enable_set(Title* title, bool isEnabled)
 {
-    Ecs* ecs = &title->game->ecs;
+    Ecs* ecs = title->ecs;
     for (u32 i = 0; i < title->buttons.length; i++) {
         if (title->levelData[i].status == LEVEL_STATUS_LOCKED)
             continue;
@@ -464,12 +466,12 @@ void title_tick(Title* title)
 {
     // The keys shown follow the device last used.
     for (EntityPrompt* prompt : {&title->soundKey, &title->quitKey, &title->acceptKey, &title->askQuit, &title->askStay})
-        entity_prompt_tick(prompt, &title->game->ecs);
+        entity_prompt_tick(prompt, title->ecs);
 
     // A notice about saved progress takes the first click.
     if (title_notice_tick(title))
         return;
-    Ecs* ecs = &title->game->ecs;
+    Ecs* ecs = title->ecs;
     vec2 mouse;
     mouse_buffer_position_get(&ecs->input->mouse, BUFFER_INTERFACE, ecs->renderer, &mouse);
 
@@ -518,7 +520,7 @@ void title_tick(Title* title)
         title->levelData[title->focusIndex].status != LEVEL_STATUS_LOCKED) {
         title->selectedIndex = title->focusIndex;
         title->isSelected = true;
-        sound_play(&title->game->resources.sounds[SOUND_SELECT]);
+        sound_play(&title->ecs->resources->sounds[SOUND_SELECT]);
         return;
     }
 

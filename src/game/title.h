@@ -10,11 +10,13 @@
 
 namespace pondwick {
 
-struct Game;
 struct LevelData;
+struct Save;
+struct SceneContext;
 
 struct Title {
-    Game* game;
+    Ecs* ecs;
+    Save* save; // the save module, whose notice the title shows
     LevelData* levelData; // own copy of the progress, taken when the screen is built
     bool isSelected;
     u32 selectedIndex;
@@ -63,19 +65,19 @@ inline constexpr const char* TITLE_ASK_QUIT_TEXT = "@  Quit";
 inline constexpr const char* TITLE_ASK_STAY_TEXT = "@  Stay";
 
 // Builds the screen for `count` levels of progress and plays the title music once.
-void title_init(Title* title, Game* game, const LevelData* levelData, u32 count);
+void title_init(Title* title, const SceneContext* context, const LevelData* levelData, u32 count);
 // Reports a click on an open level's button through isSelected and selectedIndex; answers a
 // click on a locked one; asks before quitting (ESC, Back or the quit button) and sets isQuit on yes.
 void title_tick(Title* title);
 // Frees the progress copy and the button list; the entities go with the registry clear.
 void title_free(Title* title);
 // Creates the cursor, buttons, data texts, prompt, credits, background and logo.
-void _title_entity_init(Title* title, Game* game);
+void _title_entity_init(Title* title, Ecs* ecs);
 // Creates level `index`'s button with its status icon.
-void _title_level_select_button_init(Title* title, Game* game, u32 index);
+void _title_level_select_button_init(Title* title, Ecs* ecs, u32 index);
 // Creates the medal time and score text under level `index`'s button; a locked level never
 // played has none.
-void _title_level_data_text_init(Title* title, Game* game, u32 index);
+void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index);
 // The data text of one level's progress into `out` (`size` bytes): the medal time and score,
 // the score alone after an attempt without medal, or "Not played yet".
 void title_level_data_text_get(const LevelData* data, char* out, u64 size);

@@ -1,6 +1,5 @@
 #include "game/title_notice.h"
 
-#include "core/game.h"
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_panel.h"
@@ -54,15 +53,15 @@ static u32 _title_notice_lines_set(const Font* font, char* out, f32* widest)
     return lines;
 }
 
-void title_notice_init(Title* title, Game* game)
+void title_notice_init(Title* title, Ecs* ecs)
 {
     entity_panel_none_set(&title->noticePanel);
     title->noticeTextID = ENTITY_NONE;
-    const char* notice = save_notice_get(&game->save);
+    const char* notice = save_notice_get(title->save);
     if (notice == nullptr)
         return;
 
-    const Font* font = &game->resources.fonts[TITLE_NOTICE_FONT];
+    const Font* font = &ecs->resources->fonts[TITLE_NOTICE_FONT];
     char text[SAVE_NOTICE_SIZE];
     std::snprintf(text, sizeof(text), "%s", notice);
     f32 widest = 0.0f;
@@ -70,7 +69,6 @@ void title_notice_init(Title* title, Game* game)
     const f32 textHeight = static_cast<f32>(font_line_skip_get(font)) * static_cast<f32>(lines - 1) +
                            static_cast<f32>(font_height_get(font));
 
-    Ecs* ecs = &game->ecs;
     const f32 panelWidth = widest + 2.0f * TITLE_NOTICE_PADDING;
     const f32 panelHeight = textHeight + 2.0f * TITLE_NOTICE_PADDING;
     const vec4 panelRect = {TITLE_NOTICE_CENTER_X - panelWidth * 0.5f, TITLE_NOTICE_CENTER_Y - panelHeight * 0.5f,
@@ -85,18 +83,17 @@ bool title_notice_tick(Title* title)
 {
     if (!title_notice_check(title))
         return false;
-    Game* game = title->game;
-    const Control* control = &game->control;
+    Ecs* ecs = title->ecs;
+    const Control* control = ecs->control;
     if (!control_pressed(control, CONTROL_SELECT) && !control_pressed(control, CONTROL_LUNGE) &&
         !control_pressed(control, CONTROL_ACCEPT))
         return true;
-    Ecs* ecs = &game->ecs;
     ecs_entity_delete(ecs, title->noticeTextID);
     entity_panel_delete(&title->noticePanel, ecs);
     title->noticeTextID = ENTITY_NONE;
-    save_notice_clear(&game->save);
+    save_notice_clear(title->save);
     // The click is the notice's: until the button is up again it presses nothing on the title.
-    control_scene_start(&game->control);
+    control_scene_start(ecs->control);
     return true;
 }
 

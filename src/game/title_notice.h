@@ -6,11 +6,11 @@
 
 namespace pondwick {
 
-struct Game;
+struct Ecs;
 struct Title;
 
-// Shows the save module's notice, when it has one, on a panel; otherwise adds nothing.
-void title_notice_init(Title* title, Game* game);
+// Shows the notice of the title's save module, when it has one, on a panel; otherwise adds nothing.
+void title_notice_init(Title* title, Ecs* ecs);
 // While the notice shows, the first click (either button, or Enter) removes it for good and is used up:
 // returns true in every step the title's buttons must not be read.
 bool title_notice_tick(Title* title);

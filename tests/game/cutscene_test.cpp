@@ -263,7 +263,7 @@ protected:
     void fresh_start()
     {
         state_free(state());
-        state_init(state(), g(), STATE_TITLE);
+        state_init(state(), &state()->context, STATE_TITLE);
     }
 
     const Texture* picture()

@@ -81,7 +81,7 @@ TEST_F(ProgressTest, StartingWithSavedProgressShowsItOnTheTitle)
     progress[0] = {LEVEL_STATUS_GOLD, 5010, 412};
     progress[1] = {LEVEL_STATUS_UNLOCKED, -1, -1};
     state_free(state());
-    state_init(state(), game_fixture_game(), STATE_TITLE, progress);
+    state_init(state(), &state()->context, STATE_TITLE, progress);
     EXPECT_EQ(state()->title.levelData[0].status, LEVEL_STATUS_GOLD);
     EXPECT_EQ(state()->title.levelData[0].time, 5010);
     EXPECT_EQ(state()->title.levelData[1].status, LEVEL_STATUS_UNLOCKED);

@@ -1,6 +1,5 @@
 #include "game/level/collectible_spawn.h"
 
-#include "core/game.h"
 #include "ecs/components/component_collectible.h"
 #include "ecs/components/component_physics.h"
 #include "ecs/ecs.h"
@@ -114,7 +113,7 @@ void _level_collectible_spawn_refresh_tick(Level* level)
 
 u32 _level_collectible_spawn_food_count_get(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     u32 count = 0;
     for (const ComponentCollectible& collectible : ecs_component_records_get<ComponentCollectible>(ecs)) {
         if (collectible.type == COLLECTIBLE_TYPE_FOOD)
@@ -125,8 +124,7 @@ u32 _level_collectible_spawn_food_count_get(Level* level)
 
 void level_collectible_spawn_clear(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
 
     while (ecs->lists[COMPONENT_COLLECTIBLE].components.length > 0) {
         const EntityID id = ecs_component_from_index_get(ecs, COMPONENT_COLLECTIBLE, 0)->id;
@@ -139,7 +137,7 @@ void level_collectible_spawn_clear(Level* level)
         ecs_entity_delete(ecs, id);
     }
 
-    sound_play(&game->resources.sounds[SOUND_APPEAR]);
+    sound_play(&ecs->resources->sounds[SOUND_APPEAR]);
 }
 
 u32 _level_collectible_spawn_row_choose(const Level* level, f32 r)
@@ -189,13 +187,12 @@ void _level_collectibles_spawn(Level* level)
     }
 
     vector_free(&chosen);
-    sound_play(&level->game->resources.sounds[SOUND_APPEAR]);
+    sound_play(&level->ecs->resources->sounds[SOUND_APPEAR]);
     level->spawnSeed += 1;
 }
 
-void _level_collectible_spawn(Game* game, CollectibleType collectibleType, const vec3* place)
+void _level_collectible_spawn(Ecs* ecs, CollectibleType collectibleType, const vec3* place)
 {
-    Ecs* ecs = &game->ecs;
     // A pickup under a counter would be hidden, and a wave waits for its last food. Moving it
     // draws nothing, so the wave's draws stay the seed's.
     vec3 position = {(*place)[0], (*place)[1], (*place)[2]};
@@ -220,7 +217,7 @@ void _level_collectible_spawn(Game* game, CollectibleType collectibleType, const
 
 void _level_collectible_spawn_individual_add(const CollectibleSpawn* row, Level* level, const vec3* anchor)
 {
-    _level_collectible_spawn(level->game, row->collectibleType, anchor);
+    _level_collectible_spawn(level->ecs, row->collectibleType, anchor);
 }
 
 // A line of the row's items along one axis (0: x, 1: y), 128 apart, ending at the anchor
@@ -232,7 +229,7 @@ static void _spawn_line_add(const CollectibleSpawn* row, Level* level, const vec
     for (s32 i = 1; i <= row->count; i++) {
         vec3 position = {(*anchor)[0], (*anchor)[1], (*anchor)[2]};
         position[axis] = start + SPAWN_LINE_SPACING * static_cast<f32>(i);
-        _level_collectible_spawn(level->game, row->collectibleType, &position);
+        _level_collectible_spawn(level->ecs, row->collectibleType, &position);
     }
 }
 
@@ -256,7 +253,7 @@ void _level_collectible_spawn_circle_add(const CollectibleSpawn* row, Level* lev
         const f32 angle = static_cast<f32>(static_cast<f64>(fraction) * 2.0 * std::numbers::pi);
         position[0] = static_cast<f32>(position[0] + SPAWN_CIRCLE_SIDE * std::cos(static_cast<f64>(angle)));
         position[1] = static_cast<f32>(position[1] + SPAWN_CIRCLE_SIDE * std::sin(static_cast<f64>(angle)));
-        _level_collectible_spawn(level->game, row->collectibleType, &position);
+        _level_collectible_spawn(level->ecs, row->collectibleType, &position);
     }
 }
 

@@ -8,7 +8,6 @@
 
 namespace pondwick {
 
-struct Game;
 struct Level;
 
 enum CollectibleSpawnType : u32 {
@@ -55,7 +54,7 @@ u32 _level_collectible_spawn_row_choose(const Level* level, f32 r);
 // One whole wave.
 void _level_collectibles_spawn(Level* level);
 // Creates one collectible of `collectibleType`; unknown types create nothing.
-void _level_collectible_spawn(Game* game, CollectibleType collectibleType, const vec3* position);
+void _level_collectible_spawn(Ecs* ecs, CollectibleType collectibleType, const vec3* position);
 // The pattern functions of the spawn tables.
 void _level_collectible_spawn_individual_add(const CollectibleSpawn* row, Level* level, const vec3* anchor);
 void _level_collectible_spawn_horizontal_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor);

@@ -1,6 +1,5 @@
 #include "game/level/countdown.h"
 
-#include "core/game.h"
 #include "ecs/components/component_player_control.h"
 #include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
@@ -33,7 +32,7 @@ static ComponentTimer* _level_countdown_timer_get(Ecs* ecs, EntityID id)
 // Holds or releases the creature's control and the level clock.
 static void _level_countdown_freeze_set(Level* level, bool isFrozen)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     Component* playerControl = ecs_component_get(ecs, COMPONENT_PLAYER_CONTROL, level->playerID);
     if (playerControl != nullptr)
         playerControl->isDisabled = isFrozen;
@@ -47,9 +46,9 @@ void level_countdown_init(Level* level)
     _level_countdown_freeze_set(level, true);
 
     level->countdownStep = 0;
-    level->countdownTimerID = entity_timer_add(&level->game->ecs, LEVEL_COUNTDOWN_STEP_TICKS);
+    level->countdownTimerID = entity_timer_add(level->ecs, LEVEL_COUNTDOWN_STEP_TICKS);
 
-    const Control* control = &level->game->control;
+    const Control* control = level->ecs->control;
     level_text_queue_add(level, control_prompt_get(control, LEVEL_COUNTDOWN_PAUSE_HINT, LEVEL_COUNTDOWN_PAUSE_HINT_PAD));
     level_text_queue_add(level, control_prompt_get(control, LEVEL_COUNTDOWN_SKIP_HINT, LEVEL_COUNTDOWN_SKIP_HINT_PAD));
 
@@ -61,7 +60,7 @@ void level_countdown_tick(Level* level)
     if (level->countdownStep == LEVEL_COUNTDOWN_STEP_COUNT)
         return;
 
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     ComponentTimer* timer = _level_countdown_timer_get(ecs, level->countdownTimerID);
     if (timer != nullptr && timer->isFinished) {
         level->countdownStep += 1;
@@ -73,14 +72,13 @@ void level_countdown_tick(Level* level)
     }
 
     // While paused the countdown stands still, and so does its skip.
-    if (control_pressed(&level->game->control, CONTROL_SKIP) && !level->isPaused)
+    if (control_pressed(level->ecs->control, CONTROL_SKIP) && !level->isPaused)
         level_countdown_finish(level);
 }
 
 void level_countdown_finish(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
 
     _level_countdown_freeze_set(level, false);
 
@@ -104,7 +102,7 @@ void level_countdown_finish(Level* level)
 
     level_center_text_add(level, LEVEL_COUNTDOWN_FEED_TEXT, LEVEL_COUNTDOWN_STEP_TICKS);
 
-    music_play(&game->resources.musics[MUSIC_GAME], true);
+    music_play(&ecs->resources->musics[MUSIC_GAME], true);
 }
 
 } // namespace pondwick

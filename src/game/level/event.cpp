@@ -1,6 +1,5 @@
 #include "game/level/event.h"
 
-#include "core/game.h"
 #include "ecs/components/component_collect.h"
 #include "ecs/components/component_color_change.h"
 #include "ecs/components/component_food.h"
@@ -92,7 +91,7 @@ enum EventPowerIndex : u32 {
 
 static void _event_sound_play(Level* level, SoundType sound)
 {
-    sound_play(&level->game->resources.sounds[sound]);
+    sound_play(&level->ecs->resources->sounds[sound]);
 }
 
 // An id outside the table counts as no event, so nothing is read past the texts.
@@ -113,14 +112,14 @@ static void _event_cancel_effect(Level* level)
 
 static void _event_extend_effect(Level* level)
 {
-    auto* timer = ecs_component_get<ComponentTimer>(&level->game->ecs, level->eventTimerID);
+    auto* timer = ecs_component_get<ComponentTimer>(level->ecs, level->eventTimerID);
     if (timer != nullptr)
         timer->value += EVENT_EXTEND_TICKS;
 }
 
 static void _event_magnet_effect(Level* level)
 {
-    auto* collect = ecs_component_get<ComponentCollect>(&level->game->ecs, level->playerID);
+    auto* collect = ecs_component_get<ComponentCollect>(level->ecs, level->playerID);
     if (collect != nullptr)
         collect->circle.radius = EVENT_COLLECT_RADIUS_MAGNET;
     level->isMagnet = true;
@@ -128,7 +127,7 @@ static void _event_magnet_effect(Level* level)
 
 static void _event_invigorate_effect(Level* level)
 {
-    auto* stamina = ecs_component_get<ComponentStamina>(&level->game->ecs, level->playerID);
+    auto* stamina = ecs_component_get<ComponentStamina>(level->ecs, level->playerID);
     if (stamina != nullptr)
         stamina->value = stamina->max;
 }
@@ -146,11 +145,11 @@ static void _event_power_use(Level* level, const EventPower* power)
 // Puts a big puff just in front of a trap's body.
 static void _event_trap_smoke_add(Level* level, EntityID id)
 {
-    const auto* physics = ecs_component_get<ComponentPhysics>(&level->game->ecs, id);
+    const auto* physics = ecs_component_get<ComponentPhysics>(level->ecs, id);
     if (physics != nullptr) {
         const vec3 position = {physics->position[0], physics->position[1],
                                physics->position[2] + EVENT_TRAP_SMOKE_DEPTH};
-        entity_smoke_big_add(&level->game->ecs, &position);
+        entity_smoke_big_add(level->ecs, &position);
     }
 }
 
@@ -158,7 +157,7 @@ static void _event_trap_smoke_add(Level* level, EntityID id)
 static void _event_trap_remove(Level* level, EntityID id)
 {
     _event_trap_smoke_add(level, id);
-    ecs_entity_delete(&level->game->ecs, id);
+    ecs_entity_delete(level->ecs, id);
 }
 
 // The setters behind the event table: each puts one thing to a value.
@@ -177,12 +176,12 @@ static void _event_sticky_traps_set(Level* level, f32 isPlaced)
 
 static ComponentFood* _event_player_food_get(Level* level)
 {
-    return ecs_component_get<ComponentFood>(&level->game->ecs, level->playerID);
+    return ecs_component_get<ComponentFood>(level->ecs, level->playerID);
 }
 
 static ComponentStamina* _event_stamina_get(Level* level)
 {
-    return ecs_component_get<ComponentStamina>(&level->game->ecs, level->playerID);
+    return ecs_component_get<ComponentStamina>(level->ecs, level->playerID);
 }
 
 static void _event_capacity_set(Level* level, f32 capacity)
@@ -217,14 +216,14 @@ static void _event_stamina_fill(Level* level, f32 max)
 
 static void _event_power_value_set(Level* level, f32 value)
 {
-    if (auto* power = ecs_component_get<ComponentPower>(&level->game->ecs, level->playerID))
+    if (auto* power = ecs_component_get<ComponentPower>(level->ecs, level->playerID))
         power->value = value;
 }
 
 // The mistress's count per piece of food delivered.
 static void _event_food_increment_set(Level* level, f32 increment)
 {
-    if (auto* food = ecs_component_get<ComponentFood>(&level->game->ecs, level->targetID))
+    if (auto* food = ecs_component_get<ComponentFood>(level->ecs, level->targetID))
         food->increment = static_cast<s32>(increment);
 }
 
@@ -259,11 +258,11 @@ static_assert([] {
 
 void level_event_init(Level* level)
 {
-    level->eventTimerID = entity_timer_add(&level->game->ecs, static_cast<u32>(level->settings.eventTime));
+    level->eventTimerID = entity_timer_add(level->ecs, static_cast<u32>(level->settings.eventTime));
     level_ui_event_timer_init(level);
 
     // The end of the countdown starts the timer.
-    auto* timer = ecs_component_get<ComponentTimer>(&level->game->ecs, level->eventTimerID);
+    auto* timer = ecs_component_get<ComponentTimer>(level->ecs, level->eventTimerID);
     if (timer != nullptr)
         timer->component.isDisabled = true;
 
@@ -281,7 +280,7 @@ void level_event_choose(Level* level)
 
 void level_event_tick(Level* level)
 {
-    const auto* timer = ecs_component_get<ComponentTimer>(&level->game->ecs, level->eventTimerID);
+    const auto* timer = ecs_component_get<ComponentTimer>(level->ecs, level->eventTimerID);
     if (timer != nullptr && timer->isFinished)
         _level_event_set(level);
 
@@ -323,7 +322,7 @@ void level_event_return(Level* level)
 
 void _level_event_timer_init(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     ecs_entity_delete(ecs, level->eventTimerID);
     level->eventTimerID = entity_timer_add(ecs, static_cast<u32>(level->settings.eventTime));
     level_ui_event_timer_init(level);
@@ -333,22 +332,22 @@ void _level_event_power_tick(Level* level)
 {
     // The magnet's reach lasts for exactly the one tick pass after its use.
     if (level->isMagnet) {
-        auto* collect = ecs_component_get<ComponentCollect>(&level->game->ecs, level->playerID);
+        auto* collect = ecs_component_get<ComponentCollect>(level->ecs, level->playerID);
         if (collect != nullptr)
             collect->circle.radius = PLAYER_COLLECT_RADIUS;
         level->isMagnet = false;
     }
 
-    const Control* control = &level->game->control;
+    const Control* control = level->ecs->control;
     for (const EventPower& power : EVENT_POWERS) {
         if (!(level->settings.*power.isEnabled) || !control_released(control, power.control))
             continue;
         // Fetched afresh for each power: a power's flash may add components.
-        auto* playerPower = ecs_component_get<ComponentPower>(&level->game->ecs, level->playerID);
+        auto* playerPower = ecs_component_get<ComponentPower>(level->ecs, level->playerID);
         if (playerPower == nullptr || playerPower->value < EVENT_POWER_COST)
             continue;
         _event_power_use(level, &power);
-        playerPower = ecs_component_get<ComponentPower>(&level->game->ecs, level->playerID);
+        playerPower = ecs_component_get<ComponentPower>(level->ecs, level->playerID);
         if (playerPower != nullptr)
             playerPower->value -= EVENT_POWER_COST;
     }
@@ -356,7 +355,7 @@ void _level_event_power_tick(Level* level)
 
 void _level_event_sticky_traps_set(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     const s32 count = random_s32_in_range(EVENT_TRAP_COUNT_MIN, EVENT_TRAP_COUNT_MAX);
     for (s32 i = 0; i < count; i++) {
         vec2 point = {0.0f, 0.0f};
@@ -373,7 +372,7 @@ void _level_event_sticky_traps_set(Level* level)
 
 void _level_event_sticky_traps_clear(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     // Traps are the only plane objects on the field.
     while (ecs->lists[COMPONENT_PLANE_OBJECT].components.length > 0)
         _event_trap_remove(level, ecs_component_from_index_get(ecs, COMPONENT_PLANE_OBJECT, 0)->id);
@@ -382,9 +381,9 @@ void _level_event_sticky_traps_clear(Level* level)
 
 void _level_event_power_player_color_change_init(Level* level)
 {
-    auto* colorChange = ecs_component_get<ComponentColorChange>(&level->game->ecs, level->playerID);
+    auto* colorChange = ecs_component_get<ComponentColorChange>(level->ecs, level->playerID);
     if (colorChange != nullptr)
-        component_color_change_init(colorChange, &level->game->ecs, &EVENT_POWER_FLASH_COLOR, &TRANSPARENT,
+        component_color_change_init(colorChange, level->ecs, &EVENT_POWER_FLASH_COLOR, &TRANSPARENT,
                                     EVENT_POWER_FLASH_TICKS, true, false);
 }
 

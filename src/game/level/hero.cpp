@@ -1,6 +1,5 @@
 #include "game/level/hero.h"
 
-#include "core/game.h"
 #include "ecs/components/component_physics.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
@@ -29,10 +28,9 @@ static constexpr f32 LEVEL_HERO_HIDDEN_SHARE = 0.4f;
 
 void level_hero_init(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     const vec3 position = {0.0f, 0.0f, LEVEL_HERO_RING_DEPTH};
-    level->heroRingID = entity_sprite_add(ecs, &game->resources.textures[TEXTURE_HERO_RING], BUFFER_PLANE,
+    level->heroRingID = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_HERO_RING], BUFFER_PLANE,
                                           ORIGIN_CENTER, &LEVEL_HERO_RING_SIZE, &position);
     // The ground's colour cast would dull the ring: it keeps its own light.
     auto* ring = ecs_component_get<ComponentTextureQuad>(ecs, level->heroRingID);
@@ -56,7 +54,7 @@ static f32 _level_hero_cover_get(const vec4 a, const vec4 b)
 
 void level_hero_tick(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     const auto* physics = ecs_component_get<ComponentPhysics>(ecs, level->playerID);
     const auto* player = ecs_component_get<ComponentTextureQuad>(ecs, level->playerID);
     auto* ring = ecs_component_get<ComponentTextureQuad>(ecs, level->heroRingID);

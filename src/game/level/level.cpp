@@ -1,6 +1,5 @@
 #include "game/level/level.h"
 
-#include "core/game.h"
 #include "ecs/components/component_collectible.h"
 #include "ecs/components/component_food.h"
 #include "ecs/components/component_physics.h"
@@ -104,12 +103,12 @@ static ComponentFood* _level_food_get(Ecs* ecs, EntityID id)
 // so a pause (which freezes the clock on such a value) does not repeat it every step.
 static void _level_low_time_tick(Level* level, s32 timeLeft, s32 previousTimeLeft)
 {
-    Game* game = level->game;
+    Ecs* ecs = level->ecs;
     if (timeLeft > LEVEL_LOW_TIME_TICKS || !level->isStarted)
         return;
     if (timeLeft % LEVEL_LOW_TIME_SOUND_INTERVAL == 0 && timeLeft != previousTimeLeft)
-        sound_play(&game->resources.sounds[SOUND_LOW_TIMER_TICK]);
-    auto* text = ecs_component_get<ComponentText>(&game->ecs, level->timerTextID);
+        sound_play(&ecs->resources->sounds[SOUND_LOW_TIMER_TICK]);
+    auto* text = ecs_component_get<ComponentText>(ecs, level->timerTextID);
     if (text != nullptr)
         std::memcpy(text->color, LEVEL_LOW_TIME_COLOR, sizeof(vec4));
 }
@@ -117,9 +116,8 @@ static void _level_low_time_tick(Level* level, s32 timeLeft, s32 previousTimeLef
 // Time is up: close the play phase once.
 static void _level_finish(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
-    Resources* resources = &game->resources;
+    Ecs* ecs = level->ecs;
+    Resources* resources = ecs->resources;
 
     // Food still carried when time is up does not score.
     ComponentFood* playerFood = _level_food_get(ecs, level->playerID);
@@ -145,9 +143,9 @@ static void _level_finish(Level* level)
     if (level->medal != MEDAL_NONE)
         level->isPassed = true;
     // Judged against the record as it stands before this attempt is written into it.
-    if (level->index < LEVEL_COUNT) {
+    if (level->record != nullptr) {
         const LevelData attempt = progress_attempt_make(level->medal, level->medalTime, level->score);
-        level->isNewBest = progress_attempt_new_best_check(&game->state.levelData[level->index], &attempt);
+        level->isNewBest = progress_attempt_new_best_check(level->record, &attempt);
     }
 
     auto* stage = ecs_component_get<ComponentStage>(ecs, level->targetID);
@@ -171,8 +169,7 @@ static void _level_finish(Level* level)
 // After time is up: wait out the closing delay, or for the amulet to be fetched.
 static void _level_close_tick(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
 
     // The result panel waits for a click or a key (level_result_tick).
     if (!level->settings.isAmuletFinish || level->isResultShown)
@@ -202,10 +199,11 @@ static void _level_close_tick(Level* level)
     }
 }
 
-void level_init(Level* level, Game* game, const LevelSettings* settings, u32 index)
+void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index, const LevelData* record)
 {
     std::memset(static_cast<void*>(level), 0, sizeof(*level));
-    level->game = game;
+    level->ecs = ecs;
+    level->record = record;
     // Made later, or only by some levels.
     level->powerMeterID = ENTITY_NONE;
     level->eventTimerID = ENTITY_NONE;
@@ -236,8 +234,7 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
     level->index = index;
     level->isStarted = false;
 
-    Ecs* ecs = &game->ecs;
-    Resources* resources = &game->resources;
+    Resources* resources = ecs->resources;
 
     level->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_GAME_BG], BUFFER_BACKGROUND,
                                             ORIGIN_TOP_LEFT, &LEVEL_BG_SIZE, &LEVEL_BG_POSITION);
@@ -264,7 +261,7 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
     entity_load_add(ecs, level->playerID);
     level_hero_init(level);
 
-    Postprocessing* postprocessing = game->postprocessing;
+    Postprocessing* postprocessing = ecs->postprocessing;
     for (u32 i = 0; i < LEVEL_TINTED_BUFFER_COUNT; i++)
         level_buffer_color_get(level, i, postprocessing[i].color);
     // The result hides the interface: a new attempt shows it again.
@@ -281,7 +278,7 @@ void level_init(Level* level, Game* game, const LevelSettings* settings, u32 ind
 
 void level_tick(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
 
     level_collectible_spawn_tick(level);
     level_countdown_tick(level);
@@ -325,10 +322,9 @@ void level_free(Level* level)
 
 void level_center_text_add(Level* level, const char* text, u32 ticks)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     level_center_text_clear(level);
-    const Font* font = &game->resources.fonts[LEVEL_CENTER_TEXT_FONT];
+    const Font* font = &ecs->resources->fonts[LEVEL_CENTER_TEXT_FONT];
     const f32 width = font_text_width_get(font, text, std::strlen(text));
     const vec3 position = {std::round(LEVEL_CENTER_TEXT_CENTER[0] - width / 2.0f),
                            std::round(LEVEL_CENTER_TEXT_CENTER[1] - static_cast<f32>(font_height_get(font)) / 2.0f), 0.0f};
@@ -346,7 +342,7 @@ void level_center_text_tick(Level* level)
 {
     if (level->centerTextID == ENTITY_NONE)
         return;
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     ecs->isLog = false;
     auto* text = ecs_component_get<ComponentText>(ecs, level->centerTextID);
     const auto* deleteOnTimer = ecs_component_get<ComponentDeleteOnTimer>(ecs, level->centerTextID);
@@ -366,7 +362,7 @@ void level_center_text_clear(Level* level)
     if (level->centerTextID == ENTITY_NONE)
         return;
     // The text may have faded and deleted itself already; ids are never reused within a scene.
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     const bool wasLog = ecs_log_set(ecs, false);
     ecs_entity_delete(ecs, level->centerTextID);
     ecs_log_set(ecs, wasLog);
@@ -421,12 +417,11 @@ void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style
         level_overlay_add(overlay, id);
 }
 
-EntityID level_overlay_text_add(LevelOverlay* overlay, Game* game, FontType font, const char* string, f32 x, f32 y,
+EntityID level_overlay_text_add(LevelOverlay* overlay, Ecs* ecs, FontType font, const char* string, f32 x, f32 y,
                                 f32 z, const vec4* color)
 {
-    Ecs* ecs = &game->ecs;
     const vec3 position = {std::round(x), std::round(y), z};
-    const EntityID id = entity_text_add(ecs, &game->resources.fonts[font], BUFFER_INTERFACE_TOP, string, &position, -1);
+    const EntityID id = entity_text_add(ecs, &ecs->resources->fonts[font], BUFFER_INTERFACE_TOP, string, &position, -1);
     auto* text = ecs_component_get<ComponentText>(ecs, id);
     if (text != nullptr) {
         std::memcpy(text->color, *color, sizeof(vec4));

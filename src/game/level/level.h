@@ -11,8 +11,8 @@
 
 namespace pondwick {
 
-struct Game;
 struct Ecs;
+struct LevelData;
 
 enum Medal : u32 {
     MEDAL_NONE = 0,
@@ -76,7 +76,8 @@ struct LevelSettings {
 };
 
 struct Level {
-    Game* game;
+    Ecs* ecs; // the registry, which also carries the controls, the input, the resources and the post-processing
+    const LevelData* record; // the level's record in the progress, as it stands before this attempt
     LevelSettings settings;
     u32 countdownStep; // 0 and 1 while counting down, 2 once play has begun
     Medal medal;       // highest medal reached
@@ -148,8 +149,9 @@ struct Level {
     bool isNewBest; // set when time is up: this attempt earned a medal and beats the level's record
 };
 
-// Builds level `index` from `settings` (read, not kept).
-void level_init(Level* level, Game* game, const LevelSettings* settings, u32 index);
+// Builds level `index` from `settings` (read, not kept); `record` is the level's record in the
+// progress, which must outlive the level (a new best is judged against it).
+void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index, const LevelData* record);
 // One fixed step of the level.
 void level_tick(Level* level);
 // Frees the message queue; the entities go with the registry clear.
@@ -171,7 +173,7 @@ void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style
 // Adds words in BUFFER_INTERFACE_TOP with their top-left at (x, y), depth z, in `color` for the light
 // panel's paper (their shadow takes its colour),
 // laid out at once (the panel may come while the tick pass stands still).
-EntityID level_overlay_text_add(LevelOverlay* overlay, Game* game, FontType font, const char* string, f32 x, f32 y,
+EntityID level_overlay_text_add(LevelOverlay* overlay, Ecs* ecs, FontType font, const char* string, f32 x, f32 y,
                                 f32 z, const vec4* color);
 // Deletes every entity of the overlay (those still there) and empties it.
 void level_overlay_clear(LevelOverlay* overlay, Ecs* ecs);

@@ -1,6 +1,5 @@
 #include "game/level/pause.h"
 
-#include "core/game.h"
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_cursor.h"
@@ -9,6 +8,7 @@
 #include "ecs/entities/entity_text.h"
 #include "engine/font.h"
 #include "engine/control.h"
+#include "engine/input.h"
 #include "engine/music.h" // the music row shows the mute
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -69,7 +69,7 @@ static constexpr f32 LEVEL_PAUSE_DIM = 0.45f;
 // unchanged: a tinted level keeps its tint, dimmed by the same factor.
 void level_pause_dim_set(Level* level, f32 factor)
 {
-    Postprocessing* postprocessing = level->game->postprocessing;
+    Postprocessing* postprocessing = level->ecs->postprocessing;
     for (u32 i = 0; i < LEVEL_PAUSE_DIMMED_BUFFER_COUNT; i++) {
         vec4 color;
         level_buffer_color_get(level, i, color);
@@ -81,13 +81,13 @@ void level_pause_dim_set(Level* level, f32 factor)
 // Dark words on the panel, laid out now: the tick pass is about to stop.
 static EntityID _level_pause_text_add(Level* level, FontType font, const char* string, f32 x, f32 y)
 {
-    return level_overlay_text_add(&level->pauseOverlay, level->game, font, string, x, y, LEVEL_PAUSE_TEXT_DEPTH,
+    return level_overlay_text_add(&level->pauseOverlay, level->ecs, font, string, x, y, LEVEL_PAUSE_TEXT_DEPTH,
                                   &LEVEL_PAUSE_TEXT_COLOR);
 }
 
 static f32 _level_pause_text_width_get(Level* level, FontType font, const char* string)
 {
-    return font_text_width_get(&level->game->resources.fonts[font], string, std::strlen(string));
+    return font_text_width_get(&level->ecs->resources->fonts[font], string, std::strlen(string));
 }
 
 // Where the rows' keys end and their words start: the widest key (of either device, so the rows
@@ -101,7 +101,7 @@ struct LevelPauseColumns {
 static LevelPauseColumns _level_pause_columns_get(Level* level, const ControlType* controls, const f32* labelWidths,
                                                   u32 count)
 {
-    const Font* keyFont = &level->game->resources.fonts[FONT_SMALL];
+    const Font* keyFont = &level->ecs->resources->fonts[FONT_SMALL];
     f32 keyWidth = 0.0f;
     f32 labelWidth = 0.0f;
     for (u32 i = 0; i < count; i++) {
@@ -118,9 +118,8 @@ static LevelPauseColumns _level_pause_columns_get(Level* level, const ControlTyp
 static EntityID _level_pause_row_add(Level* level, const LevelPauseColumns* columns, u32 row, ControlType control,
                                      const char* label, f32 centerY)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
-    const Font* keyFont = &game->resources.fonts[FONT_SMALL];
+    Ecs* ecs = level->ecs;
+    const Font* keyFont = &ecs->resources->fonts[FONT_SMALL];
     const vec3 anchor = {columns->keyRight, centerY, LEVEL_PAUSE_PIECE_DEPTH};
     EntityPrompt* prompt = &level->pausePrompts[row];
     entity_prompt_add(prompt, ecs, BUFFER_INTERFACE_TOP, keyFont, keyFont, control, LEVEL_PAUSE_GLYPH_ALONE,
@@ -129,15 +128,14 @@ static EntityID _level_pause_row_add(Level* level, const LevelPauseColumns* colu
     entity_prompt_ids_get(prompt, ids);
     for (EntityID id : ids)
         level_overlay_add(&level->pauseOverlay, id);
-    const Font* font = &game->resources.fonts[FONT_DEFAULT];
+    const Font* font = &ecs->resources->fonts[FONT_DEFAULT];
     return _level_pause_text_add(level, FONT_DEFAULT, label, columns->labelX,
                                  std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f) - 2.0f);
 }
 
 static void _level_pause_panel_add(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     LevelOverlay* overlay = &level->pauseOverlay;
     level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_PAUSE_PANEL, LEVEL_PAUSE_PANEL_DEPTH);
 
@@ -199,8 +197,7 @@ static void _level_pause_music_tick(Level* level)
 {
     if (!level->isPaused)
         return;
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     for (EntityPrompt& prompt : level->pausePrompts)
         entity_prompt_tick(&prompt, ecs);
     const bool isMuted = music_muted_check();
@@ -222,33 +219,33 @@ void level_pause_init(Level* level)
 
 void level_pause_tick(Level* level)
 {
-    Game* game = level->game;
+    Ecs* ecs = level->ecs;
     // The tick pass stands still while paused: the pointer follows the mouse from here, hidden
     // while a controller or the keys drive the game.
     if (level->isPaused)
-        entity_cursor_follow(&game->ecs, level->cursorID);
+        entity_cursor_follow(ecs, level->cursorID);
     _level_pause_music_tick(level);
     // Switching away from the window (focus lost, minimised) or pulling out the controller pauses as
     // P would; coming back does not unpause, and in that step P does not unpause either.
-    if (event_press(&game->input.event, EVENT_FOCUS_LOST) || event_press(&game->input.event, EVENT_PAD_REMOVED)) {
+    if (event_press(&ecs->input->event, EVENT_FOCUS_LOST) || event_press(&ecs->input->event, EVENT_PAD_REMOVED)) {
         if (level->isPaused)
             return;
-    } else if (!control_pressed(&game->control, CONTROL_PAUSE)) {
+    } else if (!control_pressed(ecs->control, CONTROL_PAUSE)) {
         return;
     }
     if (level->isPaused) {
         level_unpause(level);
-        sound_play(&game->resources.sounds[SOUND_UNPAUSE]);
+        sound_play(&ecs->resources->sounds[SOUND_UNPAUSE]);
     } else {
         level_pause(level);
-        sound_play(&game->resources.sounds[SOUND_PAUSE]);
+        sound_play(&ecs->resources->sounds[SOUND_PAUSE]);
     }
     level->isPaused = !level->isPaused;
 }
 
 void level_pause(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
 
     // "PAUSED" is the one centre text now: a fading "Ready..." or "FINISH!" would freeze under it.
     level_center_text_clear(level);
@@ -266,7 +263,7 @@ void level_pause(Level* level)
 
 void level_unpause(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
 
     if (level->isPaused)
         level_overlay_clear(&level->pauseOverlay, ecs);

@@ -1,6 +1,5 @@
 #include "game/level/result.h"
 
-#include "core/game.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
@@ -8,6 +7,7 @@
 #include "ecs/entities/entity_sprite_atlas.h"
 #include "engine/control.h"
 #include "engine/font.h"
+#include "engine/input.h"
 #include "engine/keyboard.h"
 #include "engine/mouse.h"
 #include "engine/resources.h"
@@ -67,18 +67,18 @@ static constexpr vec3 LEVEL_RESULT_STARS[] = {
 
 static f32 _level_result_width_get(const Level* level, FontType font, const char* string)
 {
-    return font_text_width_get(&level->game->resources.fonts[font], string, std::strlen(string));
+    return font_text_width_get(&level->ecs->resources->fonts[font], string, std::strlen(string));
 }
 
 static f32 _level_result_top_get(const Level* level, FontType font, f32 centerY)
 {
-    return std::round(centerY - static_cast<f32>(font_height_get(&level->game->resources.fonts[font])) / 2.0f);
+    return std::round(centerY - static_cast<f32>(font_height_get(&level->ecs->resources->fonts[font])) / 2.0f);
 }
 
 static EntityID _level_result_text_add(Level* level, FontType font, const char* string, f32 x, f32 centerY,
                                        const vec4* color)
 {
-    return level_overlay_text_add(&level->resultOverlay, level->game, font, string, x,
+    return level_overlay_text_add(&level->resultOverlay, level->ecs, font, string, x,
                                   _level_result_top_get(level, font, centerY), 0.0f, color);
 }
 
@@ -109,8 +109,7 @@ static u32 _level_result_parts_get(const char* line, char (*parts)[128])
 
 void level_result_show(Level* level, const char* line)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     LevelOverlay* overlay = &level->resultOverlay;
     level_overlay_clear(overlay, ecs);
     level->isResultShown = true;
@@ -128,7 +127,7 @@ void level_result_show(Level* level, const char* line)
     level_pause_dim_set(level, LEVEL_RESULT_DIM);
     // The level's interface steps out: its spent clock and empty counters would speak against
     // the result.
-    game->postprocessing[BUFFER_INTERFACE].color[3] = 0.0f;
+    ecs->postprocessing[BUFFER_INTERFACE].color[3] = 0.0f;
     const f32 centerX = LEVEL_RESULT_PANEL[0] + LEVEL_RESULT_PANEL[2] / 2.0f;
 
     // The line's parts: the verdict as the title; the medal, its time and the score in their places.
@@ -161,7 +160,7 @@ void level_result_show(Level* level, const char* line)
 
     // The score against each medal: those reached in full, the others faint.
     const s32 goals[] = {level->settings.bronze, level->settings.silver, level->settings.gold};
-    const Texture* medals = &game->resources.textures[TEXTURE_MEDALS];
+    const Texture* medals = &ecs->resources->textures[TEXTURE_MEDALS];
     for (u32 i = 0; i < 3; i++) {
         const f32 y = LEVEL_RESULT_GOALS_Y + LEVEL_RESULT_GOAL_STEP * static_cast<f32>(i);
         const bool isReached = level->score >= goals[i];
@@ -192,16 +191,16 @@ void level_result_show(Level* level, const char* line)
 }
 
 // True when a click or a key other than pause and mute came down this step.
-static bool _level_result_continue_check(const Game* game)
+static bool _level_result_continue_check(const Ecs* ecs)
 {
-    const Control* control = &game->control;
+    const Control* control = ecs->control;
     if (control_pressed(control, CONTROL_SELECT) || control_pressed(control, CONTROL_LUNGE) ||
         control_pressed(control, CONTROL_SKIP))
         return true;
     for (u32 key = 1; key < KEYBOARD_KEY_COUNT; key++) {
         if (key == SDL_SCANCODE_P || key == SDL_SCANCODE_M)
             continue;
-        if (keyboard_press(&game->input.keyboard, key))
+        if (keyboard_press(&ecs->input->keyboard, key))
             return true;
     }
     return false;
@@ -211,8 +210,7 @@ void level_result_tick(Level* level)
 {
     if (!level->isResultShown || level->isPaused)
         return;
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     const u32 wait = level->settings.isAmuletFinish ? LEVEL_RESULT_AMULET_WAIT_TICKS : LEVEL_RESULT_WAIT_TICKS;
     level->resultTicks++;
     if (level->resultTicks < wait)
@@ -234,7 +232,7 @@ void level_result_tick(Level* level)
     if (quad != nullptr)
         quad->position[1] = LEVEL_RESULT_CONTINUE_Y + std::round(3.0f * std::sin(static_cast<f32>(level->resultTicks) * 0.12f));
 
-    if (level->resultTicks > wait && _level_result_continue_check(game))
+    if (level->resultTicks > wait && _level_result_continue_check(ecs))
         level->isDone = true;
 }
 

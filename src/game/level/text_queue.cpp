@@ -1,6 +1,5 @@
 #include "game/level/text_queue.h"
 
-#include "core/game.h"
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_panel.h"
@@ -111,7 +110,7 @@ static EntityPanel* _level_text_queue_panel_get(Level* level, u32 index)
 // Drops message `index` from the queue with its panel; its words are deleted when `isDeleted`.
 static void _level_text_queue_remove(Level* level, u32 index, bool isDeleted)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     entity_panel_delete(_level_text_queue_panel_get(level, index), ecs);
     if (isDeleted)
         ecs_entity_delete(ecs, _level_text_queue_id_get(level, index));
@@ -130,10 +129,9 @@ void level_text_queue_init(Level* level)
 // is laid out by level_text_queue_set.
 static void _level_text_queue_show(Level* level, const char* text, u32 index)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     const vec3 position = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, 0.0f};
-    const Font* font = &game->resources.fonts[LEVEL_TEXT_QUEUE_FONT];
+    const Font* font = &ecs->resources->fonts[LEVEL_TEXT_QUEUE_FONT];
     char lines[COMPONENT_TEXT_STRING_MAX];
     _level_text_queue_wrap_balanced(font, text, level_text_queue_width_get(), lines, sizeof(lines));
     const EntityID id = entity_text_queue_entry_add(ecs, font, BUFFER_INTERFACE, lines, &position, -1,
@@ -147,8 +145,7 @@ static void _level_text_queue_show(Level* level, const char* text, u32 index)
 
 void level_text_queue_add(Level* level, const char* text)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     // One message at a time on screen: the one showing waits out of sight for its turn.
     if (level->textQueue.length >= LEVEL_TEXT_QUEUE_MAX) {
         const bool wasLog = ecs_log_set(ecs, false);
@@ -171,8 +168,7 @@ void level_text_queue_add(Level* level, const char* text)
 
 void level_text_queue_set(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
 
     // A line whose entity lost its delete-on-timer has expired and deleted itself.
     const bool wasLog = ecs_log_set(ecs, false);
@@ -193,7 +189,7 @@ void level_text_queue_set(Level* level)
     ecs_log_set(ecs, wasLog);
 
     // The newest message on top, each older one under the one before it.
-    const Font* font = &game->resources.fonts[LEVEL_TEXT_QUEUE_FONT];
+    const Font* font = &ecs->resources->fonts[LEVEL_TEXT_QUEUE_FONT];
     const f32 lineSkip = static_cast<f32>(font_line_skip_get(font));
     const f32 fontHeight = static_cast<f32>(font_height_get(font));
     f32 y = level->settings.isEvents ? LEVEL_TEXT_QUEUE_EVENTS_TOP : LEVEL_TEXT_QUEUE_TOP;
@@ -227,7 +223,7 @@ void level_text_queue_tick(Level* level)
 
 void level_text_queue_alpha_set(Level* level, f32 alpha)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     const vec4 color = {1.0f, 1.0f, 1.0f, alpha};
     for (u32 i = 0; i < level->textQueue.length; i++) {
         entity_panel_color_set(_level_text_queue_panel_get(level, i), ecs, &color);
@@ -253,7 +249,7 @@ const char* level_text_queue_waiting_get(const Level* level, u32 index)
 void level_text_queue_clear(Level* level)
 {
     vector_clear(&level->textQueueWaiting);
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     const bool wasLog = ecs_log_set(ecs, false);
     while (level->textQueue.length > 0)
         _level_text_queue_remove(level, level->textQueue.length - 1, true);

@@ -1,6 +1,6 @@
 #include "game/level/tutorial.h"
 
-#include "core/game.h"
+#include "ecs/ecs.h"
 #include "engine/control.h"
 
 #include "game/level/level.h"
@@ -44,7 +44,7 @@ static constexpr LevelTutorialLine LEVEL_TUTORIAL_LINES[] = {
 
 void level_tutorial_init(Level* level)
 {
-    const Control* control = &level->game->control;
+    const Control* control = level->ecs->control;
     for (const LevelTutorialLine& line : LEVEL_TUTORIAL_LINES)
         if (level->settings.*line.flag)
             level_text_queue_add(level, control_prompt_get(control, line.text, line.padText != nullptr ? line.padText : line.text));

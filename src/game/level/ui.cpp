@@ -1,6 +1,5 @@
 #include "game/level/ui.h"
 
-#include "core/game.h"
 #include "ecs/components/component_atlas.h"
 #include "ecs/components/component_food.h"
 #include "ecs/components/component_text.h"
@@ -120,7 +119,7 @@ static f32 _level_ui_text_top_get(const Font* font, f32 centerY)
 static void _level_ui_plate_add(Level* level, const vec4* rect, EntityPanel* out)
 {
     EntityPanel panel;
-    entity_panel_add(out != nullptr ? out : &panel, &level->game->ecs, BUFFER_INTERFACE, UI_PANEL_DARK, rect,
+    entity_panel_add(out != nullptr ? out : &panel, level->ecs, BUFFER_INTERFACE, UI_PANEL_DARK, rect,
                      LEVEL_UI_PLATE_DEPTH);
 }
 
@@ -128,8 +127,8 @@ static void _level_ui_plate_add(Level* level, const vec4* rect, EntityPanel* out
 static EntityID _level_ui_number_add(Level* level, FontType fontType, f32 x, f32 centerY, ComponentType componentType,
                                      ValueTextType type, const char* format, EntityID valueID)
 {
-    Ecs* ecs = &level->game->ecs;
-    const Font* font = &level->game->resources.fonts[fontType];
+    Ecs* ecs = level->ecs;
+    const Font* font = &level->ecs->resources->fonts[fontType];
     const vec3 position = {x, _level_ui_text_top_get(font, centerY), 0.0f};
     const EntityID id = entity_value_text_add(ecs, font, BUFFER_INTERFACE, &position, componentType, type, format, valueID);
     auto* text = ecs_component_get<ComponentText>(ecs, id);
@@ -142,8 +141,8 @@ static EntityID _level_ui_number_add(Level* level, FontType fontType, f32 x, f32
 
 static EntityID _level_ui_label_add(Level* level, const char* string, f32 x, f32 centerY, FontType fontType = FONT_SMALL)
 {
-    Ecs* ecs = &level->game->ecs;
-    const Font* font = &level->game->resources.fonts[fontType];
+    Ecs* ecs = level->ecs;
+    const Font* font = &level->ecs->resources->fonts[fontType];
     const vec3 position = {x, _level_ui_text_top_get(font, centerY), 0.0f};
     const EntityID id = entity_text_add(ecs, font, BUFFER_INTERFACE, string, &position, -1);
     auto* text = ecs_component_get<ComponentText>(ecs, id);
@@ -174,8 +173,7 @@ static s32 _level_ui_medal_score_get(const Level* level, Medal medal)
 
 void level_ui_init(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     const f32 rowY = LEVEL_UI_FOOD_ICON_POSITION[1];
     const f32 lowRowY = LEVEL_UI_CAPTION_ROW_Y;
 
@@ -200,7 +198,7 @@ void level_ui_init(Level* level)
     level->scoreTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_SCORE_TEXT_X, rowY, COMPONENT_FOOD,
                                               VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
     _level_ui_label_add(level, LEVEL_UI_SCORE_CAPTION, LEVEL_UI_SCORE_LABEL_X, rowY, FONT_TINY);
-    const Font* tinyFont = &game->resources.fonts[FONT_TINY];
+    const Font* tinyFont = &ecs->resources->fonts[FONT_TINY];
     const f32 goalTextWidth = font_text_width_get(tinyFont, LEVEL_UI_GOAL_CAPTION, std::strlen(LEVEL_UI_GOAL_CAPTION));
     const f32 goalWidth = 3.0f * LEVEL_UI_GOAL_PADDING + LEVEL_UI_GOAL_ICON_SIDE + goalTextWidth;
     const vec4 goalPlate = {LEVEL_UI_GOAL_RIGHT - goalWidth, LEVEL_UI_GOAL_TOP, goalWidth, LEVEL_UI_GOAL_HEIGHT};
@@ -240,7 +238,7 @@ void level_ui_init(Level* level)
         level_ui_event_timer_init(level);
     }
 
-    const Texture* pickups = &game->resources.textures[TEXTURE_COLLECTIBLE];
+    const Texture* pickups = &ecs->resources->textures[TEXTURE_COLLECTIBLE];
     _level_ui_icon_add(ecs, pickups, COLLECTIBLE_TYPE_STAMINA, &LEVEL_UI_STAMINA_ICON_POSITION);
     if (level->settings.isPower)
         _level_ui_icon_add(ecs, pickups, COLLECTIBLE_TYPE_POWER, &LEVEL_UI_POWER_ICON_POSITION);
@@ -262,8 +260,7 @@ static void _level_ui_event_name_get(LevelEvent event, char* out, u64 size)
 
 void level_ui_event_timer_init(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
     const f32 rowY = LEVEL_UI_EVENT_ICON_POSITION[1];
 
     ecs->isLog = false;
@@ -295,7 +292,7 @@ void level_ui_event_timer_init(Level* level)
 
 void level_ui_event_hide(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
     ecs->isLog = false;
     for (EntityID* id : {&level->eventTimerTextID, &level->eventNameTextID, &level->eventIconID}) {
         if (*id != ENTITY_NONE)
@@ -330,7 +327,7 @@ f32 level_ui_meters_left_get()
 
 void level_ui_tick(Level* level)
 {
-    Ecs* ecs = &level->game->ecs;
+    Ecs* ecs = level->ecs;
 
     _level_ui_threshold_tick(level);
 
@@ -348,8 +345,7 @@ void level_ui_tick(Level* level)
 
 void _level_ui_threshold_tick(Level* level)
 {
-    Game* game = level->game;
-    Ecs* ecs = &game->ecs;
+    Ecs* ecs = level->ecs;
 
     // After gold there is nothing more to announce.
     if (level->medal == MEDAL_GOLD)
@@ -376,7 +372,7 @@ void _level_ui_threshold_tick(Level* level)
         return;
 
     level_text_queue_add(level, LEVEL_UI_MEDAL_MESSAGES[medal]);
-    sound_play(&game->resources.sounds[LEVEL_UI_MEDAL_SOUNDS[medal]]);
+    sound_play(&ecs->resources->sounds[LEVEL_UI_MEDAL_SOUNDS[medal]]);
 
     level->medalTime = level->settings.time - level->timeLeft;
     level->nextMedal = static_cast<Medal>(std::min<u32>(medal + 1, MEDAL_GOLD));

@@ -207,7 +207,7 @@ TEST_F(CollectibleSpawnTest, NoFoodLeftBringsANewWaveInTheNextStepEvenWithRotten
 
     collectibles_of_type_remove(COLLECTIBLE_TYPE_FOOD);
     const vec3 rotten = {1000.0f, 1000.0f, 0.0f};
-    _level_collectible_spawn(game_fixture_game(), COLLECTIBLE_TYPE_ROTTEN_FOOD, &rotten);
+    _level_collectible_spawn(&game_fixture_game()->ecs, COLLECTIBLE_TYPE_ROTTEN_FOOD, &rotten);
     EXPECT_EQ(_level_collectible_spawn_food_count_get(level_get()), 0u);
 
     game_fixture_step(1);
