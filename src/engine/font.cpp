@@ -21,7 +21,8 @@ static constexpr s32 FONT_ATLAS_WIDTH = 1024;
 static constexpr s32 FONT_ATLAS_BORDER = 1;
 
 // The glyph rendered white onto a transparent surface of its box's width and the font's height;
-// null when no surface could be made. Free with SDL_FreeSurface.
+// null when no surface could be made. Free with SDL_FreeSurface. The ink comes first on the
+// surface: the text layout puts the glyph at its pen position plus its left bearing (minx).
 static SDL_Surface* _font_glyph_surface_get(const Font* font, char c)
 {
     GlyphMetrics metrics;
@@ -39,8 +40,12 @@ static SDL_Surface* _font_glyph_surface_get(const Font* font, char c)
     if (glyph && surface) {
         // Copied, not blended: blending onto the transparent surface would darken the edges
         // (red, green and blue times coverage) instead of keeping them white.
+        // SDL_ttf draws the ink from the pen plus the left bearing, or from the surface's left
+        // edge when the bearing is negative (the surface then starts left of the pen); the copy
+        // starts where the ink does, or a glyph loses as many columns on its right.
         SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(glyph, nullptr, surface, nullptr);
+        SDL_Rect ink = {metrics.minx > 0 ? metrics.minx : 0, 0, size[0], size[1]};
+        SDL_BlitSurface(glyph, &ink, surface, nullptr);
     }
     if (glyph)
         SDL_FreeSurface(glyph);

@@ -47,7 +47,8 @@ s32 font_line_skip_get(const Font* font);
 s32 font_height_get(const Font* font);
 // Width of the glyph's box (maxx - minx), in pixels.
 s32 font_glyph_width_get(const Font* font, char c);
-// Renders one glyph, white with coverage in alpha, into a new texture (maxx - minx by the font height).
+// Renders one glyph, white with coverage in alpha, into a new texture (maxx - minx by the font height)
+// whose first column is the ink's left edge: draw it at the pen position plus minx.
 void font_glyph_texture_init(const Font* font, Texture* texture, char c);
 
 } // namespace pondwick

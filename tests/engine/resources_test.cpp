@@ -487,6 +487,62 @@ TEST_F(ResourcesTest, GlyphTexturesAreAsWideAsTheGlyphBoxAndAsTallAsTheFont)
     EXPECT_FALSE(resources->fonts[FONT_SMALL].isInitialized);
 }
 
+// Ink of an RGBA image: the sum of its alpha and its rightmost column with any coverage (-1: none).
+static void _ink_measure(const u8* pixels, s32 width, s32 height, s32 pitch, u64* total, s32* right)
+{
+    *total = 0;
+    *right = -1;
+    for (s32 y = 0; y < height; y++)
+        for (s32 x = 0; x < width; x++) {
+            const u8 alpha = pixels[(size_t)y * (size_t)pitch + (size_t)x * 4 + 3];
+            *total += alpha;
+            if (alpha > 0 && x > *right)
+                *right = x;
+        }
+}
+
+// SDL_ttf draws a glyph's ink its left bearing (minx) away from the pen, or shifts the surface
+// when the bearing is negative. The glyph texture must hold all of that ink, its right edge
+// included: the last stroke of an "n" or "m" must not be cut off by the bearing.
+TEST_F(ResourcesTest, GlyphTexturesKeepAllTheInkSdlTtfDraws)
+{
+    fonts_init_all();
+    ASSERT_FALSE(HasFailure());
+
+    bool sawBearing = false;
+    for (u32 id = 0; id < FONT_COUNT; id++) {
+        const Font* font = &resources->fonts[id];
+        for (char c : {'n', 'm', 'r', 'i', 'l', 'j', 'T', 'A', 'h', 'u'}) {
+            SCOPED_TRACE(testing::Message() << "font " << id << " '" << c << "'");
+            GlyphMetrics metrics;
+            font_glyph_metrics_init(font, &metrics, c);
+            sawBearing |= metrics.minx > 0;
+
+            SDL_Surface* rendered = TTF_RenderGlyph_Blended(font->handle, (Uint16)c, SDL_Color{255, 255, 255, 255});
+            ASSERT_NE(rendered, nullptr);
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(rendered);
+            ASSERT_NE(rgba, nullptr);
+            u64 renderedTotal;
+            s32 renderedRight;
+            _ink_measure((const u8*)rgba->pixels, rgba->w, rgba->h, rgba->pitch, &renderedTotal, &renderedRight);
+            SDL_FreeSurface(rgba);
+
+            const Texture* glyph = &font->glyphs[(u8)c];
+            std::vector<u8> pixels = gl_test_texture_read(glyph);
+            u64 total;
+            s32 right;
+            _ink_measure(pixels.data(), glyph->width, glyph->height, glyph->width * 4, &total, &right);
+
+            EXPECT_GT(total, 0u);
+            EXPECT_EQ(total, renderedTotal);
+            EXPECT_EQ(right + (metrics.minx > 0 ? metrics.minx : 0), renderedRight);
+            EXPECT_LT(right, glyph->width);
+        }
+    }
+    EXPECT_TRUE(sawBearing) << "no glyph with a left bearing was checked";
+}
+
 TEST_F(ResourcesTest, EveryGlyphHasAnExactCopyInItsFontsAtlasInsideARepeatedEdge)
 {
     fonts_init_all();

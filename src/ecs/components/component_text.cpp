@@ -54,8 +54,8 @@ static f32 _component_text_digit_cell_get(const ComponentText* text)
     return (f32)widest;
 }
 
-// Advance and kerning of character i, and where its glyph stands within that advance: a fixed
-// digit is centred in its cell and has no kerning on either side.
+// Advance and kerning of character i, and where its glyph's ink stands from the pen: its left
+// bearing, and a fixed digit is centred in its cell and has no kerning on either side.
 static void _component_text_glyph_step_get(const ComponentText* text, s32 i, f32 digitCell, f32* advance, f32* kern,
                                            f32* inset)
 {
@@ -65,12 +65,12 @@ static void _component_text_glyph_step_get(const ComponentText* text, s32 i, f32
     font_glyph_metrics_init(text->font, &metrics, c);
     *advance = (f32)metrics.advance * text->scale[0];
     *kern = (f32)font_glyph_kerning_get(text->font, c, next) * text->scale[0];
-    *inset = 0.0f;
+    *inset = (f32)metrics.minx * text->scale[0];
     if (digitCell <= 0.0f)
         return;
     if (_component_text_digit_check(c)) {
         const f32 cell = digitCell * text->scale[0];
-        *inset = std::round((cell - *advance) / 2.0f);
+        *inset += std::round((cell - *advance) / 2.0f);
         *advance = cell;
     }
     if (_component_text_digit_check(c) || _component_text_digit_check(next))

@@ -35,6 +35,13 @@ protected:
         auto* dropShadow = ecs_component_get<ComponentDropShadow>(&ecs, glyph(id, i));
         return ecs_component_get<ComponentTextureQuad>(&ecs, dropShadow->shadowID);
     }
+    // Left bearing of c: its glyph's ink, and so its quad, starts that far right of the pen.
+    f32 bearing(const Font* f, char c)
+    {
+        GlyphMetrics metrics;
+        font_glyph_metrics_init(f, &metrics, c);
+        return (f32)metrics.minx;
+    }
     // Pen advance of character i of s, kerning with the next one included (unscaled).
     f32 step(const Font* f, const std::string& s, size_t i)
     {
@@ -64,7 +71,7 @@ TEST_F(TextTest, EmptyTextHasNoGlyphsThenThreeLettersAdvanceAlongTheLine)
     f32 x = ORIGIN_POSITION[0];
     for (u32 i = 0; i < 3; i++) {
         auto* quad = glyph_quad(id, i);
-        EXPECT_FLOAT_EQ(quad->position[0], x) << "glyph " << i;
+        EXPECT_FLOAT_EQ(quad->position[0], x + bearing(f, s[i])) << "glyph " << i;
         EXPECT_FLOAT_EQ(quad->position[1], ORIGIN_POSITION[1]) << "glyph " << i;
         EXPECT_NEAR(quad->position[2], ORIGIN_POSITION[2] - 0.0001f * (f32)i, 1e-6f) << "glyph " << i;
         EXPECT_EQ(quad->origin, ORIGIN_TOP_LEFT);
@@ -91,7 +98,7 @@ TEST_F(TextTest, NewlineStartsTheNextLineOneLineSkipLower)
     EXPECT_FLOAT_EQ(glyph_quad(id, 2)->position[1], ORIGIN_POSITION[1] + lineSkip);
     // It adds no advance, only its kerning with the next character (none for a newline).
     EXPECT_FLOAT_EQ(glyph_quad(id, 3)->position[0],
-                    ORIGIN_POSITION[0] + (f32)font_glyph_kerning_get(f, '\n', 'c'));
+                    ORIGIN_POSITION[0] + (f32)font_glyph_kerning_get(f, '\n', 'c') + bearing(f, 'c'));
     EXPECT_FLOAT_EQ(glyph_quad(id, 3)->position[1], ORIGIN_POSITION[1] + lineSkip);
     // Depth keeps decreasing across lines.
     EXPECT_NEAR(glyph_quad(id, 4)->position[2], ORIGIN_POSITION[2] - 0.0004f, 1e-6f);
@@ -117,7 +124,7 @@ TEST_F(TextTest, WrapBreaksAtTheFirstSpaceOnceTheLineIsWiderThanTheWidth)
             advance = (f32)font_glyph_kerning_get(f, s[i], s[i + 1]);
         }
         line[i] = current;
-        x[i] = ORIGIN_POSITION[0] + width;
+        x[i] = ORIGIN_POSITION[0] + width + (line[i] != (i ? line[i - 1] : 0) ? 0.0f : bearing(f, s[i]));
         width += advance;
     }
     ASSERT_GE(current, 2u) << "the sentence should need several lines";
@@ -202,10 +209,11 @@ TEST_F(TextTest, MovedTextRelaysOnTickAndShadowsFollowOneTickLater)
     EntityID id = entity_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "go", &ORIGIN_POSITION, -1);
     text(id)->position[0] = 300.0f;
     tick();
-    EXPECT_FLOAT_EQ(glyph_quad(id, 0)->position[0], 300.0f);
-    EXPECT_FLOAT_EQ(shadow_quad(id, 0)->position[0], ORIGIN_POSITION[0]);
+    const f32 g = bearing(font(FONT_DEFAULT), 'g');
+    EXPECT_FLOAT_EQ(glyph_quad(id, 0)->position[0], 300.0f + g);
+    EXPECT_FLOAT_EQ(shadow_quad(id, 0)->position[0], ORIGIN_POSITION[0] + g);
     tick();
-    EXPECT_FLOAT_EQ(shadow_quad(id, 0)->position[0], 300.0f);
+    EXPECT_FLOAT_EQ(shadow_quad(id, 0)->position[0], 300.0f + g);
 }
 
 TEST_F(TextTest, StringLongerThanCapacityLeavesAnEmptyText)
