@@ -188,6 +188,7 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
     entity_prompt_none_set(&title->quitKey);
     entity_prompt_none_set(&title->acceptKey);
     title->askTextID = ENTITY_NONE;
+    title->playMarkID = ENTITY_NONE;
     entity_prompt_none_set(&title->askQuit);
     entity_prompt_none_set(&title->askStay);
 
@@ -213,9 +214,29 @@ u32 _title_focus_first_get(const Title* title)
     return index;
 }
 
+// The play mark goes with the focus, so the frame and the mark always name the same level.
+static void _title_play_mark_set(Title* title)
+{
+    Ecs* ecs = title->ecs;
+    if (title->playMarkID != ENTITY_NONE)
+        ecs_entity_delete(ecs, title->playMarkID);
+    title->playMarkID = ENTITY_NONE;
+    if (title->focusIndex >= title->buttons.length)
+        return;
+    const LevelStatus status = title->levelData[title->focusIndex].status;
+    if (status == LEVEL_STATUS_LOCKED)
+        return;
+    const EntityID buttonID = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(title->focusIndex)));
+    title->playMarkID = entity_level_select_button_icon_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME, buttonID);
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->playMarkID);
+    if (quad != nullptr && status != LEVEL_STATUS_UNLOCKED)
+        quad->position[0] -= 2.0f * ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0];
+}
+
 void _title_focus_set(Title* title, u32 index)
 {
     title->focusIndex = index;
+    _title_play_mark_set(title);
     if (!entity_panel_check(&title->focusPanel))
         return;
     const vec4 rect = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index) - TITLE_FOCUS_SIZE[0] / 2.0f,
@@ -233,13 +254,14 @@ void _title_entity_init(Title* title, Ecs* ecs)
         const vec4 rect = {0.0f, 0.0f, TITLE_FOCUS_SIZE[0], TITLE_FOCUS_SIZE[1]};
         entity_panel_add(&title->focusPanel, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &rect, TITLE_FOCUS_DEPTH);
         entity_panel_color_set(&title->focusPanel, ecs, &TITLE_FOCUS_COLOR);
-        _title_focus_set(title, _title_focus_first_get(title));
     }
 
     for (u32 i = 0; i < title->levelCount; i++) {
         _title_level_select_button_init(title, ecs, i);
         _title_level_data_text_init(title, ecs, i);
     }
+    if (title->levelCount > 0)
+        _title_focus_set(title, _title_focus_first_get(title));
 
     title->selectTextID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_LEVEL_SELECT_TEXT,
                                                   &TITLE_LEVEL_SELECT_POSITION, 1.0f);
@@ -293,8 +315,9 @@ void _title_level_select_button_init(Title* title, Ecs* ecs, u32 index)
     // The status is the icon's frame.
     static_assert(ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE[1] == LEVEL_STATUS_COUNT, "one icon frame per status");
     const LevelStatus status = title->levelData[index].status;
-    const EntityID id =
-        entity_level_select_button_add(ecs, &position, status, status == LEVEL_STATUS_LOCKED, index);
+    // An open level without a medal has no icon of its own: the play mark goes with the focus.
+    const u32 icon = status == LEVEL_STATUS_UNLOCKED ? ENTITY_LEVEL_SELECT_BUTTON_NO_ICON : status;
+    const EntityID id = entity_level_select_button_add(ecs, &position, icon, status == LEVEL_STATUS_LOCKED, index);
     vector_push(&title->buttons, &id);
 }
 

@@ -25,6 +25,9 @@ struct Title {
     // moved by the arrows, d-pad or stick and by the pointer resting on a button.
     u32 focusIndex;
     EntityPanel focusPanel; // the gold frame behind the focused button
+    // The play mark on the focused button, when it is open: at its bottom-right corner, or at the
+    // bottom-left one beside the medal it won. ENTITY_NONE on a locked level.
+    EntityID playMarkID;
     EntityID cursorID;
     EntityID selectTextID;
     EntityID creditsTextID;

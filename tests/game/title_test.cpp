@@ -7,16 +7,20 @@
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
+#include "ecs/entities/entity_level_select_button_icon.h"
 #include "engine/music.h"
 #include "engine/resources.h"
 #include "engine/ui_kit_layout.h"
 #include "engine/vector.h"
 #include "game/save.h"
 #include "game/state.h"
+#include "game/title_layout.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,17 +48,27 @@ protected:
         return *static_cast<EntityID*>(vector_get(&state()->title.buttons, static_cast<s32>(index)));
     }
 
-    // Frames of the status icons, in the order the buttons were built.
-    std::vector<u32> icon_frames()
+    // Frames of the status icons standing on level `index`'s button (the medal or padlock, and
+    // the play mark), smallest first.
+    std::vector<u32> icon_frames(u32 index)
     {
         std::vector<u32> frames;
         const Texture* icons = &g()->resources.textures[TEXTURE_LEVEL_SELECT_ICONS];
+        const f32 centre = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
         for (const ComponentAtlas& atlas : ecs_component_records_get<ComponentAtlas>(ecs())) {
             const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), atlas.component.id);
-            if (quad != nullptr && quad->texture == icons)
+            if (quad != nullptr && quad->texture == icons && std::fabs(quad->position[0] - centre) < TITLE_BUTTON_SPACING / 2.0f)
                 frames.push_back(atlas.frame);
         }
+        std::sort(frames.begin(), frames.end());
         return frames;
+    }
+
+    // Where the play mark stands, left of its button's centre (beside a medal) or right of it.
+    f32 play_mark_offset_x(u32 index)
+    {
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), state()->title.playMarkID);
+        return quad != nullptr ? quad->position[0] - (TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index)) : 0.0f;
     }
 
     // Every level's data text on screen, in creation order (level order).
@@ -99,8 +113,9 @@ TEST_F(TitleTest, FreshStartShowsLevelOneOpenAndTheRestLockedWithPlaceholders)
     ASSERT_EQ(state()->title.buttons.length, LEVEL_COUNT);
     game_fixture_step(1);
 
-    EXPECT_EQ(icon_frames(), (std::vector<u32>{LEVEL_STATUS_UNLOCKED, LEVEL_STATUS_LOCKED, LEVEL_STATUS_LOCKED,
-                                               LEVEL_STATUS_LOCKED, LEVEL_STATUS_LOCKED}));
+    EXPECT_EQ(icon_frames(0), std::vector<u32>{ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME});
+    for (u32 i = 1; i < LEVEL_COUNT; i++)
+        EXPECT_EQ(icon_frames(i), std::vector<u32>{LEVEL_STATUS_LOCKED}) << "button " << i;
     for (u32 i = 0; i < LEVEL_COUNT; i++) {
         const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), button_id(i));
         ASSERT_NE(quad, nullptr);
@@ -183,8 +198,46 @@ TEST_F(TitleTest, DataTextsShowTheLastAttemptOrSayItIsNotPlayedYet)
     EXPECT_EQ(texts[0], "Time: 1'23\"50\nScore: 412");
     EXPECT_EQ(texts[1], "No medal yet\nScore: 150");
     EXPECT_EQ(texts[2], NOT_PLAYED_TEXT);
-    EXPECT_EQ(icon_frames()[0], LEVEL_STATUS_GOLD);
-    EXPECT_EQ(icon_frames()[1], LEVEL_STATUS_UNLOCKED);
+    EXPECT_EQ(icon_frames(0), std::vector<u32>{LEVEL_STATUS_GOLD});
+    EXPECT_TRUE(icon_frames(1).empty()) << "an open level shows the play mark only while it has the focus";
+    EXPECT_EQ(icon_frames(2), std::vector<u32>{ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME});
+    fresh_start();
+}
+
+// The gold frame and the play mark always name the same level, whatever moves the focus: the
+// keys, the pointer resting on a button. A level with a medal keeps it and shows the mark beside
+// it; a locked one shows neither.
+TEST_F(TitleTest, ThePlayMarkGoesWithTheFocus)
+{
+    fresh_start();
+    state()->levelData[0] = {LEVEL_STATUS_SILVER, 5010, 412};
+    state()->levelData[1] = {LEVEL_STATUS_UNLOCKED, 0, 150};
+    game_fixture_state_set(STATE_TITLE);
+    game_fixture_mouse_position_set(1200, 300);
+    game_fixture_step(1);
+    ASSERT_EQ(state()->title.focusIndex, 1u);
+    const u32 PLAY = ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME;
+    EXPECT_EQ(icon_frames(1), std::vector<u32>{PLAY});
+    EXPECT_GT(play_mark_offset_x(1), 0.0f);
+
+    game_fixture_key_tap(SDL_SCANCODE_LEFT);
+    ASSERT_EQ(state()->title.focusIndex, 0u);
+    EXPECT_EQ(icon_frames(0), (std::vector<u32>{PLAY, LEVEL_STATUS_SILVER}));
+    EXPECT_LT(play_mark_offset_x(0), 0.0f) << "beside the medal, not over it";
+    EXPECT_TRUE(icon_frames(1).empty());
+
+    game_fixture_key_tap(SDL_SCANCODE_RIGHT);
+    game_fixture_key_tap(SDL_SCANCODE_RIGHT);
+    ASSERT_EQ(state()->title.focusIndex, 2u);
+    EXPECT_EQ(icon_frames(2), std::vector<u32>{LEVEL_STATUS_LOCKED});
+    EXPECT_EQ(state()->title.playMarkID, ENTITY_NONE);
+
+    // The pointer resting on level 1 takes the focus, and the mark, with it.
+    game_fixture_mouse_position_set(static_cast<s32>(TITLE_BUTTON_X + TITLE_BUTTON_SPACING), static_cast<s32>(TITLE_BUTTON_Y));
+    game_fixture_step(2);
+    EXPECT_EQ(state()->title.focusIndex, 1u);
+    EXPECT_EQ(icon_frames(1), std::vector<u32>{PLAY});
+    EXPECT_EQ(icon_frames(0), std::vector<u32>{LEVEL_STATUS_SILVER});
     fresh_start();
 }
 

@@ -25,7 +25,8 @@ EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, u32 icon
         button->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
     }
 
-    entity_level_select_button_icon_add(ecs, iconFrame, id);
+    if (iconFrame != ENTITY_LEVEL_SELECT_BUTTON_NO_ICON)
+        entity_level_select_button_icon_add(ecs, iconFrame, id);
     return id;
 }
 

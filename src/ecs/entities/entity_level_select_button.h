@@ -11,8 +11,12 @@ inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE = {128, 128};
 inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ATLAS_SIZE = {1, 5}; // one row of five frames
 inline constexpr vec4 ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR = {0.5f, 0.5f, 0.5f, 1.0f};
 
+// An icon frame past the sheet's: the button has no status icon.
+inline constexpr u32 ENTITY_LEVEL_SELECT_BUTTON_NO_ICON = 0xFFFFFFFFu;
+
 // Adds the button of level `index` (from 0) centred at position, and its status icon showing
-// `iconFrame`. A locked level's button stays grey and never reacts. Returns the button's id.
+// `iconFrame` (none for ENTITY_LEVEL_SELECT_BUTTON_NO_ICON). A locked level's button stays grey
+// and never reacts. Returns the button's id.
 EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, u32 iconFrame, bool isLocked, u32 index);
 
 } // namespace pondwick

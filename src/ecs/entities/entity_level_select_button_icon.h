@@ -13,6 +13,8 @@ inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_FRAME_SIZE = {32, 3
 inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE = {1, 5};
 // From the button's centre: near its bottom-right corner, and in front of it.
 inline constexpr vec3 ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET = {48.0f, 48.0f, -0.01f};
+// The play mark's frame: on the level that one button or a click opens now.
+inline constexpr u32 ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME = 0;
 // The padlock's frame, and where it stands from the button's centre: low in the middle, on the queen's lap.
 inline constexpr u32 ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_FRAME = 1;
 inline constexpr vec3 ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_OFFSET = {0.0f, 26.0f, -0.01f};
