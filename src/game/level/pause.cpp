@@ -1,6 +1,7 @@
 #include "game/level/pause.h"
 
 #include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_cursor.h"
 #include "ecs/entities/entity_icon.h"
@@ -38,9 +39,9 @@ static constexpr LevelPauseChoice LEVEL_PAUSE_CHOICES[] = {
 static_assert(std::size(LEVEL_PAUSE_CHOICES) + 1 == LEVEL_PAUSE_PROMPT_COUNT, "one prompt per choice and the music's");
 // The rows' prompts show the glyph alone, on either device.
 static constexpr const char* LEVEL_PAUSE_GLYPH_ALONE = "@";
-// The music row says both how things stand and what its key does.
-static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Music on (mute)";
-static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Music off (unmute)";
+// The music row is an action like the others; the speaker beside it shows how things stand.
+static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Mute music";
+static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Unmute music";
 
 // The panel in the middle of the screen, over everything but the cursor.
 static constexpr vec4 LEVEL_PAUSE_PANEL = {395.0f, 168.0f, 490.0f, 336.0f};
@@ -133,6 +134,14 @@ static EntityID _level_pause_row_add(Level* level, const LevelPauseColumns* colu
                                  std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f) - 2.0f);
 }
 
+// The speaker's centre, a gap after the music's words (which start at `labelX`).
+static f32 _level_pause_speaker_x_get(Level* level, f32 labelX, bool isMuted)
+{
+    const char* words = isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT;
+    return labelX + _level_pause_text_width_get(level, FONT_DEFAULT, words) + LEVEL_PAUSE_SPEAKER_GAP +
+           LEVEL_PAUSE_SPEAKER_SIDE / 2.0f;
+}
+
 static void _level_pause_panel_add(Level* level)
 {
     Ecs* ecs = level->ecs;
@@ -163,7 +172,8 @@ static void _level_pause_panel_add(Level* level)
     }
     // The music's row is measured with its longer words and its speaker.
     controls[CHOICE_COUNT] = CONTROL_MUTE;
-    labelWidths[CHOICE_COUNT] = _level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_OFF_TEXT) +
+    labelWidths[CHOICE_COUNT] = std::max(_level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_OFF_TEXT),
+                                         _level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_ON_TEXT)) +
                                 LEVEL_PAUSE_SPEAKER_GAP + LEVEL_PAUSE_SPEAKER_SIDE;
     const LevelPauseColumns columns = _level_pause_columns_get(level, controls, labelWidths, CHOICE_COUNT + 1);
 
@@ -174,17 +184,12 @@ static void _level_pause_panel_add(Level* level)
             level->pauseHintTextID = label;
     }
 
-    // The music's state with its key and the speaker, on the last row.
+    // The music's action with its key and the speaker showing its state, on the last row.
     const EntityID musicLabel = _level_pause_row_add(level, &columns, CHOICE_COUNT, CONTROL_MUTE,
                                                      isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT,
                                                      LEVEL_PAUSE_MUTE_ROW_Y);
-    auto* text = ecs_component_get<ComponentText>(ecs, musicLabel);
-    if (text != nullptr)
-        text->color[3] = 0.75f;
-    const f32 labelWidth = _level_pause_text_width_get(level, FONT_DEFAULT,
-                                                       isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT);
-    const vec3 speakerPosition = {columns.labelX + labelWidth + LEVEL_PAUSE_SPEAKER_GAP + LEVEL_PAUSE_SPEAKER_SIDE / 2.0f,
-                                  LEVEL_PAUSE_MUTE_ROW_Y, LEVEL_PAUSE_PIECE_DEPTH};
+    const vec3 speakerPosition = {_level_pause_speaker_x_get(level, columns.labelX, isMuted), LEVEL_PAUSE_MUTE_ROW_Y,
+                                  LEVEL_PAUSE_PIECE_DEPTH};
     level->pauseSpeakerID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
                                             &speakerPosition, LEVEL_PAUSE_SPEAKER_SIDE);
     level->pauseMusicTextID = musicLabel;
@@ -207,6 +212,10 @@ static void _level_pause_music_tick(Level* level)
     if (text != nullptr && std::strcmp(text->string, string) != 0) {
         component_text_string_set(text, ecs, string, COMPONENT_TEXT_STRING_MAX);
         component_text_tick(&text->component, ecs);
+        // The speaker keeps its gap after the new words.
+        auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs, level->pauseSpeakerID);
+        if (speaker != nullptr)
+            speaker->position[0] = _level_pause_speaker_x_get(level, text->position[0], isMuted);
     }
 }
 

@@ -4,10 +4,14 @@
 
 #include "ecs/components/component_atlas.h"
 #include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
+#include "engine/font.h"
 #include "ecs/components/component_timer.h"
 #include "engine/music.h"
 #include "engine/ui_kit_layout.h"
 #include "engine/renderer.h"
+
+#include <cstring>
 
 namespace pondwick {
 namespace {
@@ -44,7 +48,7 @@ TEST_F(PauseTest, PauseFreezesTheRegistryDimsEverythingAndShowsItsPanel)
     // The three choices, each beside its key, and the music's key.
     for (const char* words : {"Resume", "Retry", "Title Screen", "P", "R", "ESC", "M"})
         EXPECT_EQ(text_count(words), 1u) << words;
-    EXPECT_EQ(text_count(music_muted_check() ? "Music off (unmute)" : "Music on (mute)"), 1u);
+    EXPECT_EQ(text_count(music_muted_check() ? "Unmute music" : "Mute music"), 1u);
     // The field, the interface and the messages dim; the panel above them and the cursor do not.
     for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_INTERFACE; buffer++)
         EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.45f, 0.45f, 0.45f, 1.0f})) << "buffer " << buffer;
@@ -156,12 +160,33 @@ TEST_F(PauseTest, TheSpeakerFollowsTheMuteOnThePanelAndInTheInterface)
     pause_press();
     key_release_step(SDL_SCANCODE_M);
     ASSERT_NE(music_muted_check(), wasMuted);
-    EXPECT_EQ(text_count(music_muted_check() ? "Music off (unmute)" : "Music on (mute)"), 1u);
+    EXPECT_EQ(text_count(music_muted_check() ? "Unmute music" : "Mute music"), 1u);
     const UiIcon expected = music_muted_check() ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON;
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->pauseSpeakerID)->frame, (u32)expected);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->speakerIconID)->frame, (u32)expected);
     key_release_step(SDL_SCANCODE_M);
     EXPECT_EQ(music_muted_check(), wasMuted);
+}
+
+// "Mute music" and "Unmute music" differ in length: the speaker keeps the same gap after either.
+TEST_F(PauseTest, TheSpeakerKeepsItsGapAfterTheMusicWords)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    pause_press();
+    auto gap_get = [&]() {
+        const auto* text = ecs_component_get<ComponentText>(ecs(), level()->pauseMusicTextID);
+        const auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseSpeakerID);
+        const f32 width = font_text_width_get(text->font, text->string, std::strlen(text->string));
+        return speaker->position[0] - speaker->size[0] / 2.0f - (text->position[0] + width);
+    };
+    const f32 gap = gap_get();
+    EXPECT_GT(gap, 4.0f);
+    EXPECT_LT(gap, 24.0f);
+    key_release_step(SDL_SCANCODE_M);
+    EXPECT_FLOAT_EQ(gap_get(), gap);
+    key_release_step(SDL_SCANCODE_M);
+    EXPECT_FLOAT_EQ(gap_get(), gap);
 }
 
 TEST_F(PauseTest, RetryRebuildsTheLevelWithoutCutsceneAndKeepsTheProgress)
