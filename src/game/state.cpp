@@ -19,7 +19,8 @@ namespace pondwick {
 const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
     // Level 1: learn to move, lunge and feed.
     {.bronze = 200, .silver = 250, .gold = 300, .time = 7200, .eventTime = 0,
-     .colorCover = {-0.05f, -0.05f, -0.05f, 0.0f}, .spawnValue = 30, .seed = 0xFACEFEED,
+     .colorCover = {-0.05f, -0.05f, -0.05f, 0.0f}, .groundTint = {1.0f, 1.0f, 1.0f, 1.0f},
+     .spawnValue = 30, .seed = 0xFACEFEED,
      .isPower = false, .isEvents = false, .isAmuletFinish = false, .isWorldTint = false,
      .isPowerForesight = false, .isPowerCancel = false, .isPowerMagnet = false, .isPowerExtend = false,
      .isPowerStamina = false,
@@ -29,7 +30,8 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
      .isTutorialFinal = false},
     // Level 2: events begin; the amulet must be fetched at the end.
     {.bronze = 300, .silver = 400, .gold = 500, .time = 10800, .eventTime = 1800,
-     .colorCover = {-0.1f, -0.1f, -0.05f, 0.0f}, .spawnValue = 35, .seed = 0xABADBABE,
+     .colorCover = {-0.1f, -0.1f, -0.05f, 0.0f}, .groundTint = {1.0f, 1.0f, 1.0f, 1.0f},
+     .spawnValue = 35, .seed = 0xABADBABE,
      .isPower = false, .isEvents = true, .isAmuletFinish = true, .isWorldTint = false,
      .isPowerForesight = false, .isPowerCancel = false, .isPowerMagnet = false, .isPowerExtend = false,
      .isPowerStamina = false,
@@ -39,7 +41,8 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
      .isTutorialFinal = false},
     // Level 3: the amulet's power and its first gift, stamina.
     {.bronze = 350, .silver = 450, .gold = 550, .time = 10800, .eventTime = 1500,
-     .colorCover = {0.15f, 0.05f, 0.0f, 0.0f}, .spawnValue = 40, .seed = 0x0B00B135,
+     .colorCover = {0.15f, 0.05f, 0.0f, 0.0f}, .groundTint = {1.0f, 1.0f, 1.0f, 1.0f},
+     .spawnValue = 40, .seed = 0x0B00B135,
      .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = false,
      .isPowerForesight = false, .isPowerCancel = false, .isPowerMagnet = false, .isPowerExtend = false,
      .isPowerStamina = true,
@@ -47,9 +50,10 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
      .isTutorialAmulet = true, .isTutorialForesight = false, .isTutorialCancel = false,
      .isTutorialMagnet = false, .isTutorialExtend = false, .isTutorialStamina = true,
      .isTutorialFinal = false},
-    // Level 4: dusk (the world tint) and the event powers.
+    // Level 4: an autumn dusk (golden-olive grass under amber light) and the event powers.
     {.bronze = 400, .silver = 500, .gold = 600, .time = 10800, .eventTime = 1200,
-     .colorCover = {0.3f, 0.15f, 0.0f, 0.0f}, .spawnValue = 45, .seed = 0xDEADD00D,
+     .colorCover = {0.1f, 0.03f, 0.0f, 0.0f}, .groundTint = {0.95f, 0.74f, 0.42f, 1.0f},
+     .spawnValue = 45, .seed = 0xDEADD00D,
      .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = true,
      .isPowerForesight = true, .isPowerCancel = true, .isPowerMagnet = false, .isPowerExtend = true,
      .isPowerStamina = true,
@@ -57,9 +61,10 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
      .isTutorialAmulet = false, .isTutorialForesight = true, .isTutorialCancel = true,
      .isTutorialMagnet = false, .isTutorialExtend = true, .isTutorialStamina = false,
      .isTutorialFinal = false},
-    // Level 5: the final level, longest and fastest.
+    // Level 5: the final level, longest and fastest, by moonlight (deep blue-green ground).
     {.bronze = 750, .silver = 1000, .gold = 1250, .time = 18000, .eventTime = 900,
-     .colorCover = {-0.25f, -0.5f, -0.1f, 0.0f}, .spawnValue = 50, .seed = 0xDEADBEEF,
+     .colorCover = {0.0f, 0.0f, 0.02f, 0.0f}, .groundTint = {0.38f, 0.52f, 0.88f, 1.0f},
+     .spawnValue = 50, .seed = 0xDEADBEEF,
      .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = false,
      .isPowerForesight = true, .isPowerCancel = true, .isPowerMagnet = false, .isPowerExtend = true,
      .isPowerStamina = true,

@@ -396,8 +396,8 @@ void _level_finish_text_add(Level* level)
 void level_buffer_color_get(const Level* level, u32 buffer, vec4 out)
 {
     const f32* color = OPAQUE;
-    if (level->settings.isWorldTint && (buffer == BUFFER_BACKGROUND || buffer == BUFFER_PLANE))
-        color = LEVEL_GROUND_TINT_COLOR;
+    if (buffer == BUFFER_BACKGROUND || buffer == BUFFER_PLANE)
+        color = level->settings.groundTint;
     else if (level->settings.isWorldTint && buffer == BUFFER_WORLD)
         color = LEVEL_WORLD_TINT_COLOR;
     std::memcpy(out, color, sizeof(vec4));

@@ -39,9 +39,6 @@ struct LevelOverlay {
 // Colour of BUFFER_WORLD in a level played at dusk (settings isWorldTint): a light warm cast, so
 // the figures keep their own colours while the ground takes the dusk.
 inline constexpr vec4 LEVEL_WORLD_TINT_COLOR = {1.0f, 0.96f, 0.93f, 1.0f};
-// Colour of the ground buffers (background and plane) in such a level: the dusk itself, deep
-// enough that the light food and potions stand out on it.
-inline constexpr vec4 LEVEL_GROUND_TINT_COLOR = {0.5f, 0.32f, 0.45f, 1.0f};
 
 // How one level plays; the five configurations are a table of the state machine.
 struct LevelSettings {
@@ -51,6 +48,9 @@ struct LevelSettings {
     s32 time;        // ticks of play
     s32 eventTime;   // ticks between two level events
     vec4 colorCover; // colour cast of render buffers 0 to 3
+    // Colour of the ground buffers (background and plane): the level's mood on the grass, the path
+    // and the scenery. Each channel scales alike, so the scenery keeps its contrast with the grass.
+    vec4 groundTint;
     s32 spawnValue;  // a wave stops choosing once its items exceed this
     u64 seed;        // first spawn and event seed
     bool isPower;
@@ -163,8 +163,8 @@ void level_center_text_add(Level* level, const char* text, u32 ticks);
 void level_center_text_tick(Level* level);
 // Removes the centre text if one still shows (the pause does, before "PAUSED").
 void level_center_text_clear(Level* level);
-// The colour buffer `buffer` has in play (not paused): the dusk tint of a level with isWorldTint
-// on the ground and, lightly, on the world; white elsewhere.
+// The colour buffer `buffer` has in play (not paused): the level's ground tint on the ground, the
+// light dusk cast on the world of a level with isWorldTint; white elsewhere.
 void level_buffer_color_get(const Level* level, u32 buffer, vec4 out);
 // Keeps `id` with the overlay's entities (ignored once it is full).
 void level_overlay_add(LevelOverlay* overlay, EntityID id);
