@@ -346,35 +346,63 @@ void cutscene_continue_mark_none_set(CutsceneContinueMark* mark)
     entity_panel_none_set(&mark->panel);
     mark->textID = ENTITY_NONE;
     mark->iconID = ENTITY_NONE;
+    entity_prompt_none_set(&mark->prompt);
 }
 
 void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, f32 right, f32 top, bool isPlated)
 {
     const Font* font = &ecs->resources->fonts[FONT_SMALL];
-    const char* words = control_prompt_get(ecs->control, CUTSCENE_CONTINUE_TEXT, CUTSCENE_CONTINUE_TEXT_PAD);
-    const f32 width = cutscene_text_width_get(font, words);
+    cutscene_continue_mark_none_set(out);
+    out->device = ecs->control != nullptr ? ecs->control->device : INPUT_DEVICE_MOUSE_KEYBOARD;
+    out->right = right;
+    out->top = top;
+    out->isPlated = isPlated;
     const f32 height = (f32)font_height_get(font);
-    const vec3 position = {std::round(right - width), top, 0.0f};
-    out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, words, &position, -1);
-    _cutscene_text_color_set(ecs, out->textID, &CUTSCENE_CONTINUE_TEXT_COLOR);
-    const vec3 icon = {position[0] - CUTSCENE_CONTINUE_GAP - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f,
-                       position[1] + height / 2.0f, 0.0f};
+    f32 left = 0.0f;
+    if (out->device == INPUT_DEVICE_PAD) {
+        const vec3 anchor = {right, top + height / 2.0f, 0.0f};
+        entity_prompt_add(&out->prompt, ecs, BUFFER_INTERFACE, font, font, CONTROL_ACCEPT, nullptr,
+                          CUTSCENE_CONTINUE_TEXT_PAD, &anchor, ENTITY_PROMPT_ALIGN_RIGHT);
+        entity_prompt_color_set(&out->prompt, ecs, &CUTSCENE_CONTINUE_TEXT_COLOR, nullptr);
+        left = std::round(right - out->prompt.width);
+    } else {
+        const f32 width = cutscene_text_width_get(font, CUTSCENE_CONTINUE_TEXT);
+        const vec3 position = {std::round(right - width), top, 0.0f};
+        out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, CUTSCENE_CONTINUE_TEXT, &position, -1);
+        _cutscene_text_color_set(ecs, out->textID, &CUTSCENE_CONTINUE_TEXT_COLOR);
+        left = position[0];
+    }
+    const vec3 icon = {left - CUTSCENE_CONTINUE_GAP - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f, top + height / 2.0f, 0.0f};
     out->iconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_CONTINUE, &icon, CUTSCENE_CONTINUE_ICON_SIZE);
     if (!isPlated)
         return;
-    const f32 left = icon[0] - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f - CUTSCENE_PROMPT_PAD_X + 4.0f;
-    const vec4 rect = {left, position[1] - CUTSCENE_PROMPT_PAD_Y, right + CUTSCENE_PROMPT_PAD_X - left,
+    const f32 plateLeft = icon[0] - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f - CUTSCENE_PROMPT_PAD_X + 4.0f;
+    const vec4 rect = {plateLeft, top - CUTSCENE_PROMPT_PAD_Y, right + CUTSCENE_PROMPT_PAD_X - plateLeft,
                        height + 2.0f * CUTSCENE_PROMPT_PAD_Y};
     entity_panel_add(&out->panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, CUTSCENE_PLATE_Z);
 }
 
-void cutscene_continue_mark_tick(const CutsceneContinueMark* mark, Ecs* ecs, u32 ticks)
+bool cutscene_continue_mark_check(const CutsceneContinueMark* mark)
 {
-    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, mark->iconID);
-    const auto* text = ecs_component_get<ComponentText>(ecs, mark->textID);
-    if (!quad || !text)
+    return mark->iconID != ENTITY_NONE;
+}
+
+void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks)
+{
+    if (!cutscene_continue_mark_check(mark))
         return;
-    const f32 middle = text->position[1] + (f32)font_height_get(text->font) / 2.0f;
+    // The player changed device: the mark is made again with the other words.
+    if (ecs->control != nullptr && ecs->control->device != mark->device) {
+        const f32 right = mark->right;
+        const f32 top = mark->top;
+        const bool isPlated = mark->isPlated;
+        cutscene_continue_mark_delete(mark, ecs);
+        cutscene_continue_mark_add(mark, ecs, right, top, isPlated);
+    }
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, mark->iconID);
+    if (!quad)
+        return;
+    const f32 middle = mark->top + (f32)font_height_get(&ecs->resources->fonts[FONT_SMALL]) / 2.0f;
     quad->position[1] = std::round(middle + 3.0f * std::sin((f32)ticks * 0.12f));
 }
 
@@ -385,6 +413,7 @@ void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs)
         ecs_entity_delete(ecs, mark->textID);
     if (mark->iconID != ENTITY_NONE)
         ecs_entity_delete(ecs, mark->iconID);
+    entity_prompt_delete(&mark->prompt, ecs);
     cutscene_continue_mark_none_set(mark);
 }
 
@@ -434,12 +463,28 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
     auto* dialogue = ecs_component_get<ComponentDialogue>(ecs, cutscene->dialogueID);
     const bool isComplete = dialogue && dialogue->isFinished;
     CutsceneContinueMark* mark = &cutscene->continueMark;
-    if (isComplete && mark->textID == ENTITY_NONE)
+    if (isComplete && !cutscene_continue_mark_check(mark))
         cutscene_continue_mark_add(mark, ecs, CUTSCENE_FRAME_RIGHT - CUTSCENE_PROMPT_INSET, CUTSCENE_PROMPT_TOP, false);
-    else if (!isComplete && mark->textID != ENTITY_NONE)
+    else if (!isComplete && cutscene_continue_mark_check(mark))
         cutscene_continue_mark_delete(mark, ecs);
-    if (mark->textID != ENTITY_NONE)
-        cutscene_continue_mark_tick(mark, ecs, cutscene->ticks);
+    cutscene_continue_mark_tick(mark, ecs, cutscene->ticks);
+}
+
+// The skip hint shows the words of the device last used, and goes with its queue entry's time.
+static void _cutscene_skip_tick(Cutscene* cutscene)
+{
+    Ecs* ecs = cutscene->ecs;
+    auto* text = ecs_component_get<ComponentText>(ecs, cutscene->skipID);
+    if (text == nullptr) {
+        entity_prompt_delete(&cutscene->skipPrompt, ecs);
+        cutscene->skipID = ENTITY_NONE;
+        return;
+    }
+    entity_prompt_tick(&cutscene->skipPrompt, ecs);
+    const bool isPad = ecs->control != nullptr && ecs->control->device == INPUT_DEVICE_PAD;
+    const char* words = isPad ? "" : CUTSCENE_SKIP_TEXT;
+    if (std::strcmp(text->string, words) != 0)
+        component_text_string_set(text, ecs, words, (s32)std::strlen(words) + 1);
 }
 
 bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
@@ -450,6 +495,8 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
     cutscene->isFinished = false;
     cutscene->scene = 0;
     cutscene_continue_mark_none_set(&cutscene->continueMark);
+    entity_prompt_none_set(&cutscene->skipPrompt);
+    cutscene->skipID = ENTITY_NONE;
     entity_panel_none_set(&cutscene->frame);
     entity_panel_none_set(&cutscene->narrationPanel);
 
@@ -480,11 +527,18 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
     // The skip hint stays solid white over its shadow for as long as it is shown: a hint that
     // fades from its first tick is grey on black, and hard to read, for most of its life.
     // It stands at the narration plate's foot, across from the continue mark, in the same colour.
+    // After a controller the same words name its button: the hint keeps both lines, each empty
+    // while the other device is in use, so it can change as the player does (_cutscene_skip_tick).
     const Font* small = &resources->fonts[FONT_SMALL];
-    const char* skip = control_prompt_get(ecs->control, CUTSCENE_SKIP_TEXT, CUTSCENE_SKIP_TEXT_PAD);
-    const EntityID skipID = entity_text_queue_entry_add(ecs, small, BUFFER_INTERFACE, skip, &CUTSCENE_SKIP_TEXT_POSITION,
-                                                        -1, CUTSCENE_SKIP_TEXT_TICKS);
-    _cutscene_text_color_set(ecs, skipID, &CUTSCENE_CONTINUE_TEXT_COLOR);
+    cutscene->skipID = entity_text_queue_entry_add(ecs, small, BUFFER_INTERFACE, CUTSCENE_SKIP_TEXT,
+                                                   &CUTSCENE_SKIP_TEXT_POSITION, -1, CUTSCENE_SKIP_TEXT_TICKS);
+    _cutscene_text_color_set(ecs, cutscene->skipID, &CUTSCENE_CONTINUE_TEXT_COLOR);
+    const vec3 anchor = {CUTSCENE_SKIP_TEXT_POSITION[0],
+                         CUTSCENE_SKIP_TEXT_POSITION[1] + (f32)font_height_get(small) / 2.0f, 0.0f};
+    entity_prompt_add(&cutscene->skipPrompt, ecs, BUFFER_INTERFACE, small, small, CONTROL_SKIP, nullptr,
+                      CUTSCENE_SKIP_TEXT_PAD, &anchor, ENTITY_PROMPT_ALIGN_LEFT);
+    entity_prompt_color_set(&cutscene->skipPrompt, ecs, &CUTSCENE_CONTINUE_TEXT_COLOR, nullptr);
+    _cutscene_skip_tick(cutscene);
     music_play(&resources->musics[MUSIC_CUTSCENE], true);
     return true;
 }
@@ -517,6 +571,7 @@ bool cutscene_tick(Cutscene* cutscene)
         cutscene->isFinished = true;
 
     _cutscene_continue_mark_tick(cutscene);
+    _cutscene_skip_tick(cutscene);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "base/types.h"
 #include "ecs/ecs_component.h"
 #include "ecs/entities/entity_panel.h"
+#include "ecs/entities/entity_prompt.h"
 
 namespace pondwick {
 
@@ -30,10 +31,17 @@ struct CutsceneInfo {
 
 // The continue mark: the gold arrow and the words on a small dark plate. Cutscenes and endings
 // show it in the bottom-right corner.
+// After a controller its words name the controller's button instead of the click, and the mark
+// is laid out again whenever the player changes device.
 struct CutsceneContinueMark {
     EntityPanel panel;
-    EntityID textID; // ENTITY_NONE while not shown
-    EntityID iconID;
+    EntityID textID;     // the mouse and keys' words; ENTITY_NONE while not shown or on the controller
+    EntityID iconID;     // the arrow; ENTITY_NONE while not shown
+    EntityPrompt prompt; // the controller's words and button, while shown on the controller
+    InputDevice device;  // the device it was laid out for
+    f32 right;
+    f32 top;
+    bool isPlated;
 };
 
 // The pointer of a story scene or an ending: nothing there needs aiming, so it steps out of the
@@ -62,14 +70,17 @@ struct Cutscene {
     EntityPanel narrationPanel;        // the dark plate the narration stands on, as wide as the frame
     u32 ticks;                         // ticks since the cutscene began
     CutscenePointer pointer;           // hides the pointer while the mouse rests
+    EntityID skipID;                   // the skip hint's words for the mouse and keys, while shown
+    EntityPrompt skipPrompt;           // the skip hint with the controller's button
 };
 
 // The continue mark, its words ending at `right` with their top at `top`; on its own small plate
 // when `isPlated` (the endings), bare on the narration plate in the cutscenes.
 void cutscene_continue_mark_none_set(CutsceneContinueMark* mark);
 void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, f32 right, f32 top, bool isPlated);
-// The arrow bobs a few units with the tick count.
-void cutscene_continue_mark_tick(const CutsceneContinueMark* mark, Ecs* ecs, u32 ticks);
+// The arrow bobs a few units with the tick count; the mark follows the device last used.
+void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks);
+bool cutscene_continue_mark_check(const CutsceneContinueMark* mark);
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs);
 
 // A story picture's backdrop: a plain warm dark wash filling the screen behind everything.
@@ -111,12 +122,12 @@ inline constexpr u32 CUTSCENE_DIALOGUE_SPEED = 2;
 // The skip hint fades out over this many ticks.
 inline constexpr u32 CUTSCENE_SKIP_TEXT_TICKS = 300;
 inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene...";
-inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press B to skip cutscene...";
+inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press @ to skip cutscene...";
 // Shown in the bottom-right corner once a narration is complete, and on the endings: a click now moves on.
 // Its colour, shared with the skip hint: a warm, quieter white than the narration.
 inline constexpr vec4 CUTSCENE_CONTINUE_TEXT_COLOR = {1.0f, 0.9f, 0.7f, 1.0f};
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "click to continue";
-inline constexpr const char* CUTSCENE_CONTINUE_TEXT_PAD = "A to continue";
+inline constexpr const char* CUTSCENE_CONTINUE_TEXT_PAD = "@ to continue";
 
 // The six cutscenes: before levels 1 to 5, and the final one after level 5.
 extern const CutsceneInfo CUTSCENE_ONE;

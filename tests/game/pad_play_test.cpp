@@ -251,7 +251,9 @@ TEST_F(PadPlayTest, ACutsceneAdvancesWithAAndIsSkippedWithB)
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_B);
     game_fixture_state_set(STATE_CUTSCENE_ONE);
     game_fixture_step(1);
-    EXPECT_EQ(text_count("Press B to skip cutscene..."), 1u);
+    EXPECT_EQ(text_count("Press "), 1u);
+    EXPECT_EQ(text_count(" to skip cutscene..."), 1u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_B), 1u);
     EXPECT_EQ(text_count("Press SPACE to skip cutscene..."), 0u);
     // The first A completes the narration, the second shows the next scene.
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
@@ -260,12 +262,79 @@ TEST_F(PadPlayTest, ACutsceneAdvancesWithAAndIsSkippedWithB)
     ASSERT_NE(dialogue, nullptr);
     EXPECT_TRUE(dialogue->isFinished);
     EXPECT_EQ(state()->cutscene.scene, 0u);
-    EXPECT_EQ(text_count("A to continue"), 1u);
+    EXPECT_EQ(text_count(" to continue"), 1u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
+    EXPECT_EQ(text_count("click to continue"), 0u);
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(state()->cutscene.scene, 1u);
 
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_B);
     EXPECT_TRUE(steps_until(STATE_LEVEL_ONE, 5));
+}
+
+// The story scene's skip hint and continue mark, and an ending's continue mark, change with the
+// device while they are shown: the controller's buttons after it, the mouse and keys' words after
+// a key or the mouse.
+TEST_F(PadPlayTest, StoryPromptsFollowTheDeviceWhileShown)
+{
+    struct Case {
+        const char* name;
+        void (*back)();
+    };
+    const Case cases[] = {
+        {"key", [] { game_fixture_key_tap(SDL_SCANCODE_LSHIFT); }},
+        {"mouse", [] {
+             game_fixture_mouse_position_set(1100, 60);
+             game_fixture_step(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game_fixture_mouse_position_set(1200, 40);
+        game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+        game_fixture_state_set(STATE_CUTSCENE_ONE);
+        game_fixture_step(1);
+        ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+        EXPECT_EQ(text_count("Press SPACE to skip cutscene..."), 1u);
+        EXPECT_EQ(icon_count(UI_ICON_PAD_B), 0u);
+        // A click completes the narration: its mark says so.
+        game_fixture_mouse_button_set(SDL_BUTTON_LEFT, true);
+        game_fixture_step(1);
+        game_fixture_mouse_button_set(SDL_BUTTON_LEFT, false);
+        game_fixture_step(5);
+        EXPECT_EQ(text_count("click to continue"), 1u);
+        EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u);
+
+        // The d-pad does nothing here, but it is the controller.
+        game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        EXPECT_EQ(text_count("Press SPACE to skip cutscene..."), 0u);
+        EXPECT_EQ(text_count(" to skip cutscene..."), 1u);
+        EXPECT_EQ(icon_count(UI_ICON_PAD_B), 1u);
+        EXPECT_EQ(text_count("click to continue"), 0u);
+        EXPECT_EQ(text_count(" to continue"), 1u);
+        EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
+        EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u) << "the arrow stays, beside the button";
+        EXPECT_EQ(state()->cutscene.scene, 0u);
+
+        c.back();
+        EXPECT_EQ(text_count("Press SPACE to skip cutscene..."), 1u);
+        EXPECT_EQ(text_count(" to skip cutscene..."), 0u);
+        EXPECT_EQ(icon_count(UI_ICON_PAD_B), 0u);
+        EXPECT_EQ(text_count("click to continue"), 1u);
+        EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
+        EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u);
+    }
+
+    game_fixture_state_set(STATE_ENDING_OK);
+    game_fixture_step(1);
+    EXPECT_EQ(text_count("click to continue"), 1u);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(text_count("click to continue"), 0u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
+    EXPECT_EQ(state()->type, STATE_ENDING_OK);
+    game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+    EXPECT_EQ(text_count("click to continue"), 1u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
 }
 
 TEST_F(PadPlayTest, TheStickSteersAndCentredLetsTheCreatureSettle)
