@@ -217,6 +217,8 @@ void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index
     level->heroRingID = ENTITY_NONE;
     level->heroMarkerID = ENTITY_NONE;
     level->resultContinueID = ENTITY_NONE;
+    level->resultContinueTextID = ENTITY_NONE;
+    entity_prompt_none_set(&level->resultPrompt);
     level->resultTextID = ENTITY_NONE;
     entity_panel_none_set(&level->eventPanel);
 

@@ -133,7 +133,8 @@ struct Level {
     LevelOverlay pauseOverlay;
     LevelOverlay resultOverlay;
     EntityID resultContinueID; // the continue mark, shown once the result may be left
-    EntityPrompt resultPrompt; // the words beside it
+    EntityID resultContinueTextID; // the mouse and keys' words beside it
+    EntityPrompt resultPrompt;     // the controller's words and button beside it
     EntityID resultTextID;     // the result line's first part, the panel's title
     char resultLine[LEVEL_RESULT_LINE_SIZE];
     u32 resultTicks;           // steps since the result panel came

@@ -50,6 +50,7 @@ static constexpr f32 LEVEL_RESULT_GOALS_Y = 358.0f;
 static constexpr f32 LEVEL_RESULT_GOAL_STEP = 34.0f;
 static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 522.0f;
 static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT = "Click or press a key";
+static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT_PAD = "@ to continue";
 static constexpr const char* LEVEL_RESULT_GOAL_NAMES[] = {"Bronze", "Silver", "Gold"};
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_FRAME = {32, 32};
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_ATLAS = {1, 3};
@@ -115,6 +116,8 @@ void level_result_show(Level* level, const char* line)
     level->isResultShown = true;
     level->resultTicks = 0;
     level->resultContinueID = ENTITY_NONE;
+    level->resultContinueTextID = ENTITY_NONE;
+    entity_prompt_none_set(&level->resultPrompt);
 
     level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_RESULT_PANEL, LEVEL_RESULT_PANEL_DEPTH);
     if (level->medal != MEDAL_NONE) {
@@ -206,6 +209,30 @@ static bool _level_result_continue_check(const Ecs* ecs)
     return false;
 }
 
+// The continue mark beside the words of the device last used, centred along the panel's foot: the
+// mouse and keys' words, or the controller's button that continues.
+static void _level_result_continue_layout(Level* level)
+{
+    Ecs* ecs = level->ecs;
+    const bool isPad = level->resultPrompt.device == INPUT_DEVICE_PAD;
+    const f32 wordsWidth = isPad ? level->resultPrompt.width
+                                 : _level_result_width_get(level, FONT_SMALL, LEVEL_RESULT_CONTINUE_TEXT);
+    const f32 centerX = LEVEL_RESULT_PANEL[0] + LEVEL_RESULT_PANEL[2] / 2.0f;
+    const f32 left = std::round(centerX - (wordsWidth + 36.0f) / 2.0f);
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, level->resultContinueID);
+    if (quad != nullptr)
+        quad->position[0] = left + 14.0f;
+    auto* text = ecs_component_get<ComponentText>(ecs, level->resultContinueTextID);
+    if (text != nullptr) {
+        const char* words = isPad ? "" : LEVEL_RESULT_CONTINUE_TEXT;
+        text->position[0] = std::round(left + 36.0f);
+        component_text_string_set(text, ecs, words, static_cast<s32>(std::strlen(words)) + 1);
+        component_text_tick(&text->component, ecs);
+    }
+    const vec3 anchor = {left + 36.0f, LEVEL_RESULT_CONTINUE_Y, 0.0f};
+    entity_prompt_anchor_set(&level->resultPrompt, ecs, &anchor);
+}
+
 void level_result_tick(Level* level)
 {
     if (!level->isResultShown || level->isPaused)
@@ -216,16 +243,24 @@ void level_result_tick(Level* level)
     if (level->resultTicks < wait)
         return;
 
-    const f32 centerX = LEVEL_RESULT_PANEL[0] + LEVEL_RESULT_PANEL[2] / 2.0f;
     if (level->resultContinueID == ENTITY_NONE) {
-        // The continue mark beside its words, centred along the panel's foot.
-        const f32 width = _level_result_width_get(level, FONT_SMALL, LEVEL_RESULT_CONTINUE_TEXT) + 36.0f;
-        const f32 left = std::round(centerX - width / 2.0f);
-        const vec3 mark = {left + 14.0f, LEVEL_RESULT_CONTINUE_Y, 0.2f};
+        const vec3 mark = {0.0f, LEVEL_RESULT_CONTINUE_Y, 0.2f};
         level->resultContinueID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_CONTINUE, &mark, 28.0f);
         level_overlay_add(&level->resultOverlay, level->resultContinueID);
-        _level_result_text_add(level, FONT_SMALL, LEVEL_RESULT_CONTINUE_TEXT, left + 36.0f, LEVEL_RESULT_CONTINUE_Y,
-                               &LEVEL_RESULT_TEXT_COLOR);
+        level->resultContinueTextID = _level_result_text_add(level, FONT_SMALL, LEVEL_RESULT_CONTINUE_TEXT, 0.0f,
+                                                             LEVEL_RESULT_CONTINUE_Y, &LEVEL_RESULT_TEXT_COLOR);
+        const Font* small = &ecs->resources->fonts[FONT_SMALL];
+        const vec3 anchor = {0.0f, LEVEL_RESULT_CONTINUE_Y, 0.0f};
+        entity_prompt_add(&level->resultPrompt, ecs, BUFFER_INTERFACE_TOP, small, small, CONTROL_ACCEPT, nullptr,
+                          LEVEL_RESULT_CONTINUE_TEXT_PAD, &anchor, ENTITY_PROMPT_ALIGN_LEFT);
+        entity_prompt_color_set(&level->resultPrompt, ecs, &LEVEL_RESULT_TEXT_COLOR, UI_PANEL_PAPER);
+        EntityID ids[ENTITY_PROMPT_ID_COUNT];
+        entity_prompt_ids_get(&level->resultPrompt, ids);
+        for (EntityID id : ids)
+            level_overlay_add(&level->resultOverlay, id);
+        _level_result_continue_layout(level);
+    } else if (entity_prompt_tick(&level->resultPrompt, ecs)) {
+        _level_result_continue_layout(level);
     }
     // The mark bobs gently.
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, level->resultContinueID);
