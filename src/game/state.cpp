@@ -230,8 +230,8 @@ bool _state_level_tick(State* state, u32 levelIndex)
 
     if (level->isPaused) {
         // Read both before acting: a retry rebuilds the level, and the exit is still honoured after it.
-        const bool isRetry = control_released(control, CONTROL_RETRY);
-        const bool isExit = control_released(control, CONTROL_EXIT);
+        const bool isRetry = control_released(control, CONTROL_RETRY) || level->pauseClickedRow == LEVEL_PAUSE_ROW_RETRY;
+        const bool isExit = control_released(control, CONTROL_EXIT) || level->pauseClickedRow == LEVEL_PAUSE_ROW_TITLE;
         if (isRetry && !_state_set(state, state->type))
             return false;
         if (isExit) {

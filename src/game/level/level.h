@@ -24,8 +24,15 @@ enum Medal : u32 {
 // Entities the pause or the result panel may own at once.
 inline constexpr u32 LEVEL_OVERLAY_ENTITY_MAX = 160;
 
-// The pause panel's rows with a key or button: resume, retry, leave, music.
-inline constexpr u32 LEVEL_PAUSE_PROMPT_COUNT = 4;
+// The pause panel's rows, each with a key or button and answering a click: resume, retry, leave, music.
+enum LevelPauseRow : u32 {
+    LEVEL_PAUSE_ROW_RESUME = 0,
+    LEVEL_PAUSE_ROW_RETRY,
+    LEVEL_PAUSE_ROW_TITLE,
+    LEVEL_PAUSE_ROW_MUSIC,
+    LEVEL_PAUSE_ROW_NONE
+};
+inline constexpr u32 LEVEL_PAUSE_PROMPT_COUNT = LEVEL_PAUSE_ROW_NONE;
 
 // The result line is formatted into a buffer of this many bytes.
 inline constexpr u64 LEVEL_RESULT_LINE_SIZE = 256;
@@ -106,6 +113,12 @@ struct Level {
     EntityID pauseSpeakerID;
     // The key or button of each row, following the device last used while paused.
     EntityPrompt pausePrompts[LEVEL_PAUSE_PROMPT_COUNT];
+    // The soft backing under the row the pointer is over (none while the pointer is hidden), the
+    // row a left click went down on, and the row a click chose in this step.
+    EntityPanel pauseHighlight;
+    LevelPauseRow pauseHoverRow;
+    LevelPauseRow pausePressRow;
+    LevelPauseRow pauseClickedRow;
     EntityID playerID;
     EntityID foodTextID;
     EntityID targetID;

@@ -10,6 +10,7 @@
 #include "engine/font.h"
 #include "engine/control.h"
 #include "engine/input.h"
+#include "engine/mouse.h"
 #include "engine/music.h" // the music row shows the mute
 #include "engine/renderer.h"
 #include "engine/resources.h"
@@ -61,6 +62,14 @@ static constexpr f32 LEVEL_PAUSE_SPEAKER_GAP = 12.0f;
 static constexpr f32 LEVEL_PAUSE_SPEAKER_SIDE = 30.0f;
 static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 static constexpr vec4 LEVEL_PAUSE_RULE_COLOR = {0.80f, 0.54f, 0.14f, 0.8f};
+
+// Each row answers the pointer over the panel's width, less a margin, and the row's height; the
+// row under it gets a soft warm backing.
+static constexpr f32 LEVEL_PAUSE_ROW_MARGIN = 28.0f;
+static constexpr f32 LEVEL_PAUSE_ROW_HEIGHT = 44.0f;
+static constexpr f32 LEVEL_PAUSE_HIGHLIGHT_DEPTH = -0.55f;
+static constexpr vec4 LEVEL_PAUSE_HIGHLIGHT_COLOR = {1.0f, 0.78f, 0.40f, 0.45f};
+static constexpr vec4 LEVEL_PAUSE_HIGHLIGHT_HIDDEN = {1.0f, 1.0f, 1.0f, 0.0f};
 
 // Buffers 0 to 4 hold the field, the interface and the messages: all of it dims under the panel.
 static constexpr u32 LEVEL_PAUSE_DIMMED_BUFFER_COUNT = 5;
@@ -134,6 +143,61 @@ static EntityID _level_pause_row_add(Level* level, const LevelPauseColumns* colu
                                  std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f) - 2.0f);
 }
 
+// Left, top, width and height of row `row`, where the pointer chooses it.
+static void _level_pause_row_rect_get(u32 row, vec4 out)
+{
+    out[0] = LEVEL_PAUSE_PANEL[0] + LEVEL_PAUSE_ROW_MARGIN;
+    out[1] = LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(row) - LEVEL_PAUSE_ROW_HEIGHT / 2.0f;
+    out[2] = LEVEL_PAUSE_PANEL[2] - 2.0f * LEVEL_PAUSE_ROW_MARGIN;
+    out[3] = LEVEL_PAUSE_ROW_HEIGHT;
+}
+
+// The row under the pointer; none while the pointer is hidden (a controller or the keys drive the game).
+static LevelPauseRow _level_pause_row_under_pointer_get(Level* level)
+{
+    Ecs* ecs = level->ecs;
+    if (ecs->control->isPointerHidden)
+        return LEVEL_PAUSE_ROW_NONE;
+    vec2 pointer;
+    mouse_buffer_position_get(&ecs->input->mouse, BUFFER_INTERFACE_TOP, ecs->renderer, &pointer);
+    for (u32 row = 0; row < LEVEL_PAUSE_ROW_NONE; row++) {
+        vec4 rect;
+        _level_pause_row_rect_get(row, rect);
+        if (pointer[0] >= rect[0] && pointer[0] < rect[0] + rect[2] && pointer[1] >= rect[1] && pointer[1] < rect[1] + rect[3])
+            return static_cast<LevelPauseRow>(row);
+    }
+    return LEVEL_PAUSE_ROW_NONE;
+}
+
+// Lights the row under the pointer.
+static void _level_pause_hover_tick(Level* level)
+{
+    Ecs* ecs = level->ecs;
+    level->pauseHoverRow = _level_pause_row_under_pointer_get(level);
+    if (level->pauseHoverRow == LEVEL_PAUSE_ROW_NONE) {
+        entity_panel_color_set(&level->pauseHighlight, ecs, &LEVEL_PAUSE_HIGHLIGHT_HIDDEN);
+        return;
+    }
+    vec4 rect;
+    _level_pause_row_rect_get(level->pauseHoverRow, rect);
+    entity_panel_rect_set(&level->pauseHighlight, ecs, &rect);
+    entity_panel_color_set(&level->pauseHighlight, ecs, &LEVEL_PAUSE_HIGHLIGHT_COLOR);
+}
+
+// A left click chooses a row when it is let go on the row it went down on: the button is up again
+// by the time the choice acts, so nothing of the click reaches the level after a resume.
+static void _level_pause_click_tick(Level* level)
+{
+    const Control* control = level->ecs->control;
+    if (control_pressed(control, CONTROL_SELECT))
+        level->pausePressRow = level->pauseHoverRow;
+    if (!control_released(control, CONTROL_SELECT))
+        return;
+    if (level->pausePressRow == level->pauseHoverRow)
+        level->pauseClickedRow = level->pauseHoverRow;
+    level->pausePressRow = LEVEL_PAUSE_ROW_NONE;
+}
+
 // The speaker's centre, a gap after the music's words (which start at `labelX`).
 static f32 _level_pause_speaker_x_get(Level* level, f32 labelX, bool isMuted)
 {
@@ -147,6 +211,13 @@ static void _level_pause_panel_add(Level* level)
     Ecs* ecs = level->ecs;
     LevelOverlay* overlay = &level->pauseOverlay;
     level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_PAUSE_PANEL, LEVEL_PAUSE_PANEL_DEPTH);
+    vec4 firstRow;
+    _level_pause_row_rect_get(0, firstRow);
+    entity_panel_add(&level->pauseHighlight, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &firstRow,
+                     LEVEL_PAUSE_HIGHLIGHT_DEPTH);
+    entity_panel_color_set(&level->pauseHighlight, ecs, &LEVEL_PAUSE_HIGHLIGHT_HIDDEN);
+    for (EntityID id : level->pauseHighlight.pieces)
+        level_overlay_add(overlay, id);
 
     const f32 centerX = LEVEL_PAUSE_PANEL[0] + LEVEL_PAUSE_PANEL[2] / 2.0f;
     const f32 titleWidth = _level_pause_text_width_get(level, FONT_LARGE, LEVEL_PAUSE_TEXT);
@@ -222,6 +293,10 @@ static void _level_pause_music_tick(Level* level)
 void level_pause_init(Level* level)
 {
     level->isPaused = false;
+    entity_panel_none_set(&level->pauseHighlight);
+    level->pauseHoverRow = LEVEL_PAUSE_ROW_NONE;
+    level->pausePressRow = LEVEL_PAUSE_ROW_NONE;
+    level->pauseClickedRow = LEVEL_PAUSE_ROW_NONE;
     for (EntityPrompt& prompt : level->pausePrompts)
         entity_prompt_none_set(&prompt);
 }
@@ -231,15 +306,21 @@ void level_pause_tick(Level* level)
     Ecs* ecs = level->ecs;
     // The tick pass stands still while paused: the pointer follows the mouse from here, hidden
     // while a controller or the keys drive the game.
-    if (level->isPaused)
+    level->pauseClickedRow = LEVEL_PAUSE_ROW_NONE;
+    if (level->isPaused) {
         entity_cursor_follow(ecs, level->cursorID);
+        _level_pause_hover_tick(level);
+        _level_pause_click_tick(level);
+        if (level->pauseClickedRow == LEVEL_PAUSE_ROW_MUSIC)
+            music_mute_set(!music_muted_check());
+    }
     _level_pause_music_tick(level);
     // Switching away from the window (focus lost, minimised) or pulling out the controller pauses as
     // P would; coming back does not unpause, and in that step P does not unpause either.
     if (event_press(&ecs->input->event, EVENT_FOCUS_LOST) || event_press(&ecs->input->event, EVENT_PAD_REMOVED)) {
         if (level->isPaused)
             return;
-    } else if (!control_pressed(ecs->control, CONTROL_PAUSE)) {
+    } else if (!control_pressed(ecs->control, CONTROL_PAUSE) && level->pauseClickedRow != LEVEL_PAUSE_ROW_RESUME) {
         return;
     }
     if (level->isPaused) {
@@ -261,6 +342,8 @@ void level_pause(Level* level)
     _level_pause_panel_add(level);
 
     entity_cursor_follow(ecs, level->cursorID);
+    level->pausePressRow = LEVEL_PAUSE_ROW_NONE;
+    _level_pause_hover_tick(level);
     // Every component stands still, timers included; drawing goes on.
     ecs->isFunctionDisabled[ECS_FUNCTION_TICK] = true;
     ecs->isFunctionDisabled[ECS_FUNCTION_UPDATE] = true;

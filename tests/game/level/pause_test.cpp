@@ -6,6 +6,7 @@
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "engine/font.h"
+#include "game/level/result.h"
 #include "ecs/components/component_timer.h"
 #include "engine/music.h"
 #include "engine/ui_kit_layout.h"
@@ -249,6 +250,143 @@ TEST_F(PauseTest, RetryAndEscapeDoNothingWhileNotPaused)
     key_release_step(SDL_SCANCODE_R);
     EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
     EXPECT_TRUE(level()->isStarted);
+}
+
+
+// The rows' centres on the window (the panel stands still in the middle of the screen).
+constexpr s32 PAUSE_ROW_X = 640;
+constexpr s32 PAUSE_ROW_Y[] = {296, 346, 396, 446};
+
+class PauseClickTest : public PauseTest {
+protected:
+    void paused_level_start()
+    {
+        level_start(STATE_LEVEL_ONE);
+        countdown_skip();
+        game_fixture_step(10);
+        pause_press();
+        ASSERT_TRUE(level()->isPaused);
+    }
+
+    f32 highlight_alpha()
+    {
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseHighlight.pieces[4]);
+        return quad == nullptr ? -1.0f : quad->color[3];
+    }
+};
+
+// A left click on a row does what the row's key does; a right click, or a click beside the rows, does nothing.
+TEST_F(PauseClickTest, AClickOnARowDoesWhatItsKeyDoes)
+{
+    enum Outcome { STILL_PAUSED, RESUMED, RETRIED, AT_TITLE, MUTE_TOGGLED };
+    struct Case {
+        const char* name;
+        s32 x, y;
+        u32 button;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"Resume", PAUSE_ROW_X, PAUSE_ROW_Y[0], SDL_BUTTON_LEFT, RESUMED},
+        {"Retry", PAUSE_ROW_X, PAUSE_ROW_Y[1], SDL_BUTTON_LEFT, RETRIED},
+        {"Title Screen", PAUSE_ROW_X, PAUSE_ROW_Y[2], SDL_BUTTON_LEFT, AT_TITLE},
+        {"Mute music", PAUSE_ROW_X, PAUSE_ROW_Y[3], SDL_BUTTON_LEFT, MUTE_TOGGLED},
+        {"right click on Resume", PAUSE_ROW_X, PAUSE_ROW_Y[0], SDL_BUTTON_RIGHT, STILL_PAUSED},
+        {"under the rows", PAUSE_ROW_X, 600, SDL_BUTTON_LEFT, STILL_PAUSED},
+        {"beside the panel", 200, PAUSE_ROW_Y[0], SDL_BUTTON_LEFT, STILL_PAUSED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        paused_level_start();
+        const bool wasMuted = music_muted_check();
+        game_fixture_mouse_position_set(c.x, c.y);
+        game_fixture_step(1);
+        game_fixture_click(c.button);
+        game_fixture_step(1);
+        EXPECT_EQ(state()->type, c.outcome == AT_TITLE ? STATE_TITLE : STATE_LEVEL_ONE);
+        if (c.outcome == AT_TITLE) {
+            EXPECT_FALSE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
+            continue;
+        }
+        EXPECT_EQ(level()->isPaused, c.outcome == STILL_PAUSED || c.outcome == MUTE_TOGGLED);
+        EXPECT_EQ(level()->isStarted, c.outcome != RETRIED) << "a retry starts over with the countdown";
+        EXPECT_EQ(music_muted_check(), c.outcome == MUTE_TOGGLED ? !wasMuted : wasMuted);
+        if (c.outcome == MUTE_TOGGLED) {
+            EXPECT_EQ(text_count(music_muted_check() ? "Unmute music" : "Mute music"), 1u);
+            music_mute_set(wasMuted);
+        }
+    }
+}
+
+// A click that goes down on one row and is let go on another chooses neither.
+TEST_F(PauseClickTest, AClickDraggedOffItsRowChoosesNothing)
+{
+    paused_level_start();
+    game_fixture_mouse_position_set(PAUSE_ROW_X, PAUSE_ROW_Y[2]);
+    game_fixture_mouse_button_set(SDL_BUTTON_LEFT, true);
+    game_fixture_step(2);
+    game_fixture_mouse_position_set(PAUSE_ROW_X, PAUSE_ROW_Y[0]);
+    game_fixture_step(1);
+    game_fixture_mouse_button_set(SDL_BUTTON_LEFT, false);
+    game_fixture_step(2);
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+    EXPECT_TRUE(level()->isPaused);
+}
+
+// The row under the pointer lights up; none does beside the rows or once the keys hide the pointer.
+TEST_F(PauseClickTest, TheRowUnderThePointerLightsUpWhileThePointerShows)
+{
+    paused_level_start();
+    for (u32 row = 0; row < LEVEL_PAUSE_ROW_NONE; row++) {
+        SCOPED_TRACE(row);
+        game_fixture_mouse_position_set(PAUSE_ROW_X + static_cast<s32>(row), PAUSE_ROW_Y[row]);
+        game_fixture_step(1);
+        EXPECT_EQ(level()->pauseHoverRow, static_cast<LevelPauseRow>(row));
+        EXPECT_GT(highlight_alpha(), 0.0f);
+        const auto* corner = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseHighlight.pieces[0]);
+        ASSERT_NE(corner, nullptr);
+        EXPECT_LT(corner->position[1], static_cast<f32>(PAUSE_ROW_Y[row]));
+        EXPECT_GT(corner->position[1], static_cast<f32>(PAUSE_ROW_Y[row]) - 30.0f);
+    }
+    game_fixture_mouse_position_set(PAUSE_ROW_X, 600);
+    game_fixture_step(1);
+    EXPECT_EQ(level()->pauseHoverRow, LEVEL_PAUSE_ROW_NONE);
+    EXPECT_EQ(highlight_alpha(), 0.0f);
+
+    // Over a row, then an arrow key steers: the pointer hides and takes its highlight with it.
+    game_fixture_mouse_position_set(PAUSE_ROW_X, PAUSE_ROW_Y[1]);
+    game_fixture_step(1);
+    ASSERT_EQ(level()->pauseHoverRow, LEVEL_PAUSE_ROW_RETRY);
+    game_fixture_key_tap(SDL_SCANCODE_RIGHT);
+    ASSERT_TRUE(g()->control.isPointerHidden);
+    EXPECT_EQ(level()->pauseHoverRow, LEVEL_PAUSE_ROW_NONE);
+    EXPECT_EQ(highlight_alpha(), 0.0f);
+    // A click there shows the pointer again and chooses the row under it.
+    game_fixture_click(SDL_BUTTON_LEFT);
+    game_fixture_step(1);
+    EXPECT_FALSE(level()->isStarted) << "retried";
+}
+
+// Resuming with a click lets nothing of the click reach the level: the result panel behind the
+// pause, which a click leaves, stays.
+TEST_F(PauseClickTest, AClickOnResumeDoesNotLeakIntoTheLevel)
+{
+    level_start(STATE_LEVEL_ONE);
+    time_up();
+    game_fixture_step(LEVEL_RESULT_WAIT_TICKS + 5);
+    ASSERT_TRUE(level()->isResultShown);
+    pause_press();
+    ASSERT_TRUE(level()->isPaused);
+    game_fixture_mouse_position_set(PAUSE_ROW_X, PAUSE_ROW_Y[0]);
+    game_fixture_step(1);
+    game_fixture_click(SDL_BUTTON_LEFT);
+    game_fixture_step(5);
+    ASSERT_FALSE(level()->isPaused);
+    EXPECT_FALSE(level()->isDone);
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+    // The next click is the player's own: it leaves the result.
+    game_fixture_click(SDL_BUTTON_LEFT);
+    game_fixture_step(2);
+    EXPECT_TRUE(level()->isDone || state()->type != STATE_LEVEL_ONE);
 }
 
 } // namespace
