@@ -96,7 +96,10 @@ void _damage_pixels_zero(std::vector<u8>* png)
 void _damaged_picture_check(const DamagedPicture& c)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string dir = ::testing::TempDir() + "pondwick_damaged_picture";
+    // A folder of this test's own: ctest runs the damaged-picture tests side by side, and one's
+    // clean-up must not delete the copy another is starting from.
+    const std::string dir = ::testing::TempDir() + "pondwick_damaged_picture_" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string log = dir + "/start.log";
     const std::string picture = c.picture;
     // A copy of res/ made of links with the damaged picture in its own file. res/ itself may be a
