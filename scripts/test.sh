@@ -8,8 +8,9 @@ export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 WITH_DISPLAY="$(pwd)/tests/support/with_display.sh"
 # The one fault of the test display a test may be run again for: the game's own log line saying it
-# found no display at start-up. The display is proven to take connections first, yet under load the
-# game still met this now and then (1 start in 20 of tests/e2e/start_failures.sh's GL case).
+# found no display at start-up. The display is proven to take connections first and never resets
+# itself between tests (tests/support/with_display.sh), so this is not expected; it stays a named
+# exception in case the X server refuses a connection for a reason of its own.
 DISPLAY_FAULT='^\[ERROR\] Unable to initialize SDL2 \(Video\) \| (no display found|No available video device)'
 RETRIED=()
 

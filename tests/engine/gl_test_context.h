@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -39,7 +42,15 @@ inline void gl_test_sdl_start()
         return;
     isStarted = true;
 
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_AUDIO);
+    // Without a display SDL falls back to its offscreen driver, where the pixels read back would
+    // not be the window's. Said in the game's own words, so the test run knows the fault.
+    const bool isVideoUp = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_AUDIO) == 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!isVideoUp || !driver || std::strcmp(driver, "offscreen") == 0) {
+        std::printf("[ERROR] Unable to initialize SDL2 (Video) | no display found (set DISPLAY or WAYLAND_DISPLAY)\n");
+        std::fflush(stdout);
+        std::exit(1);
+    }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     Mix_OpenAudio(44100, AUDIO_S16LSB, 8, 2048);

@@ -3,6 +3,10 @@
 # that display has taken client connections: a freshly started Xvfb may refuse connections for a
 # moment after it reports that it is ready, and a test started then would find no display. The
 # display goes when the command ends; the command's status is this script's.
+# -noreset: by default the X server resets itself each time its last client leaves, and refuses
+# connections while it does. Tests are short processes that come and go, so one in a few hundred
+# arrived during a reset and found no display (1 to 2 % of connections with two clients at a time
+# and both cores busy; none with -noreset).
 #   with_display.sh COMMAND [ARGUMENT...]
 set -u
 
@@ -25,7 +29,7 @@ trap 'exit 130' INT
 
 # Xvfb picks a free display number and writes it to the descriptor once it listens.
 exec {number_fd}>"$dir/number"
-Xvfb -displayfd "$number_fd" -screen 0 1280x720x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+Xvfb -displayfd "$number_fd" -screen 0 1280x720x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec {number_fd}>&-
 
