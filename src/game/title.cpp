@@ -49,15 +49,18 @@ static constexpr f32 TITLE_BACKING_PAD_X = 18.0f;
 static constexpr f32 TITLE_BACKING_PAD_Y = 4.0f;
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
-// The credits: one quiet strip along the bottom edge, two small centred lines in a soft colour.
-static constexpr f32 TITLE_CREDITS_STRIP_TOP = 670.0f;
-static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
-static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 672.0f, 0.0f};
-static constexpr vec4 TITLE_CREDITS_COLOR = {0.93f, 0.89f, 0.8f, 0.75f};
-static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.08f, 0.06f, 0.05f, 0.4f};
+// The credits: one small quiet line along the bottom edge on a faint band, as a game's credit line.
+static constexpr f32 TITLE_CREDITS_STRIP_TOP = 692.0f;
+static constexpr f32 TITLE_CREDITS_SCALE = 0.85f;
+static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 697.0f, 0.0f};
+static constexpr vec4 TITLE_CREDITS_COLOR = {0.95f, 0.91f, 0.8f, 0.72f};
+static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.08f, 0.06f, 0.05f, 0.22f};
 // A level's time and score stand on a small plate of one size under every button.
-static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 74.0f};
-static constexpr f32 TITLE_DATA_PLATE_TOP = 584.0f;
+static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 88.0f};
+static constexpr const char* TITLE_MEDAL_TIME_CAPTION = "(medal time)";
+static constexpr f32 TITLE_MEDAL_TIME_CAPTION_SCALE = 1.0f;
+static constexpr vec4 TITLE_MEDAL_TIME_CAPTION_COLOR = {0.93f, 0.89f, 0.8f, 0.7f};
+static constexpr f32 TITLE_DATA_PLATE_TOP = 578.0f;
 // Data texts: centred under their buttons; an open level not played yet says so in warm gold. A
 // locked level has none: its padlock says enough.
 static constexpr vec4 TITLE_NOT_PLAYED_COLOR = {1.0f, 0.9f, 0.6f, 1.0f};
@@ -73,14 +76,17 @@ static constexpr vec3 TITLE_ASK_POSITION = {640.0f, 300.0f, -0.5f};
 static constexpr f32 TITLE_ASK_ANSWER_GAP = 56.0f;
 static constexpr f32 TITLE_ASK_BACKING_Z = -0.4f;
 
-// Two lines, each centred on its own: the game's line in soft gold, where it came from quieter under it.
-static constexpr const char* TITLE_CREDITS_TEXT = "Pondwick - a small game about a hungry mistress and her faithful helper.";
-static constexpr const char* TITLE_CREDITS_SOURCES_TEXT =
-    "Font: Quicksand Bold (SIL Open Font License). Pictures, sounds and music made in code.";
-static constexpr f32 TITLE_CREDITS_LINE_SKIP = 22.0f;
-static constexpr vec4 TITLE_CREDITS_TITLE_COLOR = {1.0f, 0.88f, 0.6f, 0.95f};
+static constexpr const char* TITLE_CREDITS_TEXT =
+    "Pondwick    |    Pictures, sounds and music made in code    |    Font: Quicksand Bold (SIL Open Font License)";
 static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScore: %i";
 static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: %i";
+// Under a locked level, what opens it (level numbers count from 1, so level i waits on level i).
+static constexpr const char* TITLE_LOCK_TEXT = "Earn a medal";
+static constexpr const char* TITLE_LOCK_LEVEL_FORMAT = "on level %u";
+static constexpr f32 TITLE_LOCK_PAD_Y = 6.0f;
+static constexpr f32 TITLE_LOCK_PLATE_WIDTH = 140.0f;
+static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.95f, 0.91f, 0.82f, 0.9f};
+static constexpr vec4 TITLE_LOCK_PLATE_COLOR = {1.0f, 1.0f, 1.0f, 0.65f};
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
 // The focus frame: a rounded gold plate a few pixels larger than a button all round, just behind
@@ -271,12 +277,7 @@ void _title_entity_init(Title* title, Ecs* ecs)
 
     title->creditsTextID =
         _title_text_centred_add(ecs, FONT_TINY, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
-    _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_TITLE_COLOR);
-    const vec3 sources = {TITLE_CREDITS_POSITION[0], TITLE_CREDITS_POSITION[1] + TITLE_CREDITS_LINE_SKIP,
-                          TITLE_CREDITS_POSITION[2]};
-    const EntityID sourcesID =
-        _title_text_centred_add(ecs, FONT_TINY, TITLE_CREDITS_SOURCES_TEXT, &sources, TITLE_CREDITS_SCALE);
-    _title_text_color_set(ecs, sourcesID, &TITLE_CREDITS_COLOR);
+    _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_COLOR);
     const vec4 strip = {0.0f, TITLE_CREDITS_STRIP_TOP, 1280.0f, 720.0f - TITLE_CREDITS_STRIP_TOP};
     title->creditsStripID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &strip, TITLE_BACKING_Z, &TITLE_CREDITS_STRIP_COLOR);
 
@@ -338,34 +339,72 @@ void title_level_data_text_get(const LevelData* data, char* out, u64 size)
     }
 }
 
+// Under a locked level: what opens it, small and faint on a faint plate, so the open levels lead.
+static void _title_level_lock_text_init(Ecs* ecs, u32 index)
+{
+    char level[TITLE_DATA_TEXT_SIZE] = {};
+    std::snprintf(level, sizeof(level), TITLE_LOCK_LEVEL_FORMAT, index);
+    const Font* font = &ecs->resources->fonts[FONT_TINY];
+    const f32 lineSkip = (f32)font_line_skip_get(font);
+    const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
+    const char* lines[] = {TITLE_LOCK_TEXT, level};
+    for (u32 i = 0; i < 2; i++) {
+        const vec3 top = {centreX, TITLE_DATA_PLATE_TOP + TITLE_LOCK_PAD_Y + lineSkip * (f32)i, 0.0f};
+        const EntityID id = _title_text_centred_add(ecs, FONT_TINY, lines[i], &top, 1.0f);
+        _title_text_color_set(ecs, id, &TITLE_LOCK_TEXT_COLOR);
+    }
+    const vec4 rect = {centreX - TITLE_LOCK_PLATE_WIDTH / 2.0f, TITLE_DATA_PLATE_TOP, TITLE_LOCK_PLATE_WIDTH,
+                       lineSkip + (f32)font_height_get(font) + 2.0f * TITLE_LOCK_PAD_Y};
+    EntityPanel panel;
+    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
+    entity_panel_color_set(&panel, ecs, &TITLE_LOCK_PLATE_COLOR);
+}
+
 void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
 {
     const LevelData* data = &title->levelData[index];
-    if (data->status == LEVEL_STATUS_LOCKED && (data->time < 0 || data->score < 0))
+    if (data->status == LEVEL_STATUS_LOCKED && (data->time < 0 || data->score < 0)) {
+        _title_level_lock_text_init(ecs, index);
         return;
+    }
     char text[TITLE_DATA_TEXT_SIZE] = {};
     title_level_data_text_get(data, text, sizeof(text));
-    // Centred under the button, whose centre is TITLE_BUTTON_X + spacing * index.
-    const vec3 centre = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index), TITLE_DATA_TEXT_Y, 0.0f};
-    const EntityID id = _title_text_centred_add(ecs, FONT_SMALL, text, &centre, 1.0f);
-    const bool isNotPlayed = data->time < 0 || data->score < 0;
-    if (isNotPlayed)
-        _title_text_color_set(ecs, id, &TITLE_NOT_PLAYED_COLOR);
-    // One plate size for every level, so the plates stand in a tidy row; a one-line text sits in
-    // the middle of its plate.
     const Font* font = &ecs->resources->fonts[FONT_SMALL];
-    u32 lines = 1;
-    for (const char* c = text; *c != 0; c++)
-        lines += *c == '\n';
-    const f32 textHeight = (f32)(font_line_skip_get(font) * (s32)(lines - 1) + font_height_get(font));
-    const f32 plateHeight = isNotPlayed ? textHeight + 12.0f : TITLE_DATA_PLATE_SIZE[1];
+    const f32 lineSkip = (f32)font_line_skip_get(font);
+    const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
+    const f32 plateHeight = data->time < 0 || data->score < 0 ? (f32)font_height_get(font) + 12.0f : TITLE_DATA_PLATE_SIZE[1];
+    const vec4 plate = {centreX - TITLE_DATA_PLATE_SIZE[0] / 2.0f, TITLE_DATA_PLATE_TOP, TITLE_DATA_PLATE_SIZE[0], plateHeight};
+    EntityPanel panel;
+    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
+
+    // A medal's time says what it counts in a small line under it, as the result panel does; the
+    // score follows. Each line is centred on its own.
+    char* score = std::strchr(text, '\n');
+    if (data->time > 0 && score != nullptr) {
+        *score++ = 0;
+        const Font* tiny = &ecs->resources->fonts[FONT_TINY];
+        const f32 captionHeight = (f32)font_height_get(tiny) * TITLE_MEDAL_TIME_CAPTION_SCALE;
+        const f32 textHeight = lineSkip + captionHeight + (f32)font_height_get(font);
+        const f32 top = std::round(TITLE_DATA_PLATE_TOP + (plateHeight - textHeight) / 2.0f - 1.0f);
+        const vec3 timeTop = {centreX, top, 0.0f};
+        _title_text_centred_add(ecs, FONT_SMALL, text, &timeTop, 1.0f);
+        const vec3 captionTop = {centreX, top + lineSkip - 2.0f, 0.0f};
+        const EntityID captionID =
+            _title_text_centred_add(ecs, FONT_TINY, TITLE_MEDAL_TIME_CAPTION, &captionTop, TITLE_MEDAL_TIME_CAPTION_SCALE);
+        _title_text_color_set(ecs, captionID, &TITLE_MEDAL_TIME_CAPTION_COLOR);
+        const vec3 scoreTop = {centreX, top + lineSkip + captionHeight, 0.0f};
+        _title_text_centred_add(ecs, FONT_SMALL, score, &scoreTop, 1.0f);
+        return;
+    }
+    // Any other text sits in the middle of its plate.
+    const vec3 centre = {centreX, TITLE_DATA_TEXT_Y, 0.0f};
+    const EntityID id = _title_text_centred_add(ecs, FONT_SMALL, text, &centre, 1.0f);
+    if (data->time < 0 || data->score < 0)
+        _title_text_color_set(ecs, id, &TITLE_NOT_PLAYED_COLOR);
+    const f32 textHeight = (score != nullptr ? lineSkip : 0.0f) + (f32)font_height_get(font);
     auto* shown = ecs_component_get<ComponentText>(ecs, id);
     if (shown)
         shown->position[1] = std::round(TITLE_DATA_PLATE_TOP + (plateHeight - textHeight) / 2.0f - 1.0f);
-    const vec4 plate = {centre[0] - TITLE_DATA_PLATE_SIZE[0] / 2.0f, TITLE_DATA_PLATE_TOP, TITLE_DATA_PLATE_SIZE[0],
-                        plateHeight};
-    EntityPanel panel;
-    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
 }
 
 // ---------------------------------------------------------------- the step

@@ -7,6 +7,7 @@
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
+#include "ecs/entities/entity_level_select_button.h"
 #include "ecs/entities/entity_level_select_button_icon.h"
 #include "engine/music.h"
 #include "engine/resources.h"
@@ -71,15 +72,31 @@ protected:
         return quad != nullptr ? quad->position[0] - (TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index)) : 0.0f;
     }
 
-    // Every level's data text on screen, in creation order (level order).
+    // Every level's data text on screen, in creation order (level order). A medal's time and its
+    // score stand on lines of their own (a small caption between them): joined here as one text.
     std::vector<std::string> data_texts()
     {
         std::vector<std::string> texts;
         for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
             const std::string string(text.string, static_cast<size_t>(text.length));
+            if (string.rfind("Score:", 0) == 0 && !texts.empty() && texts.back().rfind("Time:", 0) == 0 &&
+                texts.back().find('\n') == std::string::npos)
+                texts.back() += "\n" + string;
             for (const char* start : {"Time:", "No medal yet", NOT_PLAYED_TEXT})
                 if (string.rfind(start, 0) == 0)
                     texts.push_back(string);
+        }
+        return texts;
+    }
+
+    // The second line of every locked level's note on what opens it, in level order.
+    std::vector<std::string> lock_texts()
+    {
+        std::vector<std::string> texts;
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+            const std::string string(text.string, static_cast<size_t>(text.length));
+            if (string.rfind("on level ", 0) == 0)
+                texts.push_back(string);
         }
         return texts;
     }
@@ -119,12 +136,26 @@ TEST_F(TitleTest, FreshStartShowsLevelOneOpenAndTheRestLockedWithPlaceholders)
     for (u32 i = 0; i < LEVEL_COUNT; i++) {
         const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), button_id(i));
         ASSERT_NE(quad, nullptr);
-        const f32 grey = i == 0 ? 1.0f : 0.5f;
+        const f32 grey = i == 0 ? 1.0f : ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR[0];
         EXPECT_FLOAT_EQ(quad->color[0], grey) << "button " << i;
         EXPECT_FLOAT_EQ(quad->color[3], 1.0f) << "button " << i;
     }
-    // Only the open level says it is not played yet; the locked ones show their padlocks alone.
+    // Only the open level says it is not played yet; each locked one names the level whose medal
+    // opens it.
     EXPECT_EQ(data_texts(), std::vector<std::string>{NOT_PLAYED_TEXT});
+    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 1", "on level 2", "on level 3", "on level 4"}));
+}
+
+// With medals on the first levels, only the levels still locked say what opens them.
+TEST_F(TitleTest, OnlyLockedLevelsSayWhatOpensThem)
+{
+    fresh_start();
+    state()->levelData[0] = {LEVEL_STATUS_GOLD, 5010, 412};
+    state()->levelData[1] = {LEVEL_STATUS_BRONZE, 9001, 200};
+    state()->levelData[2] = {LEVEL_STATUS_UNLOCKED, -1, -1};
+    game_fixture_state_set(STATE_TITLE);
+    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 3", "on level 4"}));
+    fresh_start();
 }
 
 // A click on a locked level does not open it: the prompt says what opens it, with a sound, and

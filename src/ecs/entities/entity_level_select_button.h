@@ -9,7 +9,7 @@ inline constexpr ComponentType ENTITY_LEVEL_SELECT_BUTTON_DEPENDENCIES[] = {COMP
 inline constexpr vec2 ENTITY_LEVEL_SELECT_BUTTON_SIZE = {128.0f, 128.0f};
 inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE = {128, 128};
 inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ATLAS_SIZE = {1, 5}; // one row of five frames
-inline constexpr vec4 ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR = {0.5f, 0.5f, 0.5f, 1.0f};
+inline constexpr vec4 ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR = {0.4f, 0.4f, 0.42f, 1.0f};
 
 // An icon frame past the sheet's: the button has no status icon.
 inline constexpr u32 ENTITY_LEVEL_SELECT_BUTTON_NO_ICON = 0xFFFFFFFFu;
