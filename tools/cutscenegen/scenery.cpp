@@ -598,34 +598,85 @@ void rainbow_draw(cairo_t* cr, double cx, double cy, double radius, double band)
     }
 }
 
-// The blanket's outline as a fresh path: a six-sided cloth, narrower at the far edge.
+// The blanket's outline as a fresh path: a square cloth lying on the grass, seen from above and
+// in front, so its far edge is a little narrower than its near one.
 static void _blanket_path(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - rx, cy);
-    cairo_line_to(cr, cx - rx * 0.7, cy - ry);
-    cairo_line_to(cr, cx + rx * 0.7, cy - ry);
-    cairo_line_to(cr, cx + rx, cy);
-    cairo_line_to(cr, cx + rx * 0.75, cy + ry);
-    cairo_line_to(cr, cx - rx * 0.75, cy + ry);
+    cairo_move_to(cr, cx - rx * 0.82, cy - ry);
+    cairo_line_to(cr, cx + rx * 0.82, cy - ry);
+    cairo_line_to(cr, cx + rx, cy + ry);
+    cairo_line_to(cr, cx - rx, cy + ry);
     cairo_close_path(cr);
 }
 
 void blanket_draw(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
+    soft_shadow(cr, cx, cy + ry, rx * 1.02, 6, 0.3);
     _blanket_path(cr, cx, cy, rx, ry);
     fill_outline(cr, {0.92, 0.40, 0.40, 1}, LINE);
     cairo_save(cr);
     _blanket_path(cr, cx, cy, rx, ry);
     cairo_clip(cr);
-    for (int i = -6; i <= 6; i++) {
-        cairo_move_to(cr, cx + i * rx / 6, cy - ry - 5);
-        cairo_line_to(cr, cx + i * rx / 6 * 1.2, cy + ry + 5);
-        cairo_move_to(cr, cx - rx - 5, cy + i * ry / 4);
-        cairo_line_to(cr, cx + rx + 5, cy + i * ry / 4);
+    // Gingham: white bands across and along, the long ones running towards the far edge.
+    const int columns = 8;
+    for (int i = -columns; i <= columns; i++) {
+        cairo_move_to(cr, cx + i * rx * 0.82 / columns, cy - ry);
+        cairo_line_to(cr, cx + i * rx / columns, cy + ry);
     }
-    stroke_only(cr, color_alpha(WHITE, 0.7), 4);
+    for (int i = 1; i < 4; i++) {
+        const double y = cy - ry + 2 * ry * i / 4;
+        cairo_move_to(cr, cx - rx - 5, y);
+        cairo_line_to(cr, cx + rx + 5, y);
+    }
+    stroke_only(cr, color_alpha(WHITE, 0.65), 0.35 * rx / columns);
     cairo_restore(cr);
+    _blanket_path(cr, cx, cy, rx, ry);
+    stroke_only(cr, OUTLINE, LINE);
+}
+
+void plate_draw(cairo_t* cr, double x, double y, double scale, int buns)
+{
+    ellipse_path(cr, x, y, 20 * scale, 7 * scale);
+    fill_outline(cr, WHITE, LINE * 0.8);
+    ellipse_path(cr, x, y, 13 * scale, 4 * scale);
+    stroke_only(cr, color_alpha(OUTLINE, 0.25), 1.2);
+    // Buns piled up: a row of up to three, the rest on top.
+    for (int i = 0; i < buns; i++) {
+        const int row = i < 3 ? 0 : 1;
+        const int inRow = row == 0 ? (buns < 3 ? buns : 3) : buns - 3;
+        const int k = row == 0 ? i : i - 3;
+        const double bx = x + (k - (inRow - 1) / 2.0) * 11 * scale;
+        draw_pickup(cr, bx, y - 5 * scale - row * 9 * scale, scale * 0.75, Pickup::FOOD);
+    }
+}
+
+void cake_draw(cairo_t* cr, double x, double y, double scale)
+{
+    ellipse_path(cr, x, y, 26 * scale, 8 * scale);
+    fill_outline(cr, WHITE, LINE * 0.8);
+    // Two tiers of sponge under pink icing, a cherry on top.
+    const double tiers[2][3] = {{19, 0, 14}, {12, 14, 11}};
+    for (const auto& t : tiers) {
+        const double rx = t[0] * scale;
+        const double base = y - 2 * scale - t[1] * scale;
+        const double top = base - t[2] * scale;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - rx, top);
+        cairo_line_to(cr, x - rx, base);
+        cairo_curve_to(cr, x - rx, base + 5 * scale, x + rx, base + 5 * scale, x + rx, base);
+        cairo_line_to(cr, x + rx, top);
+        cairo_close_path(cr);
+        fill_outline(cr, BUN, LINE * 0.8);
+        ellipse_path(cr, x, top, rx, 4.5 * scale);
+        fill_outline(cr, PINK, LINE * 0.8);
+        for (int d = -1; d <= 1; d++) {
+            ellipse_path(cr, x + d * rx * 0.55, top + 4 * scale, 2.2 * scale, 3 * scale);
+            fill_only(cr, PINK);
+        }
+    }
+    ellipse_path(cr, x, y - 41 * scale, 4 * scale, 4 * scale);
+    fill_outline(cr, RED, LINE * 0.7);
 }
 
 void frog_draw(cairo_t* cr, double x, double y, double scale)

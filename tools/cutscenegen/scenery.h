@@ -95,6 +95,10 @@ void hourglass_draw(cairo_t* cr, double x, double y, double scale);
 void lily_throne_draw(cairo_t* cr, double x, double y, double rx);
 void rainbow_draw(cairo_t* cr, double cx, double cy, double radius, double band);
 void blanket_draw(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A plate standing on the ground at (x, y) with `buns` buns piled on it.
+void plate_draw(cairo_t* cr, double x, double y, double scale, int buns);
+// A two-tier iced cake with a cherry, on its plate at (x, y).
+void cake_draw(cairo_t* cr, double x, double y, double scale);
 void frog_draw(cairo_t* cr, double x, double y, double scale); // a little plain pond frog
 void butterfly_draw(cairo_t* cr, double x, double y, double scale, Rgba color);
 

@@ -640,38 +640,46 @@ static void c06s13(const Picture* p)
 
 // ---------------------------------------------------------------- the endings
 
-// OK ending: a quiet morning on the hill, the two of them together; she points off to the
-// field, still eager for more.
+// The endings keep two places clear: "THE END" with its line along the top, and the continue
+// mark in the bottom-right corner (picture units).
+static constexpr Box ENDING_CONTINUE_BOX = {480, 318, 640, 360};
+static constexpr Box ENDING_TITLE_BOX = {90, 0, 550, 72};
+
+// The three endings are graded: a plain snack, a picnic, a feast under a rainbow.
+
+// OK ending: a quiet morning by the pond; one bun on a plate between them, and she points off to
+// the field, still eager for more.
 static void ending_ok(const Picture* p)
 {
     cairo_t* cr = p->world;
-    pond_draw(cr, 535, 290, 95, 32, 4, 502);
-    tree_draw(cr, 80, 280, 1.0, 0);
-    mistress_draw(cr, 255, 320, 0.9, 4, MistressPose::POINT);
-    creature_draw(cr, 385, 322, 1.3, Facing::LEFT, CreaturePose::IDLE);
+    pond_draw(cr, 520, 238, 72, 20, 2, 502);
+    tree_draw(cr, 62, 280, 1.0, 0);
+    mistress_draw(cr, 220, 322, 0.9, 4, MistressPose::POINT);
+    plate_draw(cr, 335, 326, 1.1, 1);
+    creature_draw(cr, 430, 324, 1.3, Facing::LEFT, CreaturePose::IDLE);
 }
 
-// Good ending: a picnic among the flowers, with butterflies and a basket of buns; she has eaten
-// her fill and sits content.
+// Good ending: a picnic on a gingham blanket among the flowers, with butterflies, a basket of
+// buns and a plate piled high; she has eaten her fill and sits content.
 static void ending_good(const Picture* p)
 {
     cairo_t* cr = p->world;
-    tree_draw(cr, 560, 270, 1.3, 0);
-    // "THE END" stands in the bottom-left corner; nothing grows under it.
-    const Box clear[] = {tree_box(560, 270, 1.3), {120, 100, 470, 345}, {0, 290, 130, 360}};
-    foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 3);
-    blanket_draw(cr, 320, 300, 190, 40);
-    mistress_draw(cr, 240, 310, 1.0, 4, MistressPose::IDLE_1);
-    creature_draw(cr, 420, 315, 1.5, Facing::DOWN, CreaturePose::IDLE);
-    basket_draw(cr, 330, 305, 1.1, 4);
-    butterfly_draw(cr, 130, 180, 1.5, PINK);
-    butterfly_draw(cr, 500, 140, 1.2, GOLD);
-    butterfly_draw(cr, 420, 200, 1.0, BLUE);
-    heart_draw(p->light, 330, 150, 22, HEART);
+    tree_draw(cr, 565, 262, 1.25, 0);
+    const Box clear[] = {tree_box(565, 262, 1.25), {90, 200, 520, 360}, ENDING_CONTINUE_BOX, ENDING_TITLE_BOX};
+    foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 4);
+    blanket_draw(cr, 305, 308, 200, 34);
+    mistress_draw(cr, 205, 314, 0.95, 4, MistressPose::IDLE_1);
+    basket_draw(cr, 330, 312, 1.05, 4);
+    plate_draw(cr, 388, 330, 1.1, 3);
+    creature_draw(cr, 455, 318, 1.4, Facing::DOWN, CreaturePose::IDLE);
+    butterfly_draw(cr, 60, 165, 1.5, PINK);
+    butterfly_draw(cr, 470, 150, 1.2, GOLD);
+    butterfly_draw(cr, 400, 215, 1.0, BLUE);
+    heart_draw(p->light, 310, 150, 22, HEART);
 }
 
-// Best ending: one picture with one focus. The two of them stand together under a rainbow
-// that frames them; the rest of the field stays quiet so the eye goes to them.
+// Best ending: a royal feast under a rainbow that frames them. She throws up her arms, beaming,
+// and Pip leaps for joy; cake, buns and the basket spread out on the blanket before them.
 static void ending_best(const Picture* p)
 {
     cairo_t* cr = p->world;
@@ -679,13 +687,19 @@ static void ending_best(const Picture* p)
     land_draw(cr, 190, 521);
     tree_draw(cr, 60, 265, 0.9, 0);
     tree_draw(cr, 590, 255, 0.8, 2);
-    const Box clear[] = {tree_box(60, 265, 0.9), tree_box(590, 255, 0.8), {150, 150, 500, 350}, {0, 290, 130, 360}};
+    const Box clear[] = {tree_box(60, 265, 0.9), tree_box(590, 255, 0.8), {110, 150, 540, 360}, ENDING_CONTINUE_BOX};
     foliage_scatter(cr, 215, 350, 8, 524, 1.3, clear, 4);
-    mistress_draw(cr, 265, 332, 1.05, 4, MistressPose::IDLE_2);
-    creature_draw(cr, 405, 332, 1.6, Facing::DOWN, CreaturePose::LUNGE);
-    glow_draw(p->light, 320, 215, 170, color_alpha(WARM_GLOW, 0.35));
-    sparkles_scatter(p->light, 330, 140, 150, 50, 7, 11, SPARKLE, 526);
-    heart_draw(p->light, 335, 118, 22, HEART);
+    blanket_draw(cr, 305, 318, 195, 30);
+    mistress_draw(cr, 235, 318, 0.95, 4, MistressPose::CHEER);
+    basket_draw(cr, 150, 330, 0.95, 4);
+    cake_draw(cr, 345, 338, 1.1);
+    plate_draw(cr, 400, 336, 1.0, 5);
+    plate_draw(cr, 300, 340, 0.9, 3);
+    creature_draw(cr, 455, 322, 1.45, Facing::DOWN, CreaturePose::LUNGE);
+    glow_draw(p->light, 240, 150, 120, color_alpha(WARM_GLOW, 0.3));
+    sparkles_scatter(p->light, 320, 140, 190, 60, 10, 11, SPARKLE, 526);
+    heart_draw(p->light, 320, 92, 20, HEART);
+    heart_draw(p->light, 500, 160, 16, HEART);
 }
 
 // ---------------------------------------------------------------- the table

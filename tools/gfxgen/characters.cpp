@@ -484,6 +484,19 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
             cairo_line_to(cr, hx + 14 + std::cos(a) * 24, hy - 12 + std::sin(a) * 24);
             stroke_only(cr, OUTLINE, 4);
         }
+    } else if (pose == MistressPose::CHEER) {
+        // Both arms flung up and out, hands open above her eye bumps.
+        for (int side = -1; side <= 1; side += 2) {
+            const double hx = side * (bodyRx * 0.95 + 26);
+            const double hy = shoulderY - 108;
+            limb(cr, side * bodyRx * 0.72, shoulderY, hx - side * 4, hy + 10, arm, FROG, L);
+            for (int finger = -1; finger <= 1; finger++) {
+                const double a = -M_PI / 2 + side * (0.35 + finger * 0.45);
+                limb(cr, hx, hy, hx + std::cos(a) * 20, hy + std::sin(a) * 20, 6, FROG, L * 0.8);
+            }
+            ellipse_path(cr, hx, hy, 13, 12);
+            fill_outline(cr, FROG, L);
+        }
     } else {
         const double reach = pose == MistressPose::GULP || pose == MistressPose::BURP ? 0.18 : 0.35;
         limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * reach, bodyCy + 12, arm, FROG, L);
@@ -525,7 +538,7 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
     fill_only(cr, color_alpha(WHITE, 0.3));
 
     // Eyes.
-    const bool eyesClosed = pose == MistressPose::GULP || pose == MistressPose::BURP;
+    const bool eyesClosed = pose == MistressPose::GULP || pose == MistressPose::BURP || pose == MistressPose::CHEER;
     if (eyesClosed) {
         for (int side = -1; side <= 1; side += 2) {
             cairo_new_sub_path(cr);
@@ -534,6 +547,9 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
                 cairo_move_to(cr, side * eyeX - 12 * side, eyeY - 8);
                 cairo_line_to(cr, side * eyeX + 6 * side, eyeY);
                 cairo_line_to(cr, side * eyeX - 12 * side, eyeY + 8);
+            } else if (pose == MistressPose::CHEER) {
+                // Beaming: eyes squeezed into happy arches.
+                cairo_arc(cr, side * eyeX, eyeY + 6, 12, M_PI * 1.1, M_PI * 1.9);
             } else {
                 // Content, heavy lids.
                 cairo_arc(cr, side * eyeX, eyeY - 4, 12, M_PI * 0.15, M_PI * 0.85);
@@ -601,6 +617,16 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
         cairo_clip(cr);
         draw_pickup(cr, 0, headCy + 14, 2.2, Pickup::FOOD);
         cairo_restore(cr);
+        break;
+    case MistressPose::CHEER:
+        // A wide open grin.
+        cairo_move_to(cr, -headRx * 0.56, headCy + 6);
+        cairo_curve_to(cr, -headRx * 0.4, headCy + 44, headRx * 0.4, headCy + 44, headRx * 0.56, headCy + 6);
+        cairo_curve_to(cr, headRx * 0.2, headCy + 12, -headRx * 0.2, headCy + 12, -headRx * 0.56, headCy + 6);
+        cairo_close_path(cr);
+        fill_outline(cr, RED_DARK, L);
+        ellipse_path(cr, 0, headCy + 28, headRx * 0.22, 6);
+        fill_only(cr, PINK);
         break;
     case MistressPose::BURP:
         ellipse_path(cr, 0, headCy + 16, headRx * 0.42, 18);

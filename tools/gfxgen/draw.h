@@ -112,7 +112,9 @@ enum class MistressPose { IDLE_1 = 0,
                           IDLE_2 = 1,
                           POINT = 2,
                           GULP = 3,
-                          BURP = 4 };
+                          BURP = 4,
+                          // Not on the sprite sheet: arms flung up, beaming, for the best ending.
+                          CHEER = 5 };
 
 // The pickups, in the order of the collectible sheet. Slot 3 is no pickup: it holds the
 // bundle the creature carries its food in, drawn on its back.
