@@ -51,9 +51,9 @@ static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 // The credits: one small quiet line along the bottom edge on a faint band, as a game's credit line.
 static constexpr f32 TITLE_CREDITS_STRIP_TOP = 692.0f;
-static constexpr f32 TITLE_CREDITS_SCALE = 0.85f;
-static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 697.0f, 0.0f};
-static constexpr vec4 TITLE_CREDITS_COLOR = {0.95f, 0.91f, 0.8f, 0.72f};
+static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
+static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 696.0f, 0.0f};
+static constexpr vec4 TITLE_CREDITS_COLOR = {0.95f, 0.91f, 0.8f, 0.66f};
 static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.08f, 0.06f, 0.05f, 0.22f};
 // A level's time and score stand on a small plate of one size under every button.
 static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 88.0f};
@@ -77,7 +77,7 @@ static constexpr f32 TITLE_ASK_ANSWER_GAP = 56.0f;
 static constexpr f32 TITLE_ASK_BACKING_Z = -0.4f;
 
 static constexpr const char* TITLE_CREDITS_TEXT =
-    "Pondwick    |    Pictures, sounds and music made in code    |    Font: Quicksand Bold (SIL Open Font License)";
+    "Pondwick   |   Pictures, sounds and music made in code   |   Font: Quicksand Bold (SIL Open Font License)";
 static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScore: %i";
 static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: %i";
 // Under a locked level, what opens it (level numbers count from 1, so level i waits on level i).
