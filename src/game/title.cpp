@@ -179,6 +179,15 @@ static bool _title_text_hit_check(Title* title, EntityID id, const vec2 mouse)
 
 // ---------------------------------------------------------------- building
 
+// The corner's plate reaches just past the quit key shown (ESC, or the controller's wider BACK).
+static void _title_corner_fit(Title* title)
+{
+    const f32 cornerLeft = title->quitKey.anchor[0] - title->quitKey.width - TITLE_CORNER_PAD;
+    const vec4 corner = {cornerLeft, TITLE_SOUND_Y - TITLE_CORNER_PAD, TITLE_CORNER_RIGHT + TITLE_CORNER_PAD - cornerLeft,
+                         TITLE_QUIT_Y + ENTITY_KEYCAP_HEIGHT + TITLE_CORNER_PAD - (TITLE_SOUND_Y - TITLE_CORNER_PAD)};
+    entity_panel_rect_set(&title->cornerPanel, title->ecs, &corner);
+}
+
 void title_init(Title* title, const SceneContext* context, const LevelData* levelData, u32 count)
 {
     std::memset(title, 0, sizeof(*title));
@@ -300,10 +309,9 @@ void _title_entity_init(Title* title, Ecs* ecs)
     entity_prompt_add(&title->acceptKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_ACCEPT, nullptr,
                       TITLE_GLYPH_ALONE, &acceptKey, ENTITY_PROMPT_ALIGN_RIGHT);
     // Both on one dark plate, so they read over the bright sky.
-    const f32 cornerLeft = quitKey[0] - entity_keycap_width_get(small, "ESC", ENTITY_KEYCAP_HEIGHT) - TITLE_CORNER_PAD;
-    const vec4 corner = {cornerLeft, TITLE_SOUND_Y - TITLE_CORNER_PAD, TITLE_CORNER_RIGHT + TITLE_CORNER_PAD - cornerLeft,
-                         TITLE_QUIT_Y + ENTITY_KEYCAP_HEIGHT + TITLE_CORNER_PAD - (TITLE_SOUND_Y - TITLE_CORNER_PAD)};
+    const vec4 corner = {0.0f, 0.0f, 0.0f, 0.0f};
     entity_panel_add(&title->cornerPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &corner, TITLE_BACKING_Z);
+    _title_corner_fit(title);
 
     title->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_TITLE_BG], BUFFER_BACKGROUND,
                                             ORIGIN_TOP_LEFT, &TITLE_BG_SIZE, &TITLE_BG_POSITION);
@@ -527,8 +535,10 @@ static void _title_buttons_enable_set(Title* title, bool isEnabled)
 void title_tick(Title* title)
 {
     // The keys shown follow the device last used.
-    for (EntityPrompt* prompt : {&title->soundKey, &title->quitKey, &title->acceptKey, &title->askQuit, &title->askStay})
+    for (EntityPrompt* prompt : {&title->soundKey, &title->acceptKey, &title->askQuit, &title->askStay})
         entity_prompt_tick(prompt, title->ecs);
+    if (entity_prompt_tick(&title->quitKey, title->ecs))
+        _title_corner_fit(title);
 
     // A notice about saved progress takes the first click.
     if (title_notice_tick(title))

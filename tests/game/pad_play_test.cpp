@@ -3,6 +3,7 @@
 
 #include "level/level_fixture.h"
 
+#include "ecs/components/component_delete_on_timer.h"
 #include "ecs/components/component_dialogue.h"
 #include "ecs/components/component_physics.h"
 #include "ecs/components/component_pool.h"
@@ -13,6 +14,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pondwick {
@@ -224,7 +226,7 @@ TEST_F(PadPlayTest, TheQuitQuestionsAnswersFollowTheDevice)
     const EntityPrompt* quit = &state()->title.askQuit;
     const EntityPrompt* stay = &state()->title.askStay;
     EXPECT_EQ(quit->device, INPUT_DEVICE_PAD);
-    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 2u) << "the corner's quit and the answer to stay";
+    EXPECT_EQ(pad_cap_count("BACK"), 2u) << "the corner's quit and the answer to stay";
     EXPECT_EQ(text_count("ENTER"), 0u);
     EXPECT_EQ(text_count("ESC"), 0u);
     const f32 padWidth = quit->width;
@@ -234,7 +236,7 @@ TEST_F(PadPlayTest, TheQuitQuestionsAnswersFollowTheDevice)
     EXPECT_EQ(stay->device, INPUT_DEVICE_MOUSE_KEYBOARD);
     EXPECT_EQ(text_count("ENTER"), 1u);
     EXPECT_EQ(text_count("ESC"), 2u);
-    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 0u);
+    EXPECT_EQ(text_count("BACK"), 0u);
     EXPECT_GT(quit->width, padWidth) << "the ENTER cap is wider than the A button";
     EXPECT_EQ(text_count("  Quit"), 1u);
     EXPECT_EQ(text_count("  Stay"), 1u);
@@ -391,8 +393,9 @@ TEST_F(PadPlayTest, StartPausesAndResumes)
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(level()->isPaused);
     // The pause panel's keys are the controller's buttons: Start, X, Back, and LB for the music.
-    for (UiIcon button : {UI_ICON_PAD_START, UI_ICON_PAD_X, UI_ICON_PAD_BACK, UI_ICON_PAD_LB})
-        EXPECT_EQ(icon_count(button), 1u) << button;
+    EXPECT_EQ(icon_count(UI_ICON_PAD_X), 1u);
+    for (const char* button : {"START", "BACK", "LB"})
+        EXPECT_EQ(pad_cap_count(button), 1u) << button;
     for (const char* key : {"P", "R", "ESC", "M"})
         EXPECT_EQ(text_count(key), 0u) << key;
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
@@ -479,20 +482,32 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
     EXPECT_EQ(text_count("ESC"), 1u);
     EXPECT_EQ(text_count("M"), 1u);
-    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 0u);
+    EXPECT_EQ(text_count("BACK"), 0u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u) << "the mouse clicks a level: no accept button beside the prompt";
 
+    // The corner's plate holds the quit key shown, with its margin, and no more.
+    const auto corner_margin = [this] {
+        const Title* title = &state()->title;
+        const auto* plate = ecs_component_get<ComponentTextureQuad>(ecs(), title->cornerPanel.pieces[0]);
+        const auto* cap = ecs_component_get<ComponentTextureQuad>(ecs(), title->quitKey.keycap.panel.pieces[0]);
+        return cap->position[0] - plate->position[0];
+    };
+    const f32 keyMargin = corner_margin();
+    EXPECT_GT(keyMargin, 4.0f);
+
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_NEAR(corner_margin(), keyMargin, 1.0f) << "the plate widens for BACK";
     EXPECT_EQ(text_count("ESC"), 0u);
     EXPECT_EQ(text_count("M"), 0u);
-    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 1u);
-    EXPECT_EQ(icon_count(UI_ICON_PAD_LB), 1u);
+    EXPECT_EQ(pad_cap_count("BACK"), 1u);
+    EXPECT_EQ(pad_cap_count("LB"), 1u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
 
     game_fixture_mouse_position_set(1180, 40);
     game_fixture_step(1);
+    EXPECT_NEAR(corner_margin(), keyMargin, 1.0f);
     EXPECT_EQ(text_count("ESC"), 1u);
-    EXPECT_EQ(icon_count(UI_ICON_PAD_BACK), 0u);
+    EXPECT_EQ(text_count("BACK"), 0u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
 
     level_start(STATE_LEVEL_ONE);
@@ -507,13 +522,14 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
     game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
     game_fixture_step(2);
     ASSERT_TRUE(level()->isPaused);
-    for (UiIcon button : {UI_ICON_PAD_START, UI_ICON_PAD_X, UI_ICON_PAD_BACK, UI_ICON_PAD_LB})
-        EXPECT_EQ(icon_count(button), 1u) << button;
+    EXPECT_EQ(icon_count(UI_ICON_PAD_X), 1u);
+    for (const char* button : {"START", "BACK", "LB"})
+        EXPECT_EQ(pad_cap_count(button), 1u) << button;
     for (const char* key : {"P", "R", "ESC", "M"})
         EXPECT_EQ(text_count(key), 0u) << key;
     game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
     EXPECT_EQ(text_count("P"), 1u);
-    EXPECT_EQ(icon_count(UI_ICON_PAD_START), 0u);
+    EXPECT_EQ(text_count("START"), 0u);
 }
 
 // The result panel's continue words follow the device while it waits: the controller's A after
@@ -541,6 +557,52 @@ TEST_F(PadPlayTest, TheResultPanelsContinueWordsFollowTheDevice)
     EXPECT_EQ(text_count("Click or press a key"), 1u);
     EXPECT_EQ(text_count(" to continue"), 0u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
+}
+
+// Messages that name a control (the countdown's hints, the tutorial lines) change their words with
+// the device while they show; those waiting out of sight read, and come back, in the words of the
+// device then.
+TEST_F(PadPlayTest, MessagesNamingAControlFollowTheDeviceWhileShown)
+{
+    const auto shown = [this] {
+        std::string string = text_string(queue_id(level()->textQueue.length - 1));
+        std::replace(string.begin(), string.end(), '\n', ' ');
+        return string;
+    };
+    game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+    level_start(STATE_LEVEL_ONE);
+    game_fixture_step(1);
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    EXPECT_EQ(shown(), "Press SPACE to skip countdown...");
+    // Back does nothing in the countdown, but it is the controller.
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_FALSE(level()->isStarted);
+    EXPECT_EQ(shown(), "Press B to skip countdown...");
+    EXPECT_EQ(queue_strings().front(), "Need a break? Press START to pause.");
+
+    // Play begins with the keys: the tutorial lines came in their words.
+    countdown_skip();
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    EXPECT_EQ(shown(), TUTORIAL_MOVE);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_EQ(shown(), "Move around with the left stick.");
+    // The lunge line, wider in the controller's words than on the panel before, waits in them.
+    const std::vector<std::string> waiting = queue_strings();
+    ASSERT_GE(waiting.size(), 2u);
+    EXPECT_EQ(waiting[waiting.size() - 2],
+              "Press A to use stamina to lunge in a direction for a quick boost. Replenish it with the red pickups.");
+    EXPECT_EQ(std::count(waiting.begin(), waiting.end(), TUTORIAL_FOOD), 1) << "a line naming no control keeps its words";
+
+    // The move line runs out: the lunge line comes back in the controller's words, then follows the keys.
+    const auto* expiry = ecs_component_get<ComponentDeleteOnTimer>(ecs(), queue_id(0));
+    ASSERT_NE(expiry, nullptr);
+    ecs_component_get<ComponentTimer>(ecs(), expiry->timerID)->value = 2;
+    game_fixture_step(4);
+    EXPECT_EQ(shown(),
+              "Press A to use stamina to lunge in a direction for a quick boost. Replenish it with the red pickups.");
+    game_fixture_key_tap(SDL_SCANCODE_M);
+    game_fixture_key_tap(SDL_SCANCODE_M);
+    EXPECT_EQ(shown(), TUTORIAL_LUNGE);
 }
 
 // The keyboard alone, from the title to a level, through its pause and back: no mouse at all.

@@ -89,9 +89,30 @@ void entity_keycap_label_set(EntityKeycap* keycap, Ecs* ecs, const char* label)
     component_text_tick(&text->component, ecs);
 }
 
+void entity_keycap_pad_set(EntityKeycap* keycap, Ecs* ecs, bool isPad)
+{
+    auto* text = ecs_component_get<ComponentText>(ecs, keycap->textID);
+    if (keycap->isPad == isPad || text == nullptr)
+        return;
+    keycap->isPad = isPad;
+    const f32 alpha = text->color[3];
+    std::memcpy(text->color, isPad ? ENTITY_KEYCAP_PAD_TEXT_COLOR : ENTITY_KEYCAP_TEXT_COLOR, sizeof(vec4));
+    // The shadow takes the face's colour again: on the cap it does not show.
+    for (u32 c = 0; c < 3; c++)
+        text->shadowColor[c] = isPad ? ENTITY_KEYCAP_PAD_FACE[c] : UI_PANEL_KEY_FACE[c];
+    char name[ENTITY_KEYCAP_LABEL_MAX + 1] = {};
+    std::memcpy(name, text->string, std::min<u64>(static_cast<u64>(text->length), ENTITY_KEYCAP_LABEL_MAX));
+    component_text_string_set(text, ecs, name, static_cast<s32>(sizeof(name)));
+    entity_keycap_alpha_set(keycap, ecs, alpha);
+    component_text_tick(&text->component, ecs);
+}
+
 void entity_keycap_alpha_set(const EntityKeycap* keycap, Ecs* ecs, f32 alpha)
 {
-    const vec4 color = {1.0f, 1.0f, 1.0f, alpha};
+    // The kit's key-cap is near white: tinting it gives the controller's plastic.
+    vec4 color = {1.0f, 1.0f, 1.0f, alpha};
+    for (u32 c = 0; keycap->isPad && c < 3; c++)
+        color[c] = ENTITY_KEYCAP_PAD_FACE[c] / UI_PANEL_KEY_FACE[c];
     entity_panel_color_set(&keycap->panel, ecs, &color);
     auto* text = ecs_component_get<ComponentText>(ecs, keycap->textID);
     if (text != nullptr)
@@ -103,6 +124,7 @@ void entity_keycap_none_set(EntityKeycap* keycap)
     entity_panel_none_set(&keycap->panel);
     keycap->textID = ENTITY_NONE;
     keycap->width = 0.0f;
+    keycap->isPad = false;
 }
 
 void entity_keycap_delete(EntityKeycap* keycap, Ecs* ecs)

@@ -15,11 +15,16 @@ inline constexpr f32 ENTITY_KEYCAP_HEIGHT = 32.0f;
 inline constexpr f32 ENTITY_KEYCAP_PADDING = 9.0f;
 // The name's colour on the cap.
 inline constexpr vec4 ENTITY_KEYCAP_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
+// A controller's button named in words (START, BACK, LB...): the cap in the controller's dark
+// plastic with the name in white, as large and plain as the face buttons' letters.
+inline constexpr f32 ENTITY_KEYCAP_PAD_FACE[3] = {0.30f, 0.27f, 0.26f};
+inline constexpr vec4 ENTITY_KEYCAP_PAD_TEXT_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
 
 struct EntityKeycap {
     EntityPanel panel;
     EntityID textID;
-    f32 width; // the cap's width in the buffer's units
+    f32 width;  // the cap's width in the buffer's units
+    bool isPad; // drawn as a controller's button
 };
 
 // Width of a cap for `label` in `font` at `height`.
@@ -33,6 +38,8 @@ void entity_keycap_add(EntityKeycap* out, Ecs* ecs, BufferType buffer, const Fon
 void entity_keycap_position_set(const EntityKeycap* keycap, Ecs* ecs, f32 x, f32 y);
 // Puts `label` on the cap (same font and height), widening or narrowing it from its left edge.
 void entity_keycap_label_set(EntityKeycap* keycap, Ecs* ecs, const char* label);
+// Draws the cap as a controller's button (dark, white name) or as a key of the keyboard.
+void entity_keycap_pad_set(EntityKeycap* keycap, Ecs* ecs, bool isPad);
 // Alpha of the cap and its name (a fading message fades its keys).
 void entity_keycap_alpha_set(const EntityKeycap* keycap, Ecs* ecs, f32 alpha);
 // Marks the record as holding no cap.

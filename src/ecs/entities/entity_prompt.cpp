@@ -17,13 +17,41 @@ namespace pondwick {
 // A hidden key-cap still needs a name to be built with.
 static constexpr const char* ENTITY_PROMPT_KEYCAP_PLACEHOLDER = "-";
 
+// The controller's buttons known by a name rather than a letter or a shape show that name on a
+// dark cap in the game's font: drawn in a 32-pixel icon it would be too small to read.
+struct EntityPromptPadName {
+    UiIcon icon;
+    const char* name;
+};
+static constexpr EntityPromptPadName ENTITY_PROMPT_PAD_NAMES[] = {
+    {UI_ICON_PAD_START, "START"}, {UI_ICON_PAD_BACK, "BACK"}, {UI_ICON_PAD_LB, "LB"},
+    {UI_ICON_PAD_RB, "RB"},       {UI_ICON_PAD_LT, "LT"},     {UI_ICON_PAD_RT, "RT"},
+};
+
 // The line of one device split at the glyph's mark.
 struct EntityPromptLine {
     char before[ENTITY_PROMPT_WORDS_MAX + 1];
     char after[ENTITY_PROMPT_WORDS_MAX + 1];
     ControlGlyph glyph; // neither key nor icon when the line has no glyph
+    bool isPadCap;      // the key-cap names a controller's button
     bool isShown;
 };
+
+// A glyph as the prompt draws it: a named controller button becomes a dark cap with its name.
+static ControlGlyph _entity_prompt_glyph_get(ControlType control, InputDevice device, bool* isPadCap)
+{
+    ControlGlyph glyph = control_glyph_get(control, device);
+    if (glyph.keyName != nullptr && glyph.keyName[0] == '\0')
+        glyph.keyName = nullptr;
+    *isPadCap = false;
+    for (const EntityPromptPadName& padName : ENTITY_PROMPT_PAD_NAMES) {
+        if (glyph.keyName == nullptr && glyph.icon == padName.icon) {
+            glyph.keyName = padName.name;
+            *isPadCap = true;
+        }
+    }
+    return glyph;
+}
 
 static void _entity_prompt_line_get(const EntityPrompt* prompt, InputDevice device, EntityPromptLine* out)
 {
@@ -39,9 +67,7 @@ static void _entity_prompt_line_get(const EntityPrompt* prompt, InputDevice devi
     if (mark == nullptr)
         return;
     std::strncpy(out->after, mark + 1, ENTITY_PROMPT_WORDS_MAX);
-    out->glyph = control_glyph_get(prompt->control, device);
-    if (out->glyph.keyName != nullptr && out->glyph.keyName[0] == '\0')
-        out->glyph.keyName = nullptr;
+    out->glyph = _entity_prompt_glyph_get(prompt->control, device, &out->isPadCap);
 }
 
 static f32 _entity_prompt_words_width_get(const Font* font, const char* words)
@@ -107,6 +133,7 @@ static void _entity_prompt_layout(EntityPrompt* prompt, Ecs* ecs)
     const f32 glyphTop = std::round(prompt->anchor[1] - ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f);
     auto* name = ecs_component_get<ComponentText>(ecs, prompt->keycap.textID);
     if (line.glyph.keyName != nullptr) {
+        entity_keycap_pad_set(&prompt->keycap, ecs, line.isPadCap);
         entity_keycap_label_set(&prompt->keycap, ecs, line.glyph.keyName);
         entity_keycap_position_set(&prompt->keycap, ecs, glyphLeft, glyphTop);
         // The name's glyphs and their shadows are made again where the name now stands.
@@ -187,9 +214,8 @@ void entity_prompt_anchor_set(EntityPrompt* prompt, Ecs* ecs, const vec3* anchor
 
 f32 entity_prompt_glyph_width_get(const Font* keyFont, ControlType control, InputDevice device)
 {
-    ControlGlyph glyph = control_glyph_get(control, device);
-    if (glyph.keyName != nullptr && glyph.keyName[0] == '\0')
-        glyph.keyName = nullptr;
+    bool isPadCap = false;
+    const ControlGlyph glyph = _entity_prompt_glyph_get(control, device, &isPadCap);
     return _entity_prompt_glyph_width_get(keyFont, &glyph);
 }
 

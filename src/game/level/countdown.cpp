@@ -48,9 +48,8 @@ void level_countdown_init(Level* level)
     level->countdownStep = 0;
     level->countdownTimerID = entity_timer_add(level->ecs, LEVEL_COUNTDOWN_STEP_TICKS);
 
-    const Control* control = level->ecs->control;
-    level_text_queue_add(level, control_prompt_get(control, LEVEL_COUNTDOWN_PAUSE_HINT, LEVEL_COUNTDOWN_PAUSE_HINT_PAD));
-    level_text_queue_add(level, control_prompt_get(control, LEVEL_COUNTDOWN_SKIP_HINT, LEVEL_COUNTDOWN_SKIP_HINT_PAD));
+    level_text_queue_prompt_add(level, LEVEL_COUNTDOWN_PAUSE_HINT, LEVEL_COUNTDOWN_PAUSE_HINT_PAD);
+    level_text_queue_prompt_add(level, LEVEL_COUNTDOWN_SKIP_HINT, LEVEL_COUNTDOWN_SKIP_HINT_PAD);
 
     level_center_text_add(level, LEVEL_COUNTDOWN_READY_TEXT, LEVEL_COUNTDOWN_STEP_TICKS);
 }

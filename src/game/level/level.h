@@ -99,6 +99,7 @@ struct Level {
     LevelEvent nextEvent;
     Vector textQueue;        // EntityID of each message on screen, oldest first
     Vector textQueueWaiting; // LevelTextQueueWaiting of each message out of sight, oldest first
+    Vector textQueueWords;   // LevelTextQueueWords per textQueue entry, same order
     EntityID planeID;
     EntityID backgroundID;
     EntityID countdownTimerID;

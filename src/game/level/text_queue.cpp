@@ -107,6 +107,25 @@ static EntityPanel* _level_text_queue_panel_get(Level* level, u32 index)
     return static_cast<EntityPanel*>(vector_get(&level->textQueuePanels, static_cast<s32>(index)));
 }
 
+static LevelTextQueueWords* _level_text_queue_words_get(Level* level, u32 index)
+{
+    return static_cast<LevelTextQueueWords*>(vector_get(&level->textQueueWords, static_cast<s32>(index)));
+}
+
+static InputDevice _level_text_queue_device_get(const Level* level)
+{
+    const Control* control = level->ecs->control;
+    return control != nullptr ? control->device : INPUT_DEVICE_MOUSE_KEYBOARD;
+}
+
+// What a message reads on `device`: its words for that device when it names a control, else `text`.
+static const char* _level_text_queue_text_get(const char* const words[2], InputDevice device, const char* text)
+{
+    if (words[0] == nullptr)
+        return text;
+    return device == INPUT_DEVICE_PAD && words[1] != nullptr ? words[1] : words[0];
+}
+
 // Drops message `index` from the queue with its panel; its words are deleted when `isDeleted`.
 static void _level_text_queue_remove(Level* level, u32 index, bool isDeleted)
 {
@@ -116,20 +135,25 @@ static void _level_text_queue_remove(Level* level, u32 index, bool isDeleted)
         ecs_entity_delete(ecs, _level_text_queue_id_get(level, index));
     vector_remove(&level->textQueue, static_cast<s32>(index));
     vector_remove(&level->textQueuePanels, static_cast<s32>(index));
+    vector_remove(&level->textQueueWords, static_cast<s32>(index));
 }
 
 void level_text_queue_init(Level* level)
 {
     vector_init(&level->textQueue, sizeof(EntityID));
     vector_init(&level->textQueuePanels, sizeof(EntityPanel));
+    vector_init(&level->textQueueWords, sizeof(LevelTextQueueWords));
     vector_init(&level->textQueueWaiting, sizeof(LevelTextQueueWaiting));
 }
 
-// Puts `text` on screen at place `index` of the queue (0: the oldest), on its panel; the stack
-// is laid out by level_text_queue_set.
-static void _level_text_queue_show(Level* level, const char* text, u32 index)
+// Puts `text` on screen at place `index` of the queue (0: the oldest), on its panel, or the
+// words of the device last used when `words` name a control; the stack is laid out by
+// level_text_queue_set.
+static void _level_text_queue_show(Level* level, const char* text, const char* const words[2], u32 index)
 {
     Ecs* ecs = level->ecs;
+    const LevelTextQueueWords shown = {{words[0], words[1]}, _level_text_queue_device_get(level)};
+    text = _level_text_queue_text_get(words, shown.device, text);
     const vec3 position = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, 0.0f};
     const Font* font = &ecs->resources->fonts[LEVEL_TEXT_QUEUE_FONT];
     char lines[COMPONENT_TEXT_STRING_MAX];
@@ -141,9 +165,10 @@ static void _level_text_queue_show(Level* level, const char* text, u32 index)
     entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, LEVEL_TEXT_QUEUE_PANEL_DEPTH);
     vector_insert(&level->textQueue, &id, static_cast<s32>(index));
     vector_insert(&level->textQueuePanels, &panel, static_cast<s32>(index));
+    vector_insert(&level->textQueueWords, &shown, static_cast<s32>(index));
 }
 
-void level_text_queue_add(Level* level, const char* text)
+static void _level_text_queue_push(Level* level, const char* text, const char* const words[2])
 {
     Ecs* ecs = level->ecs;
     // One message at a time on screen: the one showing waits out of sight for its turn.
@@ -155,6 +180,9 @@ void level_text_queue_add(Level* level, const char* text)
             const u64 length = std::min<u64>(static_cast<u64>(oldest->length), sizeof(waiting.text) - 1);
             std::memcpy(waiting.text, oldest->string, length);
             std::replace(waiting.text, waiting.text + length, '\n', ' ');
+            const LevelTextQueueWords* oldestWords = _level_text_queue_words_get(level, 0);
+            waiting.words[0] = oldestWords->words[0];
+            waiting.words[1] = oldestWords->words[1];
             if (level->textQueueWaiting.length >= LEVEL_TEXT_QUEUE_WAITING_MAX)
                 vector_remove(&level->textQueueWaiting, 0);
             vector_push(&level->textQueueWaiting, &waiting);
@@ -162,8 +190,43 @@ void level_text_queue_add(Level* level, const char* text)
         _level_text_queue_remove(level, 0, true);
         ecs_log_set(ecs, wasLog);
     }
-    _level_text_queue_show(level, text, level->textQueue.length);
+    _level_text_queue_show(level, text, words, level->textQueue.length);
     level_text_queue_set(level);
+}
+
+void level_text_queue_add(Level* level, const char* text)
+{
+    const char* const none[2] = {nullptr, nullptr};
+    _level_text_queue_push(level, text, none);
+}
+
+void level_text_queue_prompt_add(Level* level, const char* mouseKeyboardText, const char* padText)
+{
+    const char* const words[2] = {mouseKeyboardText, padText};
+    _level_text_queue_push(level, mouseKeyboardText, words);
+}
+
+// Gives each message naming a control the words of the device last used, when it changed.
+static void _level_text_queue_device_set(Level* level)
+{
+    Ecs* ecs = level->ecs;
+    const InputDevice device = _level_text_queue_device_get(level);
+    const Font* font = &ecs->resources->fonts[LEVEL_TEXT_QUEUE_FONT];
+    for (u32 i = 0; i < level->textQueue.length; i++) {
+        LevelTextQueueWords* words = _level_text_queue_words_get(level, i);
+        if (words->words[0] == nullptr || words->device == device)
+            continue;
+        words->device = device;
+        auto* text = ecs_component_get<ComponentText>(ecs, _level_text_queue_id_get(level, i));
+        if (text == nullptr)
+            continue;
+        char lines[COMPONENT_TEXT_STRING_MAX];
+        _level_text_queue_wrap_balanced(font, _level_text_queue_text_get(words->words, device, ""),
+                                        level_text_queue_width_get(), lines, sizeof(lines));
+        component_text_string_set(text, ecs, lines, static_cast<s32>(std::strlen(lines)));
+        // Laid out at once: the new glyphs never wait a frame out of place.
+        component_text_tick(&text->component, ecs);
+    }
 }
 
 void level_text_queue_set(Level* level)
@@ -184,9 +247,10 @@ void level_text_queue_set(Level* level)
         const s32 last = static_cast<s32>(level->textQueueWaiting.length) - 1;
         LevelTextQueueWaiting waiting = *static_cast<const LevelTextQueueWaiting*>(vector_get(&level->textQueueWaiting, last));
         vector_remove(&level->textQueueWaiting, last);
-        _level_text_queue_show(level, waiting.text, 0);
+        _level_text_queue_show(level, waiting.text, waiting.words, 0);
     }
     ecs_log_set(ecs, wasLog);
+    _level_text_queue_device_set(level);
 
     // The newest message on top, each older one under the one before it.
     const Font* font = &ecs->resources->fonts[LEVEL_TEXT_QUEUE_FONT];
@@ -243,7 +307,9 @@ u32 level_text_queue_waiting_count_get(const Level* level)
 
 const char* level_text_queue_waiting_get(const Level* level, u32 index)
 {
-    return static_cast<const LevelTextQueueWaiting*>(vector_get(&level->textQueueWaiting, static_cast<s32>(index)))->text;
+    const auto* waiting =
+        static_cast<const LevelTextQueueWaiting*>(vector_get(&level->textQueueWaiting, static_cast<s32>(index)));
+    return _level_text_queue_text_get(waiting->words, _level_text_queue_device_get(level), waiting->text);
 }
 
 void level_text_queue_clear(Level* level)
@@ -260,6 +326,7 @@ void level_text_queue_free(Level* level)
 {
     vector_free(&level->textQueue);
     vector_free(&level->textQueuePanels);
+    vector_free(&level->textQueueWords);
     vector_free(&level->textQueueWaiting);
 }
 

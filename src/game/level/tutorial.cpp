@@ -1,7 +1,6 @@
 #include "game/level/tutorial.h"
 
 #include "ecs/ecs.h"
-#include "engine/control.h"
 
 #include "game/level/level.h"
 #include "game/level/text_queue.h"
@@ -44,10 +43,14 @@ static constexpr LevelTutorialLine LEVEL_TUTORIAL_LINES[] = {
 
 void level_tutorial_init(Level* level)
 {
-    const Control* control = level->ecs->control;
-    for (const LevelTutorialLine& line : LEVEL_TUTORIAL_LINES)
-        if (level->settings.*line.flag)
-            level_text_queue_add(level, control_prompt_get(control, line.text, line.padText != nullptr ? line.padText : line.text));
+    for (const LevelTutorialLine& line : LEVEL_TUTORIAL_LINES) {
+        if (!(level->settings.*line.flag))
+            continue;
+        if (line.padText != nullptr)
+            level_text_queue_prompt_add(level, line.text, line.padText);
+        else
+            level_text_queue_add(level, line.text);
+    }
 }
 
 } // namespace pondwick

@@ -57,6 +57,8 @@ constexpr PromptCase PROMPT_CASES[] = {
     {"KeyCapInTheWords", CONTROL_PAUSE, "@ Resume", "@ Resume", INPUT_DEVICE_MOUSE_KEYBOARD, "", " Resume", "P",
      UI_ICON_COUNT},
     {"MouseButtonAlone", CONTROL_LUNGE, "@", "@", INPUT_DEVICE_MOUSE_KEYBOARD, "", "", nullptr, UI_ICON_MOUSE_RIGHT},
+    {"NamedPadButtonAsACapInTheWords", CONTROL_PAUSE, "@ Resume", "@ Resume", INPUT_DEVICE_PAD, "", " Resume", "START",
+     UI_ICON_COUNT},
     {"DpadArmAlone", CONTROL_POWER_TWO, "@", "@", INPUT_DEVICE_PAD, "", "", nullptr, UI_ICON_PAD_DPAD_UP},
     {"NothingOnTheMouse", CONTROL_ACCEPT, nullptr, "@", INPUT_DEVICE_MOUSE_KEYBOARD, "", "", nullptr, UI_ICON_COUNT},
 };
@@ -74,6 +76,8 @@ TEST_F(PromptTest, LaysOutWordsAndGlyphRightAlignedOnItsAnchor)
         EXPECT_EQ(words(prompt.afterID), c.after);
         EXPECT_EQ(words(prompt.keycap.textID), c.keyName != nullptr ? c.keyName : "");
         EXPECT_EQ(alpha(prompt.keycap.panel.pieces[0]) > 0.0f, c.keyName != nullptr);
+        // On the controller a cap is one of its buttons: dark, its name white.
+        EXPECT_EQ(prompt.keycap.isPad, c.keyName != nullptr && c.device == INPUT_DEVICE_PAD);
         const bool isIcon = c.icon != UI_ICON_COUNT;
         EXPECT_EQ(alpha(prompt.iconID) > 0.0f, isIcon);
         if (isIcon) {
@@ -114,16 +118,30 @@ TEST_F(PromptTest, FollowsTheDeviceWhenTickedAndKeepsItsEntities)
     EXPECT_EQ(words(prompt.keycap.textID), "ESC");
     EXPECT_FALSE(entity_prompt_tick(&prompt, &ecs)) << "nothing changed";
 
+    const auto face = [this](EntityID id) {
+        return ecs_component_get<ComponentTextureQuad>(&ecs, id)->color[0];
+    };
+    const auto ink = [this](EntityID id) {
+        return ecs_component_get<ComponentText>(&ecs, id)->color[0];
+    };
+    const f32 keyFace = face(prompt.keycap.panel.pieces[4]);
+    const f32 keyInk = ink(prompt.keycap.textID);
+
+    // Back is named on a dark cap in white, no smaller than the key's name.
     control.device = INPUT_DEVICE_PAD;
     EXPECT_TRUE(entity_prompt_tick(&prompt, &ecs));
-    EXPECT_EQ(words(prompt.keycap.textID), "");
-    EXPECT_EQ(alpha(prompt.keycap.panel.pieces[4]), 0.0f);
-    EXPECT_GT(alpha(prompt.iconID), 0.0f);
-    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, prompt.iconID)->frame, static_cast<u32>(UI_ICON_PAD_BACK));
+    EXPECT_EQ(words(prompt.keycap.textID), "BACK");
+    EXPECT_GT(alpha(prompt.keycap.panel.pieces[4]), 0.0f);
+    EXPECT_LT(face(prompt.keycap.panel.pieces[4]), 0.5f);
+    EXPECT_GT(ink(prompt.keycap.textID), 0.9f);
+    EXPECT_EQ(alpha(prompt.iconID), 0.0f);
+    EXPECT_EQ(ecs_component_get<ComponentText>(&ecs, prompt.keycap.textID)->font, font());
 
     control.device = INPUT_DEVICE_MOUSE_KEYBOARD;
     EXPECT_TRUE(entity_prompt_tick(&prompt, &ecs));
     EXPECT_EQ(words(prompt.keycap.textID), "ESC");
+    EXPECT_FLOAT_EQ(face(prompt.keycap.panel.pieces[4]), keyFace) << "the key is light again";
+    EXPECT_FLOAT_EQ(ink(prompt.keycap.textID), keyInk);
     EXPECT_EQ(alpha(prompt.iconID), 0.0f);
     EntityID after[ENTITY_PROMPT_ID_COUNT];
     entity_prompt_ids_get(&prompt, after);

@@ -132,6 +132,18 @@ protected:
     }
 
     // Every text on screen with exactly this string.
+    // The controller's buttons named on a dark cap (START, BACK, LB...) showing `name`.
+    u32 pad_cap_count(const std::string& name)
+    {
+        u32 count = 0;
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+            if (std::string(text.string, static_cast<size_t>(text.length)) == name && text.color[3] > 0.0f &&
+                text.color[0] > 0.9f && text.color[2] > 0.9f)
+                count++;
+        }
+        return count;
+    }
+
     u32 text_count(const std::string& string)
     {
         u32 count = 0;
