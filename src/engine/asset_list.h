@@ -25,6 +25,8 @@
     X(TEXTURE_MEDALS, "medals")                           \
     X(TEXTURE_GAME_BG, "gameBG")                          \
     X(TEXTURE_GAME_PLANE, "gamePlane")                    \
+    X(TEXTURE_GAME_PLANE_AUTUMN, "gamePlaneAutumn")       \
+    X(TEXTURE_GAME_PLANE_NIGHT, "gamePlaneNight")         \
     X(TEXTURE_SHADOW, "shadow")                           \
     X(TEXTURE_PLAYER, "player")                           \
     X(TEXTURE_TARGET, "target")                           \

@@ -132,6 +132,8 @@ const ImageCase IMAGES[] = {
     {"medals", 96, 32, false},
     {"gameBG", 1280, 720, true},
     {"gamePlane", 0, 0, true},
+    {"gamePlaneAutumn", 0, 0, true},
+    {"gamePlaneNight", 0, 0, true},
     {"shadow", 0, 0, false},
     {"player", 480, 256, false},
     {"target", 1280, 1280, false},

@@ -793,16 +793,25 @@ bool plane_near_queen_check(double x, double y, double margin)
     return std::hypot(x - PLANE_QUEEN_X, (y - PLANE_QUEEN_Y) * 1.4) < PLANE_QUEEN_CLEAR + margin;
 }
 
+// Two paths end at the mistress's feet: one from the bottom-left corner, one from the top-right.
+constexpr int PLANE_PATH_POINTS = 10;
+constexpr double PLANE_PATH_A[PLANE_PATH_POINTS][2] = {{-20, 560}, {120, 520}, {220, 430}, {330, 420}, {420, 412}, {470, 380}, {510, 350}, {545, 325}, {575, 320}, {600, 318}};
+constexpr double PLANE_PATH_B[PLANE_PATH_POINTS][2] = {{1205, 80}, {1080, 120}, {990, 90}, {900, 150}, {830, 195}, {760, 210}, {715, 240}, {680, 265}, {650, 300}, {615, 318}};
+
+// The path's centre line as one cairo path (Bezier segments through the points).
+void plane_path_trace(cairo_t* cr, const double (*points)[2], int count)
+{
+    cairo_move_to(cr, points[0][0], points[0][1]);
+    for (int i = 1; i + 2 < count; i += 3) {
+        cairo_curve_to(cr, points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], points[i + 2][0], points[i + 2][1]);
+    }
+}
+
 // A worn footpath: trodden grass with a darker, slightly sunken edge on both sides, a paler
 // middle where the feet go, and pebbles along it, so it reads as a path and not a smear.
 void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* random)
 {
-    auto trace = [&]() {
-        cairo_move_to(cr, points[0][0], points[0][1]);
-        for (int i = 1; i + 2 < count; i += 3) {
-            cairo_curve_to(cr, points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], points[i + 2][0], points[i + 2][1]);
-        }
-    };
+    auto trace = [&]() { plane_path_trace(cr, points, count); };
     // Close to the grass in hue, with little red, so the dark cast of the last level does not
     // turn it into a pink band; the dark edges carry its shape.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -1010,9 +1019,10 @@ void plane_scatter(Random* random, int count, double margin, double spacing, std
     }
 }
 
-void draw_game_plane(Image* image)
+// The meadow's ground and its features, before the light; the spots its features took come back
+// in `takenOut`, for a mood's own dressing to keep clear of them.
+void plane_ground_draw(cairo_t* cr, std::vector<std::array<double, 2>>* takenOut)
 {
-    cairo_t* cr = image->cr;
     draw_grass_field(cr, 0, 0, PLANE_W, PLANE_H, 0x9A55, 1.0);
     Random random = random_make(0x9A56);
     // Broad light and shade across the meadow, as under passing clouds.
@@ -1021,11 +1031,8 @@ void draw_game_plane(Image* image)
         const bool isLight = i % 3 == 0;
         soft_patch(cr, x, y, random_range(&random, 120, 220), isLight ? GRASS_LIGHT : GRASS_DARK, isLight ? 0.16 : 0.2, isLight ? 0.1 : 0.12);
     }
-    // Two paths end at the mistress's feet: one from the bottom-left corner, one from the top-right.
-    const double pathA[10][2] = {{-20, 560}, {120, 520}, {220, 430}, {330, 420}, {420, 412}, {470, 380}, {510, 350}, {545, 325}, {575, 320}, {600, 318}};
-    const double pathB[10][2] = {{1205, 80}, {1080, 120}, {990, 90}, {900, 150}, {830, 195}, {760, 210}, {715, 240}, {680, 265}, {650, 300}, {615, 318}};
-    plane_path(cr, pathA, 10, &random);
-    plane_path(cr, pathB, 10, &random);
+    plane_path(cr, PLANE_PATH_A, PLANE_PATH_POINTS, &random);
+    plane_path(cr, PLANE_PATH_B, PLANE_PATH_POINTS, &random);
     std::vector<std::array<double, 2>> taken;
     plane_scatter(&random, 4, 60, 160, &taken, [&](double x, double y) { plane_moss(cr, x, y, random_range(&random, 45, 70), &random); });
     for (int i = 0; i < 10; i++) {
@@ -1044,6 +1051,13 @@ void draw_game_plane(Image* image)
     plane_scatter(&random, 7, 30, 120, &taken, [&](double x, double y) { plane_stone(cr, x, y, random_range(&random, 11, 16), &random); });
     plane_scatter(&random, 12, 20, 100, &taken, [&](double x, double y) { plane_flower_clump(cr, x, y, random_range(&random, 18, 24), &random); });
     plane_scatter(&random, 22, 10, 60, &taken, [&](double x, double y) { plane_tuft(cr, x, y, random_range(&random, 16, 22), &random); });
+    *takenOut = taken;
+}
+
+// Light and shade over the whole field: deeper overall, a pool of light on the middle, the hedge's
+// shade along the edges and a darker rim.
+void plane_light_draw(cairo_t* cr)
+{
     // A shade deeper than the title's meadow: the warm casts of later levels add light.
     cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
     fill_only(cr, color_alpha(GRASS_DARK, 0.18));
@@ -1074,6 +1088,201 @@ void draw_game_plane(Image* image)
     stroke_only(cr, color_alpha(GRASS_DARK, 0.8), 6);
     cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
     stroke_only(cr, color_alpha(OUTLINE, 0.7), 2);
+}
+
+// Applies a level's cast to a layer as the compositor does (defined with the contact sheet).
+void cast_apply(cairo_surface_t* surface, const double multiply[3], const double cover[3]);
+
+// ---- Autumn (level 4): fallen leaves in drifts and single, and little clusters of mushrooms. Amber,
+// rust and ochre, never the potions' red; every leaf far smaller than a pickup.
+constexpr Rgba AUTUMN_LEAVES[4] = {{0.96, 0.70, 0.22, 1}, {0.86, 0.50, 0.20, 1}, {0.72, 0.38, 0.16, 1}, {0.80, 0.62, 0.30, 1}};
+
+// One fallen leaf: an almond of `length` turned by `angle`, with a midrib and a thin dark line.
+void autumn_leaf(cairo_t* cr, double x, double y, double length, double angle, Rgba colour)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.7); // lying on the ground, seen at a slant
+    cairo_rotate(cr, angle);
+    const double w = length * 0.42;
+    cairo_move_to(cr, -length / 2, 0);
+    cairo_curve_to(cr, -length / 4, -w, length / 4, -w, length / 2, 0);
+    cairo_curve_to(cr, length / 4, w, -length / 4, w, -length / 2, 0);
+    cairo_close_path(cr);
+    fill_stroke(cr, colour, color_alpha(OUTLINE, 0.55), 0.9);
+    cairo_move_to(cr, -length / 2 - 1.5, 0);
+    cairo_line_to(cr, length / 2 - 1, 0);
+    stroke_only(cr, color_alpha(color_mix(colour, OUTLINE, 0.5), 0.8), 0.7);
+    cairo_restore(cr);
+}
+
+// A drift of leaves blown together: a soft shadowed mound with a dozen or more leaves piled on it.
+void autumn_leaf_drift(cairo_t* cr, double x, double y, double r, Random* random)
+{
+    soft_shadow(cr, x, y + r * 0.25, r * 1.1, r * 0.45, 0.4);
+    const int count = 12 + static_cast<int>(r * 0.6);
+    for (int i = 0; i < count; i++) {
+        const double a = random_range(random, 0, 2 * M_PI);
+        const double d = std::sqrt(random_unit(random)) * r;
+        autumn_leaf(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.55, random_range(random, 7, 10), random_range(random, 0, M_PI),
+                    AUTUMN_LEAVES[static_cast<int>(random_range(random, 0, 4)) % 4]);
+    }
+}
+
+// Two or three mushrooms on pale stalks: tan caps with cream flecks, outlined, with a shadow.
+void autumn_mushrooms(cairo_t* cr, double x, double y, Random* random)
+{
+    const int count = 2 + static_cast<int>(random_range(random, 0, 2));
+    soft_shadow(cr, x + 2, y + 2, 13, 4, 0.45);
+    for (int i = 0; i < count; i++) {
+        const double s = i == 0 ? 1.0 : random_range(random, 0.6, 0.8);
+        const double mx = x + (i == 0 ? 0 : (i == 1 ? 7 : -7)) + random_range(random, -1.5, 1.5);
+        const double my = y + (i == 0 ? 0 : 2.5);
+        const Rgba line = color_alpha(OUTLINE, 0.85);
+        rounded_rect_path(cr, mx - 2 * s, my - 7 * s, 4 * s, 8 * s, 1.5 * s);
+        fill_stroke(cr, FUR_LIGHT, line, 1.0);
+        cairo_move_to(cr, mx - 6.5 * s, my - 6 * s);
+        cairo_curve_to(cr, mx - 6.5 * s, my - 13 * s, mx + 6.5 * s, my - 13 * s, mx + 6.5 * s, my - 6 * s);
+        cairo_close_path(cr);
+        fill_stroke(cr, color_mix(BARK, EARTH, 0.6), line, 1.1);
+        ellipse_path(cr, mx - 2.5 * s, my - 10 * s, 1.3 * s, 0.9 * s);
+        ellipse_path(cr, mx + 2 * s, my - 8.5 * s, 1.1 * s, 0.8 * s);
+        fill_only(cr, color_alpha(WHITE, 0.9));
+    }
+}
+
+void plane_autumn_draw(cairo_t* cr, std::vector<std::array<double, 2>>* taken)
+{
+    Random random = random_make(0xA07E);
+    // Single leaves everywhere, thicker along the paths' edges and under the hedges.
+    for (int i = 0; i < 260; i++) {
+        const double x = random_range(&random, 6, PLANE_W - 6), y = random_range(&random, 6, PLANE_H - 6);
+        if (plane_near_queen_check(x, y, -10)) {
+            continue;
+        }
+        autumn_leaf(cr, x, y, random_range(&random, 6, 9), random_range(&random, 0, M_PI),
+                    color_alpha(AUTUMN_LEAVES[static_cast<int>(random_range(&random, 0, 4)) % 4], 0.9));
+    }
+    for (const auto* path : {PLANE_PATH_A, PLANE_PATH_B}) {
+        for (int i = 0; i + 1 < PLANE_PATH_POINTS; i++) {
+            for (int k = 0; k < 5; k++) {
+                const double t = random_unit(&random);
+                const double side = random_unit(&random) < 0.5 ? -1 : 1;
+                const double x = path[i][0] + (path[i + 1][0] - path[i][0]) * t + random_range(&random, -4, 4);
+                const double y = path[i][1] + (path[i + 1][1] - path[i][1]) * t + side * random_range(&random, 14, 22);
+                if (!plane_near_queen_check(x, y, -20)) {
+                    autumn_leaf(cr, x, y, random_range(&random, 6, 9), random_range(&random, 0, M_PI),
+                                AUTUMN_LEAVES[static_cast<int>(random_range(&random, 0, 4)) % 4]);
+                }
+            }
+        }
+    }
+    plane_scatter(&random, 11, 20, 70, taken, [&](double x, double y) { autumn_leaf_drift(cr, x, y, random_range(&random, 16, 24), &random); });
+    plane_scatter(&random, 9, 20, 70, taken, [&](double x, double y) { autumn_mushrooms(cr, x, y, &random); });
+}
+
+// ---- Night (level 5): drawn already in the night's colours, so the moonlit path, the light on
+// the middle, the glow flowers and the fireflies keep their own light over the dark grass.
+constexpr double NIGHT_MULTIPLY[3] = {0.38, 0.52, 0.88};
+constexpr double NIGHT_COVER[3] = {0.0, 0.0, 0.0};
+constexpr Rgba MOONLIGHT = {0.78, 0.88, 1.0, 1.0};
+constexpr Rgba FIREFLY = {1.0, 0.94, 0.55, 1.0};
+constexpr Rgba GLOW_PETAL = {0.60, 0.95, 1.0, 1.0};
+
+// A soft round glow of `colour`, `alpha` at the centre and nothing at radius `r`.
+void night_glow(cairo_t* cr, double x, double y, double r, Rgba colour, double alpha)
+{
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(glow, 0, colour.r, colour.g, colour.b, alpha);
+    cairo_pattern_add_color_stop_rgba(glow, 0.4, colour.r, colour.g, colour.b, alpha * 0.45);
+    cairo_pattern_add_color_stop_rgba(glow, 1, colour.r, colour.g, colour.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+}
+
+// A clump of glow flowers: dark leaves and three to five pale blue bells in a halo of their light.
+void night_glow_flowers(cairo_t* cr, double x, double y, Random* random)
+{
+    night_glow(cr, x, y - 4, 26, GLOW_PETAL, 0.22);
+    const Rgba leaf = {0.12, 0.30, 0.30, 1};
+    const Rgba line = color_alpha(OUTLINE, 0.8);
+    for (int i = 0; i < 5; i++) {
+        const double a = M_PI + (i + 0.5) * M_PI / 5;
+        ellipse_path(cr, x + std::cos(a) * 7, y + std::sin(a) * 3 + 2, 5, 2.2);
+        fill_stroke(cr, leaf, line, 0.9);
+    }
+    const int count = 3 + static_cast<int>(random_range(random, 0, 3));
+    for (int i = 0; i < count; i++) {
+        const double bx = x + (i - (count - 1) / 2.0) * 6 + random_range(random, -1.5, 1.5);
+        const double by = y - 6 - random_range(random, 0, 6);
+        cairo_move_to(cr, bx, by);
+        cairo_line_to(cr, x + (bx - x) * 0.4, y + 1);
+        stroke_only(cr, color_alpha(leaf, 0.9), 1.1);
+        for (int p = 0; p < 5; p++) {
+            const double a = p * 2 * M_PI / 5 - M_PI / 2;
+            ellipse_path(cr, bx + std::cos(a) * 2.2, by + std::sin(a) * 2.0, 1.7, 1.7);
+        }
+        fill_stroke(cr, GLOW_PETAL, color_alpha(OUTLINE, 0.6), 0.8);
+        ellipse_path(cr, bx, by, 1.1, 1.1);
+        fill_only(cr, WHITE);
+    }
+}
+
+void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken)
+{
+    cairo_t* cr = image->cr;
+    cast_apply(image->surface, NIGHT_MULTIPLY, NIGHT_COVER);
+    Random random = random_make(0x7E57);
+    // Moonlight on the middle of the field, where the mistress holds court.
+    cairo_save(cr);
+    cairo_translate(cr, PLANE_QUEEN_X, PLANE_QUEEN_Y + 30);
+    cairo_scale(cr, 1, 0.7);
+    night_glow(cr, 0, 0, 420, MOONLIGHT, 0.16);
+    cairo_restore(cr);
+    // The paths catch the moon: a pale band with a brighter line where the feet go.
+    for (const auto* path : {PLANE_PATH_A, PLANE_PATH_B}) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        plane_path_trace(cr, path, PLANE_PATH_POINTS);
+        stroke_only(cr, color_alpha(MOONLIGHT, 0.14), 30);
+        plane_path_trace(cr, path, PLANE_PATH_POINTS);
+        stroke_only(cr, color_alpha(MOONLIGHT, 0.12), 14);
+    }
+    plane_scatter(&random, 12, 20, 80, taken, [&](double x, double y) { night_glow_flowers(cr, x, y, &random); });
+    // Fireflies: a warm point in its own small halo, often two or three together.
+    for (int i = 0; i < 34; i++) {
+        const double x = random_range(&random, 20, PLANE_W - 20), y = random_range(&random, 20, PLANE_H - 20);
+        const int group = 1 + static_cast<int>(random_range(&random, 0, 3));
+        for (int k = 0; k < group; k++) {
+            const double fx = x + random_range(&random, -18, 18) * (k > 0), fy = y + random_range(&random, -12, 12) * (k > 0);
+            night_glow(cr, fx, fy, 9, FIREFLY, 0.45);
+            ellipse_path(cr, fx, fy, 1.4, 1.4);
+            fill_only(cr, WHITE);
+        }
+    }
+}
+
+enum PlaneMood { PLANE_MOOD_MEADOW, PLANE_MOOD_AUTUMN, PLANE_MOOD_NIGHT };
+
+// The field of one mood: the meadow's ground, the mood's own dressing and the light.
+void plane_draw(Image* image, PlaneMood mood)
+{
+    cairo_t* cr = image->cr;
+    std::vector<std::array<double, 2>> taken;
+    plane_ground_draw(cr, &taken);
+    if (mood == PLANE_MOOD_AUTUMN) {
+        plane_autumn_draw(cr, &taken);
+    }
+    plane_light_draw(cr);
+    if (mood == PLANE_MOOD_NIGHT) {
+        plane_night_draw(image, &taken);
+    }
+}
+
+void draw_game_plane(Image* image)
+{
+    plane_draw(image, PLANE_MOOD_MEADOW);
 }
 
 void draw_shadow(Image* image)
@@ -1224,6 +1433,8 @@ constexpr Named IMAGES[] = {
     {"medals", 96, 32, draw_medals, nullptr},
     {"gameBG", SCREEN_W, SCREEN_H, draw_game_bg, nullptr},
     {"gamePlane", PLANE_W, PLANE_H, draw_game_plane, nullptr},
+    {"gamePlaneAutumn", PLANE_W, PLANE_H, [](Image* i) { plane_draw(i, PLANE_MOOD_AUTUMN); }, nullptr},
+    {"gamePlaneNight", PLANE_W, PLANE_H, [](Image* i) { plane_draw(i, PLANE_MOOD_NIGHT); }, nullptr},
     {"shadow", 64, 16, draw_shadow, nullptr},
     {"player", PLAYER_FRAME_W* PLAYER_COLUMNS, PLAYER_FRAME_H* PLAYER_ROWS, draw_player, nullptr},
     {"target", TARGET_FRAME* TARGET_COLUMNS, TARGET_FRAME* TARGET_ROWS, draw_target, nullptr},

@@ -240,7 +240,7 @@ void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index
 
     level->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_GAME_BG], BUFFER_BACKGROUND,
                                             ORIGIN_TOP_LEFT, &LEVEL_BG_SIZE, &LEVEL_BG_POSITION);
-    level->planeID = entity_sprite_add(ecs, &resources->textures[TEXTURE_GAME_PLANE], BUFFER_PLANE, ORIGIN_TOP_LEFT,
+    level->planeID = entity_sprite_add(ecs, &resources->textures[settings->planeTexture], BUFFER_PLANE, ORIGIN_TOP_LEFT,
                                        &LEVEL_PLANE_SIZE, &LEVEL_PLANE_POSITION);
     level->timerID = entity_timer_add(ecs, static_cast<u32>(settings->time));
     level->finishTimerID = entity_timer_add(ecs, LEVEL_FINISH_TICKS);
@@ -398,8 +398,10 @@ void _level_finish_text_add(Level* level)
 void level_buffer_color_get(const Level* level, u32 buffer, vec4 out)
 {
     const f32* color = OPAQUE;
-    if (buffer == BUFFER_BACKGROUND || buffer == BUFFER_PLANE)
+    if (buffer == BUFFER_BACKGROUND)
         color = level->settings.groundTint;
+    else if (buffer == BUFFER_PLANE)
+        color = level->settings.planeTint;
     else if (level->settings.isWorldTint && buffer == BUFFER_WORLD)
         color = LEVEL_WORLD_TINT_COLOR;
     std::memcpy(out, color, sizeof(vec4));

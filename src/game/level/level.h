@@ -55,9 +55,13 @@ struct LevelSettings {
     s32 time;        // ticks of play
     s32 eventTime;   // ticks between two level events
     vec4 colorCover; // colour cast of render buffers 0 to 3
-    // Colour of the ground buffers (background and plane): the level's mood on the grass, the path
-    // and the scenery. Each channel scales alike, so the scenery keeps its contrast with the grass.
+    // Colour of the hedge around the field (the background buffer): the level's mood on the grass
+    // and the bushes. Each channel scales alike, so the scenery keeps its contrast with the grass.
     vec4 groundTint;
+    u32 planeTexture; // the field's picture: the meadow, or a level's own dressing of it
+    // Colour of the field (the plane buffer): the ground tint, or white where the picture is drawn
+    // in its mood's colours already (the night, whose glows would not survive the tint).
+    vec4 planeTint;
     s32 spawnValue;  // a wave stops choosing once its items exceed this
     u64 seed;        // first spawn and event seed
     bool isPower;

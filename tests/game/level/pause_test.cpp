@@ -135,7 +135,7 @@ TEST_F(PauseTest, PausingTwiceLeavesNoTextAndFullColour)
 TEST_F(PauseTest, TheDuskLevelKeepsItsTintsAcrossAPause)
 {
     level_start(STATE_LEVEL_FOUR);
-    const f32* tint = LEVEL_SETTINGS[3].groundTint;
+    const f32* tint = LEVEL_SETTINGS[3].planeTint;
     const std::vector<f32> ground = {tint[0], tint[1], tint[2], 1.0f};
     const std::vector<f32> world = {LEVEL_WORLD_TINT_COLOR[0], LEVEL_WORLD_TINT_COLOR[1], LEVEL_WORLD_TINT_COLOR[2], 1.0f};
     EXPECT_EQ(buffer_color(BUFFER_WORLD), world);
