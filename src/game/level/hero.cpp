@@ -21,6 +21,10 @@ static constexpr vec2 LEVEL_HERO_RING_SIZE = {UI_HERO_RING_WIDTH * LEVEL_HERO_FI
 static constexpr f32 LEVEL_HERO_RING_DEPTH = 0.9f;
 // The ring's centre lies this far above the sprite's bottom edge (field units): round the feet.
 static constexpr f32 LEVEL_HERO_RING_RISE = 40.0f;
+// The ring is drawn a little wider than its picture and breathes slowly, so the eye catches it.
+static constexpr f32 LEVEL_HERO_RING_SCALE = 1.2f;
+static constexpr f32 LEVEL_HERO_RING_PULSE = 0.06f;
+static constexpr f32 LEVEL_HERO_RING_PULSE_SPEED = 0.08f; // radians per tick of the level clock
 static constexpr f32 LEVEL_HERO_MARKER_SIDE = 32.0f;
 static constexpr f32 LEVEL_HERO_MARKER_GAP = 6.0f; // screen units above the creature's head
 // How much of the creature the mistress must cover before the pin shows.
@@ -64,6 +68,10 @@ void level_hero_tick(Level* level)
     component_texture_quad_size_get(player, &size);
     ring->position[0] = physics->position[0];
     ring->position[1] = physics->position[1] + 0.5f * size[1] - LEVEL_HERO_RING_RISE;
+    const f32 pulse =
+        LEVEL_HERO_RING_SCALE + LEVEL_HERO_RING_PULSE * std::sin(static_cast<f32>(level->timeLeft) * LEVEL_HERO_RING_PULSE_SPEED);
+    ring->scale[0] = pulse;
+    ring->scale[1] = pulse;
 
     // The pin: over the creature while the mistress stands in front of it.
     auto* marker = ecs_component_get<ComponentTextureQuad>(ecs, level->heroMarkerID);

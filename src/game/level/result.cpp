@@ -41,9 +41,6 @@ static constexpr f32 LEVEL_RESULT_MEDAL_Y = 346.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 422.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 458.0f;
-// Under the medal time, what it counts: the time into the level when the medal was won.
-static constexpr f32 LEVEL_RESULT_MEDAL_TIME_CAPTION_Y = 484.0f;
-static constexpr const char* LEVEL_RESULT_MEDAL_TIME_CAPTION = "(time when the medal was won)";
 static constexpr f32 LEVEL_RESULT_RIGHT_X = 668.0f;
 static constexpr f32 LEVEL_RESULT_SCORE_Y = 312.0f;
 static constexpr f32 LEVEL_RESULT_GOALS_Y = 358.0f;
@@ -154,9 +151,6 @@ void level_result_show(Level* level, const char* line)
     if (count > 2)
         _level_result_text_centered_add(level, FONT_SMALL, parts[2], LEVEL_RESULT_LEFT_CENTER_X,
                                         LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_TEXT_COLOR);
-    if (count > 2 && level->medal != MEDAL_NONE)
-        _level_result_text_centered_add(level, FONT_TINY, LEVEL_RESULT_MEDAL_TIME_CAPTION, LEVEL_RESULT_LEFT_CENTER_X,
-                                        LEVEL_RESULT_MEDAL_TIME_CAPTION_Y, &LEVEL_RESULT_TEXT_COLOR);
     if (count > 3)
         _level_result_text_add(level, FONT_DEFAULT, parts[3], LEVEL_RESULT_RIGHT_X, LEVEL_RESULT_SCORE_Y,
                                &LEVEL_RESULT_TEXT_COLOR);

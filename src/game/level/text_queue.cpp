@@ -31,6 +31,9 @@ static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_Y = 4.0f;
 static constexpr f32 LEVEL_TEXT_QUEUE_WIDTH = 772.0f;
 // Panels lie behind their words.
 static constexpr f32 LEVEL_TEXT_QUEUE_PANEL_DEPTH = 0.3f;
+// The panel lets a little of the field through, so a pickup under it still shows; its words stay
+// fully opaque.
+static constexpr f32 LEVEL_TEXT_QUEUE_PANEL_ALPHA = 0.78f;
 static constexpr u32 LEVEL_TEXT_QUEUE_TICKS = 900;
 static constexpr FontType LEVEL_TEXT_QUEUE_FONT = FONT_TINY;
 
@@ -163,6 +166,8 @@ static void _level_text_queue_show(Level* level, const char* text, const char* c
     const vec4 rect = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, 0.0f, 0.0f};
     EntityPanel panel;
     entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, LEVEL_TEXT_QUEUE_PANEL_DEPTH);
+    const vec4 panelColor = {1.0f, 1.0f, 1.0f, LEVEL_TEXT_QUEUE_PANEL_ALPHA};
+    entity_panel_color_set(&panel, ecs, &panelColor);
     vector_insert(&level->textQueue, &id, static_cast<s32>(index));
     vector_insert(&level->textQueuePanels, &panel, static_cast<s32>(index));
     vector_insert(&level->textQueueWords, &shown, static_cast<s32>(index));
@@ -288,7 +293,7 @@ void level_text_queue_tick(Level* level)
 void level_text_queue_alpha_set(Level* level, f32 alpha)
 {
     Ecs* ecs = level->ecs;
-    const vec4 color = {1.0f, 1.0f, 1.0f, alpha};
+    const vec4 color = {1.0f, 1.0f, 1.0f, alpha * LEVEL_TEXT_QUEUE_PANEL_ALPHA};
     for (u32 i = 0; i < level->textQueue.length; i++) {
         entity_panel_color_set(_level_text_queue_panel_get(level, i), ecs, &color);
         auto* text = ecs_component_get<ComponentText>(ecs, _level_text_queue_id_get(level, i));

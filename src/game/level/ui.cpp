@@ -37,7 +37,7 @@ static constexpr f32 LEVEL_UI_ICON_DEPTH = 0.4f;
 static constexpr f32 LEVEL_UI_ICON_SIDE = 30.0f;
 static constexpr f32 LEVEL_UI_SMALL_ICON_SIDE = 28.0f;
 // Carried food against capacity, top left, its caption in small words under the number.
-static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 158.0f, 70.0f};
+static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 164.0f, 70.0f};
 static constexpr vec3 LEVEL_UI_FOOD_ICON_POSITION = {29.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_FOOD_TEXT_X = 48.0f;
 // What the food is for, in quiet small words on a slim plate under the score, beside the
