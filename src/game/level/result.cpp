@@ -14,6 +14,7 @@
 #include "engine/time.h"
 #include "game/level/level.h"
 #include "game/level/pause.h"
+#include "game/progress.h" // LEVEL_COUNT
 
 #include <SDL2/SDL.h>
 
@@ -41,6 +42,12 @@ static constexpr f32 LEVEL_RESULT_MEDAL_Y = 346.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 422.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 458.0f;
+// Under the medal time, quietly, what a passed level leads to: the next level, or after the last
+// one the rest of the story.
+static constexpr f32 LEVEL_RESULT_NEXT_Y = 488.0f;
+static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Next: Level %u";
+static constexpr const char* LEVEL_RESULT_NEXT_STORY_TEXT = "The story continues...";
+static constexpr vec4 LEVEL_RESULT_QUIET_COLOR = {0.17f, 0.11f, 0.09f, 0.62f};
 static constexpr f32 LEVEL_RESULT_RIGHT_X = 668.0f;
 static constexpr f32 LEVEL_RESULT_SCORE_Y = 312.0f;
 static constexpr f32 LEVEL_RESULT_GOALS_Y = 358.0f;
@@ -151,6 +158,15 @@ void level_result_show(Level* level, const char* line)
     if (count > 2)
         _level_result_text_centered_add(level, FONT_SMALL, parts[2], LEVEL_RESULT_LEFT_CENTER_X,
                                         LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_TEXT_COLOR);
+    if (level->isPassed) {
+        char next[64];
+        if (level->index + 1 < LEVEL_COUNT)
+            std::snprintf(next, sizeof(next), LEVEL_RESULT_NEXT_FORMAT, level->index + 2);
+        else
+            std::snprintf(next, sizeof(next), "%s", LEVEL_RESULT_NEXT_STORY_TEXT);
+        _level_result_text_centered_add(level, FONT_TINY, next, LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_NEXT_Y,
+                                        &LEVEL_RESULT_QUIET_COLOR);
+    }
     if (count > 3)
         _level_result_text_add(level, FONT_DEFAULT, parts[3], LEVEL_RESULT_RIGHT_X, LEVEL_RESULT_SCORE_Y,
                                &LEVEL_RESULT_TEXT_COLOR);

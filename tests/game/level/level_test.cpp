@@ -159,6 +159,34 @@ TEST_F(LevelTest, TheResultSaysWhenTheAttemptIsANewBest)
     }
 }
 
+// A passed level's result says quietly what it leads to; a failed one promises nothing.
+TEST_F(LevelTest, TheResultNamesWhatAPassedLevelLeadsTo)
+{
+    struct Case {
+        const char* name;
+        StateType level;
+        s32 score;
+        const char* next; // nullptr: no such line
+    };
+    const Case cases[] = {
+        {"first level passed", STATE_LEVEL_ONE, 200, "Next: Level 2"},
+        {"first level failed", STATE_LEVEL_ONE, 199, nullptr},
+        {"last level passed", STATE_LEVEL_FIVE, 750, "The story continues..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level_start(c.level);
+        countdown_skip();
+        target_food()->count = c.score;
+        game_fixture_step(1);
+        time_up();
+        ASSERT_TRUE(level()->isResultShown);
+        EXPECT_EQ(text_count("Next: Level 2"), std::string(c.next ? c.next : "") == "Next: Level 2" ? 1u : 0u);
+        EXPECT_EQ(text_count("The story continues..."),
+                  std::string(c.next ? c.next : "") == "The story continues..." ? 1u : 0u);
+    }
+}
+
 TEST_F(LevelTest, TimeUpBelowBronzeFailsAndLeavesTheMistressAsSheWas)
 {
     level_start(STATE_LEVEL_ONE);
