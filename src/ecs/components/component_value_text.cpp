@@ -1,12 +1,15 @@
 #include "ecs/components/component_value_text.h"
 
 #include "ecs/components/component_food.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_threshold.h"
 #include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
 #include "engine/time.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -20,14 +23,21 @@ PONDWICK_COMPONENT_FIELD_CHECK(ComponentTimer, max, s32, 1);
 PONDWICK_COMPONENT_FIELD_CHECK(ComponentFood, count, s32, 0);
 PONDWICK_COMPONENT_FIELD_CHECK(ComponentFood, capacity, s32, 1);
 PONDWICK_COMPONENT_FIELD_CHECK(ComponentThreshold, value, s32, 0); // no maximum: reads as 0
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentStamina, value, f32, 0);     // read as a percentage
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentStamina, max, f32, 1);
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentPower, value, f32, 0);
+PONDWICK_COMPONENT_FIELD_CHECK(ComponentPower, max, f32, 1);
 
 // Placeholder for the empty text that init starts from; none of it is taken (length 0).
 static constexpr const char* STRING_EMPTY = "1";
 
-// Reads the watched record's value and maximum, the two s32 fields right after its header. A record
-// too short to hold a maximum (the threshold) reads a maximum of 0, never past its end. False (with
-// the registry's missing-component line) when the entity has no such component.
-static bool _component_value_text_read(Ecs* ecs, ComponentType componentType, EntityID valueID, s32* value, s32* max)
+// Reads the watched record's value and maximum, the two fields right after its header. A record
+// too short to hold a maximum (the threshold) reads a maximum of 0, never past its end. For a
+// percentage the two fields are f32 and the value comes back as its share of the maximum, rounded
+// and held to 0 to 100 (0 without a maximum). False (with the registry's missing-component line)
+// when the entity has no such component.
+static bool _component_value_text_read(Ecs* ecs, ComponentType componentType, ValueTextType type, EntityID valueID,
+                                       s32* value, s32* max)
 {
     Component* watched = ecs_component_get(ecs, componentType, valueID);
 
@@ -40,6 +50,13 @@ static bool _component_value_text_read(Ecs* ecs, ComponentType componentType, En
     std::memcpy(fields, (const u8*)watched + sizeof(Component), size);
     *value = fields[0];
     *max = fields[1];
+    if (type == VALUE_TEXT_TYPE_PERCENT) {
+        f32 pool[2] = {0.0f, 0.0f};
+        std::memcpy(pool, fields, sizeof(pool));
+        const f32 share = pool[1] > 0.0f ? 100.0f * pool[0] / pool[1] : 0.0f;
+        *value = (s32)std::lround(std::clamp(share, 0.0f, 100.0f));
+        *max = 100;
+    }
     return true;
 }
 
@@ -49,7 +66,7 @@ static void _component_value_text_set(ComponentValueText* valueText, Ecs* ecs)
     s32 value = 0;
     s32 max = 0;
 
-    if (!valueText->format || !_component_value_text_read(ecs, valueText->componentType, valueText->valueID, &value, &max))
+    if (!valueText->format || !_component_value_text_read(ecs, valueText->componentType, valueText->type, valueText->valueID, &value, &max))
         return;
 
     char string[COMPONENT_VALUE_TEXT_STRING_MAX] = {};
@@ -99,7 +116,7 @@ void component_value_text_init(ComponentValueText* valueText, Ecs* ecs, const Fo
     s32 value = 0;
     s32 max = 0;
 
-    if (!_component_value_text_read(ecs, componentType, valueID, &value, &max))
+    if (!_component_value_text_read(ecs, componentType, type, valueID, &value, &max))
         return;
 
     valueText->previousValue = value;
@@ -115,7 +132,7 @@ void component_value_text_tick(Component* component, Ecs* ecs)
     s32 value = 0;
     s32 max = 0;
 
-    if (!_component_value_text_read(ecs, valueText->componentType, valueText->valueID, &value, &max))
+    if (!_component_value_text_read(ecs, valueText->componentType, valueText->type, valueText->valueID, &value, &max))
         return;
 
     valueText->value = value;

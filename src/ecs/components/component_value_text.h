@@ -11,7 +11,9 @@ struct Font;
 enum ValueTextType : s32 {
     VALUE_TEXT_TYPE_VALUE = 0,     // the format receives the value
     VALUE_TEXT_TYPE_VALUE_MAX = 1, // the value and the maximum
-    VALUE_TEXT_TYPE_TIME = 2       // the value is ticks; minutes, seconds and hundredths
+    VALUE_TEXT_TYPE_TIME = 2,      // the value is ticks; minutes, seconds and hundredths
+    VALUE_TEXT_TYPE_PERCENT = 3    // the record holds an f32 value and maximum; the format receives
+                                   // the value as a whole percentage of the maximum (0 to 100)
 };
 
 inline constexpr ComponentType COMPONENT_VALUE_TEXT_DEPENDENCIES[] = {COMPONENT_TEXT};
@@ -19,7 +21,8 @@ inline constexpr s32 COMPONENT_VALUE_TEXT_STRING_MAX = 64; // formatted string b
 
 struct ComponentValueText {
     Component component;
-    ComponentType componentType; // watched component: its record begins with an s32 value and an s32 maximum
+    ComponentType componentType; // watched component: its record begins with a value and a maximum (s32, or f32
+                                 // for a percentage)
     ValueTextType type;
     EntityID valueID;   // entity owning the watched component
     const char* format; // printf-style, not owned

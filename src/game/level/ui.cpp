@@ -76,6 +76,9 @@ static constexpr const char* LEVEL_UI_SCORE_CAPTION = "Score";
 static constexpr const char* LEVEL_UI_STAMINA_CAPTION = "Stamina";
 static constexpr const char* LEVEL_UI_POWER_CAPTION = "Power";
 static constexpr f32 LEVEL_UI_METER_CAPTION_X = 1078.0f;
+// Each meter's fill as a percentage, at its right end.
+static constexpr f32 LEVEL_UI_METER_VALUE_X = 1202.0f;
+static constexpr const char* LEVEL_UI_PERCENT_FORMAT = "%i%%";
 // Meters, bottom right, each with its potion on its left end, in front of it.
 static constexpr vec3 LEVEL_UI_STAMINA_METER_POSITION = {1056.0f, 671.0f, 0.0f};
 static constexpr vec3 LEVEL_UI_POWER_METER_POSITION = {1056.0f, 627.0f, 0.0f};
@@ -225,11 +228,15 @@ void level_ui_init(Level* level)
         entity_meter_add(ecs, TEXTURE_METER_STAMINA, &LEVEL_UI_STAMINA_METER_POSITION, COMPONENT_STAMINA, level->playerID);
     _level_ui_label_add(level, LEVEL_UI_STAMINA_CAPTION, LEVEL_UI_METER_CAPTION_X, LEVEL_UI_STAMINA_ICON_POSITION[1],
                         FONT_TINY);
+    _level_ui_number_add(level, FONT_TINY, LEVEL_UI_METER_VALUE_X, LEVEL_UI_STAMINA_ICON_POSITION[1], COMPONENT_STAMINA,
+                         VALUE_TEXT_TYPE_PERCENT, LEVEL_UI_PERCENT_FORMAT, level->playerID);
     if (level->settings.isPower) {
         level->powerMeterID =
             entity_meter_add(ecs, TEXTURE_METER_POWER, &LEVEL_UI_POWER_METER_POSITION, COMPONENT_POWER, level->playerID);
         _level_ui_label_add(level, LEVEL_UI_POWER_CAPTION, LEVEL_UI_METER_CAPTION_X, LEVEL_UI_POWER_ICON_POSITION[1],
                             FONT_TINY);
+        _level_ui_number_add(level, FONT_TINY, LEVEL_UI_METER_VALUE_X, LEVEL_UI_POWER_ICON_POSITION[1], COMPONENT_POWER,
+                             VALUE_TEXT_TYPE_PERCENT, LEVEL_UI_PERCENT_FORMAT, level->playerID);
     }
     if (level->settings.isEvents) {
         _level_ui_plate_add(level, &LEVEL_UI_EVENT_PLATE, &level->eventPanel);

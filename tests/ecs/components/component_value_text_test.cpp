@@ -5,6 +5,7 @@
 #include "support/ecs_fixture.h"
 
 #include "ecs/components/component_food.h"
+#include "ecs/components/component_pool.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_threshold.h"
 #include "ecs/components/component_timer.h"
@@ -29,14 +30,31 @@ protected:
     {
         return *(EntityID*)vector_get(&ecs_component_get<ComponentText>(&ecs, id)->glyphs, 0);
     }
+    // A new entity's record T, whose tick never changes it.
+    template <typename T>
+    T* still_add(EntityID* id)
+    {
+        *id = ecs_entity_add(&ecs);
+        T* record = ecs_component_add<T>(&ecs, *id);
+        record->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
+        return record;
+    }
     // A food count that nothing else changes.
     EntityID food_add(s32 count, s32 capacity)
     {
-        EntityID id = ecs_entity_add(&ecs);
-        auto* food = ecs_component_add<ComponentFood>(&ecs, id);
+        EntityID id;
+        auto* food = still_add<ComponentFood>(&id);
         food->count = count;
         food->capacity = capacity;
-        food->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
+        return id;
+    }
+    // A stamina pool that does not refill.
+    EntityID pool_add(f32 value, f32 max)
+    {
+        EntityID id;
+        auto* pool = still_add<ComponentStamina>(&id);
+        pool->value = value;
+        pool->max = max;
         return id;
     }
 };
@@ -62,6 +80,12 @@ TEST_F(ValueTextTest, FormatsEachKindOfValue)
         {COMPONENT_TIMER, VALUE_TEXT_TYPE_VALUE, "%i", timerID, "3600"},
         {COMPONENT_FOOD, VALUE_TEXT_TYPE_VALUE_MAX, "%i/%i", foodID, "3/10"},
         {COMPONENT_THRESHOLD, VALUE_TEXT_TYPE_VALUE, "%i", thresholdID, "250"},
+        // A pool's floats as a rounded share of its size, held to 0 to 100.
+        {COMPONENT_STAMINA, VALUE_TEXT_TYPE_PERCENT, "%i%%", pool_add(37.6f, 100.0f), "38%"},
+        {COMPONENT_STAMINA, VALUE_TEXT_TYPE_PERCENT, "%i%%", pool_add(1.0f, 3.0f), "33%"},
+        {COMPONENT_STAMINA, VALUE_TEXT_TYPE_PERCENT, "%i%%", pool_add(-12.0f, 50.0f), "0%"},
+        {COMPONENT_STAMINA, VALUE_TEXT_TYPE_PERCENT, "%i%%", pool_add(80.0f, 50.0f), "100%"},
+        {COMPONENT_STAMINA, VALUE_TEXT_TYPE_PERCENT, "%i%%", pool_add(5.0f, 0.0f), "0%"},
     };
     for (const Case& c : cases) {
         EntityID id = entity_value_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, &POSITION, c.componentType,
