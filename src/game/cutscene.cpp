@@ -474,7 +474,10 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
 static void _cutscene_skip_tick(Cutscene* cutscene)
 {
     Ecs* ecs = cutscene->ecs;
-    auto* text = ecs_component_get<ComponentText>(ecs, cutscene->skipID);
+    if (cutscene->skipID == ENTITY_NONE)
+        return;
+    // The queue deletes the entry when its time is up: gone is expected, not an error.
+    auto* text = ecs_component_check<ComponentText>(ecs, cutscene->skipID);
     if (text == nullptr) {
         entity_prompt_delete(&cutscene->skipPrompt, ecs);
         cutscene->skipID = ENTITY_NONE;

@@ -5,6 +5,7 @@
 #include "game/ending.h"
 
 #include "support/game_fixture.h"
+#include "support/output_capture.h"
 
 #include "ecs/components/component_dialogue.h"
 #include "ecs/components/component_text.h"
@@ -490,7 +491,13 @@ TEST_F(CutsceneFlow, SpaceOnAnySceneSkipsToTheLevelOfTheSameNumber)
         }
         ASSERT_EQ(state()->type, c.cutscene);
         ASSERT_EQ(cutscene()->scene, c.clicks);
+        // The level starts without a complaint in the log (its event plate once looked up an icon
+        // it had not made yet).
+        test::OutputCapture capture;
+        capture.start();
         game_fixture_key_tap(SDL_SCANCODE_SPACE);
+        game_fixture_step(2);
+        EXPECT_EQ(capture.text_take().find("[ERROR]"), std::string::npos);
         EXPECT_EQ(state()->type, c.level);
     }
 }
@@ -512,7 +519,11 @@ TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
     const ComponentText* hint = text_find(CUTSCENE_SKIP_TEXT);
     ASSERT_NE(hint, nullptr);
     EXPECT_FLOAT_EQ(hint->color[3], 1.0f) << "still fully readable near its end";
+    // Gone with its time, the hint is not looked for again: no error line at each step after.
+    test::OutputCapture capture;
+    capture.start();
     game_fixture_step(20);
+    EXPECT_EQ(capture.text_take().find("[ERROR]"), std::string::npos);
     EXPECT_FALSE(text_shown_check(CUTSCENE_SKIP_TEXT));
     EXPECT_EQ(state()->type, STATE_CUTSCENE_FOUR);
 }

@@ -292,7 +292,8 @@ void level_ui_event_timer_init(Level* level)
         if (text != nullptr)
             text->color[3] = alpha;
     }
-    auto* icon = ecs_component_get<ComponentTextureQuad>(ecs, level->eventIconID);
+    // The hourglass comes with the interface, after the first event's timer: none yet is expected.
+    auto* icon = ecs_component_check<ComponentTextureQuad>(ecs, level->eventIconID);
     if (icon != nullptr)
         icon->color[3] = alpha;
 }
