@@ -53,6 +53,7 @@ enum UiIcon : unsigned {
     UI_ICON_PAD_LT,         // the triggers, lettered
     UI_ICON_PAD_RT,
     UI_ICON_PAD_STICK_LEFT, // the left stick seen from above, arrows round its cap
+    UI_ICON_PAD_DPAD_LEFT_RIGHT, // the d-pad with its left and right arms lit: moving along a row
     UI_ICON_COUNT
 };
 inline constexpr int UI_ICON_SIZE = 32;

@@ -95,9 +95,18 @@ static constexpr vec2 TITLE_FOCUS_SIZE = {138.0f, 138.0f};
 static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
 static constexpr vec4 TITLE_FOCUS_COLOR = {1.0f, 0.8f, 0.32f, 1.0f};
 static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
-// The corner's keys and the accept button show their glyph alone; the accept button only after a
-// controller (the mouse clicks the level itself).
+// The corner's keys show their glyph alone.
 static constexpr const char* TITLE_GLYPH_ALONE = "@";
+// After a controller the accept button stands in the play mark's place on the focused level, a
+// little smaller than the mark, in front of the button.
+static constexpr f32 TITLE_ACCEPT_SIZE = 48.0f;
+static constexpr f32 TITLE_ACCEPT_Z = -0.02f;
+// After a controller the d-pad (left and right lit) and the stick stand before the prompt's words:
+// they move the focus along the row.
+static constexpr UiIcon TITLE_MOVE_ICONS[2] = {UI_ICON_PAD_DPAD_LEFT_RIGHT, UI_ICON_PAD_STICK_LEFT};
+static constexpr f32 TITLE_MOVE_GAP = 4.0f;
+static constexpr f32 TITLE_MOVE_WORDS_GAP = 14.0f;
+static constexpr f32 TITLE_MOVE_WIDTH = 2.0f * (f32)UI_ICON_SIZE + TITLE_MOVE_GAP + TITLE_MOVE_WORDS_GAP;
 
 // ---------------------------------------------------------------- small pieces
 
@@ -143,13 +152,6 @@ static void _title_text_rect_get(Ecs* ecs, EntityID id, f32 padX, f32 padY, vec4
     out[3] = height + 2.0f * padY;
 }
 
-static void _title_panel_fit(Ecs* ecs, const EntityPanel* panel, EntityID textID, f32 padX, f32 padY)
-{
-    vec4 rect;
-    _title_text_rect_get(ecs, textID, padX, padY, rect);
-    entity_panel_rect_set(panel, ecs, &rect);
-}
-
 // Replaces a centred text's words and keeps it centred on `centreX`.
 static void _title_text_centred_set(Ecs* ecs, EntityID id, const char* string, f32 centreX)
 {
@@ -179,6 +181,34 @@ static bool _title_text_hit_check(Title* title, EntityID id, const vec2 mouse)
 
 // ---------------------------------------------------------------- building
 
+// Centres the prompt's words on their line, after a controller with the glyphs that move the
+// focus before them, and fits the panel round both.
+static void _title_prompt_fit(Title* title)
+{
+    Ecs* ecs = title->ecs;
+    auto* text = ecs_component_get<ComponentText>(ecs, title->selectTextID);
+    if (text == nullptr)
+        return;
+    const bool isPad = title->device == INPUT_DEVICE_PAD;
+    const f32 moveWidth = isPad ? TITLE_MOVE_WIDTH : 0.0f;
+    const f32 wordsWidth = cutscene_text_width_get(text->font, text->string) * text->scale[0];
+    const f32 left = std::round(TITLE_LEVEL_SELECT_POSITION[0] - (moveWidth + wordsWidth) / 2.0f);
+    text->position[0] = left + moveWidth;
+    for (u32 i = 0; i < 2; i++) {
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->moveIconIDs[i]);
+        if (quad == nullptr)
+            continue;
+        quad->position[0] = left + (f32)UI_ICON_SIZE / 2.0f + static_cast<f32>(i) * ((f32)UI_ICON_SIZE + TITLE_MOVE_GAP);
+        quad->position[1] = TITLE_LEVEL_SELECT_MIDDLE_Y;
+        quad->color[3] = isPad ? 1.0f : 0.0f;
+    }
+    vec4 rect;
+    _title_text_rect_get(ecs, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y, rect);
+    rect[0] -= moveWidth;
+    rect[2] += moveWidth;
+    entity_panel_rect_set(&title->promptPanel, ecs, &rect);
+}
+
 // The corner's plate reaches just past the quit key shown (ESC, or the controller's wider BACK).
 static void _title_corner_fit(Title* title)
 {
@@ -201,7 +231,10 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
     entity_panel_none_set(&title->askPanel);
     entity_prompt_none_set(&title->soundKey);
     entity_prompt_none_set(&title->quitKey);
-    entity_prompt_none_set(&title->acceptKey);
+    title->acceptIconID = ENTITY_NONE;
+    title->moveIconIDs[0] = ENTITY_NONE;
+    title->moveIconIDs[1] = ENTITY_NONE;
+    title->device = ecs->control != nullptr ? ecs->control->device : INPUT_DEVICE_MOUSE_KEYBOARD;
     title->askTextID = ENTITY_NONE;
     title->playMarkID = ENTITY_NONE;
     entity_prompt_none_set(&title->askQuit);
@@ -229,18 +262,37 @@ u32 _title_focus_first_get(const Title* title)
     return index;
 }
 
-// The play mark goes with the focus, so the frame and the mark always name the same level.
+static void _title_icon_alpha_set(Ecs* ecs, EntityID id, f32 alpha)
+{
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
+    if (quad != nullptr)
+        quad->color[3] = alpha;
+}
+
+// The play mark goes with the focus, so the frame and the mark always name the same level. After
+// a controller its accept button takes the mark's place: the button that plays the level.
 static void _title_play_mark_set(Title* title)
 {
     Ecs* ecs = title->ecs;
     if (title->playMarkID != ENTITY_NONE)
         ecs_entity_delete(ecs, title->playMarkID);
     title->playMarkID = ENTITY_NONE;
+    _title_icon_alpha_set(ecs, title->acceptIconID, 0.0f);
     if (title->focusIndex >= title->buttons.length)
         return;
     const LevelStatus status = title->levelData[title->focusIndex].status;
     if (status == LEVEL_STATUS_LOCKED)
         return;
+    auto* accept = ecs_component_get<ComponentTextureQuad>(ecs, title->acceptIconID);
+    if (title->device == INPUT_DEVICE_PAD && accept != nullptr) {
+        // At the button's bottom-right corner, or at the bottom-left one beside the medal it won.
+        const f32 side = status == LEVEL_STATUS_UNLOCKED ? 1.0f : -1.0f;
+        accept->position[0] = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(title->focusIndex) +
+                              side * ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0];
+        accept->position[1] = TITLE_BUTTON_Y + ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[1];
+        accept->color[3] = 1.0f;
+        return;
+    }
     const EntityID buttonID = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(title->focusIndex)));
     title->playMarkID = entity_level_select_button_icon_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME, buttonID);
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->playMarkID);
@@ -275,14 +327,21 @@ void _title_entity_init(Title* title, Ecs* ecs)
         _title_level_select_button_init(title, ecs, i);
         _title_level_data_text_init(title, ecs, i);
     }
+    const vec3 accept = {0.0f, 0.0f, TITLE_ACCEPT_Z};
+    title->acceptIconID = entity_icon_add(ecs, BUFFER_INTERFACE, control_glyph_get(CONTROL_ACCEPT, INPUT_DEVICE_PAD).icon,
+                                          &accept, TITLE_ACCEPT_SIZE);
     if (title->levelCount > 0)
         _title_focus_set(title, _title_focus_first_get(title));
 
     title->selectTextID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_LEVEL_SELECT_TEXT,
                                                   &TITLE_LEVEL_SELECT_POSITION, 1.0f);
-    vec4 rect;
-    _title_text_rect_get(ecs, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y, rect);
+    const vec4 rect = {0.0f, 0.0f, 0.0f, 0.0f};
     entity_panel_add(&title->promptPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
+    for (u32 i = 0; i < 2; i++) {
+        const vec3 move = {0.0f, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
+        title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &move, (f32)UI_ICON_SIZE);
+    }
+    _title_prompt_fit(title);
 
     title->creditsTextID =
         _title_text_centred_add(ecs, FONT_TINY, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
@@ -305,9 +364,6 @@ void _title_entity_init(Title* title, Ecs* ecs)
                           TITLE_QUIT_Y - 1.0f + ENTITY_KEYCAP_HEIGHT / 2.0f, 0.0f};
     entity_prompt_add(&title->quitKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_EXIT, TITLE_GLYPH_ALONE,
                       TITLE_GLYPH_ALONE, &quitKey, ENTITY_PROMPT_ALIGN_RIGHT);
-    const vec3 acceptKey = {rect[0] - TITLE_CORNER_GAP, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
-    entity_prompt_add(&title->acceptKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_ACCEPT, nullptr,
-                      TITLE_GLYPH_ALONE, &acceptKey, ENTITY_PROMPT_ALIGN_RIGHT);
     // Both on one dark plate, so they read over the bright sky.
     const vec4 corner = {0.0f, 0.0f, 0.0f, 0.0f};
     entity_panel_add(&title->cornerPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &corner, TITLE_BACKING_Z);
@@ -448,11 +504,7 @@ static void _title_prompt_set(Title* title, FontType font, const char* string, c
     }
     _title_text_centred_set(ecs, title->selectTextID, string, TITLE_LEVEL_SELECT_POSITION[0]);
     _title_text_color_set(ecs, title->selectTextID, color);
-    _title_panel_fit(ecs, &title->promptPanel, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y);
-    vec4 rect;
-    _title_text_rect_get(ecs, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y, rect);
-    const vec3 acceptKey = {rect[0] - TITLE_CORNER_GAP, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
-    entity_prompt_anchor_set(&title->acceptKey, ecs, &acceptKey);
+    _title_prompt_fit(title);
 }
 
 // The answers' words and the glyphs before them, centred on their anchors.
@@ -535,10 +587,16 @@ static void _title_buttons_enable_set(Title* title, bool isEnabled)
 void title_tick(Title* title)
 {
     // The keys shown follow the device last used.
-    for (EntityPrompt* prompt : {&title->soundKey, &title->acceptKey, &title->askQuit, &title->askStay})
+    for (EntityPrompt* prompt : {&title->soundKey, &title->askQuit, &title->askStay})
         entity_prompt_tick(prompt, title->ecs);
     if (entity_prompt_tick(&title->quitKey, title->ecs))
         _title_corner_fit(title);
+    const Control* deviceControl = title->ecs->control;
+    if (deviceControl != nullptr && deviceControl->device != title->device) {
+        title->device = deviceControl->device;
+        _title_play_mark_set(title);
+        _title_prompt_fit(title);
+    }
 
     // A notice about saved progress takes the first click.
     if (title_notice_tick(title))

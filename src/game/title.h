@@ -42,8 +42,11 @@ struct Title {
     EntityPrompt soundKey;   // its key or button beside it ("M" on the keyboard)
     EntityID quitTextID;     // the quit button in the top-right corner, with its key
     EntityPrompt quitKey;
-    // After a controller: its accept button beside the prompt, which opens the focused level.
-    EntityPrompt acceptKey;
+    // After a controller: its accept button on the focused open level, in the play mark's place,
+    // and left of the prompt's words, on its panel, the d-pad and stick that move the focus.
+    EntityID acceptIconID;
+    EntityID moveIconIDs[2];
+    InputDevice device; // the device the title's glyphs are laid out for
     EntityPanel cornerPanel; // the plate behind the speaker and the quit button
     u32 answerTicks;      // steps left of a locked level's answer shown in place of the prompt
     bool isQuitAsked;     // the question before quitting is on screen

@@ -9,6 +9,7 @@
 #include "ecs/components/component_pool.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_world_object.h"
+#include "ecs/entities/entity_level_select_button_icon.h"
 #include "engine/control.h"
 #include "game/title_layout.h"
 
@@ -127,6 +128,71 @@ TEST_F(PadPlayTest, TitleFocusStartsOnTheNewestOpenLevelAndMovesWithDpadAndStick
         game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     EXPECT_EQ(state()->title.focusIndex, LEVEL_COUNT - 1);
     EXPECT_EQ(state()->type, STATE_TITLE);
+}
+
+// After a controller the title shows what moves the focus (the d-pad and stick, before the
+// prompt's words on its panel) and puts the A button on the focused open level, where the play
+// mark stands after the mouse; a locked level shows no A. The mouse brings the play mark back.
+TEST_F(PadPlayTest, TitleShowsTheMoveGlyphsAndTheAButtonOnTheFocusedLevel)
+{
+    const auto shown = [this](EntityID id) {
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), id);
+        return quad != nullptr && quad->color[3] > 0.0f;
+    };
+    const auto x_of = [this](EntityID id) { return ecs_component_get<ComponentTextureQuad>(ecs(), id)->position[0]; };
+    const auto button_x = [](u32 index) { return TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index); };
+    const Title* title = &state()->title;
+    game_fixture_mouse_position_set(1201, 40);
+    title_open(3);
+    game_fixture_step(1);
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    EXPECT_NE(title->playMarkID, ENTITY_NONE);
+    EXPECT_FALSE(shown(title->acceptIconID));
+    EXPECT_EQ(icon_count(UI_ICON_PAD_DPAD_LEFT_RIGHT), 0u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_STICK_LEFT), 0u);
+    const f32 mousePanelLeft = x_of(title->promptPanel.pieces[0]);
+
+    struct Step {
+        const char* name;
+        SDL_GameControllerButton button;
+        u32 focus;
+        bool isAccept; // an open level: A plays it
+        f32 side;      // the A's side of the button: right on a level without medal, left beside one
+    };
+    const Step steps[] = {
+        {"newest open level", SDL_CONTROLLER_BUTTON_DPAD_UP, 2, true, 1.0f},
+        {"a level with its medal", SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, true, -1.0f},
+        {"back", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 2, true, 1.0f},
+        {"locked", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 3, false, 0.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        game_fixture_pad_button_tap(step.button);
+        ASSERT_EQ(title->focusIndex, step.focus);
+        EXPECT_EQ(title->playMarkID, ENTITY_NONE);
+        EXPECT_EQ(shown(title->acceptIconID), step.isAccept);
+        EXPECT_EQ(icon_count(UI_ICON_PAD_A), step.isAccept ? 1u : 0u);
+        if (step.isAccept) {
+            EXPECT_FLOAT_EQ(x_of(title->acceptIconID),
+                            button_x(step.focus) + step.side * ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0]);
+        }
+        // The move glyphs stand in the prompt's panel, left of its words.
+        EXPECT_EQ(icon_count(UI_ICON_PAD_DPAD_LEFT_RIGHT), 1u);
+        EXPECT_EQ(icon_count(UI_ICON_PAD_STICK_LEFT), 1u);
+        const f32 panelLeft = x_of(title->promptPanel.pieces[0]);
+        EXPECT_LT(panelLeft, x_of(title->moveIconIDs[0]) - 16.0f);
+        EXPECT_LT(x_of(title->moveIconIDs[0]), x_of(title->moveIconIDs[1]));
+        EXPECT_LE(x_of(title->moveIconIDs[1]) + 16.0f, ecs_component_get<ComponentText>(ecs(), title->selectTextID)->position[0]);
+        EXPECT_LT(panelLeft, mousePanelLeft) << "the panel widens for them";
+    }
+
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    game_fixture_mouse_position_set(1180, 40);
+    game_fixture_step(1);
+    EXPECT_NE(title->playMarkID, ENTITY_NONE);
+    EXPECT_FALSE(shown(title->acceptIconID));
+    EXPECT_EQ(icon_count(UI_ICON_PAD_DPAD_LEFT_RIGHT), 0u);
+    EXPECT_FLOAT_EQ(x_of(title->promptPanel.pieces[0]), mousePanelLeft);
 }
 
 TEST_F(PadPlayTest, AOnALockedLevelDoesNothingAndOnAnOpenOneOpensIt)
@@ -495,7 +561,7 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
     const f32 keyMargin = corner_margin();
     EXPECT_GT(keyMargin, 4.0f);
 
-    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
     EXPECT_NEAR(corner_margin(), keyMargin, 1.0f) << "the plate widens for BACK";
     EXPECT_EQ(text_count("ESC"), 0u);
     EXPECT_EQ(text_count("M"), 0u);

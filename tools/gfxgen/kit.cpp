@@ -316,9 +316,11 @@ void glyph_pill(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, cons
     letters_centered(cr, face, name, cx, cy + 0.3, name[1] == 'T' ? 9.2 : 10.4, WHITE, 0);
 }
 
-// The d-pad's cross; `lit` is 0 for none, else 1 up, 2 down, 3 left, 4 right: that arm is gold.
-void glyph_dpad(cairo_t* cr, double cx, double cy, int lit)
+// The d-pad's cross; bit i of `litArms` lights arm i (0 up, 1 down, 2 left, 3 right) in gold;
+// with none lit, the cross as a whole.
+void glyph_dpad(cairo_t* cr, double cx, double cy, unsigned litArms)
 {
+    const bool lit = litArms != 0;
     const double arm = 5.2, reach = 14;
     cairo_move_to(cr, cx - arm, cy - reach);
     cairo_line_to(cr, cx + arm, cy - reach);
@@ -334,12 +336,12 @@ void glyph_dpad(cairo_t* cr, double cx, double cy, int lit)
     cairo_line_to(cr, cx - arm, cy - arm);
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    fill_outline(cr, lit == 0 ? PAD_CROSS : color_mix(PAD_CROSS, STONE, 0.5), 2.2);
+    fill_outline(cr, !lit ? PAD_CROSS : color_mix(PAD_CROSS, STONE, 0.5), 2.2);
     // Each arm's little arrow pointing outwards: (dx, dy) is the arm's direction.
     const double directions[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
     for (int i = 0; i < 4; i++) {
         const double dx = directions[i][0], dy = directions[i][1];
-        const bool isLit = lit == i + 1;
+        const bool isLit = (litArms >> i & 1u) != 0;
         if (isLit) {
             const double x0 = cx + (dx < 0 ? -reach : dx > 0 ? arm - 1 : -arm);
             const double y0 = cy + (dy < 0 ? -reach : dy > 0 ? arm - 1 : -arm);
@@ -353,9 +355,9 @@ void glyph_dpad(cairo_t* cr, double cx, double cy, int lit)
         cairo_line_to(cr, cx + dx * base - dy * half, cy + dy * base - dx * half);
         cairo_line_to(cr, cx + dx * base + dy * half, cy + dy * base + dx * half);
         cairo_close_path(cr);
-        fill_only(cr, isLit ? OUTLINE : color_alpha(OUTLINE, lit == 0 ? 0.55 : 0.3));
+        fill_only(cr, isLit ? OUTLINE : color_alpha(OUTLINE, !lit ? 0.55 : 0.3));
     }
-    if (lit == 0) {
+    if (!lit) {
         ellipse_path(cr, cx, cy, 2.2, 2.2);
         fill_only(cr, color_alpha(OUTLINE, 0.35));
     }
@@ -389,20 +391,22 @@ void glyph_trigger(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, c
     letters_centered(cr, face, name, cx, cy + 2, 12, WHITE, 0);
 }
 
-// The left stick from above: its cap in a ring of four arrows, lettered L.
+// The left stick from above: its cap in a ring of four arrows, lettered L. The arrows are light
+// with the dark outline and the cap a lighter plastic, so it reads on dark panels as on light ones.
 void glyph_stick(cairo_t* cr, cairo_font_face_t* face, double cx, double cy)
 {
     for (int i = 0; i < 4; i++) {
         const double a = i * M_PI / 2;
         const double dx = std::cos(a), dy = std::sin(a);
-        cairo_move_to(cr, cx + dx * 15.2, cy + dy * 15.2);
-        cairo_line_to(cr, cx + dx * 11.2 - dy * 3.6, cy + dy * 11.2 + dx * 3.6);
-        cairo_line_to(cr, cx + dx * 11.2 + dy * 3.6, cy + dy * 11.2 - dx * 3.6);
+        cairo_move_to(cr, cx + dx * 15.0, cy + dy * 15.0);
+        cairo_line_to(cr, cx + dx * 11.0 - dy * 4.0, cy + dy * 11.0 + dx * 4.0);
+        cairo_line_to(cr, cx + dx * 11.0 + dy * 4.0, cy + dy * 11.0 - dx * 4.0);
         cairo_close_path(cr);
-        fill_only(cr, OUTLINE);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        fill_outline(cr, PAD_CROSS, 1.4);
     }
-    ellipse_path(cr, cx, cy, 10.5, 10.5);
-    fill_outline(cr, PAD_PLASTIC, 2);
+    ellipse_path(cr, cx, cy, 10.0, 10.0);
+    fill_outline(cr, PAD_PLASTIC_LIGHT, 2);
     ellipse_path(cr, cx, cy, 7.2, 7.2);
     stroke_only(cr, color_alpha(WHITE, 0.3), 1.2);
     letters_centered(cr, face, "L", cx, cy, 11, WHITE, 0);
@@ -487,7 +491,10 @@ void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face)
         case UI_ICON_PAD_DPAD_DOWN:
         case UI_ICON_PAD_DPAD_LEFT:
         case UI_ICON_PAD_DPAD_RIGHT:
-            glyph_dpad(cr, cx, cy, static_cast<int>(i - UI_ICON_PAD_DPAD));
+            glyph_dpad(cr, cx, cy, i == UI_ICON_PAD_DPAD ? 0u : 1u << (i - UI_ICON_PAD_DPAD_UP));
+            break;
+        case UI_ICON_PAD_DPAD_LEFT_RIGHT:
+            glyph_dpad(cr, cx, cy, 1u << 2 | 1u << 3);
             break;
         case UI_ICON_PAD_LB:
             glyph_bumper(cr, face, cx, cy, "LB");
