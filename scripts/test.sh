@@ -25,7 +25,8 @@ test_output() {
 
 # Runs ctest (arguments passed on) under a display of its own. Every test that fails fails the run,
 # except one whose output shows the display fault above: that test alone is run once more (under a
-# fresh display), and named in the summary.
+# fresh display), and named in the summary. In the sanitizer pass a ctest entry is a whole suite
+# ("Suite.*", one process), so the suite that showed the fault is what runs again.
 ctest_run() {
     if "$WITH_DISPLAY" ctest --output-on-failure -j 2 "$@" </dev/null; then
         return 0
@@ -48,7 +49,7 @@ ctest_run() {
     "$WITH_DISPLAY" ctest --output-on-failure -j 2 -R "^($pattern)\$" </dev/null
 }
 
-# Names every test that was run again; the run passes only if each passed then.
+# Names every test (or suite, "Suite.*") that was run again; the run passes only if each passed then.
 retried_report() {
     if [ "${#RETRIED[@]}" -eq 0 ]; then
         echo "test.sh: no test was run again"
@@ -66,6 +67,8 @@ ctest_run
 # AddressSanitizer (leak check included) and UndefinedBehaviorSanitizer in "$BUILD_DIR-asan". The
 # asset generators are not rebuilt there: its res/ (and the desktop icon) link to the normal build's, and the
 # generators' test program (tools_tests) is left out. -O1 keeps the sanitizer build and its runs quick enough for CI.
+# Each suite of the test programs runs in one process there (tests/CMakeLists.txt): a sanitizer
+# process costs several times as much to start and to end as a normal one.
 cd ..
 ASAN_DIR="${BUILD_DIR}-asan"
 mkdir -p "$ASAN_DIR"
