@@ -55,7 +55,7 @@ retried_report() {
         echo "test.sh: no test was run again"
         return
     fi
-    echo "test.sh: ${#RETRIED[@]} test(s) run again after the display fault:"
+    echo "test.sh: ${#RETRIED[@]} test(s) or suite(s) run again after the display fault:"
     printf '  %s\n' "${RETRIED[@]}"
 }
 trap retried_report EXIT
