@@ -433,6 +433,26 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
     frog_foot(cr, -bodyRx * 0.55, -4, 30, -1);
     frog_foot(cr, bodyRx * 0.55, -4, 30, 1);
 
+    // Arms: resting on the belly, one pointing, both hugging a full belly, or flung up in
+    // joy; thin arms while she is thin.
+    const double shoulderY = bodyCy - bodyRy * 0.45;
+    const double arm = 17 * std::fmin(1.0, 0.4 + 0.6 * g);
+    if (pose == MistressPose::CHEER) {
+        // Both arms flung up and out, hands open above her eye bumps. They are drawn behind
+        // her body, which hides where they join: they rise from her shoulders, clear of her cheeks.
+        for (int side = -1; side <= 1; side += 2) {
+            const double hx = side * (bodyRx * 0.95 + 26);
+            const double hy = shoulderY - 108;
+            limb(cr, side * bodyRx * 0.8, shoulderY + 10, hx - side * 4, hy + 10, arm, FROG, L);
+            for (int finger = -1; finger <= 1; finger++) {
+                const double a = -M_PI / 2 + side * (0.35 + finger * 0.45);
+                limb(cr, hx, hy, hx + std::cos(a) * 20, hy + std::sin(a) * 20, 6, FROG, L * 0.8);
+            }
+            ellipse_path(cr, hx, hy, 13, 12);
+            fill_outline(cr, FROG, L);
+        }
+    }
+
     // Body and belly.
     ellipse_path(cr, 0, bodyCy, bodyRx, bodyRy);
     fill_outline(cr, FROG, L);
@@ -441,8 +461,17 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
     cairo_clip(cr);
     ellipse_path(cr, 0, bodyCy + 16, bodyRx * 0.7, bodyRy * 0.78);
     fill_only(cr, FROG_BELLY);
-    ellipse_path(cr, -bodyRx * 0.85, bodyCy + 10, bodyRx * 0.3, bodyRy);
-    fill_only(cr, color_alpha(FROG_DARK, 0.35));
+    // Soft shade round her rim, deepest low on the left, away from the light: it fades out
+    // well inside the outline, so it reads as roundness rather than a band across her.
+    cairo_translate(cr, 0, bodyCy);
+    cairo_scale(cr, bodyRx, bodyRy);
+    cairo_pattern_t* shade = cairo_pattern_create_radial(0.12, -0.18, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(shade, 0, FROG_DARK.r, FROG_DARK.g, FROG_DARK.b, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 0.7, FROG_DARK.r, FROG_DARK.g, FROG_DARK.b, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 1, FROG_DARK.r, FROG_DARK.g, FROG_DARK.b, 0.4);
+    cairo_set_source(cr, shade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shade);
     cairo_restore(cr);
     // A little belly-button dimple, spots on the sides.
     ellipse_path(cr, -bodyRx * 0.72, bodyCy - 18, 6, 5);
@@ -462,11 +491,10 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
     ellipse_path(cr, 0, headCy + 47, 9, 9);
     fill_outline(cr, GOLD, L * 0.8);
 
-    // Arms: resting on the belly, one pointing, or both hugging a full belly; thin
-    // arms while she is thin.
-    const double shoulderY = bodyCy - bodyRy * 0.45;
-    const double arm = 17 * std::fmin(1.0, 0.4 + 0.6 * g);
-    if (pose == MistressPose::POINT) {
+    // The other poses' arms lie in front of her body.
+    if (pose == MistressPose::CHEER) {
+        // drawn behind her body, above
+    } else if (pose == MistressPose::POINT) {
         limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * 0.42, bodyCy + 10, arm, FROG, L);
         ellipse_path(cr, -bodyRx * 0.4, bodyCy + 12, 12, 10);
         fill_outline(cr, FROG, L);
@@ -483,19 +511,6 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
             cairo_move_to(cr, hx + 14 + std::cos(a) * 14, hy - 12 + std::sin(a) * 14);
             cairo_line_to(cr, hx + 14 + std::cos(a) * 24, hy - 12 + std::sin(a) * 24);
             stroke_only(cr, OUTLINE, 4);
-        }
-    } else if (pose == MistressPose::CHEER) {
-        // Both arms flung up and out, hands open above her eye bumps.
-        for (int side = -1; side <= 1; side += 2) {
-            const double hx = side * (bodyRx * 0.95 + 26);
-            const double hy = shoulderY - 108;
-            limb(cr, side * bodyRx * 0.72, shoulderY, hx - side * 4, hy + 10, arm, FROG, L);
-            for (int finger = -1; finger <= 1; finger++) {
-                const double a = -M_PI / 2 + side * (0.35 + finger * 0.45);
-                limb(cr, hx, hy, hx + std::cos(a) * 20, hy + std::sin(a) * 20, 6, FROG, L * 0.8);
-            }
-            ellipse_path(cr, hx, hy, 13, 12);
-            fill_outline(cr, FROG, L);
         }
     } else {
         const double reach = pose == MistressPose::GULP || pose == MistressPose::BURP ? 0.18 : 0.35;
