@@ -53,10 +53,10 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
      .isTutorialAmulet = true, .isTutorialForesight = false, .isTutorialCancel = false,
      .isTutorialMagnet = false, .isTutorialExtend = false, .isTutorialStamina = true,
      .isTutorialFinal = false},
-    // Level 4: an autumn dusk (golden-olive grass under amber light) and the event powers.
+    // Level 4: an autumn dusk (golden grass under amber light) and the event powers.
     {.bronze = 400, .silver = 500, .gold = 600, .time = 10800, .eventTime = 1200,
-     .colorCover = {0.1f, 0.03f, 0.0f, 0.0f}, .groundTint = {0.95f, 0.74f, 0.42f, 1.0f},
-     .planeTexture = TEXTURE_GAME_PLANE_AUTUMN, .planeTint = {0.95f, 0.74f, 0.42f, 1.0f},
+     .colorCover = {0.1f, 0.03f, 0.0f, 0.0f}, .groundTint = {0.95f, 0.78f, 0.50f, 1.0f},
+     .planeTexture = TEXTURE_GAME_PLANE_AUTUMN, .planeTint = {0.95f, 0.78f, 0.50f, 1.0f},
      .spawnValue = 45, .seed = 0xDEADD00D,
      .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = true,
      .isPowerForesight = true, .isPowerCancel = true, .isPowerMagnet = false, .isPowerExtend = true,

@@ -1093,9 +1093,17 @@ void plane_light_draw(cairo_t* cr)
 // Applies a level's cast to a layer as the compositor does (defined with the contact sheet).
 void cast_apply(cairo_surface_t* surface, const double multiply[3], const double cover[3]);
 
-// ---- Autumn (level 4): fallen leaves in drifts and single, and little clusters of mushrooms. Amber,
-// rust and ochre, never the potions' red; every leaf far smaller than a pickup.
+// ---- Autumn (level 4): fallen leaves in a few small drifts and single, and a few tiny clusters of
+// mushrooms. Amber, rust and ochre, never the potions' red, every leaf far smaller than a pickup;
+// all of it quiet, half-way to the grass, so the food and the potions lead.
 constexpr Rgba AUTUMN_LEAVES[4] = {{0.96, 0.70, 0.22, 1}, {0.86, 0.50, 0.20, 1}, {0.72, 0.38, 0.16, 1}, {0.80, 0.62, 0.30, 1}};
+constexpr double AUTUMN_LEAF_TO_GRASS = 0.3;
+
+// One of the leaves' colours, faded towards the grass.
+Rgba autumn_leaf_colour(Random* random)
+{
+    return color_mix(AUTUMN_LEAVES[static_cast<int>(random_range(random, 0, 4)) % 4], GRASS, AUTUMN_LEAF_TO_GRASS);
+}
 
 // One fallen leaf: an almond of `length` turned by `angle`, with a midrib and a thin dark line.
 void autumn_leaf(cairo_t* cr, double x, double y, double length, double angle, Rgba colour)
@@ -1109,45 +1117,45 @@ void autumn_leaf(cairo_t* cr, double x, double y, double length, double angle, R
     cairo_curve_to(cr, -length / 4, -w, length / 4, -w, length / 2, 0);
     cairo_curve_to(cr, length / 4, w, -length / 4, w, -length / 2, 0);
     cairo_close_path(cr);
-    fill_stroke(cr, colour, color_alpha(OUTLINE, 0.55), 0.9);
+    fill_stroke(cr, colour, color_alpha(OUTLINE, 0.3 * colour.a), 0.8);
     cairo_move_to(cr, -length / 2 - 1.5, 0);
     cairo_line_to(cr, length / 2 - 1, 0);
-    stroke_only(cr, color_alpha(color_mix(colour, OUTLINE, 0.5), 0.8), 0.7);
+    stroke_only(cr, color_alpha(color_mix(colour, OUTLINE, 0.3), 0.6 * colour.a), 0.6);
     cairo_restore(cr);
 }
 
-// A drift of leaves blown together: a soft shadowed mound with a dozen or more leaves piled on it.
+// A drift of leaves blown together: a faint shadowed mound with a handful of leaves on it.
 void autumn_leaf_drift(cairo_t* cr, double x, double y, double r, Random* random)
 {
-    soft_shadow(cr, x, y + r * 0.25, r * 1.1, r * 0.45, 0.4);
-    const int count = 12 + static_cast<int>(r * 0.6);
+    soft_shadow(cr, x, y + r * 0.25, r * 1.1, r * 0.45, 0.2);
+    const int count = 6 + static_cast<int>(r * 0.3);
     for (int i = 0; i < count; i++) {
         const double a = random_range(random, 0, 2 * M_PI);
         const double d = std::sqrt(random_unit(random)) * r;
-        autumn_leaf(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.55, random_range(random, 7, 10), random_range(random, 0, M_PI),
-                    AUTUMN_LEAVES[static_cast<int>(random_range(random, 0, 4)) % 4]);
+        autumn_leaf(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.55, random_range(random, 5.5, 7.5), random_range(random, 0, M_PI),
+                    color_alpha(autumn_leaf_colour(random), 0.85));
     }
 }
 
-// Two or three mushrooms on pale stalks: tan caps with cream flecks, outlined, with a shadow.
+// One or two small mushrooms on pale stalks: tan caps with cream flecks, thinly outlined, with a
+// faint shadow.
 void autumn_mushrooms(cairo_t* cr, double x, double y, Random* random)
 {
-    const int count = 2 + static_cast<int>(random_range(random, 0, 2));
-    soft_shadow(cr, x + 2, y + 2, 13, 4, 0.45);
+    const int count = 1 + static_cast<int>(random_range(random, 0, 2));
+    soft_shadow(cr, x + 1, y + 1.5, 8, 2.5, 0.25);
     for (int i = 0; i < count; i++) {
-        const double s = i == 0 ? 1.0 : random_range(random, 0.6, 0.8);
-        const double mx = x + (i == 0 ? 0 : (i == 1 ? 7 : -7)) + random_range(random, -1.5, 1.5);
-        const double my = y + (i == 0 ? 0 : 2.5);
-        const Rgba line = color_alpha(OUTLINE, 0.85);
+        const double s = (i == 0 ? 1.0 : random_range(random, 0.6, 0.8)) * 0.75;
+        const double mx = x + (i == 0 ? 0 : 5) + random_range(random, -1, 1);
+        const double my = y + (i == 0 ? 0 : 1.5);
+        const Rgba line = color_alpha(OUTLINE, 0.5);
         rounded_rect_path(cr, mx - 2 * s, my - 7 * s, 4 * s, 8 * s, 1.5 * s);
-        fill_stroke(cr, FUR_LIGHT, line, 1.0);
+        fill_stroke(cr, color_mix(FUR_LIGHT, GRASS, 0.3), line, 0.8);
         cairo_move_to(cr, mx - 6.5 * s, my - 6 * s);
         cairo_curve_to(cr, mx - 6.5 * s, my - 13 * s, mx + 6.5 * s, my - 13 * s, mx + 6.5 * s, my - 6 * s);
         cairo_close_path(cr);
-        fill_stroke(cr, color_mix(BARK, EARTH, 0.6), line, 1.1);
+        fill_stroke(cr, color_mix(color_mix(BARK, EARTH, 0.6), GRASS, 0.3), line, 0.8);
         ellipse_path(cr, mx - 2.5 * s, my - 10 * s, 1.3 * s, 0.9 * s);
-        ellipse_path(cr, mx + 2 * s, my - 8.5 * s, 1.1 * s, 0.8 * s);
-        fill_only(cr, color_alpha(WHITE, 0.9));
+        fill_only(cr, color_alpha(WHITE, 0.5));
     }
 }
 
@@ -1155,30 +1163,28 @@ void plane_autumn_draw(cairo_t* cr, std::vector<std::array<double, 2>>* taken)
 {
     Random random = random_make(0xA07E);
     // Single leaves everywhere, thicker along the paths' edges and under the hedges.
-    for (int i = 0; i < 260; i++) {
+    for (int i = 0; i < 160; i++) {
         const double x = random_range(&random, 6, PLANE_W - 6), y = random_range(&random, 6, PLANE_H - 6);
         if (plane_near_queen_check(x, y, -10)) {
             continue;
         }
-        autumn_leaf(cr, x, y, random_range(&random, 6, 9), random_range(&random, 0, M_PI),
-                    color_alpha(AUTUMN_LEAVES[static_cast<int>(random_range(&random, 0, 4)) % 4], 0.9));
+        autumn_leaf(cr, x, y, random_range(&random, 5, 7.5), random_range(&random, 0, M_PI), color_alpha(autumn_leaf_colour(&random), 0.85));
     }
     for (const auto* path : {PLANE_PATH_A, PLANE_PATH_B}) {
         for (int i = 0; i + 1 < PLANE_PATH_POINTS; i++) {
-            for (int k = 0; k < 5; k++) {
+            for (int k = 0; k < 3; k++) {
                 const double t = random_unit(&random);
                 const double side = random_unit(&random) < 0.5 ? -1 : 1;
                 const double x = path[i][0] + (path[i + 1][0] - path[i][0]) * t + random_range(&random, -4, 4);
                 const double y = path[i][1] + (path[i + 1][1] - path[i][1]) * t + side * random_range(&random, 14, 22);
                 if (!plane_near_queen_check(x, y, -20)) {
-                    autumn_leaf(cr, x, y, random_range(&random, 6, 9), random_range(&random, 0, M_PI),
-                                AUTUMN_LEAVES[static_cast<int>(random_range(&random, 0, 4)) % 4]);
+                    autumn_leaf(cr, x, y, random_range(&random, 5, 7.5), random_range(&random, 0, M_PI), color_alpha(autumn_leaf_colour(&random), 0.85));
                 }
             }
         }
     }
-    plane_scatter(&random, 11, 20, 70, taken, [&](double x, double y) { autumn_leaf_drift(cr, x, y, random_range(&random, 16, 24), &random); });
-    plane_scatter(&random, 9, 20, 70, taken, [&](double x, double y) { autumn_mushrooms(cr, x, y, &random); });
+    plane_scatter(&random, 6, 20, 70, taken, [&](double x, double y) { autumn_leaf_drift(cr, x, y, random_range(&random, 11, 16), &random); });
+    plane_scatter(&random, 5, 20, 70, taken, [&](double x, double y) { autumn_mushrooms(cr, x, y, &random); });
 }
 
 // ---- Night (level 5): drawn already in the night's colours, so the moonlit path, the light on

@@ -42,12 +42,11 @@ static constexpr f32 LEVEL_RESULT_MEDAL_Y = 346.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 422.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 458.0f;
-// Under the medal time, quietly, what a passed level leads to: the next level, or after the last
-// one the rest of the story.
-static constexpr f32 LEVEL_RESULT_NEXT_Y = 488.0f;
+// Under the medal time, in the same ink but no larger, what a passed level leads to: the next
+// level, or after the last one the rest of the story.
+static constexpr f32 LEVEL_RESULT_NEXT_Y = 490.0f;
 static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Next: Level %u";
 static constexpr const char* LEVEL_RESULT_NEXT_STORY_TEXT = "The story continues...";
-static constexpr vec4 LEVEL_RESULT_QUIET_COLOR = {0.17f, 0.11f, 0.09f, 0.62f};
 static constexpr f32 LEVEL_RESULT_RIGHT_X = 668.0f;
 static constexpr f32 LEVEL_RESULT_SCORE_Y = 312.0f;
 static constexpr f32 LEVEL_RESULT_GOALS_Y = 358.0f;
@@ -164,8 +163,8 @@ void level_result_show(Level* level, const char* line)
             std::snprintf(next, sizeof(next), LEVEL_RESULT_NEXT_FORMAT, level->index + 2);
         else
             std::snprintf(next, sizeof(next), "%s", LEVEL_RESULT_NEXT_STORY_TEXT);
-        _level_result_text_centered_add(level, FONT_TINY, next, LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_NEXT_Y,
-                                        &LEVEL_RESULT_QUIET_COLOR);
+        _level_result_text_centered_add(level, FONT_SMALL, next, LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_NEXT_Y,
+                                        &LEVEL_RESULT_TEXT_COLOR);
     }
     if (count > 3)
         _level_result_text_add(level, FONT_DEFAULT, parts[3], LEVEL_RESULT_RIGHT_X, LEVEL_RESULT_SCORE_Y,
