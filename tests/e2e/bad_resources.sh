@@ -52,6 +52,12 @@ trap cleanup EXIT
 failures=0
 SUMMARY=""
 LAST_LINE="[INFO] Initialized music resource: res/music/victory.ogg"
+# Every resource the game loads: one entry of each list of its asset list (the shader pair counts once).
+ASSET_LIST="$(cd "$(dirname "$0")/../.." && pwd)/src/engine/asset_list.h"
+[ -f "$ASSET_LIST" ] || { echo "missing $ASSET_LIST"; exit 1; }
+RESOURCE_COUNT=$(for list in SHADERS PICTURES STORY_PICTURES FONTS SOUNDS MUSIC; do
+    sed -n "/^#define PONDWICK_$list(X)/,/[^\\]\$/p" "$ASSET_LIST" | grep -c 'X([A-Z0-9_]*,'
+done | awk '{ total += $1 } END { print total }')
 VS=res/shader/texture_quad.vs
 FS=res/shader/texture_quad.fs
 
@@ -233,8 +239,8 @@ check_loaded_and_ran() {
     local name=$1 log=$2
     local ok=1 loaded
     loaded=$(grep -cE '^\[INFO\] Initialized (shader|texture|font|sound|music) resource: ' "$log")
-    if [ "$loaded" -ne 111 ]; then
-        echo "FAIL [$name]: $loaded of 111 resources loaded"
+    if [ "$loaded" -ne "$RESOURCE_COUNT" ]; then
+        echo "FAIL [$name]: $loaded of $RESOURCE_COUNT resources loaded"
         ok=0
     fi
     if grep -q '^\[ERROR\]' "$log"; then
@@ -280,7 +286,7 @@ run_case() {
         check_failed_start "$name" "$kind" "$file" "$log" || ok=0
         check_clean_exit "$name" "$log" "$status" 1 || ok=0
     else
-        outcome="loaded all 111, ran, quit on SIGTERM, status $status"
+        outcome="loaded all $RESOURCE_COUNT, ran, quit on SIGTERM, status $status"
         if [ "$expect" = fail ]; then
             echo "FAIL [$name]: start-up did not fail"
             ok=0

@@ -134,9 +134,9 @@ sed -n '/^\[ERROR\]/,$p' "$WORK/notrap.log" |
 if ! diff -u "$WORK/expected_failure" "$WORK/actual_failure"; then
     fail "failure path lines differ"
 fi
-# Textures 0 to 16 loaded, nothing after the failing one was opened.
+# The textures before the trap loaded, nothing after the failing one was opened.
 loaded=$(grep -c '^\[INFO\] Initialized texture resource: ' "$WORK/notrap.log")
-[ "$loaded" -eq 17 ] || fail "$loaded textures loaded before the failure, expected 17"
+[ "$loaded" -eq "$TRAP_INDEX" ] || fail "$loaded textures loaded before the failure, expected $TRAP_INDEX"
 if grep -qE '^\[INFO\] (Loaded (font|sound|music)|Initialized (font|sound|music) resource)' "$WORK/notrap.log"; then
     fail "a font, sound or music was opened after the failure"
 fi

@@ -68,8 +68,8 @@ TEST_F(InterfaceTest, LockedLevelButtonStaysGreyAndNeverClicks)
         step(true);
         EXPECT_FALSE(ecs_component_get<ComponentButton>(&ecs, id)->isClicked);
         for (s32 k = 0; k < 3; k++) {
-            EXPECT_FLOAT_EQ(quad(id)->color[k], 0.5f);
-            EXPECT_FLOAT_EQ(quad(iconID)->color[k], 0.5f);
+            EXPECT_FLOAT_EQ(quad(id)->color[k], ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR[k]);
+            EXPECT_FLOAT_EQ(quad(iconID)->color[k], ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR[k]);
         }
     }
     EXPECT_EQ(sounds_playing(), 0);
