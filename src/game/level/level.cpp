@@ -345,11 +345,12 @@ void level_center_text_tick(Level* level)
     if (level->centerTextID == ENTITY_NONE)
         return;
     Ecs* ecs = level->ecs;
+    const bool isLog = ecs->isLog;
     ecs->isLog = false;
     auto* text = ecs_component_get<ComponentText>(ecs, level->centerTextID);
     const auto* deleteOnTimer = ecs_component_get<ComponentDeleteOnTimer>(ecs, level->centerTextID);
     const auto* timer = deleteOnTimer != nullptr ? _level_timer_get(ecs, deleteOnTimer->timerID) : nullptr;
-    ecs->isLog = true;
+    ecs->isLog = isLog;
     if (text == nullptr || timer == nullptr) {
         level->centerTextID = ENTITY_NONE;
         return;

@@ -270,12 +270,13 @@ void level_ui_event_timer_init(Level* level)
     Ecs* ecs = level->ecs;
     const f32 rowY = LEVEL_UI_EVENT_ICON_POSITION[1];
 
+    const bool isLog = ecs->isLog;
     ecs->isLog = false;
     if (level->eventTimerTextID != ENTITY_NONE)
         ecs_entity_delete(ecs, level->eventTimerTextID);
     if (level->eventNameTextID != ENTITY_NONE)
         ecs_entity_delete(ecs, level->eventNameTextID);
-    ecs->isLog = true;
+    ecs->isLog = isLog;
     level->eventTimerTextID = _level_ui_number_add(level, FONT_SMALL, LEVEL_UI_EVENT_TIME_X, rowY, COMPONENT_TIMER,
                                                    VALUE_TEXT_TYPE_TIME, LEVEL_UI_TIME_FORMAT, level->eventTimerID);
     char name[64];
@@ -301,13 +302,14 @@ void level_ui_event_timer_init(Level* level)
 void level_ui_event_hide(Level* level)
 {
     Ecs* ecs = level->ecs;
+    const bool isLog = ecs->isLog;
     ecs->isLog = false;
     for (EntityID* id : {&level->eventTimerTextID, &level->eventNameTextID, &level->eventIconID}) {
         if (*id != ENTITY_NONE)
             ecs_entity_delete(ecs, *id);
         *id = ENTITY_NONE;
     }
-    ecs->isLog = true;
+    ecs->isLog = isLog;
     entity_panel_delete(&level->eventPanel, ecs);
 }
 

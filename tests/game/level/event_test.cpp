@@ -237,4 +237,24 @@ TEST_F(LevelEventTest, EventsChangeAndRestoreTheNormalValues)
     EXPECT_EQ(ecs_component_get<ComponentFood>(&game_fixture_game()->ecs, player)->capacity, 50);
 }
 
+// Code that looks up quietly turns the registry's error lines off and must leave them as it found
+// them: a caller that had them off (a test, a quiet check around it) keeps them off across an
+// event's start, its plate redrawn, and the plate taken down when time is up.
+TEST_F(LevelEventTest, EventPlateLeavesTheRegistrysLoggingAsItFoundIt)
+{
+    level_start(STATE_LEVEL_TWO);
+    Ecs* ecs = &game_fixture_game()->ecs;
+    ecs->isLog = false;
+    level_get()->nextEvent = LEVEL_EVENT_GLUTTONY;
+    event_timer_finish();
+    const bool isLogAfterEvent = ecs->isLog;
+    ecs_component_get<ComponentTimer>(ecs, level_get()->timerID)->value = 2;
+    game_fixture_step(4);
+    const bool isLogAfterTimeUp = ecs->isLog;
+    ecs->isLog = true;
+    ASSERT_TRUE(level_get()->isFinished);
+    EXPECT_FALSE(isLogAfterEvent);
+    EXPECT_FALSE(isLogAfterTimeUp);
+}
+
 } // namespace pondwick
