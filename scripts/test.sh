@@ -7,6 +7,17 @@ cd "$(dirname "$0")/.."
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 WITH_DISPLAY="$(pwd)/tests/support/with_display.sh"
+# Tests run side by side, one per core, but no more than memory allows: a test of the sanitizer
+# build may take about a GiB. PONDWICK_TEST_JOBS sets the number by hand.
+default_jobs() {
+    local cores memory_gib
+    cores=$(nproc 2>/dev/null || echo 2)
+    memory_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo 2>/dev/null || echo 2)
+    [ "$memory_gib" -lt "$cores" ] && cores=$memory_gib
+    [ "$cores" -lt 2 ] && cores=2
+    echo "$cores"
+}
+JOBS=${PONDWICK_TEST_JOBS:-$(default_jobs)}
 # The one fault of the test display a test may be run again for: the game's own log line saying it
 # found no display at start-up. The display is proven to take connections first and never resets
 # itself between tests (tests/support/with_display.sh), so this is not expected; it stays a named
@@ -28,7 +39,7 @@ test_output() {
 # fresh display), and named in the summary. In the sanitizer pass a ctest entry is a whole suite
 # ("Suite.*", one process), so the suite that showed the fault is what runs again.
 ctest_run() {
-    if "$WITH_DISPLAY" ctest --output-on-failure -j 2 "$@" </dev/null; then
+    if "$WITH_DISPLAY" ctest --output-on-failure -j "$JOBS" "$@" </dev/null; then
         return 0
     fi
     local failed=() name retry=()
@@ -46,7 +57,7 @@ ctest_run() {
     local pattern
     pattern=$(printf '%s\n' "${retry[@]}" | sed 's/[][\.*^$()+?{}|]/\\&/g' | paste -sd '|')
     echo "test.sh: run again for the display fault: ${retry[*]}"
-    "$WITH_DISPLAY" ctest --output-on-failure -j 2 -R "^($pattern)\$" </dev/null
+    "$WITH_DISPLAY" ctest --output-on-failure -j "$JOBS" -R "^($pattern)\$" </dev/null
 }
 
 # Names every test (or suite, "Suite.*") that was run again; the run passes only if each passed then.
@@ -58,10 +69,14 @@ retried_report() {
     echo "test.sh: ${#RETRIED[@]} test(s) or suite(s) run again after the display fault:"
     printf '  %s\n' "${RETRIED[@]}"
 }
-trap retried_report EXIT
-
-cd "$BUILD_DIR"
-ctest_run
+# On the way out, whatever the outcome: the background work below is stopped, and the summary of
+# tests run again is printed.
+on_exit() {
+    local pid
+    for pid in $(jobs -p); do kill -TERM "$pid" 2>/dev/null; done
+    retried_report
+}
+trap on_exit EXIT
 
 # Second pass: the tests, the soak (100 000 steps) and the autopilot on levels 1 and 2, built with
 # AddressSanitizer (leak check included) and UndefinedBehaviorSanitizer in "$BUILD_DIR-asan". The
@@ -69,7 +84,8 @@ ctest_run
 # generators' test program (tools_tests) is left out. -O1 keeps the sanitizer build and its runs quick enough for CI.
 # Each suite of the test programs runs in one process there (tests/CMakeLists.txt): a sanitizer
 # process costs several times as much to start and to end as a normal one.
-cd ..
+# That build is a second full build: it runs in the background, at a lower priority than the tests,
+# while the first pass runs, and the first pass's tests take the cores they need first.
 ASAN_DIR="${BUILD_DIR}-asan"
 mkdir -p "$ASAN_DIR"
 for generated in res icon; do
@@ -80,7 +96,21 @@ done
 cmake -S . -B "$ASAN_DIR" -DPONDWICK_SANITIZE=ON -DPONDWICK_WERROR="${PONDWICK_WERROR:-OFF}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
 # One test program per folder of tests/ (see tests/CMakeLists.txt).
 mapfile -t ASAN_TESTS < <(find tests -mindepth 2 -name '*_test.cpp' | cut -d/ -f2 | sort -u | grep -vx tools | sed 's/$/_tests/')
-cmake --build "$ASAN_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target pondwick autopilot soak "${ASAN_TESTS[@]}"
+ASAN_BUILD_LOG="$ASAN_DIR/sanitizer_build.log"
+nice -n 10 cmake --build "$ASAN_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target pondwick autopilot soak "${ASAN_TESTS[@]}" \
+    >"$ASAN_BUILD_LOG" 2>&1 </dev/null &
+asan_build_pid=$!
+
+cd "$BUILD_DIR"
+ctest_run
+cd ..
+
+if ! wait "$asan_build_pid"; then
+    cat "$ASAN_BUILD_LOG"
+    echo "test.sh: the sanitizer build failed (its output above)"
+    exit 1
+fi
+echo "test.sh: sanitizer build done (log: $ASAN_BUILD_LOG)"
 # Leaks inside system libraries are suppressed (each entry explained in the file). Mesa's DRI driver
 # is kept loaded to the end (preloaded), so what it keeps is named, not "<unknown module>"; the
 # sanitizer's link-order check would refuse the preload.
@@ -95,5 +125,15 @@ PRELOAD="$DRI_DRIVER${EGL_MESA:+ $EGL_MESA}"
 PRELOAD="${PRELOAD# }"
 [ -n "$PRELOAD" ] && export LD_PRELOAD="$PRELOAD"
 cd "$ASAN_DIR"
+# The autopilot plays beside the tests, under a display of its own; its lines are printed after.
+"$WITH_DISPLAY" ./autopilot --levels 12 --require-bronze >autopilot.log 2>&1 </dev/null &
+autopilot_pid=$!
 ctest_run -E '^tools_tests_NOT_BUILT$'
-"$WITH_DISPLAY" ./autopilot --levels 12 --require-bronze </dev/null | grep -E '^\[PLAYTEST\]'
+autopilot_status=0
+wait "$autopilot_pid" || autopilot_status=$?
+grep -E '^\[PLAYTEST\]' autopilot.log || true
+if [ "$autopilot_status" -ne 0 ]; then
+    cat autopilot.log
+    echo "test.sh: the autopilot failed in the sanitizer build (status $autopilot_status, its output above)"
+    exit 1
+fi
