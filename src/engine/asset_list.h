@@ -37,7 +37,8 @@
     X(TEXTURE_UI_PANEL, "uiPanel")                        \
     X(TEXTURE_UI_ICONS, "uiIcons")                        \
     X(TEXTURE_UI_MEDALS, "uiMedals")                      \
-    X(TEXTURE_HERO_RING, "heroRing")
+    X(TEXTURE_HERO_RING, "heroRing")                      \
+    X(TEXTURE_FOCUS_RING, "focusRing")
 // Story pictures drawn by tools/cutscenegen: res/gfx/cutscene/<name>.png. cNNsMM is scene MM of
 // cutscene NN; the scenes of one cutscene stand together in order, and the endings come last.
 #define PONDWICK_STORY_PICTURES(X)         \

@@ -67,4 +67,8 @@ inline constexpr int UI_MEDAL_COUNT = 4;
 inline constexpr int UI_HERO_RING_WIDTH = 100;
 inline constexpr int UI_HERO_RING_HEIGHT = 40;
 
+// focusRing.png: the light round the title's focused level card, drawn for a 128-pixel card
+// centred in it, shown at 1:1.
+inline constexpr int UI_FOCUS_RING_SIZE = 164;
+
 } // namespace pondwick

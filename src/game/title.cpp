@@ -1,6 +1,8 @@
 #include "game/title.h"
 
 #include "ecs/components/component_button.h"
+#include "ecs/components/component_color_match.h" // what takes a button's colours moves with it
+#include "ecs/components/component_physics.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
@@ -43,8 +45,8 @@ static constexpr vec3 TITLE_BG_POSITION = {0.0f, 0.0f, 0.0f};
 static constexpr vec3 TITLE_LOGO_POSITION = {640.0f, 200.0f, 0.0f};
 // The prompt's top centre, on a backing of its own size, left of the queen on her lily pad. A
 // locked level's answer is longer and takes the small font, centred on the same middle line.
-static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {610.0f, 386.0f, 0.0f};
-static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 406.0f;
+static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {610.0f, 378.0f, 0.0f};
+static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 398.0f;
 static constexpr f32 TITLE_BACKING_PAD_X = 18.0f;
 static constexpr f32 TITLE_BACKING_PAD_Y = 4.0f;
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
@@ -55,20 +57,21 @@ static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
 static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 696.0f, 0.0f};
 static constexpr vec4 TITLE_CREDITS_COLOR = {0.95f, 0.91f, 0.8f, 0.66f};
 static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.08f, 0.06f, 0.05f, 0.22f};
-// A level's time and score stand on a small plate of one size under every button.
-static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 88.0f};
-static constexpr const char* TITLE_MEDAL_TIME_CAPTION = "(medal time)";
-static constexpr f32 TITLE_MEDAL_TIME_CAPTION_SCALE = 1.0f;
-static constexpr vec4 TITLE_MEDAL_TIME_CAPTION_COLOR = {0.93f, 0.89f, 0.8f, 0.7f};
+// A level's time and score stand on a small plate of one size under every button, two lines
+// with even margins; a single line gets a plate of its own height, as wide as it needs.
+static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 74.0f};
+static constexpr f32 TITLE_DATA_PLATE_PAD_X = 12.0f;
 static constexpr f32 TITLE_DATA_PLATE_TOP = 578.0f;
 // Data texts: centred under their buttons; an open level not played yet says so in warm gold. A
 // locked level has none: its padlock says enough.
 static constexpr vec4 TITLE_NOT_PLAYED_COLOR = {1.0f, 0.9f, 0.6f, 1.0f};
-// The sound's state and the quit button, right-aligned in the top-right corner.
+// The sound's state and the quit button in the top-right corner: the keys in a column, their
+// words in another after it, the whole right-aligned.
 static constexpr f32 TITLE_CORNER_RIGHT = 1262.0f;
 static constexpr f32 TITLE_SOUND_Y = 16.0f;
 static constexpr f32 TITLE_QUIT_Y = 58.0f;
 static constexpr f32 TITLE_CORNER_GAP = 8.0f;
+static constexpr f32 TITLE_CORNER_KEY_GAP = 10.0f;
 static constexpr f32 TITLE_CORNER_PAD = 10.0f;
 static constexpr vec4 TITLE_CORNER_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
 // The question before quitting: a panel in the middle of the screen.
@@ -89,24 +92,33 @@ static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.95f, 0.91f, 0.82f, 0.9f};
 static constexpr vec4 TITLE_LOCK_PLATE_COLOR = {1.0f, 1.0f, 1.0f, 0.65f};
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
-// The focus frame: a rounded gold plate a few pixels larger than a button all round, just behind
-// it, so the focused card keeps in line with its row.
-static constexpr vec2 TITLE_FOCUS_SIZE = {138.0f, 138.0f};
+// The focus: a cream light ring just behind the lifted button, unlike any medal's gold.
 static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
-static constexpr vec4 TITLE_FOCUS_COLOR = {1.0f, 0.8f, 0.32f, 1.0f};
 static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
 // The corner's keys show their glyph alone.
 static constexpr const char* TITLE_GLYPH_ALONE = "@";
-// After a controller the accept button stands in the play mark's place on the focused level, a
-// little smaller than the mark, in front of the button.
-static constexpr f32 TITLE_ACCEPT_SIZE = 48.0f;
-static constexpr f32 TITLE_ACCEPT_Z = -0.02f;
-// After a controller the d-pad (left and right lit) and the stick stand before the prompt's words:
-// they move the focus along the row.
+// After a controller the play tag hangs on the focused level's lower edge, in front of it: the
+// accept button, then its word. Centred on a level without medal; beside a medal, it ends left of
+// the medal's ribbon.
+static constexpr f32 TITLE_TAG_HEIGHT = 38.0f;
+static constexpr f32 TITLE_TAG_PAD_LEFT = 5.0f;
+static constexpr f32 TITLE_TAG_PAD_RIGHT = 13.0f;
+static constexpr f32 TITLE_TAG_GAP = 7.0f;
+static constexpr f32 TITLE_TAG_EDGE_Y = 62.0f; // from the button's centre to its visible lower edge
+static constexpr f32 TITLE_TAG_MEDAL_RIGHT = 24.0f;
+static constexpr f32 TITLE_TAG_Z = -0.03f;
+static constexpr f32 TITLE_ACCEPT_Z = -0.05f;
+static constexpr vec4 TITLE_TAG_TEXT_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
+// After a controller the d-pad (left and right lit) and the stick stand before the prompt's words,
+// with the word for what they do and a thin line: they move the focus along the row. The panel
+// keeps left of the queen on her lily pad.
 static constexpr UiIcon TITLE_MOVE_ICONS[2] = {UI_ICON_PAD_DPAD_LEFT_RIGHT, UI_ICON_PAD_STICK_LEFT};
 static constexpr f32 TITLE_MOVE_GAP = 4.0f;
+static constexpr f32 TITLE_MOVE_CHOOSE_GAP = 7.0f;
 static constexpr f32 TITLE_MOVE_WORDS_GAP = 14.0f;
-static constexpr f32 TITLE_MOVE_WIDTH = 2.0f * (f32)UI_ICON_SIZE + TITLE_MOVE_GAP + TITLE_MOVE_WORDS_GAP;
+static constexpr vec2 TITLE_MOVE_DIVIDER_SIZE = {2.0f, 26.0f};
+static constexpr vec4 TITLE_MOVE_DIVIDER_COLOR = {1.0f, 0.95f, 0.82f, 0.35f};
+static constexpr f32 TITLE_PROMPT_RIGHT_MAX = 806.0f;
 
 // ---------------------------------------------------------------- small pieces
 
@@ -181,8 +193,19 @@ static bool _title_text_hit_check(Title* title, EntityID id, const vec2 mouse)
 
 // ---------------------------------------------------------------- building
 
+// Shows or hides an icon or a text.
+static void _title_alpha_set(Ecs* ecs, EntityID id, f32 alpha)
+{
+    auto* quad = ecs_component_check<ComponentTextureQuad>(ecs, id);
+    if (quad != nullptr)
+        quad->color[3] = alpha;
+    auto* text = ecs_component_check<ComponentText>(ecs, id);
+    if (text != nullptr)
+        text->color[3] = alpha;
+}
+
 // Centres the prompt's words on their line, after a controller with the glyphs that move the
-// focus before them, and fits the panel round both.
+// focus, their word and a thin line before them, and fits the panel round all of it.
 static void _title_prompt_fit(Title* title)
 {
     Ecs* ecs = title->ecs;
@@ -190,9 +213,16 @@ static void _title_prompt_fit(Title* title)
     if (text == nullptr)
         return;
     const bool isPad = title->device == INPUT_DEVICE_PAD;
-    const f32 moveWidth = isPad ? TITLE_MOVE_WIDTH : 0.0f;
+    const auto* choose = ecs_component_get<ComponentText>(ecs, title->chooseTextID);
+    const f32 chooseWidth = choose != nullptr ? cutscene_text_width_get(choose->font, choose->string) : 0.0f;
+    const f32 iconsWidth = 2.0f * (f32)UI_ICON_SIZE + TITLE_MOVE_GAP;
+    const f32 moveWidth =
+        isPad ? iconsWidth + TITLE_MOVE_CHOOSE_GAP + chooseWidth + 2.0f * TITLE_MOVE_WORDS_GAP + TITLE_MOVE_DIVIDER_SIZE[0]
+              : 0.0f;
     const f32 wordsWidth = cutscene_text_width_get(text->font, text->string) * text->scale[0];
-    const f32 left = std::round(TITLE_LEVEL_SELECT_POSITION[0] - (moveWidth + wordsWidth) / 2.0f);
+    f32 left = std::round(TITLE_LEVEL_SELECT_POSITION[0] - (moveWidth + wordsWidth) / 2.0f);
+    if (isPad)
+        left = std::min(left, TITLE_PROMPT_RIGHT_MAX - TITLE_BACKING_PAD_X - moveWidth - wordsWidth);
     text->position[0] = left + moveWidth;
     for (u32 i = 0; i < 2; i++) {
         auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->moveIconIDs[i]);
@@ -202,6 +232,18 @@ static void _title_prompt_fit(Title* title)
         quad->position[1] = TITLE_LEVEL_SELECT_MIDDLE_Y;
         quad->color[3] = isPad ? 1.0f : 0.0f;
     }
+    auto* chooseShown = ecs_component_get<ComponentText>(ecs, title->chooseTextID);
+    if (chooseShown != nullptr) {
+        chooseShown->position[0] = left + iconsWidth + TITLE_MOVE_CHOOSE_GAP;
+        chooseShown->position[1] = std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - (f32)font_height_get(chooseShown->font) / 2.0f);
+        chooseShown->color[3] = isPad ? 1.0f : 0.0f;
+    }
+    auto* divider = ecs_component_get<ComponentTextureQuad>(ecs, title->moveDividerID);
+    if (divider != nullptr) {
+        divider->position[0] = left + moveWidth - TITLE_MOVE_WORDS_GAP - TITLE_MOVE_DIVIDER_SIZE[0];
+        divider->position[1] = TITLE_LEVEL_SELECT_MIDDLE_Y - TITLE_MOVE_DIVIDER_SIZE[1] / 2.0f;
+        divider->color[3] = isPad ? TITLE_MOVE_DIVIDER_COLOR[3] : 0.0f;
+    }
     vec4 rect;
     _title_text_rect_get(ecs, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y, rect);
     rect[0] -= moveWidth;
@@ -209,13 +251,35 @@ static void _title_prompt_fit(Title* title)
     entity_panel_rect_set(&title->promptPanel, ecs, &rect);
 }
 
-// The corner's plate reaches just past the quit key shown (ESC, or the controller's wider BACK).
+// The corner's keys stand right-aligned in one column, their words left-aligned in the next; the
+// plate reaches just past the widest key shown (ESC, or the controller's wider BACK).
 static void _title_corner_fit(Title* title)
 {
-    const f32 cornerLeft = title->quitKey.anchor[0] - title->quitKey.width - TITLE_CORNER_PAD;
+    Ecs* ecs = title->ecs;
+    const Font* small = &ecs->resources->fonts[FONT_SMALL];
+    const f32 musicWidth = cutscene_text_width_get(small, TITLE_MUSIC_TEXT);
+    const f32 quitWidth = cutscene_text_width_get(small, TITLE_QUIT_TEXT);
+    const f32 wordsLeft =
+        std::round(TITLE_CORNER_RIGHT - std::max(musicWidth + TITLE_CORNER_GAP + (f32)UI_ICON_SIZE, quitWidth));
+    auto* music = ecs_component_get<ComponentText>(ecs, title->musicTextID);
+    if (music != nullptr)
+        music->position[0] = wordsLeft;
+    auto* quit = ecs_component_get<ComponentText>(ecs, title->quitTextID);
+    if (quit != nullptr)
+        quit->position[0] = wordsLeft;
+    auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs, title->soundIconID);
+    if (speaker != nullptr)
+        speaker->position[0] = wordsLeft + musicWidth + TITLE_CORNER_GAP + (f32)UI_ICON_SIZE / 2.0f;
+
+    const f32 keysRight = wordsLeft - TITLE_CORNER_KEY_GAP;
+    const vec3 soundKey = {keysRight, TITLE_SOUND_Y + ENTITY_KEYCAP_HEIGHT / 2.0f, 0.0f};
+    const vec3 quitKey = {keysRight, TITLE_QUIT_Y - 1.0f + ENTITY_KEYCAP_HEIGHT / 2.0f, 0.0f};
+    entity_prompt_anchor_set(&title->soundKey, ecs, &soundKey);
+    entity_prompt_anchor_set(&title->quitKey, ecs, &quitKey);
+    const f32 cornerLeft = keysRight - std::max(title->soundKey.width, title->quitKey.width) - TITLE_CORNER_PAD;
     const vec4 corner = {cornerLeft, TITLE_SOUND_Y - TITLE_CORNER_PAD, TITLE_CORNER_RIGHT + TITLE_CORNER_PAD - cornerLeft,
                          TITLE_QUIT_Y + ENTITY_KEYCAP_HEIGHT + TITLE_CORNER_PAD - (TITLE_SOUND_Y - TITLE_CORNER_PAD)};
-    entity_panel_rect_set(&title->cornerPanel, title->ecs, &corner);
+    entity_panel_rect_set(&title->cornerPanel, ecs, &corner);
 }
 
 void title_init(Title* title, const SceneContext* context, const LevelData* levelData, u32 count)
@@ -227,7 +291,12 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
     title->levelCount = count;
     entity_panel_none_set(&title->promptPanel);
     entity_panel_none_set(&title->cornerPanel);
-    entity_panel_none_set(&title->focusPanel);
+    entity_panel_none_set(&title->playTagPanel);
+    title->focusRingID = ENTITY_NONE;
+    title->musicTextID = ENTITY_NONE;
+    title->playTextID = ENTITY_NONE;
+    title->chooseTextID = ENTITY_NONE;
+    title->moveDividerID = ENTITY_NONE;
     entity_panel_none_set(&title->askPanel);
     entity_prompt_none_set(&title->soundKey);
     entity_prompt_none_set(&title->quitKey);
@@ -262,35 +331,66 @@ u32 _title_focus_first_get(const Title* title)
     return index;
 }
 
-static void _title_icon_alpha_set(Ecs* ecs, EntityID id, f32 alpha)
+// The focused button stands TITLE_FOCUS_LIFT above its row, with everything that takes its
+// colours (its medal or padlock, the play mark), so the card and its marks move as one.
+static void _title_button_lift_set(Title* title, u32 index, f32 lift)
 {
-    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
-    if (quad != nullptr)
-        quad->color[3] = alpha;
+    Ecs* ecs = title->ecs;
+    if (index >= title->buttons.length)
+        return;
+    const EntityID buttonID = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(index)));
+    auto* button = ecs_component_get<ComponentTextureQuad>(ecs, buttonID);
+    if (button == nullptr)
+        return;
+    const f32 rise = (TITLE_BUTTON_Y - lift) - button->position[1];
+    button->position[1] += rise;
+    // The button's quad is drawn where its body is.
+    auto* body = ecs_component_get<ComponentPhysics>(ecs, buttonID);
+    if (body != nullptr)
+        body->position[1] = button->position[1];
+    for (const ComponentColorMatch& match : ecs_component_records_get<ComponentColorMatch>(ecs)) {
+        auto* quad = match.targetID == buttonID ? ecs_component_get<ComponentTextureQuad>(ecs, match.component.id) : nullptr;
+        if (quad != nullptr)
+            quad->position[1] += rise;
+    }
 }
 
-// The play mark goes with the focus, so the frame and the mark always name the same level. After
-// a controller its accept button takes the mark's place: the button that plays the level.
+// The play mark goes with the focus, so the ring and the mark always name the same level. After
+// a controller the play tag takes the mark's place: the button that plays the level, and its word.
 static void _title_play_mark_set(Title* title)
 {
     Ecs* ecs = title->ecs;
     if (title->playMarkID != ENTITY_NONE)
         ecs_entity_delete(ecs, title->playMarkID);
     title->playMarkID = ENTITY_NONE;
-    _title_icon_alpha_set(ecs, title->acceptIconID, 0.0f);
+    _title_alpha_set(ecs, title->acceptIconID, 0.0f);
+    _title_alpha_set(ecs, title->playTextID, 0.0f);
+    const vec4 hidden = {1.0f, 1.0f, 1.0f, 0.0f};
+    if (entity_panel_check(&title->playTagPanel))
+        entity_panel_color_set(&title->playTagPanel, ecs, &hidden);
     if (title->focusIndex >= title->buttons.length)
         return;
     const LevelStatus status = title->levelData[title->focusIndex].status;
     if (status == LEVEL_STATUS_LOCKED)
         return;
     auto* accept = ecs_component_get<ComponentTextureQuad>(ecs, title->acceptIconID);
-    if (title->device == INPUT_DEVICE_PAD && accept != nullptr) {
-        // At the button's bottom-right corner, or at the bottom-left one beside the medal it won.
-        const f32 side = status == LEVEL_STATUS_UNLOCKED ? 1.0f : -1.0f;
-        accept->position[0] = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(title->focusIndex) +
-                              side * ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0];
-        accept->position[1] = TITLE_BUTTON_Y + ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[1];
+    auto* word = ecs_component_get<ComponentText>(ecs, title->playTextID);
+    if (title->device == INPUT_DEVICE_PAD && accept != nullptr && word != nullptr) {
+        const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(title->focusIndex);
+        const f32 middleY = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT + TITLE_TAG_EDGE_Y;
+        const f32 width = TITLE_TAG_PAD_LEFT + (f32)UI_ICON_SIZE + TITLE_TAG_GAP +
+                          cutscene_text_width_get(word->font, word->string) + TITLE_TAG_PAD_RIGHT;
+        const f32 left = std::round(status == LEVEL_STATUS_UNLOCKED ? centreX - width / 2.0f
+                                                                    : centreX + TITLE_TAG_MEDAL_RIGHT - width);
+        const vec4 rect = {left, std::round(middleY - TITLE_TAG_HEIGHT / 2.0f), width, TITLE_TAG_HEIGHT};
+        entity_panel_rect_set(&title->playTagPanel, ecs, &rect);
+        entity_panel_color_set(&title->playTagPanel, ecs, &OPAQUE);
+        accept->position[0] = left + TITLE_TAG_PAD_LEFT + (f32)UI_ICON_SIZE / 2.0f;
+        accept->position[1] = middleY;
         accept->color[3] = 1.0f;
+        word->position[0] = left + TITLE_TAG_PAD_LEFT + (f32)UI_ICON_SIZE + TITLE_TAG_GAP;
+        word->position[1] = std::round(middleY - (f32)font_height_get(word->font) / 2.0f);
+        word->color[3] = 1.0f;
         return;
     }
     const EntityID buttonID = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(title->focusIndex)));
@@ -302,13 +402,15 @@ static void _title_play_mark_set(Title* title)
 
 void _title_focus_set(Title* title, u32 index)
 {
+    _title_button_lift_set(title, title->focusIndex, 0.0f);
     title->focusIndex = index;
+    _title_button_lift_set(title, index, TITLE_FOCUS_LIFT);
     _title_play_mark_set(title);
-    if (!entity_panel_check(&title->focusPanel))
+    auto* ring = ecs_component_get<ComponentTextureQuad>(title->ecs, title->focusRingID);
+    if (ring == nullptr)
         return;
-    const vec4 rect = {TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index) - TITLE_FOCUS_SIZE[0] / 2.0f,
-                       TITLE_BUTTON_Y - TITLE_FOCUS_SIZE[1] / 2.0f, TITLE_FOCUS_SIZE[0], TITLE_FOCUS_SIZE[1]};
-    entity_panel_rect_set(&title->focusPanel, title->ecs, &rect);
+    ring->position[0] = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
+    ring->position[1] = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT;
 }
 
 void _title_entity_init(Title* title, Ecs* ecs)
@@ -318,18 +420,23 @@ void _title_entity_init(Title* title, Ecs* ecs)
     title->cursorID = entity_cursor_add(ecs);
 
     if (title->levelCount > 0) {
-        const vec4 rect = {0.0f, 0.0f, TITLE_FOCUS_SIZE[0], TITLE_FOCUS_SIZE[1]};
-        entity_panel_add(&title->focusPanel, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &rect, TITLE_FOCUS_DEPTH);
-        entity_panel_color_set(&title->focusPanel, ecs, &TITLE_FOCUS_COLOR);
+        const vec2 size = {(f32)UI_FOCUS_RING_SIZE, (f32)UI_FOCUS_RING_SIZE};
+        const vec3 position = {0.0f, 0.0f, TITLE_FOCUS_DEPTH};
+        title->focusRingID = entity_sprite_add(ecs, &resources->textures[TEXTURE_FOCUS_RING], BUFFER_INTERFACE,
+                                               ORIGIN_CENTER, &size, &position);
     }
 
     for (u32 i = 0; i < title->levelCount; i++) {
         _title_level_select_button_init(title, ecs, i);
         _title_level_data_text_init(title, ecs, i);
     }
+    const vec4 tag = {0.0f, 0.0f, 0.0f, 0.0f};
+    entity_panel_add(&title->playTagPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &tag, TITLE_TAG_Z);
     const vec3 accept = {0.0f, 0.0f, TITLE_ACCEPT_Z};
     title->acceptIconID = entity_icon_add(ecs, BUFFER_INTERFACE, control_glyph_get(CONTROL_ACCEPT, INPUT_DEVICE_PAD).icon,
-                                          &accept, TITLE_ACCEPT_SIZE);
+                                          &accept, (f32)UI_ICON_SIZE);
+    title->playTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, TITLE_PLAY_TEXT, &accept, -1);
+    _title_text_color_set(ecs, title->playTextID, &TITLE_TAG_TEXT_COLOR);
     if (title->levelCount > 0)
         _title_focus_set(title, _title_focus_first_get(title));
 
@@ -341,6 +448,11 @@ void _title_entity_init(Title* title, Ecs* ecs)
         const vec3 move = {0.0f, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
         title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &move, (f32)UI_ICON_SIZE);
     }
+    const vec3 choose = {0.0f, 0.0f, 0.0f};
+    title->chooseTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, TITLE_CHOOSE_TEXT, &choose, -1);
+    _title_text_color_set(ecs, title->chooseTextID, &TITLE_CORNER_COLOR);
+    const vec4 divider = {0.0f, 0.0f, TITLE_MOVE_DIVIDER_SIZE[0], TITLE_MOVE_DIVIDER_SIZE[1]};
+    title->moveDividerID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &divider, 0.0f, &TITLE_MOVE_DIVIDER_COLOR);
     _title_prompt_fit(title);
 
     title->creditsTextID =
@@ -349,21 +461,19 @@ void _title_entity_init(Title* title, Ecs* ecs)
     const vec4 strip = {0.0f, TITLE_CREDITS_STRIP_TOP, 1280.0f, 720.0f - TITLE_CREDITS_STRIP_TOP};
     title->creditsStripID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &strip, TITLE_BACKING_Z, &TITLE_CREDITS_STRIP_COLOR);
 
-    // Top-right corner: the speaker with its key, and under it the quit button with its key.
+    // Top-right corner: the music's key, word and speaker, and under them the quit button with its
+    // key; _title_corner_fit lines them up.
     const vec3 speaker = {TITLE_CORNER_RIGHT - (f32)UI_ICON_SIZE / 2.0f, TITLE_SOUND_Y + ENTITY_KEYCAP_HEIGHT / 2.0f,
                           0.0f};
     title->soundIconID = entity_icon_add(ecs, BUFFER_INTERFACE, music_muted_check() ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
                                          &speaker, (f32)UI_ICON_SIZE);
+    title->musicTextID = _title_corner_text_add(ecs, TITLE_MUSIC_TEXT, TITLE_SOUND_Y + 1.0f);
     const Font* small = &resources->fonts[FONT_SMALL];
-    const vec3 soundKey = {speaker[0] - (f32)UI_ICON_SIZE / 2.0f - TITLE_CORNER_GAP, speaker[1], 0.0f};
     entity_prompt_add(&title->soundKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_MUTE, TITLE_GLYPH_ALONE,
-                      TITLE_GLYPH_ALONE, &soundKey, ENTITY_PROMPT_ALIGN_RIGHT);
+                      TITLE_GLYPH_ALONE, &speaker, ENTITY_PROMPT_ALIGN_RIGHT);
     title->quitTextID = _title_corner_text_add(ecs, TITLE_QUIT_TEXT, TITLE_QUIT_Y);
-    const auto* quit = ecs_component_get<ComponentText>(ecs, title->quitTextID);
-    const vec3 quitKey = {(quit ? quit->position[0] : TITLE_CORNER_RIGHT) - TITLE_CORNER_GAP,
-                          TITLE_QUIT_Y - 1.0f + ENTITY_KEYCAP_HEIGHT / 2.0f, 0.0f};
     entity_prompt_add(&title->quitKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_EXIT, TITLE_GLYPH_ALONE,
-                      TITLE_GLYPH_ALONE, &quitKey, ENTITY_PROMPT_ALIGN_RIGHT);
+                      TITLE_GLYPH_ALONE, &speaker, ENTITY_PROMPT_ALIGN_RIGHT);
     // Both on one dark plate, so they read over the bright sky.
     const vec4 corner = {0.0f, 0.0f, 0.0f, 0.0f};
     entity_panel_add(&title->cornerPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &corner, TITLE_BACKING_Z);
@@ -436,39 +546,27 @@ void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
     const Font* font = &ecs->resources->fonts[FONT_SMALL];
     const f32 lineSkip = (f32)font_line_skip_get(font);
     const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
-    const f32 plateHeight = data->time < 0 || data->score < 0 ? (f32)font_height_get(font) + 12.0f : TITLE_DATA_PLATE_SIZE[1];
-    const vec4 plate = {centreX - TITLE_DATA_PLATE_SIZE[0] / 2.0f, TITLE_DATA_PLATE_TOP, TITLE_DATA_PLATE_SIZE[0], plateHeight};
+    const bool isNotPlayed = data->time < 0 || data->score < 0;
+    const f32 plateHeight = isNotPlayed ? (f32)font_height_get(font) + 12.0f : TITLE_DATA_PLATE_SIZE[1];
+
+    // Each line centred on its own, the lines together in the middle of the plate.
+    char* score = std::strchr(text, '\n');
+    if (score != nullptr)
+        *score++ = 0;
+    const f32 textHeight = (score != nullptr ? lineSkip : 0.0f) + (f32)font_height_get(font);
+    const f32 top = std::round(TITLE_DATA_PLATE_TOP + (plateHeight - textHeight) / 2.0f - 1.0f);
+    const vec3 firstTop = {centreX, top, 0.0f};
+    const EntityID firstID = _title_text_centred_add(ecs, FONT_SMALL, text, &firstTop, 1.0f);
+    if (isNotPlayed)
+        _title_text_color_set(ecs, firstID, &TITLE_NOT_PLAYED_COLOR);
+    if (score != nullptr) {
+        const vec3 scoreTop = {centreX, top + lineSkip, 0.0f};
+        _title_text_centred_add(ecs, FONT_SMALL, score, &scoreTop, 1.0f);
+    }
+    const f32 plateWidth = std::max(TITLE_DATA_PLATE_SIZE[0], cutscene_text_width_get(font, text) + 2.0f * TITLE_DATA_PLATE_PAD_X);
+    const vec4 plate = {std::round(centreX - plateWidth / 2.0f), TITLE_DATA_PLATE_TOP, std::round(plateWidth), plateHeight};
     EntityPanel panel;
     entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
-
-    // A medal's time says what it counts in a small line under it, as the result panel does; the
-    // score follows. Each line is centred on its own.
-    char* score = std::strchr(text, '\n');
-    if (data->time > 0 && score != nullptr) {
-        *score++ = 0;
-        const Font* tiny = &ecs->resources->fonts[FONT_TINY];
-        const f32 captionHeight = (f32)font_height_get(tiny) * TITLE_MEDAL_TIME_CAPTION_SCALE;
-        const f32 textHeight = lineSkip + captionHeight + (f32)font_height_get(font);
-        const f32 top = std::round(TITLE_DATA_PLATE_TOP + (plateHeight - textHeight) / 2.0f - 1.0f);
-        const vec3 timeTop = {centreX, top, 0.0f};
-        _title_text_centred_add(ecs, FONT_SMALL, text, &timeTop, 1.0f);
-        const vec3 captionTop = {centreX, top + lineSkip - 2.0f, 0.0f};
-        const EntityID captionID =
-            _title_text_centred_add(ecs, FONT_TINY, TITLE_MEDAL_TIME_CAPTION, &captionTop, TITLE_MEDAL_TIME_CAPTION_SCALE);
-        _title_text_color_set(ecs, captionID, &TITLE_MEDAL_TIME_CAPTION_COLOR);
-        const vec3 scoreTop = {centreX, top + lineSkip + captionHeight, 0.0f};
-        _title_text_centred_add(ecs, FONT_SMALL, score, &scoreTop, 1.0f);
-        return;
-    }
-    // Any other text sits in the middle of its plate.
-    const vec3 centre = {centreX, TITLE_DATA_TEXT_Y, 0.0f};
-    const EntityID id = _title_text_centred_add(ecs, FONT_SMALL, text, &centre, 1.0f);
-    if (data->time < 0 || data->score < 0)
-        _title_text_color_set(ecs, id, &TITLE_NOT_PLAYED_COLOR);
-    const f32 textHeight = (score != nullptr ? lineSkip : 0.0f) + (f32)font_height_get(font);
-    auto* shown = ecs_component_get<ComponentText>(ecs, id);
-    if (shown)
-        shown->position[1] = std::round(TITLE_DATA_PLATE_TOP + (plateHeight - textHeight) / 2.0f - 1.0f);
 }
 
 // ---------------------------------------------------------------- the step
@@ -587,9 +685,10 @@ static void _title_buttons_enable_set(Title* title, bool isEnabled)
 void title_tick(Title* title)
 {
     // The keys shown follow the device last used.
-    for (EntityPrompt* prompt : {&title->soundKey, &title->askQuit, &title->askStay})
+    for (EntityPrompt* prompt : {&title->askQuit, &title->askStay})
         entity_prompt_tick(prompt, title->ecs);
-    if (entity_prompt_tick(&title->quitKey, title->ecs))
+    const bool isSoundKeyChanged = entity_prompt_tick(&title->soundKey, title->ecs);
+    if (entity_prompt_tick(&title->quitKey, title->ecs) || isSoundKeyChanged)
         _title_corner_fit(title);
     const Control* deviceControl = title->ecs->control;
     if (deviceControl != nullptr && deviceControl->device != title->device) {

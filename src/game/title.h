@@ -24,7 +24,8 @@ struct Title {
     // The level the keyboard or a controller opens: the newest open one when the screen is built,
     // moved by the arrows, d-pad or stick and by the pointer resting on a button.
     u32 focusIndex;
-    EntityPanel focusPanel; // the gold frame behind the focused button
+    // The light ring round the focused button, which stands lifted a little above its row.
+    EntityID focusRingID;
     // The play mark on the focused button, when it is open: at its bottom-right corner, or at the
     // bottom-left one beside the medal it won. ENTITY_NONE on a locked level.
     EntityID playMarkID;
@@ -38,14 +39,21 @@ struct Title {
     Vector buttons;          // EntityID of each level button, in level order
     EntityPanel promptPanel; // the panel under the prompt
     EntityID creditsStripID; // the backing of the credits
-    EntityID soundIconID;    // the speaker in the top-right corner, crossed out while muted
-    EntityPrompt soundKey;   // its key or button beside it ("M" on the keyboard)
-    EntityID quitTextID;     // the quit button in the top-right corner, with its key
+    // The top-right corner as a small table: each key or button, then what it does.
+    EntityID soundIconID;    // the speaker after the music's word, crossed out while muted
+    EntityID musicTextID;    // the music's word
+    EntityPrompt soundKey;   // its key or button ("M" on the keyboard)
+    EntityID quitTextID;     // the quit button, with its key
     EntityPrompt quitKey;
-    // After a controller: its accept button on the focused open level, in the play mark's place,
-    // and left of the prompt's words, on its panel, the d-pad and stick that move the focus.
+    // After a controller: a tag on the focused open level's lower edge, in the play mark's place,
+    // with the accept button and the word that says it plays the level; and left of the prompt's
+    // words, on its panel, the d-pad and stick that move the focus with their word.
+    EntityPanel playTagPanel;
     EntityID acceptIconID;
+    EntityID playTextID;
     EntityID moveIconIDs[2];
+    EntityID chooseTextID;
+    EntityID moveDividerID; // a thin line between the moving words and the prompt's
     InputDevice device; // the device the title's glyphs are laid out for
     EntityPanel cornerPanel; // the plate behind the speaker and the quit button
     u32 answerTicks;      // steps left of a locked level's answer shown in place of the prompt
@@ -69,6 +77,12 @@ inline constexpr const char* TITLE_QUIT_TEXT = "Quit";
 inline constexpr const char* TITLE_ASK_TEXT = "Quit Pondwick? Your progress is saved.";
 inline constexpr const char* TITLE_ASK_QUIT_TEXT = "@  Quit";
 inline constexpr const char* TITLE_ASK_STAY_TEXT = "@  Stay";
+// What the glyphs on the title do: the corner's keys, and after a controller its buttons.
+inline constexpr const char* TITLE_MUSIC_TEXT = "Music";
+inline constexpr const char* TITLE_PLAY_TEXT = "Play";
+inline constexpr const char* TITLE_CHOOSE_TEXT = "Choose";
+// How far the focused button stands above its row.
+inline constexpr f32 TITLE_FOCUS_LIFT = 6.0f;
 
 // Builds the screen for `count` levels of progress and plays the title music once.
 void title_init(Title* title, const SceneContext* context, const LevelData* levelData, u32 count);

@@ -3,6 +3,7 @@
 
 #include "level/level_fixture.h"
 
+#include "ecs/components/component_color_match.h"
 #include "ecs/components/component_delete_on_timer.h"
 #include "ecs/components/component_dialogue.h"
 #include "ecs/components/component_physics.h"
@@ -11,12 +12,15 @@
 #include "ecs/components/component_world_object.h"
 #include "ecs/entities/entity_level_select_button_icon.h"
 #include "engine/control.h"
+#include "game/cutscene.h" // cutscene_text_width_get
 #include "game/title_layout.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace pondwick {
 namespace {
@@ -61,14 +65,11 @@ protected:
         game_fixture_step(1);
     }
 
+    // The middle of the focus ring (a sprite centred on its position).
     f32 focus_frame_x()
     {
-        // The frame's middle: halfway from its left edge to the right edge of its top-right corner.
-        const EntityPanel* frame = &state()->title.focusPanel;
-        const auto* left = ecs_component_get<ComponentTextureQuad>(ecs(), frame->pieces[0]);
-        const auto* right = ecs_component_get<ComponentTextureQuad>(ecs(), frame->pieces[2]);
-        return left != nullptr && right != nullptr ? (left->position[0] + right->position[0] + right->size[0]) / 2.0f
-                                                   : -1.0f;
+        const auto* ring = ecs_component_get<ComponentTextureQuad>(ecs(), state()->title.focusRingID);
+        return ring != nullptr ? ring->position[0] : -1.0f;
     }
 
     // The pointer's alpha: 0 while hidden.
@@ -130,26 +131,41 @@ TEST_F(PadPlayTest, TitleFocusStartsOnTheNewestOpenLevelAndMovesWithDpadAndStick
     EXPECT_EQ(state()->type, STATE_TITLE);
 }
 
-// After a controller the title shows what moves the focus (the d-pad and stick, before the
-// prompt's words on its panel) and puts the A button on the focused open level, where the play
-// mark stands after the mouse; a locked level shows no A. The mouse brings the play mark back.
-TEST_F(PadPlayTest, TitleShowsTheMoveGlyphsAndTheAButtonOnTheFocusedLevel)
+// After a controller every glyph on the title says what it does: the d-pad and stick "Choose"
+// (before the prompt's words, on its panel), and a tag on the focused open level's lower edge
+// holds the A button and "Play", centred on a level without medal and clear of a medal's ribbon
+// beside one; a locked level shows no A. After the mouse none of it shows, not even see-through
+// on the panel, and the play mark is back.
+TEST_F(PadPlayTest, TitleGlyphsSayWhatTheyDoAfterAControllerOnly)
 {
+    const auto quad_of = [this](EntityID id) { return ecs_component_get<ComponentTextureQuad>(ecs(), id); };
+    const auto text_of = [this](EntityID id) { return ecs_component_get<ComponentText>(ecs(), id); };
+    // An icon, a panel's piece or a text, seen at all.
     const auto shown = [this](EntityID id) {
-        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), id);
-        return quad != nullptr && quad->color[3] > 0.0f;
+        const auto* quad = ecs_component_check<ComponentTextureQuad>(ecs(), id);
+        const auto* text = ecs_component_check<ComponentText>(ecs(), id);
+        return (quad != nullptr && quad->color[3] > 0.0f) || (text != nullptr && text->color[3] > 0.0f);
     };
-    const auto x_of = [this](EntityID id) { return ecs_component_get<ComponentTextureQuad>(ecs(), id)->position[0]; };
+    const auto x_of = [&](EntityID id) { return quad_of(id)->position[0]; };
     const auto button_x = [](u32 index) { return TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index); };
     const Title* title = &state()->title;
+    // Everything of the controller's help: the tag's nine pieces, its A and word, the move glyphs,
+    // their word and line.
+    const auto pad_help_shown = [&] {
+        u32 count = 0;
+        for (EntityID id : title->playTagPanel.pieces)
+            count += shown(id);
+        for (EntityID id : {title->acceptIconID, title->playTextID, title->moveIconIDs[0], title->moveIconIDs[1],
+                            title->chooseTextID, title->moveDividerID})
+            count += shown(id);
+        return count;
+    };
     game_fixture_mouse_position_set(1201, 40);
     title_open(3);
     game_fixture_step(1);
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
     EXPECT_NE(title->playMarkID, ENTITY_NONE);
-    EXPECT_FALSE(shown(title->acceptIconID));
-    EXPECT_EQ(icon_count(UI_ICON_PAD_DPAD_LEFT_RIGHT), 0u);
-    EXPECT_EQ(icon_count(UI_ICON_PAD_STICK_LEFT), 0u);
+    EXPECT_EQ(pad_help_shown(), 0u);
     const f32 mousePanelLeft = x_of(title->promptPanel.pieces[0]);
 
     struct Step {
@@ -157,13 +173,13 @@ TEST_F(PadPlayTest, TitleShowsTheMoveGlyphsAndTheAButtonOnTheFocusedLevel)
         SDL_GameControllerButton button;
         u32 focus;
         bool isAccept; // an open level: A plays it
-        f32 side;      // the A's side of the button: right on a level without medal, left beside one
+        bool isMedal;  // it won a medal, which stands at its lower right
     };
     const Step steps[] = {
-        {"newest open level", SDL_CONTROLLER_BUTTON_DPAD_UP, 2, true, 1.0f},
-        {"a level with its medal", SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, true, -1.0f},
-        {"back", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 2, true, 1.0f},
-        {"locked", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 3, false, 0.0f},
+        {"newest open level", SDL_CONTROLLER_BUTTON_DPAD_UP, 2, true, false},
+        {"a level with its medal", SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, true, true},
+        {"back", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 2, true, false},
+        {"locked", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 3, false, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -171,28 +187,100 @@ TEST_F(PadPlayTest, TitleShowsTheMoveGlyphsAndTheAButtonOnTheFocusedLevel)
         ASSERT_EQ(title->focusIndex, step.focus);
         EXPECT_EQ(title->playMarkID, ENTITY_NONE);
         EXPECT_EQ(shown(title->acceptIconID), step.isAccept);
+        EXPECT_EQ(shown(title->playTextID), step.isAccept);
+        EXPECT_EQ(shown(title->playTagPanel.pieces[4]), step.isAccept);
         EXPECT_EQ(icon_count(UI_ICON_PAD_A), step.isAccept ? 1u : 0u);
         if (step.isAccept) {
-            EXPECT_FLOAT_EQ(x_of(title->acceptIconID),
-                            button_x(step.focus) + step.side * ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0]);
+            // A, then its word, both on the tag, which hangs on the button's lower edge.
+            const auto* tagLeft = quad_of(title->playTagPanel.pieces[3]);
+            const auto* tagRight = quad_of(title->playTagPanel.pieces[5]);
+            const f32 left = tagLeft->position[0];
+            const f32 right = tagRight->position[0] + tagRight->size[0];
+            const auto* word = text_of(title->playTextID);
+            EXPECT_EQ(std::string(word->string, static_cast<size_t>(word->length)), "Play");
+            EXPECT_LT(left, x_of(title->acceptIconID) - 16.0f);
+            EXPECT_LE(x_of(title->acceptIconID) + 16.0f, word->position[0]);
+            EXPECT_LT(word->position[0] + cutscene_text_width_get(word->font, "Play"), right);
+            const f32 tagMiddle = quad_of(title->acceptIconID)->position[1];
+            const f32 buttonBottom = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT + 64.0f;
+            EXPECT_NEAR(tagMiddle, buttonBottom, 4.0f);
+            if (step.isMedal)
+                EXPECT_LE(right, button_x(step.focus) + 26.0f) << "clear of the medal's ribbon";
+            else
+                EXPECT_NEAR((left + right) / 2.0f, button_x(step.focus), 1.0f);
         }
-        // The move glyphs stand in the prompt's panel, left of its words.
+        // The move glyphs, then their word, then a thin line stand in the prompt's panel, left of its words.
         EXPECT_EQ(icon_count(UI_ICON_PAD_DPAD_LEFT_RIGHT), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_STICK_LEFT), 1u);
         const f32 panelLeft = x_of(title->promptPanel.pieces[0]);
+        const auto* choose = text_of(title->chooseTextID);
+        EXPECT_TRUE(shown(title->chooseTextID));
+        EXPECT_EQ(std::string(choose->string, static_cast<size_t>(choose->length)), "Choose");
         EXPECT_LT(panelLeft, x_of(title->moveIconIDs[0]) - 16.0f);
         EXPECT_LT(x_of(title->moveIconIDs[0]), x_of(title->moveIconIDs[1]));
-        EXPECT_LE(x_of(title->moveIconIDs[1]) + 16.0f, ecs_component_get<ComponentText>(ecs(), title->selectTextID)->position[0]);
+        EXPECT_LE(x_of(title->moveIconIDs[1]) + 16.0f, choose->position[0]);
+        EXPECT_LT(choose->position[0] + cutscene_text_width_get(choose->font, "Choose"), x_of(title->moveDividerID));
+        EXPECT_LT(x_of(title->moveDividerID), text_of(title->selectTextID)->position[0]);
         EXPECT_LT(panelLeft, mousePanelLeft) << "the panel widens for them";
+        const auto* panelRight = quad_of(title->promptPanel.pieces[2]);
+        EXPECT_LE(panelRight->position[0] + panelRight->size[0], 810.0f) << "clear of the queen on her lily pad";
     }
 
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     game_fixture_mouse_position_set(1180, 40);
     game_fixture_step(1);
     EXPECT_NE(title->playMarkID, ENTITY_NONE);
-    EXPECT_FALSE(shown(title->acceptIconID));
-    EXPECT_EQ(icon_count(UI_ICON_PAD_DPAD_LEFT_RIGHT), 0u);
+    EXPECT_EQ(pad_help_shown(), 0u);
+    EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
     EXPECT_FLOAT_EQ(x_of(title->promptPanel.pieces[0]), mousePanelLeft);
+}
+
+// The focus has a look of its own that goes with the focused level only: the light ring round
+// it, and the button lifted above its row with its medal or padlock and its play mark. Every
+// other button, and what stands on it, stays in the row.
+TEST_F(PadPlayTest, TheFocusRingAndLiftFollowTheFocusedLevelOnly)
+{
+    const Title* title = &state()->title;
+    title_open(3);
+    // The y of every entity standing on button `index` (its picture and what takes its colours).
+    const auto heights = [this, title](u32 index) {
+        std::vector<f32> ys;
+        const EntityID buttonID = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(index)));
+        ys.push_back(ecs_component_get<ComponentTextureQuad>(ecs(), buttonID)->position[1]);
+        for (const ComponentColorMatch& match : ecs_component_records_get<ComponentColorMatch>(ecs())) {
+            if (match.targetID == buttonID)
+                ys.push_back(ecs_component_get<ComponentTextureQuad>(ecs(), match.component.id)->position[1]);
+        }
+        return ys;
+    };
+    const auto check = [&](u32 focus) {
+        SCOPED_TRACE(focus);
+        ASSERT_EQ(title->focusIndex, focus);
+        const auto* ring = ecs_component_get<ComponentTextureQuad>(ecs(), title->focusRingID);
+        ASSERT_NE(ring, nullptr);
+        EXPECT_FLOAT_EQ(ring->position[0], TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(focus));
+        EXPECT_FLOAT_EQ(ring->position[1], TITLE_BUTTON_Y - TITLE_FOCUS_LIFT);
+        for (u32 i = 0; i < LEVEL_COUNT; i++) {
+            const std::vector<f32> now = heights(i);
+            EXPECT_FLOAT_EQ(now[0], TITLE_BUTTON_Y - (i == focus ? TITLE_FOCUS_LIFT : 0.0f)) << "button " << i;
+            // The medal, padlock or play mark keeps its place on the button.
+            for (size_t k = 1; k < now.size(); k++) {
+                const f32 offset = now[k] - now[0];
+                EXPECT_TRUE(offset == ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[1] || offset == ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_OFFSET[1])
+                    << "button " << i << " icon " << k << " stands " << offset << " below its centre";
+            }
+        }
+    };
+    // The build, the d-pad onto a medal, onto a locked level, and the pointer resting on level 1.
+    check(2);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    check(1);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    check(3);
+    game_fixture_mouse_position_set(static_cast<s32>(TITLE_BUTTON_X), static_cast<s32>(TITLE_BUTTON_Y));
+    game_fixture_step(2);
+    check(0);
 }
 
 TEST_F(PadPlayTest, AOnALockedLevelDoesNothingAndOnAnOpenOneOpensIt)

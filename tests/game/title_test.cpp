@@ -72,15 +72,14 @@ protected:
         return quad != nullptr ? quad->position[0] - (TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index)) : 0.0f;
     }
 
-    // Every level's data text on screen, in creation order (level order). A medal's time and its
-    // score stand on lines of their own (a small caption between them): joined here as one text.
+    // Every level's data text on screen, in creation order (level order). Each line is a text
+    // of its own, centred on its own: a score is joined here to the line before it.
     std::vector<std::string> data_texts()
     {
         std::vector<std::string> texts;
         for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
             const std::string string(text.string, static_cast<size_t>(text.length));
-            if (string.rfind("Score:", 0) == 0 && !texts.empty() && texts.back().rfind("Time:", 0) == 0 &&
-                texts.back().find('\n') == std::string::npos)
+            if (string.rfind("Score:", 0) == 0 && !texts.empty() && texts.back().find('\n') == std::string::npos)
                 texts.back() += "\n" + string;
             for (const char* start : {"Time:", "No medal yet", NOT_PLAYED_TEXT})
                 if (string.rfind(start, 0) == 0)

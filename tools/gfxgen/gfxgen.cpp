@@ -1452,6 +1452,7 @@ constexpr Named IMAGES[] = {
     {"uiIcons", pondwick::UI_ICON_SIZE * pondwick::UI_ICON_COUNT, pondwick::UI_ICON_SIZE, nullptr, [](Image* i, const Lettering* l) { kit_icons_draw(i->cr, l->fontFace); }},
     {"uiMedals", pondwick::UI_MEDAL_SIZE * pondwick::UI_MEDAL_COUNT, pondwick::UI_MEDAL_SIZE, draw_ui_medals, nullptr},
     {"heroRing", pondwick::UI_HERO_RING_WIDTH, pondwick::UI_HERO_RING_HEIGHT, [](Image* i) { kit_hero_ring_draw(i->cr); }, nullptr},
+    {"focusRing", pondwick::UI_FOCUS_RING_SIZE, pondwick::UI_FOCUS_RING_SIZE, [](Image* i) { kit_focus_ring_draw(i->cr); }, nullptr},
 };
 constexpr int IMAGE_COUNT = sizeof IMAGES / sizeof IMAGES[0];
 static_assert(pondwick::asset_table_follows(IMAGES, pondwick::PICTURE_NAMES), "one image per picture of the asset list, in its order");

@@ -541,4 +541,33 @@ void kit_hero_ring_draw(cairo_t* cr)
     cairo_restore(cr);
 }
 
+// The card's outer edge, from the picture's centre: its gold rim and dark line end 62 pixels out,
+// rounded by 22. The ring keeps a clear gap from it, so the card's own gold frame still reads.
+void kit_focus_ring_draw(cairo_t* cr)
+{
+    const double c = UI_FOCUS_RING_SIZE / 2.0;
+    const double edge = 62.0, round = 22.0;
+    const auto around = [&](double out, double dy) {
+        rounded_rect_path(cr, c - edge - out, c - edge - out + dy, 2 * (edge + out), 2 * (edge + out), round + out);
+    };
+    // Where the card would rest: a soft shadow a little below it, so it reads as lifted.
+    for (int i = 0; i < 8; i++) {
+        around(-2.0 + i, 9.0);
+        stroke_only(cr, color_alpha(OUTLINE, 0.05), 2.0);
+    }
+    // A cream light that fades out over the grass, round a broad warm-white band that hugs the
+    // card, edged by a thin dark line so it stands out on the pale pond as on the grass.
+    for (int i = 0; i < 11; i++) {
+        const double t = i / 10.0;
+        around(8.0 + i, 0.0);
+        stroke_only(cr, {1.0, 0.96, 0.78, 0.55 * (1.0 - t) * (1.0 - t)}, 1.6);
+    }
+    around(3.75, 0.0);
+    stroke_only(cr, color_alpha(OUTLINE, 0.45), 9.0);
+    around(3.75, 0.0);
+    stroke_only(cr, {1.0, 0.98, 0.9, 1.0}, 6.5);
+    around(2.0, 0.0);
+    stroke_only(cr, {1.0, 1.0, 1.0, 0.9}, 1.2);
+}
+
 } // namespace pondwick::gfx

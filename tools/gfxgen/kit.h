@@ -12,5 +12,7 @@ void kit_panels_draw(cairo_t* cr);
 void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face);
 // heroRing.png: a soft warm ring seen at the field's slant.
 void kit_hero_ring_draw(cairo_t* cr);
+// focusRing.png: a cream glow ring round a level card, with the soft shadow of a card lifted off the grass.
+void kit_focus_ring_draw(cairo_t* cr);
 
 } // namespace pondwick::gfx
