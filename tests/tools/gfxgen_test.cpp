@@ -141,6 +141,7 @@ const ImageCase IMAGES[] = {
     {"smoke", 1024, 128, false},
     {"trap", 0, 0, false},
     {"foliage", 192, 32, false},
+    {"focusRing", 164, 164, false},
 };
 
 Pixels image_get(const char* name)
@@ -228,7 +229,7 @@ TEST(GfxImages, SingleSpritesHaveClearEdges)
 {
     // Drawn over other pictures (and the logo pulses in size): a visible edge pixel
     // would show as a hard rectangle around them.
-    for (const char* name : {"trap", "shadow", "logo", "cursor"}) {
+    for (const char* name : {"trap", "shadow", "logo", "cursor", "focusRing"}) {
         SCOPED_TRACE(name);
         const Pixels image = image_get(name);
         const Frame f = frame_measure(image, 0, 0, image.width, image.height);
