@@ -55,8 +55,8 @@ static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 static constexpr f32 TITLE_CREDITS_STRIP_TOP = 692.0f;
 static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
 static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 696.0f, 0.0f};
-static constexpr vec4 TITLE_CREDITS_COLOR = {0.95f, 0.91f, 0.8f, 0.66f};
-static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.08f, 0.06f, 0.05f, 0.22f};
+static constexpr vec4 TITLE_CREDITS_COLOR = {0.95f, 0.91f, 0.8f, 0.8f};
+static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.08f, 0.06f, 0.05f, 0.3f};
 // A level's time and score stand on a small plate of one size under every button, two lines
 // with even margins; a single line gets a plate of its own height, as wide as it needs.
 static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 74.0f};
@@ -513,6 +513,14 @@ void title_level_data_text_get(const LevelData* data, char* out, u64 size)
     }
 }
 
+// A locked level's plate holds two small lines; a level not played yet has a plate as tall, so
+// the plates of a new game stand in one even row.
+static f32 _title_lock_plate_height_get(Ecs* ecs)
+{
+    const Font* font = &ecs->resources->fonts[FONT_TINY];
+    return (f32)(font_line_skip_get(font) + font_height_get(font)) + 2.0f * TITLE_LOCK_PAD_Y;
+}
+
 // Under a locked level: what opens it, small and faint on a faint plate, so the open levels lead.
 static void _title_level_lock_text_init(Ecs* ecs, u32 index)
 {
@@ -528,7 +536,7 @@ static void _title_level_lock_text_init(Ecs* ecs, u32 index)
         _title_text_color_set(ecs, id, &TITLE_LOCK_TEXT_COLOR);
     }
     const vec4 rect = {centreX - TITLE_LOCK_PLATE_WIDTH / 2.0f, TITLE_DATA_PLATE_TOP, TITLE_LOCK_PLATE_WIDTH,
-                       lineSkip + (f32)font_height_get(font) + 2.0f * TITLE_LOCK_PAD_Y};
+                       _title_lock_plate_height_get(ecs)};
     EntityPanel panel;
     entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
     entity_panel_color_set(&panel, ecs, &TITLE_LOCK_PLATE_COLOR);
@@ -547,7 +555,7 @@ void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
     const f32 lineSkip = (f32)font_line_skip_get(font);
     const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
     const bool isNotPlayed = data->time < 0 || data->score < 0;
-    const f32 plateHeight = isNotPlayed ? (f32)font_height_get(font) + 12.0f : TITLE_DATA_PLATE_SIZE[1];
+    const f32 plateHeight = isNotPlayed ? _title_lock_plate_height_get(ecs) : TITLE_DATA_PLATE_SIZE[1];
 
     // Each line centred on its own, the lines together in the middle of the plate.
     char* score = std::strchr(text, '\n');
