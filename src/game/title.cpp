@@ -348,6 +348,9 @@ static void _title_button_lift_set(Title* title, u32 index, f32 lift)
     auto* body = ecs_component_get<ComponentPhysics>(ecs, buttonID);
     if (body != nullptr)
         body->position[1] = button->position[1];
+    auto* reach = ecs_component_get<ComponentButton>(ecs, buttonID);
+    if (reach != nullptr)
+        reach->reachDown = lift;
     for (const ComponentColorMatch& match : ecs_component_records_get<ComponentColorMatch>(ecs)) {
         auto* quad = match.targetID == buttonID ? ecs_component_get<ComponentTextureQuad>(ecs, match.component.id) : nullptr;
         if (quad != nullptr)
@@ -594,6 +597,8 @@ static s32 _title_locked_click_get(Title* title, const vec2 mouse)
             continue;
         vec4 rect;
         component_texture_quad_rectangle_get(quad, &rect);
+        const auto* button = ecs_component_get<ComponentButton>(ecs, id);
+        rect[3] += button != nullptr ? button->reachDown : 0.0f;
         if (mouse[0] >= rect[0] && mouse[0] < rect[0] + rect[2] && mouse[1] >= rect[1] && mouse[1] < rect[1] + rect[3])
             return static_cast<s32>(i);
     }

@@ -271,6 +271,29 @@ TEST_F(TitleTest, ThePlayMarkGoesWithTheFocus)
     fresh_start();
 }
 
+// The pointer that takes the focus lifts that level's button a little over its place; resting
+// on the strip the button left, it still holds the button, which a click opens.
+TEST_F(TitleTest, ThePointerThatLiftsALevelStillClicksItFromItsLowerEdge)
+{
+    fresh_start();
+    state()->levelData[0] = {LEVEL_STATUS_SILVER, 5010, 412};
+    state()->levelData[1] = {LEVEL_STATUS_UNLOCKED, -1, -1};
+    game_fixture_state_set(STATE_TITLE);
+    game_fixture_mouse_position_set(1200, 300);
+    game_fixture_step(1);
+    ASSERT_EQ(state()->title.focusIndex, 1u);
+    const s32 lowerEdge = static_cast<s32>(TITLE_BUTTON_Y + ENTITY_LEVEL_SELECT_BUTTON_SIZE[1] / 2.0f) - 2;
+    game_fixture_mouse_position_set(static_cast<s32>(TITLE_BUTTON_X), lowerEdge);
+    game_fixture_step(2);
+    ASSERT_EQ(state()->title.focusIndex, 0u);
+    const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), button_id(0));
+    ASSERT_LT(quad->position[1] + quad->size[1] / 2.0f, static_cast<f32>(lowerEdge)) << "lifted above the pointer";
+    game_fixture_click(SDL_BUTTON_LEFT, 2);
+    game_fixture_step(1);
+    EXPECT_EQ(state()->type, STATE_CUTSCENE_ONE);
+    fresh_start();
+}
+
 // ESC on the title asks before quitting, and ESC again only closes the question; ENTER (or a
 // click on its answer) closes the game through the quit path, which saves the progress, status 0.
 TEST_F(TitleTest, QuittingFromTheTitleAsksFirstThenSavesAndExitsWithStatusZero)

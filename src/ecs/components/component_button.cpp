@@ -30,7 +30,7 @@ void component_button_tick(Component* component, Ecs* ecs)
 
     vec4 rectangle;
     component_texture_quad_rectangle_get(quad, &rectangle);
-    SDL_FRect frect = {rectangle[0], rectangle[1], rectangle[2], rectangle[3]};
+    SDL_FRect frect = {rectangle[0], rectangle[1], rectangle[2], rectangle[3] + button->reachDown};
 
     if (!rectangle_has_point(&frect, &mouse)) {
         glm_vec4_copy((f32*)COMPONENT_BUTTON_COLOR_NONE, quad->color);

@@ -23,6 +23,9 @@ struct ComponentButton {
     Component component;
     ButtonState state; // state at the last tick
     bool isClicked;    // true after the tick on which a held press was first seen over the button
+    // How far below its quad the button still answers the pointer (0 by default): a button
+    // raised over its place keeps the place, so the pointer that raised it stays on it.
+    f32 reachDown;
 };
 PONDWICK_COMPONENT_CHECK(ComponentButton, COMPONENT_BUTTON);
 

@@ -70,6 +70,28 @@ TEST_F(ButtonTest, HoverBrightensWithoutClicking)
     EXPECT_FLOAT_EQ(lift(), 0.0f);
 }
 
+// A button raised over its place (the title's focused level) still answers there, and no lower.
+TEST_F(ButtonTest, ReachDownKeepsTheStripBelowTheQuad)
+{
+    const struct {
+        f32 reachDown;
+        s32 y;
+        ButtonState state;
+    } cases[] = {
+        {0.0f, 384, BUTTON_STATE_HOVER},
+        {0.0f, 388, BUTTON_STATE_NONE},
+        {6.0f, 388, BUTTON_STATE_HOVER},
+        {6.0f, 392, BUTTON_STATE_NONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reachDown << " at " << c.y);
+        button()->reachDown = c.reachDown;
+        mouse_set(640, c.y);
+        step(false);
+        EXPECT_EQ(button()->state, c.state);
+    }
+}
+
 TEST_F(ButtonTest, ClickNeedsTheButtonHeldForTwoSteps)
 {
     sounds_count_start();
