@@ -648,9 +648,29 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
     };
     const f32 keyMargin = corner_margin();
     EXPECT_GT(keyMargin, 4.0f);
+    // The corner reads as a table: the keys right-aligned in one column, each followed by its
+    // word ("Music" before the speaker, "Quit") in the next, whichever device names the keys.
+    const auto corner_columns_check = [this]() -> f32 {
+        const Title* title = &state()->title;
+        const auto* music = ecs_component_get<ComponentText>(ecs(), title->musicTextID);
+        const auto* quit = ecs_component_get<ComponentText>(ecs(), title->quitTextID);
+        const auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs(), title->soundIconID);
+        if (music == nullptr || quit == nullptr || speaker == nullptr) {
+            ADD_FAILURE() << "the corner lost a piece";
+            return -1.0f;
+        }
+        EXPECT_EQ(std::string(music->string, static_cast<size_t>(music->length)), "Music");
+        EXPECT_FLOAT_EQ(music->position[0], quit->position[0]);
+        EXPECT_FLOAT_EQ(title->soundKey.anchor[0], title->quitKey.anchor[0]);
+        EXPECT_LT(title->quitKey.anchor[0], quit->position[0]);
+        EXPECT_GT(speaker->position[0], music->position[0] + cutscene_text_width_get(music->font, "Music"));
+        return quit->position[0];
+    };
+    const f32 wordsLeft = corner_columns_check();
 
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
     EXPECT_NEAR(corner_margin(), keyMargin, 1.0f) << "the plate widens for BACK";
+    EXPECT_FLOAT_EQ(corner_columns_check(), wordsLeft) << "the words keep their place";
     EXPECT_EQ(text_count("ESC"), 0u);
     EXPECT_EQ(text_count("M"), 0u);
     EXPECT_EQ(pad_cap_count("BACK"), 1u);
