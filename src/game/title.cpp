@@ -442,6 +442,8 @@ void _title_entity_init(Title* title, Ecs* ecs)
     _title_text_color_set(ecs, title->playTextID, &TITLE_TAG_TEXT_COLOR);
     if (title->levelCount > 0)
         _title_focus_set(title, _title_focus_first_get(title));
+    else
+        _title_play_mark_set(title); // hides the tag: there is nothing to play
 
     title->selectTextID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_LEVEL_SELECT_TEXT,
                                                   &TITLE_LEVEL_SELECT_POSITION, 1.0f);

@@ -234,7 +234,7 @@ TEST_F(TitleTest, DataTextsShowTheLastAttemptOrSayItIsNotPlayedYet)
     fresh_start();
 }
 
-// The gold frame and the play mark always name the same level, whatever moves the focus: the
+// The focus ring and the play mark always name the same level, whatever moves the focus: the
 // keys, the pointer resting on a button. A level with a medal keeps it and shows the mark beside
 // it; a locked one shows neither.
 TEST_F(TitleTest, ThePlayMarkGoesWithTheFocus)
