@@ -1660,7 +1660,9 @@ bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, c
         }
     }
     y += 150;
-    label("levelSelectButtons", 1310, y - 6);
+    label("levelSelectButtons, the first in the focus ring", 1310, y - 6);
+    const double ring = pondwick::UI_FOCUS_RING_SIZE;
+    blit(cr, find(surfaces, "focusRing"), 0, 0, ring, ring, 1310 + 64 - ring / 2, y + 64 - ring / 2, ring, ring);
     blit(cr, find(surfaces, "levelSelectButtons"), 0, 0, 640, 128, 1310, y, 640, 128);
     // Icons over the buttons as the title shows them: 64 px at +48, +48 from the button centre.
     for (int i = 0; i < 5; i++) {
