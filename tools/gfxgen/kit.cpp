@@ -542,7 +542,8 @@ void kit_hero_ring_draw(cairo_t* cr)
 }
 
 // The card's outer edge, from the picture's centre: its gold rim and dark line end 62 pixels out,
-// rounded by 22. The ring keeps a clear gap from it, so the card's own gold frame still reads.
+// rounded by 22. The band starts right there, so the card's own dark line parts the band from its
+// gold rim and the light never reads as one more gold frame.
 void kit_focus_ring_draw(cairo_t* cr)
 {
     const double c = UI_FOCUS_RING_SIZE / 2.0;
