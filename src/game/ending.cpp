@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace pondwick {
 
@@ -41,6 +42,37 @@ static EntityID _ending_text_add(Ecs* ecs, FontType font, const char* string, co
     return id;
 }
 
+void ending_tip_split(u32 index, char* head, char* rest, u64 size)
+{
+    if (size == 0)
+        return;
+    const char* tip = STRING_ENDING_TIP_TEXT[index < ENDING_COUNT ? index : ENDING_COUNT - 1];
+    const char* end = std::strpbrk(tip, "!.?");
+    const u64 headLength = end ? static_cast<u64>(end - tip) + 1 : std::strlen(tip);
+    const char* after = tip + headLength;
+    while (*after == ' ')
+        after++;
+    const u64 headCopied = std::min(headLength, size - 1);
+    std::memcpy(head, tip, headCopied);
+    head[headCopied] = 0;
+    const u64 restCopied = std::min<u64>(std::strlen(after), size - 1);
+    std::memcpy(rest, after, restCopied);
+    rest[restCopied] = 0;
+}
+
+f32 ending_panel_width_get(const Resources* resources)
+{
+    f32 widest = cutscene_text_width_get(&resources->fonts[FONT_LARGE], STRING_ENDING_TEXT);
+    for (u32 i = 0; i < ENDING_COUNT; i++) {
+        char head[128];
+        char rest[128];
+        ending_tip_split(i, head, rest, sizeof(head));
+        widest = std::max(widest, cutscene_text_width_get(&resources->fonts[FONT_DEFAULT], head));
+        widest = std::max(widest, cutscene_text_width_get(&resources->fonts[FONT_SMALL], rest));
+    }
+    return std::round(widest + 2.0f * ENDING_PANEL_PAD_X);
+}
+
 bool ending_init(Ending* ending, Ecs* ecs, u32 index)
 {
     *ending = {};
@@ -53,16 +85,17 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
     Resources* resources = ecs->resources;
 
     cutscene_pointer_add(&ending->pointer, ecs);
+    char head[128];
+    char rest[128];
+    ending_tip_split(index, head, rest, sizeof(head));
     ending->endTextID = _ending_text_add(ecs, FONT_LARGE, STRING_ENDING_TEXT, &ENDING_TEXT_POSITION, &ENDING_TEXT_COLOR);
-    ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, STRING_ENDING_TIP_TEXT[index], &ENDING_TIP_TEXT_POSITION,
-                                         &ENDING_TIP_TEXT_COLOR);
+    ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, head, &ENDING_TIP_TEXT_POSITION, &ENDING_TIP_TEXT_COLOR);
+    ending->restTextID = _ending_text_add(ecs, FONT_SMALL, rest, &ENDING_REST_TEXT_POSITION,
+                                          &ENDING_REST_TEXT_COLOR[index]);
     cutscene_continue_mark_add(&ending->continueMark, ecs, 1280.0f - CUTSCENE_PROMPT_MARGIN - CUTSCENE_PROMPT_PAD_X,
                                ENDING_CONTINUE_TOP, true);
-    // The plate: as wide as the wider of the two texts, so both read at a glance over any sky.
-    const f32 width = std::max(cutscene_text_width_get(&resources->fonts[FONT_LARGE], STRING_ENDING_TEXT),
-                               cutscene_text_width_get(&resources->fonts[FONT_DEFAULT], STRING_ENDING_TIP_TEXT[index])) +
-                      2.0f * ENDING_PANEL_PAD_X;
-    const vec4 plate = {std::round(640.0f - width / 2.0f), ENDING_PANEL_TOP, std::round(width),
+    const f32 width = ending_panel_width_get(resources);
+    const vec4 plate = {std::round(640.0f - width / 2.0f), ENDING_PANEL_TOP, width,
                         ENDING_PANEL_BOTTOM - ENDING_PANEL_TOP};
     // Two layers of the glass, so clouds and rainbow barely show through it.
     entity_panel_add(&ending->titlePanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z);

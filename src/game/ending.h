@@ -7,11 +7,14 @@
 
 namespace pondwick {
 
+struct Resources;
+
 // The scene record of an ending state; the state machine reads isFinished.
 struct Ending {
     Ecs* ecs;
     EntityID endTextID;
-    EntityID tipTextID;
+    EntityID tipTextID;  // the tip's first sentence, which names the ending
+    EntityID restTextID; // the rest of the tip, smaller and quieter on a line of its own
     EntityID backgroundID;
     u32 texture; // the ending's picture, in memory while the ending shows
     bool isFinished;
@@ -34,29 +37,44 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
     "Best ending! Congratulations!",
 };
 
-// Layout in screen units. The picture fills the window. The two texts stand centred at the top
-// on a rounded dark plate, "THE END" large in gold, the ending's line smaller and quieter under
-// it; the continue mark waits in the bottom-right corner as in the cutscenes. The positions give
-// each text's top centre.
+// Layout in screen units. The picture fills the window. The texts stand centred at the top on a
+// rounded dark plate, in one order of importance: "THE END" large in gold, the sentence naming the
+// ending under it, and the rest of the tip smallest and quietest at the plate's foot. The plate
+// has one width for every ending, so the three endings frame their pictures alike. The continue
+// mark waits in the bottom-right corner as in the cutscenes. The positions give each text's top centre.
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
-inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 18.0f, 0.0f};
-inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 78.0f, 0.0f};
-// The plate: this far around the wider text, from this top to this bottom.
-inline constexpr f32 ENDING_PANEL_PAD_X = 32.0f;
-inline constexpr f32 ENDING_PANEL_TOP = 12.0f;
-inline constexpr f32 ENDING_PANEL_BOTTOM = 126.0f;
+inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 12.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 72.0f, 0.0f};
+inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 112.0f, 0.0f};
+// The plate: this far around the widest text of any ending, from this top to this bottom.
+inline constexpr f32 ENDING_PANEL_PAD_X = 40.0f;
+inline constexpr f32 ENDING_PANEL_TOP = 8.0f;
+inline constexpr f32 ENDING_PANEL_BOTTOM = 150.0f;
 inline constexpr f32 ENDING_PANEL_Z = 0.5f;
 // The continue mark's words' top, in the bottom-right corner.
 inline constexpr f32 ENDING_CONTINUE_TOP = 678.0f;
-// "THE END" in warm gold; the line in a soft cream.
+// "THE END" in warm gold; the ending's sentence in a soft cream; the rest of the tip quieter, in a
+// dimmer sand, except on the best ending, where it is the cheer and shares the gold.
 inline constexpr vec4 ENDING_TEXT_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {1.0f, 0.95f, 0.86f, 1.0f};
+inline constexpr vec4 ENDING_REST_TEXT_COLOR[ENDING_COUNT] = {
+    {0.86f, 0.78f, 0.64f, 1.0f},
+    {0.86f, 0.78f, 0.64f, 1.0f},
+    {1.0f, 0.84f, 0.36f, 1.0f},
+};
 
 // Texture id of ending index's picture (0, 1 or 2; larger indices clamp to the best ending).
 u32 ending_texture_get(u32 index);
 
-// Builds the cursor, "THE END", the tip, the continue mark and the picture of ending index (0, 1 or 2), starts the wind.
+// Splits ending index's tip after its first sentence: copies that sentence, with its mark, to
+// `head` and the rest, without the space between, to `rest` (empty when the tip is one sentence).
+// Each buffer holds `size` characters with the terminating zero; longer parts are cut short.
+void ending_tip_split(u32 index, char* head, char* rest, u64 size);
+// Width in screen units of the plate behind the texts: the same for every ending.
+f32 ending_panel_width_get(const Resources* resources);
+
+// Builds the cursor, "THE END", the tip's two lines, the continue mark and the picture of ending index (0, 1 or 2), starts the wind.
 // Returns false when the picture could not be loaded.
 bool ending_init(Ending* ending, Ecs* ecs, u32 index);
 // A click finishes the ending; the state machine then returns to the title.

@@ -67,11 +67,16 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         StateType type;
         u32 texture;
         const char* tip;
+        const char* head; // the sentence that names the ending, on the line under "THE END"
+        const char* rest; // the quieter line at the plate's foot
     } cases[] = {
-        {STATE_ENDING_OK, TEXTURE_CUTSCENE_ENDING, "OK ending! Earn better medals to get a better ending!"},
-        {STATE_ENDING_GOOD, TEXTURE_CUTSCENE_ENDING2, "Good ending! Earn better medals to get a better ending!"},
-        {STATE_ENDING_BEST, TEXTURE_CUTSCENE_ENDING3, "Best ending! Congratulations!"},
+        {STATE_ENDING_OK, TEXTURE_CUTSCENE_ENDING, "OK ending! Earn better medals to get a better ending!", "OK ending!",
+         "Earn better medals to get a better ending!"},
+        {STATE_ENDING_GOOD, TEXTURE_CUTSCENE_ENDING2, "Good ending! Earn better medals to get a better ending!",
+         "Good ending!", "Earn better medals to get a better ending!"},
+        {STATE_ENDING_BEST, TEXTURE_CUTSCENE_ENDING3, "Best ending! Congratulations!", "Best ending!", "Congratulations!"},
     };
+    f32 plateWidth = -1.0f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tip);
         game_fixture_state_set(c.type);
@@ -86,18 +91,34 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         EXPECT_FLOAT_EQ(background->size[0], 1280.0f);
         EXPECT_FLOAT_EQ(background->size[1], 720.0f);
 
+        // The tip's words, whole and in order, over its two lines.
         EXPECT_EQ(text_of(ending()->endTextID), "THE END");
-        EXPECT_EQ(text_of(ending()->tipTextID), c.tip);
+        EXPECT_EQ(text_of(ending()->tipTextID), c.head);
+        EXPECT_EQ(text_of(ending()->restTextID), c.rest);
+        EXPECT_EQ(text_of(ending()->tipTextID) + " " + text_of(ending()->restTextID), c.tip);
         const auto* end = ecs_component_get<ComponentText>(ecs(), ending()->endTextID);
         const auto* tip = ecs_component_get<ComponentText>(ecs(), ending()->tipTextID);
+        const auto* rest = ecs_component_get<ComponentText>(ecs(), ending()->restTextID);
         EXPECT_EQ(end->font, &g()->resources.fonts[FONT_LARGE]);
         EXPECT_EQ(tip->font, &g()->resources.fonts[FONT_DEFAULT]);
-        // One order of importance: the end over the line, both centred on the screen.
+        EXPECT_EQ(rest->font, &g()->resources.fonts[FONT_SMALL]);
+        // One order of importance: the end over the ending's sentence over the rest, all centred on the screen.
         EXPECT_LT(end->position[1] + (f32)font_height_get(end->font), tip->position[1] + 1.0f);
+        EXPECT_LT(tip->position[1] + (f32)font_height_get(tip->font), rest->position[1] + 1.0f);
         EXPECT_NEAR(end->position[0] + cutscene_text_width_get(end->font, "THE END") / 2.0f, 640.0f, 1.0f);
-        EXPECT_NEAR(tip->position[0] + cutscene_text_width_get(tip->font, c.tip) / 2.0f, 640.0f, 1.0f);
+        EXPECT_NEAR(tip->position[0] + cutscene_text_width_get(tip->font, c.head) / 2.0f, 640.0f, 1.0f);
+        EXPECT_NEAR(rest->position[0] + cutscene_text_width_get(rest->font, c.rest) / 2.0f, 640.0f, 1.0f);
         // Clear of the cursor's resting place in the top-left corner.
-        EXPECT_GT(std::min(end->position[0], tip->position[0]), 64.0f);
+        EXPECT_GT(std::min({end->position[0], tip->position[0], rest->position[0]}), 64.0f);
+        // The plate frames every ending alike.
+        const auto* plate = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->titlePanel.pieces[0]);
+        const auto* plateRight = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->titlePanel.pieces[2]);
+        ASSERT_NE(plate, nullptr);
+        ASSERT_NE(plateRight, nullptr);
+        const f32 width = plateRight->position[0] + plateRight->size[0] - plate->position[0];
+        if (plateWidth < 0.0f)
+            plateWidth = width;
+        EXPECT_FLOAT_EQ(width, plateWidth);
         EXPECT_TRUE(music_is_playing_check());
     }
 }

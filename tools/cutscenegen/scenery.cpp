@@ -185,6 +185,17 @@ void hills_draw(cairo_t* cr, double horizon, uint64_t seed)
 void field_draw(cairo_t* cr, double top, uint64_t seed)
 {
     draw_grass_field(cr, 0, top, WIDTH, HEIGHT - top + 2, seed, 1.2);
+    // Depth: the far grass fades into the sky's haze and the near grass lies a little in shade,
+    // so the field reads as ground running away from us rather than a flat green wall.
+    cairo_pattern_t* depth = cairo_pattern_create_linear(0, top, 0, HEIGHT);
+    cairo_pattern_add_color_stop_rgba(depth, 0, SKY_LIGHT.r, SKY_LIGHT.g, SKY_LIGHT.b, 0.3);
+    cairo_pattern_add_color_stop_rgba(depth, 0.3, SKY_LIGHT.r, SKY_LIGHT.g, SKY_LIGHT.b, 0);
+    cairo_pattern_add_color_stop_rgba(depth, 0.6, GRASS_DARK.r, GRASS_DARK.g, GRASS_DARK.b, 0);
+    cairo_pattern_add_color_stop_rgba(depth, 1, GRASS_DARK.r, GRASS_DARK.g, GRASS_DARK.b, 0.28);
+    cairo_rectangle(cr, 0, top, WIDTH, HEIGHT - top + 2);
+    cairo_set_source(cr, depth);
+    cairo_fill(cr);
+    cairo_pattern_destroy(depth);
     // The field's far edge: a soft seam against the hills, not a ruled line.
     cairo_move_to(cr, -5, top);
     cairo_line_to(cr, WIDTH + 5, top);

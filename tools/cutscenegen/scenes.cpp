@@ -640,10 +640,70 @@ static void c06s13(const Picture* p)
 
 // ---------------------------------------------------------------- the endings
 
-// The endings keep two places clear: "THE END" with its line along the top, and the continue
-// mark in the bottom-right corner (picture units).
+// The endings keep two places clear: "THE END" with its two lines along the top, and the
+// continue mark in the bottom-right corner (picture units).
 static constexpr Box ENDING_CONTINUE_BOX = {480, 318, 640, 360};
-static constexpr Box ENDING_TITLE_BOX = {90, 0, 550, 72};
+static constexpr Box ENDING_TITLE_BOX = {165, 0, 475, 78};
+
+// Bunting strung in a sagging line from (x0, y0) to (x1, y1): small pennants in turn of `colors`.
+static void _bunting_draw(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags)
+{
+    static constexpr Rgba colors[] = {RED, GOLD, BLUE, PINK, GREEN};
+    auto point = [&](double t, double* x, double* y) {
+        *x = x0 + (x1 - x0) * t;
+        *y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
+    };
+    cairo_new_path(cr);
+    for (int i = 0; i <= 40; i++) {
+        double x, y;
+        point(i / 40.0, &x, &y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    stroke_only(cr, OUTLINE, 1.5);
+    for (int i = 0; i < flags; i++) {
+        double ax, ay, bx, by;
+        point((i + 0.15) / flags, &ax, &ay);
+        point((i + 0.85) / flags, &bx, &by);
+        cairo_new_path(cr);
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+        cairo_line_to(cr, (ax + bx) / 2, (ay + by) / 2 + 13);
+        cairo_close_path(cr);
+        fill_outline(cr, colors[i % 5], 1.5);
+    }
+}
+
+// Confetti falling over the feast: little turned paper strips, clear of the title plate.
+static void _confetti_draw(cairo_t* cr, int count, uint64_t seed)
+{
+    static constexpr Rgba colors[] = {RED, GOLD, BLUE, PINK, GREEN, WHITE};
+    Random random = random_make(seed);
+    for (int i = 0; i < count; i++) {
+        const double x = random_range(&random, 20, 620);
+        const double y = random_range(&random, 20, 250);
+        const double angle = random_range(&random, 0, PI);
+        const Rgba color = colors[i % 6];
+        // Clear of the title plate and of the cast's faces.
+        if ((x > ENDING_TITLE_BOX.x0 - 6 && x < ENDING_TITLE_BOX.x1 + 6 && y < ENDING_TITLE_BOX.y1 + 6) ||
+            (x > 100 && x < 360 && y > 85) || (x > 410 && x < 500 && y > 220))
+            continue;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, angle);
+        cairo_rectangle(cr, -3.5, -1.6, 7, 3.2);
+        cairo_restore(cr);
+        fill_outline(cr, color, 1.0);
+    }
+}
+
+// Warm light over the ground, from the sun's side: the endings' land reads lit, not flat.
+static void _ending_light_draw(const Picture* p, double x, double y, double radius, double alpha)
+{
+    glow_draw(p->light, x, y, radius, color_alpha(WARM_GLOW, alpha));
+}
 
 // The three endings are graded: a plain snack, a picnic, a feast under a rainbow.
 
@@ -652,34 +712,51 @@ static constexpr Box ENDING_TITLE_BOX = {90, 0, 550, 72};
 static void ending_ok(const Picture* p)
 {
     cairo_t* cr = p->world;
-    pond_draw(cr, 520, 238, 72, 20, 2, 502);
     tree_draw(cr, 62, 280, 1.0, 0);
+    // The pond lies back by the hills, seen low across the grass like the rest of the field.
+    pond_draw(cr, 505, 232, 86, 13, 2, 502);
+    foliage_draw(cr, 414, 240, 1.2, 5);
+    foliage_draw(cr, 598, 236, 1.1, 5);
+    const Box clear[] = {tree_box(62, 280, 1.0), {130, 140, 480, 360}, {400, 205, 625, 255}, ENDING_CONTINUE_BOX,
+                         ENDING_TITLE_BOX};
+    foliage_scatter(cr, 200, 350, 11, 503, 1.3, clear, 5);
+    foliage_draw(cr, 560, 300, 1.5, 1);
+    foliage_draw(cr, 24, 338, 1.4, 1);
     mistress_draw(cr, 220, 322, 0.9, 4, MistressPose::POINT);
-    plate_draw(cr, 335, 326, 1.1, 1);
-    creature_draw(cr, 430, 324, 1.3, Facing::LEFT, CreaturePose::IDLE);
+    plate_draw(cr, 332, 328, 1.1, 1);
+    creature_draw(cr, 420, 326, 1.35, Facing::DOWN, CreaturePose::IDLE);
+    butterfly_draw(cr, 372, 196, 1.0, GOLD);
+    _ending_light_draw(p, 560, 100, 300, 0.3);
 }
 
 // Good ending: a picnic on a gingham blanket among the flowers, with butterflies, a basket of
-// buns and a plate piled high; she has eaten her fill and sits content.
+// buns and a plate piled high; she has eaten her fill and sits content in the warm afternoon.
 static void ending_good(const Picture* p)
 {
     cairo_t* cr = p->world;
     tree_draw(cr, 565, 262, 1.25, 0);
-    const Box clear[] = {tree_box(565, 262, 1.25), {90, 200, 520, 360}, ENDING_CONTINUE_BOX, ENDING_TITLE_BOX};
-    foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 4);
+    tree_draw(cr, 40, 232, 0.7, 1);
+    const Box clear[] = {tree_box(565, 262, 1.25), tree_box(40, 232, 0.7), {90, 200, 520, 360}, ENDING_CONTINUE_BOX,
+                         ENDING_TITLE_BOX};
+    foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 5);
+    foliage_draw(cr, 28, 288, 1.3, 1);
     blanket_draw(cr, 305, 308, 200, 34);
     mistress_draw(cr, 205, 314, 0.95, 4, MistressPose::IDLE_1);
     basket_draw(cr, 330, 312, 1.05, 4);
     plate_draw(cr, 388, 330, 1.1, 3);
     creature_draw(cr, 455, 318, 1.4, Facing::DOWN, CreaturePose::IDLE);
-    butterfly_draw(cr, 60, 165, 1.5, PINK);
+    butterfly_draw(cr, 128, 106, 1.4, PINK);
     butterfly_draw(cr, 470, 150, 1.2, GOLD);
     butterfly_draw(cr, 400, 215, 1.0, BLUE);
     heart_draw(p->light, 310, 150, 22, HEART);
+    heart_draw(p->light, 498, 226, 13, HEART);
+    _ending_light_draw(p, 560, 110, 360, 0.5);
+    sparkles_scatter(p->light, 320, 230, 230, 60, 6, 8, SPARKLE, 513);
 }
 
-// Best ending: a royal feast under a rainbow that frames them. She throws up her arms, beaming,
-// and Pip leaps for joy; cake, buns and the basket spread out on the blanket before them.
+// Best ending: a royal feast under a rainbow that frames them, bunting strung between the trees
+// and confetti in the air. She throws up her arms, beaming, and Pip leaps for joy; cake, buns and
+// the basket spread out on the blanket before them.
 static void ending_best(const Picture* p)
 {
     cairo_t* cr = p->world;
@@ -687,8 +764,12 @@ static void ending_best(const Picture* p)
     land_draw(cr, 190, 521);
     tree_draw(cr, 60, 265, 0.9, 0);
     tree_draw(cr, 590, 255, 0.8, 2);
+    _bunting_draw(cr, -4, 150, 74, 176, 10, 3);
+    _bunting_draw(cr, 440, 150, 566, 182, 18, 5);
     const Box clear[] = {tree_box(60, 265, 0.9), tree_box(590, 255, 0.8), {110, 150, 540, 360}, ENDING_CONTINUE_BOX};
     foliage_scatter(cr, 215, 350, 8, 524, 1.3, clear, 4);
+    foliage_draw(cr, 40, 330, 1.4, 1);
+    foliage_draw(cr, 560, 300, 1.3, 1);
     blanket_draw(cr, 305, 318, 195, 30);
     mistress_draw(cr, 235, 318, 0.95, 4, MistressPose::CHEER);
     basket_draw(cr, 150, 330, 0.95, 4);
@@ -697,6 +778,7 @@ static void ending_best(const Picture* p)
     plate_draw(cr, 300, 340, 0.9, 3);
     creature_draw(cr, 455, 322, 1.45, Facing::DOWN, CreaturePose::LUNGE);
     glow_draw(p->light, 240, 150, 120, color_alpha(WARM_GLOW, 0.3));
+    _confetti_draw(p->light, 70, 527);
     sparkles_scatter(p->light, 320, 140, 190, 60, 10, 11, SPARKLE, 526);
     heart_draw(p->light, 320, 92, 20, HEART);
     heart_draw(p->light, 500, 160, 16, HEART);
