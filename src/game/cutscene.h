@@ -53,6 +53,9 @@ struct CutscenePointer {
 };
 inline constexpr u32 CUTSCENE_POINTER_REST_TICKS = 45;
 
+// The layers of the picture that, together, make the blurred surround.
+inline constexpr u32 CUTSCENE_AMBIENT_LAYERS = 15;
+
 void cutscene_pointer_add(CutscenePointer* out, Ecs* ecs);
 void cutscene_pointer_tick(CutscenePointer* pointer, Ecs* ecs);
 
@@ -66,6 +69,9 @@ struct Cutscene {
     u32 scene;
     CutsceneContinueMark continueMark; // shown while the narration is complete
     EntityID backdropID;               // the calm dark wash that fills the screen behind everything
+    EntityID ambientIDs[CUTSCENE_AMBIENT_LAYERS];           // the scene's own picture, blurred and dim, filling the surround
+    EntityID plateBackingID;           // the solid dark under the narration plate's glass
+    EntityID shadowIDs[4];             // the shadows the frame and the plate cast on the surround
     EntityPanel frame;                 // the paper frame around the picture
     EntityPanel narrationPanel;        // the dark plate the narration stands on, as wide as the frame
     u32 ticks;                         // ticks since the cutscene began
@@ -83,7 +89,8 @@ void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks
 bool cutscene_continue_mark_check(const CutsceneContinueMark* mark);
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs);
 
-// A story picture's backdrop: a plain warm dark wash filling the screen behind everything.
+// A story picture's backdrop: a plain warm dark wash filling the screen behind everything
+// (the cutscenes lay the scene's dimmed picture over it).
 EntityID cutscene_backdrop_add(Ecs* ecs);
 
 // Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, as large as
@@ -124,8 +131,10 @@ inline constexpr u32 CUTSCENE_SKIP_TEXT_TICKS = 300;
 inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene...";
 inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press @ to skip cutscene...";
 // Shown in the bottom-right corner once a narration is complete, and on the endings: a click now moves on.
-// Its colour, shared with the skip hint: a warm, quieter white than the narration.
+// Its colour: a warm, quieter white than the narration. The skip hint across from it is quieter
+// still, a dim sand, since it matters only to a player who wants out.
 inline constexpr vec4 CUTSCENE_CONTINUE_TEXT_COLOR = {1.0f, 0.9f, 0.7f, 1.0f};
+inline constexpr vec4 CUTSCENE_SKIP_TEXT_COLOR = {0.80f, 0.72f, 0.60f, 1.0f};
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "click to continue";
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT_PAD = "@ to continue";
 

@@ -528,26 +528,49 @@ TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
     EXPECT_EQ(state()->type, STATE_CUTSCENE_FOUR);
 }
 
-// The backdrop is one flat colour to the window's edges: its texture's frame must not show as a band
-// along them.
-TEST_F(CutsceneFlow, TheBackdropIsOneColourFromEdgeToMiddle)
+// The surround beside and above the frame is the scene's own picture, blurred and dim: it takes
+// the colours of each scene (a red dawn tints it red, a green day green), stays dark enough that
+// the picture holds the eye, and never reaches the narration, whose plate is one solid ground.
+TEST_F(CutsceneFlow, TheSurroundTakesTheScenesColoursDimAndLeavesThePlateAlone)
 {
+    struct Shown {
+        u32 surround[3]; // channel sums over the surround points
+        u8 plate[2][3];  // two points of the narration plate clear of any text
+    };
+    // Surround points clear of the frame, its shadow, the narration plate and both prompts.
+    const s32 surround[][2] = {{40, 300}, {1240, 300}, {90, 60}, {1190, 450}, {20, 700}, {1260, 20}};
+    const s32 plate[][2] = {{200, 600}, {1080, 600}};
+    auto shown_get = [&](StateType type) {
+        Shown out = {};
+        game_fixture_state_set(type);
+        game_fixture_step(2);
+        game_fixture_frame_draw();
+        for (const auto& p : surround) {
+            u8 pixel[4];
+            game_fixture_pixel_get(p[0], p[1], pixel);
+            for (int k = 0; k < 3; k++) {
+                EXPECT_LE(pixel[k], 90) << "pixel (" << p[0] << ", " << p[1] << ") channel " << k;
+                out.surround[k] += pixel[k];
+            }
+        }
+        for (u32 i = 0; i < 2; i++) {
+            u8 pixel[4];
+            game_fixture_pixel_get(plate[i][0], plate[i][1], pixel);
+            std::memcpy(out.plate[i], pixel, 3);
+        }
+        return out;
+    };
     game_fixture_mouse_position_set(640, 200); // on the picture
-    game_fixture_state_set(STATE_CUTSCENE_ONE);
-    game_fixture_step(2);
-    game_fixture_frame_draw();
-    // Backdrop pixels clear of the picture's frame, the narration plate and both prompts: near each
-    // edge, and further in.
-    const s32 points[][2] = {{40, 300}, {1240, 300}, {150, 20}, {640, 717}, {4, 4}, {1275, 400},
-                             {150, 300}, {1120, 200}, {150, 600}, {1120, 600}};
-    u8 first[4];
-    game_fixture_pixel_get(points[0][0], points[0][1], first);
-    for (const auto& p : points) {
-        u8 shown[4];
-        game_fixture_pixel_get(p[0], p[1], shown);
+    const Shown day = shown_get(STATE_CUTSCENE_ONE);  // a green summer field
+    const Shown red = shown_get(STATE_CUTSCENE_FOUR); // the red sunrise
+    // Lit, not black: the picture's colours show through.
+    EXPECT_GT(day.surround[0] + day.surround[1] + day.surround[2], 6u * 3u * 12u);
+    EXPECT_GT(day.surround[1], day.surround[0]);
+    EXPECT_GT(red.surround[0], red.surround[1]);
+    for (u32 i = 0; i < 2; i++)
         for (int k = 0; k < 3; k++)
-            EXPECT_EQ(shown[k], first[k]) << "pixel (" << p[0] << ", " << p[1] << ") channel " << k;
-    }
+            EXPECT_EQ(day.plate[i][k], red.plate[i][k]) << "plate point " << i << " channel " << k;
+    game_fixture_state_set(STATE_TITLE);
 }
 
 TEST_F(CutsceneFlow, TheFinalCutsceneHasThirteenScenesAndLeadsToTheEndingOfTheMedals)
