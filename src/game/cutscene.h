@@ -69,15 +69,16 @@ struct Cutscene {
     u32 scene;
     CutsceneContinueMark continueMark; // shown while the narration is complete
     EntityID backdropID;               // the calm dark wash that fills the screen behind everything
-    EntityID ambientIDs[CUTSCENE_AMBIENT_LAYERS];           // the scene's own picture, blurred and dim, filling the surround
-    EntityID plateBackingID;           // the solid dark under the narration plate's glass
-    EntityID shadowIDs[4];             // the shadows the frame and the plate cast on the surround
-    EntityPanel frame;                 // the paper frame around the picture
-    EntityPanel narrationPanel;        // the dark plate the narration stands on, as wide as the frame
-    u32 ticks;                         // ticks since the cutscene began
-    CutscenePointer pointer;           // hides the pointer while the mouse rests
-    EntityID skipID;                   // the skip hint's words for the mouse and keys, while shown
-    EntityPrompt skipPrompt;           // the skip hint with the controller's button
+    // The scene's own picture, blurred and dim, filling the surround.
+    EntityID ambientIDs[CUTSCENE_AMBIENT_LAYERS];
+    EntityID plateBackingID;    // the solid dark under the narration plate's glass
+    EntityID shadowIDs[4];      // the shadows the frame and the plate cast on the surround
+    EntityPanel frame;          // the paper frame around the picture
+    EntityPanel narrationPanel; // the dark plate the narration stands on, as wide as the frame
+    u32 ticks;                  // ticks since the cutscene began
+    CutscenePointer pointer;    // hides the pointer while the mouse rests
+    EntityID skipID;            // the skip hint's words for the mouse and keys, while shown
+    EntityPrompt skipPrompt;    // the skip hint with the controller's button
 };
 
 // The continue mark, its words ending at `right` with their top at `top`; on its own small plate
