@@ -686,9 +686,9 @@ static void _confetti_draw(cairo_t* cr, int count, uint64_t seed)
         const double y = random_range(&random, 20, 250);
         const double angle = random_range(&random, 0, PI);
         const Rgba color = colors[i % 6];
-        // Clear of the title plate and of the cast's faces.
+        // Clear of the title plate, the sun and the cast's faces.
         if ((x > ENDING_TITLE_BOX.x0 - 6 && x < ENDING_TITLE_BOX.x1 + 6 && y < ENDING_TITLE_BOX.y1 + 6) ||
-            (x > 100 && x < 360 && y > 85) || (x > 410 && x < 500 && y > 220))
+            std::hypot(x - 582, y - 96) < 42 || (x > 100 && x < 360 && y > 85) || (x > 410 && x < 500 && y > 220))
             continue;
         cairo_save(cr);
         cairo_translate(cr, x, y);
