@@ -64,9 +64,12 @@ is_title() {
 }
 
 is_cutscene() {
-  # The narration screen is a warm dark backdrop (red over green over blue) around its picture,
-  # which shows something; the title's sky and the level's green hedge fail the first test.
+  # The narration screen: a dim surround, the narration plate's warm dark ground (red over green
+  # over blue) left of its words, and a picture that shows something. The title's sky fails the
+  # first test, the level's grass the second.
   read -r r g b <<< "$(pixel 100 60)"
+  [ $((r + g + b)) -lt 150 ] || return 1
+  read -r r g b <<< "$(pixel 200 600)"
   [ $((r + g + b)) -lt 120 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] || return 1
   read -r r g b <<< "$(pixel 640 250)"
   [ $((r + g + b)) -gt 60 ]
