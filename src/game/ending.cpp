@@ -3,9 +3,11 @@
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_cursor.h"
+#include "ecs/entities/entity_icon.h"
 #include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_text.h"
 #include "engine/control.h"
+#include "engine/font.h"
 #include "engine/music.h"
 #include "engine/resource_texture.h"
 #include "engine/resources.h"
@@ -92,6 +94,14 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
     ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, head, &ENDING_TIP_TEXT_POSITION, &ENDING_TIP_TEXT_COLOR);
     ending->restTextID = _ending_text_add(ecs, FONT_SMALL, rest, &ENDING_REST_TEXT_POSITION,
                                           &ENDING_REST_TEXT_COLOR[index]);
+    // A gold star either side of "THE END", set about its letters' middle.
+    const Font* large = &resources->fonts[FONT_LARGE];
+    const f32 reach = cutscene_text_width_get(large, STRING_ENDING_TEXT) / 2.0f + ENDING_STAR_GAP + ENDING_STAR_SIZE / 2.0f;
+    for (u32 side = 0; side < 2; side++) {
+        const vec3 star = {std::round(640.0f + (side == 0 ? -reach : reach)),
+                           std::round(ENDING_TEXT_POSITION[1] + (f32)font_height_get(large) / 2.0f), 0.0f};
+        ending->starIDs[side] = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_STAR, &star, ENDING_STAR_SIZE);
+    }
     cutscene_continue_mark_add(&ending->continueMark, ecs, 1280.0f - CUTSCENE_PROMPT_MARGIN - CUTSCENE_PROMPT_PAD_X,
                                ENDING_CONTINUE_TOP, true);
     const f32 width = ending_panel_width_get(resources);

@@ -15,6 +15,7 @@ struct Ending {
     EntityID endTextID;
     EntityID tipTextID;  // the tip's first sentence, which names the ending
     EntityID restTextID; // the rest of the tip, smaller and quieter on a line of its own
+    EntityID starIDs[2]; // the gold stars either side of "THE END"
     EntityID backgroundID;
     u32 texture; // the ending's picture, in memory while the ending shows
     bool isFinished;
@@ -52,6 +53,9 @@ inline constexpr f32 ENDING_PANEL_PAD_X = 40.0f;
 inline constexpr f32 ENDING_PANEL_TOP = 8.0f;
 inline constexpr f32 ENDING_PANEL_BOTTOM = 150.0f;
 inline constexpr f32 ENDING_PANEL_Z = 0.5f;
+// The stars beside "THE END": this wide, this far from its letters.
+inline constexpr f32 ENDING_STAR_SIZE = 44.0f;
+inline constexpr f32 ENDING_STAR_GAP = 8.0f;
 // The continue mark's words' top, in the bottom-right corner.
 inline constexpr f32 ENDING_CONTINUE_TOP = 678.0f;
 // "THE END" in warm gold; the ending's sentence in a soft cream; the rest of the tip quieter, in a
