@@ -38,7 +38,9 @@
     X(TEXTURE_UI_ICONS, "uiIcons")                        \
     X(TEXTURE_UI_MEDALS, "uiMedals")                      \
     X(TEXTURE_HERO_RING, "heroRing")                      \
-    X(TEXTURE_FOCUS_RING, "focusRing")
+    X(TEXTURE_FOCUS_RING, "focusRing")                    \
+    X(TEXTURE_UI_RIBBON, "uiRibbon")                      \
+    X(TEXTURE_UI_PIECES, "uiPieces")
 // Story pictures drawn by tools/cutscenegen: res/gfx/cutscene/<name>.png. cNNsMM is scene MM of
 // cutscene NN; the scenes of one cutscene stand together in order, and the endings come last.
 #define PONDWICK_STORY_PICTURES(X)         \

@@ -12,14 +12,18 @@ enum UiPanelStyle : unsigned {
     UI_PANEL_DARK = 0,  // warm dark glass with a gold line: messages and interface plates, white text
     UI_PANEL_LIGHT = 1, // parchment with a dark outline: pause and result panels, dark text
     UI_PANEL_KEY = 2,   // a key-cap, its lip at the bottom: a key's name on it in dark text
+    UI_PANEL_RIBBON = 3, // a rose ribbon with notched ends: the title of the pause and result panels, light text
     UI_PANEL_STYLE_COUNT
 };
+// The styles in uiPanel.png, whose cells keep their place; the ribbon is the one cell of
+// uiRibbon.png, cut the same way.
+inline constexpr unsigned UI_PANEL_SHEET_STYLE_COUNT = 3;
 inline constexpr int UI_PANEL_CELL = 48;
 // The flat colours of the light panel's paper and the key-cap's face (red, green, blue): words
 // on them take these as their shadow colour, so the shadow vanishes into the face.
 inline constexpr float UI_PANEL_PAPER[3] = {0.99f, 0.95f, 0.84f};
 inline constexpr float UI_PANEL_KEY_FACE[3] = {1.0f, 0.98f, 0.92f};
-inline constexpr int UI_PANEL_CORNERS[UI_PANEL_STYLE_COUNT] = {16, 16, 12};
+inline constexpr int UI_PANEL_CORNERS[UI_PANEL_STYLE_COUNT] = {16, 16, 12, 16};
 
 // uiIcons.png: one row of UI_ICON_SIZE square cells, drawn for showing at 1:1.
 enum UiIcon : unsigned {
@@ -58,14 +62,33 @@ enum UiIcon : unsigned {
 };
 inline constexpr int UI_ICON_SIZE = 32;
 
+// uiPieces.png: one row of UI_PIECE_SIZE square cells: what flutters round a won medal, the
+// meadow's own petals and leaves and gold flecks, each drawn at a few turns and sizes (the game
+// shows them unturned, at 1:1), and the glint on the medal.
+enum UiPiece : unsigned {
+    UI_PIECE_PETAL = 0,     // a rose petal
+    UI_PIECE_PETAL_TURNED,  // the same, smaller, turned the other way
+    UI_PIECE_PETAL_FALLING, // the same, upside down
+    UI_PIECE_BLOSSOM,       // a small cream blossom with a gold heart
+    UI_PIECE_LEAF,          // a young green leaf
+    UI_PIECE_LEAF_TURNED,   // the same, smaller, leaning the other way
+    UI_PIECE_FLECK,         // a gold fleck, a strip of foil with one twist
+    UI_PIECE_FLECK_TURNED,  // the same, smaller, standing up
+    UI_PIECE_SPARKLE,       // a four-pointed glint: the shine on the medal
+    UI_PIECE_COUNT
+};
+inline constexpr int UI_PIECE_SIZE = 32;
+
 // uiMedals.png: one row of UI_MEDAL_SIZE square cells: no medal (an empty ring), bronze,
 // silver, gold; the frame is the level's medal (0 none to 3 gold).
 inline constexpr int UI_MEDAL_SIZE = 64;
 inline constexpr int UI_MEDAL_COUNT = 4;
 
-// heroRing.png: the light ring under the creature on the field.
-inline constexpr int UI_HERO_RING_WIDTH = 100;
-inline constexpr int UI_HERO_RING_HEIGHT = 40;
+// heroRing.png: the light ring under the creature on the field and the pool of light round it;
+// the ring's outer edge lies at UI_HERO_RING_SHARE of the picture's half width.
+inline constexpr int UI_HERO_RING_WIDTH = 170;
+inline constexpr int UI_HERO_RING_HEIGHT = 68;
+inline constexpr double UI_HERO_RING_SHARE = 100.0 / 170.0;
 
 // focusRing.png: the light round the title's focused level card, drawn for a 128-pixel card
 // centred in it, shown at 1:1.

@@ -79,8 +79,14 @@ void cell_end(cairo_t* cr)
 // The light rim of the field's sprites: warm white, about 1.6 screen pixels wide.
 constexpr Rgba RIM = {1.0, 0.97, 0.86, 1.0};
 constexpr double RIM_WIDTH = 2.0;
-constexpr double RIM_WIDTH_LARGE = 3.0; // the mistress: a broader rim for a broader figure
-constexpr double CREATURE_RIM_WIDTH = 3.2; // the hero: the strongest rim of the field
+constexpr double CREATURE_RIM_WIDTH = 3.6; // the hero: the strongest rim of the field
+// The hero's rim is warmer than the others: a honey cream that reads as light on it, not as paper.
+constexpr Rgba CREATURE_RIM = {1.0, 0.90, 0.60, 1.0};
+// The mistress stands on the ground rather than on a sticker: a thin line in the outline's ink
+// round her own, then a faint shade that lifts her off the grass of every mood.
+constexpr double MISTRESS_LINE_WIDTH = 1.3;
+constexpr double MISTRESS_SHADE_WIDTH = 3.0;
+constexpr double MISTRESS_SHADE_ALPHA = 0.28;
 
 // Adds a light rim behind what is drawn in the cell (x, y, w, h): the sprite's silhouette,
 // spread by `width` pixels in sixteen directions, painted in `colour` under the sprite. It
@@ -1064,10 +1070,10 @@ void plane_light_draw(cairo_t* cr)
     // Light falls on the middle of the field and fades toward the hedges.
     cairo_pattern_t* light = cairo_pattern_create_radial(PLANE_QUEEN_X, PLANE_QUEEN_Y + 30, 80, PLANE_QUEEN_X, PLANE_QUEEN_Y + 30, PLANE_W * 0.62);
     const Rgba shade = color_mix(GRASS_DARK, OUTLINE, 0.55);
-    cairo_pattern_add_color_stop_rgba(light, 0.0, GRASS_LIGHT.r, GRASS_LIGHT.g, GRASS_LIGHT.b, 0.12);
+    cairo_pattern_add_color_stop_rgba(light, 0.0, GRASS_LIGHT.r, GRASS_LIGHT.g, GRASS_LIGHT.b, 0.16);
     cairo_pattern_add_color_stop_rgba(light, 0.45, GRASS_LIGHT.r, GRASS_LIGHT.g, GRASS_LIGHT.b, 0.0);
-    cairo_pattern_add_color_stop_rgba(light, 0.7, shade.r, shade.g, shade.b, 0.12);
-    cairo_pattern_add_color_stop_rgba(light, 1.0, shade.r, shade.g, shade.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(light, 0.62, shade.r, shade.g, shade.b, 0.14);
+    cairo_pattern_add_color_stop_rgba(light, 1.0, shade.r, shade.g, shade.b, 0.68);
     cairo_save(cr);
     cairo_translate(cr, 0, PLANE_QUEEN_Y + 30);
     cairo_scale(cr, 1, 0.75);
@@ -1297,8 +1303,9 @@ void draw_shadow(Image* image)
     const int w = cairo_image_surface_get_width(image->surface);
     const int h = cairo_image_surface_get_height(image->surface);
     // A soft contact shadow: a broad faint oval with a denser core where the figure touches the ground.
-    soft_shadow(cr, w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, 0.6);
-    soft_shadow(cr, w / 2.0, h / 2.0, w * 0.32, h * 0.3, 0.45);
+    // Dense enough to hold food and pickups to the ground under the dark night and the warm autumn.
+    soft_shadow(cr, w / 2.0, h / 2.0, w / 2.0 - 1, h / 2.0 - 1, 0.75);
+    soft_shadow(cr, w / 2.0, h / 2.0, w * 0.32, h * 0.3, 0.65);
 }
 
 void draw_player(Image* image)
@@ -1314,12 +1321,12 @@ void draw_player(Image* image)
             cell_end(cr);
         }
     }
-    // The hero gets a stronger rim than the rest of the field: a broad warm-white rim with a thin
+    // The hero gets a stronger rim than the rest of the field: a broad warm rim with a thin
     // dark line round it, so it stands out on light and dark ground alike.
     for (int row = 0; row < PLAYER_ROWS; row++) {
         for (int column = 0; column < PLAYER_COLUMNS; column++) {
             const int x = column * PLAYER_FRAME_W, y = row * PLAYER_FRAME_H;
-            cell_rim_add(image->surface, x, y, PLAYER_FRAME_W, PLAYER_FRAME_H, CREATURE_RIM_WIDTH, RIM);
+            cell_rim_add(image->surface, x, y, PLAYER_FRAME_W, PLAYER_FRAME_H, CREATURE_RIM_WIDTH, CREATURE_RIM);
             cell_rim_add(image->surface, x, y, PLAYER_FRAME_W, PLAYER_FRAME_H, 1.4, color_alpha(OUTLINE, 0.8));
         }
     }
@@ -1338,7 +1345,15 @@ void draw_target(Image* image)
             cell_end(cr);
         }
     }
-    sheet_finish(image, TARGET_FRAME, TARGET_FRAME, TARGET_COLUMNS, TARGET_ROWS, RIM_WIDTH_LARGE);
+    for (int row = 0; row < TARGET_ROWS; row++) {
+        for (int column = 0; column < TARGET_COLUMNS; column++) {
+            const int x = column * TARGET_FRAME, y = row * TARGET_FRAME;
+            cell_rim_add(image->surface, x, y, TARGET_FRAME, TARGET_FRAME, MISTRESS_LINE_WIDTH, color_alpha(OUTLINE, 0.9));
+            cell_rim_add(image->surface, x, y, TARGET_FRAME, TARGET_FRAME, MISTRESS_SHADE_WIDTH,
+                         color_alpha(OUTLINE, MISTRESS_SHADE_ALPHA));
+        }
+    }
+    sheet_finish(image, TARGET_FRAME, TARGET_FRAME, TARGET_COLUMNS, TARGET_ROWS, 0);
 }
 
 void draw_collectibles(Image* image)
@@ -1448,11 +1463,13 @@ constexpr Named IMAGES[] = {
     {"smoke", SMOKE_FRAME* SMOKE_FRAMES, SMOKE_FRAME, draw_smoke, nullptr},
     {"trap", TRAP_FRAME_SIZE, TRAP_FRAME_SIZE, draw_trap_image, nullptr},
     {"foliage", SMALL_FRAME * 6, SMALL_FRAME, draw_foliage_sheet, nullptr},
-    {"uiPanel", pondwick::UI_PANEL_CELL * pondwick::UI_PANEL_STYLE_COUNT, pondwick::UI_PANEL_CELL, [](Image* i) { kit_panels_draw(i->cr); }, nullptr},
+    {"uiPanel", pondwick::UI_PANEL_CELL * pondwick::UI_PANEL_SHEET_STYLE_COUNT, pondwick::UI_PANEL_CELL, [](Image* i) { kit_panels_draw(i->cr); }, nullptr},
     {"uiIcons", pondwick::UI_ICON_SIZE * pondwick::UI_ICON_COUNT, pondwick::UI_ICON_SIZE, nullptr, [](Image* i, const Lettering* l) { kit_icons_draw(i->cr, l->fontFace); }},
     {"uiMedals", pondwick::UI_MEDAL_SIZE * pondwick::UI_MEDAL_COUNT, pondwick::UI_MEDAL_SIZE, draw_ui_medals, nullptr},
     {"heroRing", pondwick::UI_HERO_RING_WIDTH, pondwick::UI_HERO_RING_HEIGHT, [](Image* i) { kit_hero_ring_draw(i->cr); }, nullptr},
     {"focusRing", pondwick::UI_FOCUS_RING_SIZE, pondwick::UI_FOCUS_RING_SIZE, [](Image* i) { kit_focus_ring_draw(i->cr); }, nullptr},
+    {"uiRibbon", pondwick::UI_PANEL_CELL, pondwick::UI_PANEL_CELL, [](Image* i) { kit_ribbon_draw(i->cr); }, nullptr},
+    {"uiPieces", pondwick::UI_PIECE_SIZE * pondwick::UI_PIECE_COUNT, pondwick::UI_PIECE_SIZE, [](Image* i) { kit_pieces_draw(i->cr); }, nullptr},
 };
 constexpr int IMAGE_COUNT = sizeof IMAGES / sizeof IMAGES[0];
 static_assert(pondwick::asset_table_follows(IMAGES, pondwick::PICTURE_NAMES), "one image per picture of the asset list, in its order");

@@ -72,6 +72,64 @@ void panel_key(cairo_t* cr, double x)
     stroke_only(cr, color_alpha(WHITE, 0.9), 1.5);
 }
 
+constexpr Rgba RIBBON = {0.84, 0.34, 0.46, 1.0}; // the mistress's cape, a shade deeper
+constexpr Rgba RIBBON_DARK = {0.58, 0.18, 0.30, 1.0};
+constexpr Rgba RIBBON_LIGHT = {0.96, 0.58, 0.66, 1.0};
+
+// The band's outline: straight along the top and bottom, a notch cut into each end. The notch's
+// point lies in the middle rows, which stretch, so it stays a notch at any height.
+void ribbon_path(cairo_t* cr, double x, double top, double bottom, double notch)
+{
+    const double s = UI_PANEL_CELL, mid = (top + bottom) / 2;
+    cairo_move_to(cr, x + 1.5, top);
+    cairo_line_to(cr, x + s - 1.5, top);
+    cairo_line_to(cr, x + s - 1.5 - notch, mid);
+    cairo_line_to(cr, x + s - 1.5, bottom);
+    cairo_line_to(cr, x + 1.5, bottom);
+    cairo_line_to(cr, x + 1.5 + notch, mid);
+    cairo_close_path(cr);
+}
+
+void panel_ribbon(cairo_t* cr, double x)
+{
+    const double s = UI_PANEL_CELL, top = 3, bottom = s - 6, notch = 8, fold = 14;
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Its shadow on the panel below, then the band.
+    cairo_save(cr);
+    cairo_translate(cr, 0, 3);
+    ribbon_path(cr, x, top, bottom, notch);
+    fill_only(cr, color_alpha(OUTLINE, 0.4));
+    cairo_restore(cr);
+    ribbon_path(cr, x, top, bottom, notch);
+    fill_only(cr, RIBBON);
+    // Light on the upper fold, shade on the lower, each inside the corner rows.
+    cairo_save(cr);
+    ribbon_path(cr, x, top, bottom, notch);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, top, s, 6);
+    fill_only(cr, color_alpha(RIBBON_LIGHT, 0.55));
+    cairo_rectangle(cr, x, bottom - 7, s, 7);
+    fill_only(cr, color_alpha(RIBBON_DARK, 0.6));
+    // The ends fold back behind the band: in shade, past a crease.
+    cairo_rectangle(cr, x, top, fold, bottom - top);
+    cairo_rectangle(cr, x + s - fold, top, fold, bottom - top);
+    fill_only(cr, color_alpha(RIBBON_DARK, 0.55));
+    cairo_restore(cr);
+    cairo_move_to(cr, x + fold, top);
+    cairo_line_to(cr, x + fold, bottom);
+    cairo_move_to(cr, x + s - fold, top);
+    cairo_line_to(cr, x + s - fold, bottom);
+    stroke_only(cr, color_alpha(OUTLINE, 0.7), 1.6);
+    // Gold stitching along both edges, between the creases.
+    cairo_move_to(cr, x + fold + 3, top + 5.5);
+    cairo_line_to(cr, x + s - fold - 3, top + 5.5);
+    cairo_move_to(cr, x + fold + 3, bottom - 5.5);
+    cairo_line_to(cr, x + s - fold - 3, bottom - 5.5);
+    stroke_only(cr, color_alpha(GOLD, 0.85), 1.4);
+    ribbon_path(cr, x, top, bottom, notch);
+    stroke_only(cr, OUTLINE, 2.5);
+}
+
 // ---------------------------------------------------------------- icons
 
 void icon_queen(cairo_t* cr, double cx, double cy)
@@ -260,6 +318,92 @@ void icon_marker(cairo_t* cr, double cx, double cy)
     fill_only(cr, color_alpha(WHITE, 0.5));
 }
 
+// The pieces that flutter round a won medal. Each is drawn round the origin; the caller places,
+// turns and sizes it, since the game shows every icon unturned.
+void petal_draw(cairo_t* cr)
+{
+    cairo_move_to(cr, 0, -10);
+    cairo_curve_to(cr, 8, -8, 9, 4, 0, 10);
+    cairo_curve_to(cr, -9, 4, -8, -8, 0, -10);
+    cairo_close_path(cr);
+    fill_outline(cr, PINK, 1.8);
+    cairo_move_to(cr, 0, 6);
+    cairo_curve_to(cr, -1.5, 1, -1.5, -3, 0, -6);
+    stroke_only(cr, color_alpha(CAPE, 0.7), 1.2);
+    ellipse_path(cr, -3, -3, 1.8, 3.2);
+    fill_only(cr, color_alpha(WHITE, 0.55));
+}
+
+void blossom_draw(cairo_t* cr)
+{
+    // The outline of all five petals as one shape, then the petals, then the heart.
+    cairo_push_group(cr);
+    for (int k = 0; k < 5; k++) {
+        const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+        ellipse_path(cr, std::cos(a) * 6, std::sin(a) * 6, 5.2, 5.2);
+        fill_only(cr, OUTLINE);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    for (int k = 0; k < 5; k++) {
+        const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+        ellipse_path(cr, std::cos(a) * 6, std::sin(a) * 6, 3.6, 3.6);
+        fill_only(cr, WHITE);
+    }
+    ellipse_path(cr, 0, 0, 3.2, 3.2);
+    fill_outline(cr, GOLD, 1.2);
+}
+
+void leaf_draw(cairo_t* cr)
+{
+    cairo_move_to(cr, 0, -11);
+    cairo_curve_to(cr, 7, -6, 7, 5, 0, 10);
+    cairo_curve_to(cr, -7, 5, -7, -6, 0, -11);
+    cairo_close_path(cr);
+    fill_outline(cr, LEAF_LIGHT, 1.8);
+    cairo_move_to(cr, 0, 12);
+    cairo_line_to(cr, 0, -7);
+    stroke_only(cr, LEAF_DARK, 1.3);
+}
+
+void fleck_draw(cairo_t* cr)
+{
+    // A strip of foil with one twist: two lobes, the far one in shade.
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, -10, -4);
+    cairo_curve_to(cr, -5, -9, -1, -4, 0, 0);
+    cairo_curve_to(cr, -3, 3, -8, 4, -10, -4);
+    cairo_close_path(cr);
+    fill_outline(cr, GOLD, 1.6);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, 1, 4, 5, 9, 10, 4);
+    cairo_curve_to(cr, 8, -3, 3, -3, 0, 0);
+    cairo_close_path(cr);
+    fill_outline(cr, GOLD_DARK, 1.6);
+}
+
+void sparkle_draw(cairo_t* cr)
+{
+    // Four long points, white inside a thin gold line so the glint shows on paper and on metal.
+    cairo_move_to(cr, 0, -14);
+    cairo_curve_to(cr, 1, -3, 3, -1, 14, 0);
+    cairo_curve_to(cr, 3, 1, 1, 3, 0, 14);
+    cairo_curve_to(cr, -1, 3, -3, 1, -14, 0);
+    cairo_curve_to(cr, -3, -1, -1, -3, 0, -14);
+    cairo_close_path(cr);
+    fill_stroke(cr, WHITE, color_alpha(GOLD_DARK, 0.9), 1.3);
+}
+
+// One of the pieces centred on (cx, cy), turned by `angle` and drawn at `scale`.
+void piece_draw(cairo_t* cr, void (*draw)(cairo_t*), double cx, double cy, double angle, double scale)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, scale, scale);
+    draw(cr);
+    cairo_restore(cr);
+}
 
 // ---------------------------------------------------------------- controller glyphs
 
@@ -416,8 +560,8 @@ void glyph_stick(cairo_t* cr, cairo_font_face_t* face, double cx, double cy)
 
 void kit_panels_draw(cairo_t* cr)
 {
-    void (*const styles[UI_PANEL_STYLE_COUNT])(cairo_t*, double) = {panel_dark, panel_light, panel_key};
-    for (unsigned i = 0; i < UI_PANEL_STYLE_COUNT; i++) {
+    void (*const styles[UI_PANEL_SHEET_STYLE_COUNT])(cairo_t*, double) = {panel_dark, panel_light, panel_key};
+    for (unsigned i = 0; i < UI_PANEL_SHEET_STYLE_COUNT; i++) {
         cell_clip(cr, i * UI_PANEL_CELL, 0, UI_PANEL_CELL, UI_PANEL_CELL);
         styles[i](cr, i * UI_PANEL_CELL);
         cairo_restore(cr);
@@ -518,22 +662,53 @@ void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face)
     }
 }
 
+void kit_ribbon_draw(cairo_t* cr)
+{
+    cell_clip(cr, 0, 0, UI_PANEL_CELL, UI_PANEL_CELL);
+    panel_ribbon(cr, 0);
+    cairo_restore(cr);
+}
+
+void kit_pieces_draw(cairo_t* cr)
+{
+    struct Piece {
+        void (*draw)(cairo_t*);
+        double angle, scale;
+    };
+    static constexpr Piece PIECES[UI_PIECE_COUNT] = {
+        {petal_draw, -0.5, 1.0},   {petal_draw, 1.9, 0.78},  {petal_draw, 3.5, 0.9},
+        {blossom_draw, 0.3, 1.0},  {leaf_draw, 0.7, 1.0},    {leaf_draw, -1.3, 0.8},
+        {fleck_draw, 0.2, 1.0},    {fleck_draw, 1.7, 0.75},  {sparkle_draw, 0.0, 1.0},
+    };
+    for (unsigned i = 0; i < UI_PIECE_COUNT; i++) {
+        const double x = i * UI_PIECE_SIZE;
+        cell_clip(cr, x, 0, UI_PIECE_SIZE, UI_PIECE_SIZE);
+        piece_draw(cr, PIECES[i].draw, x + UI_PIECE_SIZE / 2.0, UI_PIECE_SIZE / 2.0, PIECES[i].angle, PIECES[i].scale);
+        cairo_restore(cr);
+    }
+}
+
 void kit_hero_ring_draw(cairo_t* cr)
 {
     const double w = UI_HERO_RING_WIDTH, h = UI_HERO_RING_HEIGHT;
     const double cx = w / 2, cy = h / 2;
-    // A soft glow on the ground, then a bright rim with a thin dark edge, so the eye finds it on
-    // light grass as on dark ground.
+    // The ring's outer edge as a share of the picture's half width: round it a pool of warm light
+    // fades out over the ground, so the creature stands in a lit spot the eye finds at once.
+    const double ring = UI_HERO_RING_SHARE;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, 1.0, h / w);
     cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, w / 2 - 1);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.96, 0.78, 0.7);
-    cairo_pattern_add_color_stop_rgba(glow, 0.68, 1.0, 0.92, 0.65, 0.5);
-    cairo_pattern_add_color_stop_rgba(glow, 0.82, 1.0, 0.97, 0.80, 1.0);
-    cairo_pattern_add_color_stop_rgba(glow, 0.9, 1.0, 0.86, 0.45, 1.0);
-    cairo_pattern_add_color_stop_rgba(glow, 0.95, 0.42, 0.26, 0.14, 0.7);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0.42, 0.26, 0.14, 0);
+    // Inside the ring: a warm glow on the ground; then a bright rim with a thin dark edge, so the
+    // eye finds it on light grass as on dark ground; then the light's soft falloff.
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.95, 0.72, 0.8);
+    cairo_pattern_add_color_stop_rgba(glow, 0.68 * ring, 1.0, 0.90, 0.58, 0.6);
+    cairo_pattern_add_color_stop_rgba(glow, 0.80 * ring, 1.0, 0.96, 0.76, 1.0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.90 * ring, 1.0, 0.82, 0.36, 1.0);
+    cairo_pattern_add_color_stop_rgba(glow, 0.95 * ring, 0.42, 0.26, 0.14, 0.75);
+    cairo_pattern_add_color_stop_rgba(glow, ring, 1.0, 0.86, 0.50, 0.46);
+    cairo_pattern_add_color_stop_rgba(glow, ring + (1 - ring) * 0.4, 1.0, 0.86, 0.50, 0.2);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.86, 0.50, 0);
     cairo_set_source(cr, glow);
     cairo_arc(cr, 0, 0, w / 2 - 1, 0, 2 * M_PI);
     cairo_fill(cr);

@@ -10,7 +10,11 @@ namespace pondwick::gfx {
 void kit_panels_draw(cairo_t* cr);
 // uiIcons.png: every icon in its cell; the controller's buttons are lettered in `face`, the game's font.
 void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face);
-// heroRing.png: a soft warm ring seen at the field's slant.
+// uiRibbon.png: the ribbon that carries a panel's title, one cell cut as the panels are.
+void kit_ribbon_draw(cairo_t* cr);
+// uiPieces.png: the petals, leaves, flecks and glint of a won medal, each in its cell.
+void kit_pieces_draw(cairo_t* cr);
+// heroRing.png: a soft warm ring seen at the field's slant, in a pool of warm light.
 void kit_hero_ring_draw(cairo_t* cr);
 // focusRing.png: a cream glow ring round a level card, with the soft shadow of a card lifted off the grass.
 void kit_focus_ring_draw(cairo_t* cr);

@@ -12,6 +12,8 @@ static constexpr ivec2 ENTITY_ICON_FRAME_SIZE = {UI_ICON_SIZE, UI_ICON_SIZE};
 static constexpr ivec2 ENTITY_ICON_ATLAS_SIZE = {1, UI_ICON_COUNT};
 static constexpr ivec2 ENTITY_ICON_MEDAL_FRAME_SIZE = {UI_MEDAL_SIZE, UI_MEDAL_SIZE};
 static constexpr ivec2 ENTITY_ICON_MEDAL_ATLAS_SIZE = {1, UI_MEDAL_COUNT};
+static constexpr ivec2 ENTITY_ICON_PIECE_FRAME_SIZE = {UI_PIECE_SIZE, UI_PIECE_SIZE};
+static constexpr ivec2 ENTITY_ICON_PIECE_ATLAS_SIZE = {1, UI_PIECE_COUNT};
 
 // Writes the atlas frame's cut into the quad now rather than at the next tick.
 static void _entity_icon_cut(Ecs* ecs, EntityID id)
@@ -51,6 +53,13 @@ EntityID entity_icon_medal_add(Ecs* ecs, BufferType buffer, u32 medal, const vec
 {
     return _entity_icon_add(ecs, TEXTURE_UI_MEDALS, buffer, position, size, &ENTITY_ICON_MEDAL_FRAME_SIZE,
                             &ENTITY_ICON_MEDAL_ATLAS_SIZE, medal < (u32)UI_MEDAL_COUNT ? medal : 0u);
+}
+
+EntityID entity_icon_piece_add(Ecs* ecs, BufferType buffer, UiPiece piece, const vec3* position)
+{
+    return _entity_icon_add(ecs, TEXTURE_UI_PIECES, buffer, position, static_cast<f32>(UI_PIECE_SIZE),
+                            &ENTITY_ICON_PIECE_FRAME_SIZE, &ENTITY_ICON_PIECE_ATLAS_SIZE,
+                            piece < UI_PIECE_COUNT ? piece : UI_PIECE_PETAL);
 }
 
 } // namespace pondwick

@@ -25,8 +25,9 @@ static void _entity_panel_layout(const EntityPanel* panel, Ecs* ecs, const vec4*
     const f32 ys[4] = {top, top + cornerY, bottom - cornerY, bottom};
 
     const f32 cell = static_cast<f32>(UI_PANEL_CELL);
-    const f32 sheetWidth = cell * static_cast<f32>(UI_PANEL_STYLE_COUNT);
-    const f32 cellLeft = cell * static_cast<f32>(panel->style);
+    const bool isRibbon = panel->style == UI_PANEL_RIBBON;
+    const f32 sheetWidth = isRibbon ? cell : cell * static_cast<f32>(UI_PANEL_SHEET_STYLE_COUNT);
+    const f32 cellLeft = isRibbon ? 0.0f : cell * static_cast<f32>(panel->style);
     const f32 us[4] = {cellLeft / sheetWidth, (cellLeft + corner) / sheetWidth, (cellLeft + cell - corner) / sheetWidth,
                        (cellLeft + cell) / sheetWidth};
     const f32 vs[4] = {0.0f, corner / cell, (cell - corner) / cell, 1.0f};
@@ -65,7 +66,7 @@ bool entity_panel_check(const EntityPanel* panel)
 void entity_panel_add(EntityPanel* out, Ecs* ecs, BufferType buffer, UiPanelStyle style, const vec4* rect, f32 z)
 {
     out->style = style < UI_PANEL_STYLE_COUNT ? style : UI_PANEL_DARK;
-    const Texture* texture = &ecs->resources->textures[TEXTURE_UI_PANEL];
+    const Texture* texture = &ecs->resources->textures[out->style == UI_PANEL_RIBBON ? TEXTURE_UI_RIBBON : TEXTURE_UI_PANEL];
     const vec2 size = {0.0f, 0.0f};
     const vec3 position = {0.0f, 0.0f, z};
     for (u32 i = 0; i < ENTITY_PANEL_PIECE_COUNT; i++)

@@ -50,8 +50,12 @@ static constexpr vec4 LEVEL_PAUSE_PANEL = {395.0f, 168.0f, 490.0f, 336.0f};
 static constexpr f32 LEVEL_PAUSE_PANEL_DEPTH = -0.5f;
 static constexpr f32 LEVEL_PAUSE_PIECE_DEPTH = -0.6f;
 static constexpr f32 LEVEL_PAUSE_TEXT_DEPTH = -0.7f;
-static constexpr f32 LEVEL_PAUSE_TITLE_Y = 184.0f;
-static constexpr f32 LEVEL_PAUSE_RULE_Y = 250.0f;
+static constexpr f32 LEVEL_PAUSE_TITLE_Y = 168.0f;
+// The ribbon across the panel's top that carries the title, its ends past the panel's sides.
+static constexpr vec4 LEVEL_PAUSE_RIBBON = {365.0f, 164.0f, 550.0f, 66.0f};
+// The title's words on the ribbon: the paper's colour over a shadow in the outline's ink.
+static constexpr vec4 LEVEL_PAUSE_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
+static constexpr vec4 LEVEL_PAUSE_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 // The four rows (three choices, then the music) at an even step; keys stand right-aligned on one
 // line, the words start after a gap, and the block of both is centred on the panel.
 static constexpr f32 LEVEL_PAUSE_FIRST_ROW_Y = 296.0f; // centre of the first choice's row
@@ -61,7 +65,6 @@ static constexpr f32 LEVEL_PAUSE_KEY_GAP = 18.0f;
 static constexpr f32 LEVEL_PAUSE_SPEAKER_GAP = 12.0f;
 static constexpr f32 LEVEL_PAUSE_SPEAKER_SIDE = 30.0f;
 static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
-static constexpr vec4 LEVEL_PAUSE_RULE_COLOR = {0.80f, 0.54f, 0.14f, 0.8f};
 
 // Each row answers the pointer over the panel's width, less a margin, and the row's height; the
 // row under it gets a soft warm backing.
@@ -221,15 +224,19 @@ static void _level_pause_panel_add(Level* level)
 
     const f32 centerX = LEVEL_PAUSE_PANEL[0] + LEVEL_PAUSE_PANEL[2] / 2.0f;
     const f32 titleWidth = _level_pause_text_width_get(level, FONT_LARGE, LEVEL_PAUSE_TEXT);
-    level->pausedTextID =
-        _level_pause_text_add(level, FONT_LARGE, LEVEL_PAUSE_TEXT, std::round(centerX - titleWidth / 2.0f), LEVEL_PAUSE_TITLE_Y);
-    // A gold rule under the title, cut from the dark panel's line.
-    const vec4 rule = {LEVEL_PAUSE_PANEL[0] + 40.0f, LEVEL_PAUSE_RULE_Y, LEVEL_PAUSE_PANEL[2] - 80.0f, 3.0f};
-    EntityPanel line;
-    entity_panel_add(&line, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &rule, LEVEL_PAUSE_PIECE_DEPTH);
-    entity_panel_color_set(&line, ecs, &LEVEL_PAUSE_RULE_COLOR);
-    for (EntityID id : line.pieces)
+    EntityPanel ribbon;
+    entity_panel_add(&ribbon, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_RIBBON, &LEVEL_PAUSE_RIBBON, LEVEL_PAUSE_PIECE_DEPTH);
+    for (EntityID id : ribbon.pieces)
         level_overlay_add(overlay, id);
+    level->pausedTextID = level_overlay_text_add(overlay, ecs, FONT_LARGE, LEVEL_PAUSE_TEXT,
+                                                 std::round(centerX - titleWidth / 2.0f), LEVEL_PAUSE_TITLE_Y,
+                                                 LEVEL_PAUSE_TEXT_DEPTH, &LEVEL_PAUSE_TITLE_COLOR);
+    auto* title = ecs_component_get<ComponentText>(ecs, level->pausedTextID);
+    if (title != nullptr) {
+        std::memcpy(title->shadowColor, LEVEL_PAUSE_TITLE_SHADOW_COLOR, sizeof(vec4));
+        component_text_string_set(title, ecs, LEVEL_PAUSE_TEXT, COMPONENT_TEXT_STRING_MAX);
+        component_text_tick(&title->component, ecs);
+    }
 
     const bool isMuted = music_muted_check();
     constexpr u32 CHOICE_COUNT = static_cast<u32>(std::size(LEVEL_PAUSE_CHOICES));

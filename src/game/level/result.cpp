@@ -25,33 +25,42 @@
 
 namespace pondwick {
 
-// The panel, its title and the gold rule under it.
-static constexpr vec4 LEVEL_RESULT_PANEL = {360.0f, 196.0f, 560.0f, 366.0f};
+// The panel, and the ribbon across its top that carries the title.
+static constexpr vec4 LEVEL_RESULT_PANEL = {360.0f, 196.0f, 560.0f, 376.0f};
 static constexpr f32 LEVEL_RESULT_PANEL_DEPTH = 0.5f;
-static constexpr f32 LEVEL_RESULT_TITLE_Y = 242.0f; // centre of the title's row
-static constexpr f32 LEVEL_RESULT_RULE_Y = 276.0f;
+static constexpr vec4 LEVEL_RESULT_RIBBON = {326.0f, 184.0f, 628.0f, 66.0f};
+static constexpr f32 LEVEL_RESULT_RIBBON_DEPTH = 0.45f;
+static constexpr f32 LEVEL_RESULT_TITLE_Y = 214.0f; // centre of the title's row, on the ribbon
 static constexpr u32 LEVEL_RESULT_PARTS_MAX = 5;
 static constexpr vec4 LEVEL_RESULT_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 static constexpr vec4 LEVEL_RESULT_FAINT_COLOR = {0.17f, 0.11f, 0.09f, 0.38f};
+static constexpr vec4 LEVEL_RESULT_NOTE_COLOR = {0.17f, 0.11f, 0.09f, 0.66f};
 static constexpr vec4 LEVEL_RESULT_GOLD_COLOR = {0.62f, 0.38f, 0.05f, 1.0f};
-static constexpr vec4 LEVEL_RESULT_RULE_COLOR = {0.80f, 0.54f, 0.14f, 0.8f};
+// The title's words on the ribbon: the paper's colour over a shadow in the outline's ink.
+static constexpr vec4 LEVEL_RESULT_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
+static constexpr vec4 LEVEL_RESULT_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 // The big medal and its words in the left column, the score against the medals in the right,
 // each clear of the panel's edges.
 static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 520.0f;
-static constexpr f32 LEVEL_RESULT_MEDAL_Y = 346.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_Y = 334.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
-static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 422.0f;
-static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 458.0f;
-// Under the medal time, in the same ink but no larger, what a passed level leads to: the next
-// level, or after the last one the rest of the story.
-static constexpr f32 LEVEL_RESULT_NEXT_Y = 490.0f;
+// Glints on the won medal's face: centre relative to the medal's, in screen units.
+static constexpr vec2 LEVEL_RESULT_SPARKLES[] = {{-24.0f, -8.0f}, {28.0f, 24.0f}};
+static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 410.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 442.0f;
+// Under the medal time, in small letters, what that time is.
+static constexpr f32 LEVEL_RESULT_MEDAL_TIME_NOTE_Y = 466.0f;
+static constexpr const char* LEVEL_RESULT_MEDAL_TIME_NOTE_TEXT = "time of play when it was won";
+// Under those, in the same ink as the medal time but no larger, what a passed level leads to:
+// the next level, or after the last one the rest of the story.
+static constexpr f32 LEVEL_RESULT_NEXT_Y = 498.0f;
 static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Next: Level %u";
 static constexpr const char* LEVEL_RESULT_NEXT_STORY_TEXT = "The story continues...";
 static constexpr f32 LEVEL_RESULT_RIGHT_X = 668.0f;
-static constexpr f32 LEVEL_RESULT_SCORE_Y = 312.0f;
-static constexpr f32 LEVEL_RESULT_GOALS_Y = 358.0f;
+static constexpr f32 LEVEL_RESULT_SCORE_Y = 296.0f;
+static constexpr f32 LEVEL_RESULT_GOALS_Y = 342.0f;
 static constexpr f32 LEVEL_RESULT_GOAL_STEP = 34.0f;
-static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 522.0f;
+static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 538.0f;
 static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT = "Click or press a key";
 static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT_PAD = "@ to continue";
 static constexpr const char* LEVEL_RESULT_GOAL_NAMES[] = {"Bronze", "Silver", "Gold"};
@@ -59,14 +68,25 @@ static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_FRAME = {32, 32};
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_ATLAS = {1, 3};
 static constexpr const char* LEVEL_RESULT_SEPARATOR = " | ";
 
-// A medal won is celebrated by gold stars bursting out from behind the panel: centre (screen
-// units, around the panel's edges) and side of each, largest nearest the title.
-static constexpr f32 LEVEL_RESULT_STAR_DEPTH = 0.55f;
-static constexpr vec3 LEVEL_RESULT_STARS[] = {
-    {346.0f, 186.0f, 64.0f}, {934.0f, 186.0f, 64.0f}, {318.0f, 262.0f, 46.0f}, {962.0f, 262.0f, 46.0f},
-    {452.0f, 168.0f, 40.0f}, {828.0f, 168.0f, 40.0f}, {560.0f, 156.0f, 30.0f}, {720.0f, 156.0f, 30.0f},
-    {330.0f, 340.0f, 30.0f}, {950.0f, 340.0f, 30.0f}, {334.0f, 548.0f, 40.0f}, {946.0f, 548.0f, 40.0f},
-    {306.0f, 450.0f, 26.0f}, {974.0f, 450.0f, 26.0f},
+// A medal won is celebrated by the meadow's petals, leaves and gold flecks scattered over the
+// field round the panel, thickest near it: centre (screen units) and piece of each.
+static constexpr f32 LEVEL_RESULT_PIECE_DEPTH = 0.55f;
+struct LevelResultPiece {
+    f32 x, y;
+    UiPiece piece;
+};
+static constexpr LevelResultPiece LEVEL_RESULT_PIECES[] = {
+    {243.0f, 69.0f, UI_PIECE_PETAL}, {766.0f, 109.0f, UI_PIECE_FLECK_TURNED}, {464.0f, 110.0f, UI_PIECE_LEAF},
+    {373.0f, 113.0f, UI_PIECE_FLECK_TURNED}, {980.0f, 117.0f, UI_PIECE_PETAL}, {909.0f, 140.0f, UI_PIECE_PETAL},
+    {130.0f, 167.0f, UI_PIECE_LEAF}, {741.0f, 172.0f, UI_PIECE_LEAF_TURNED}, {1086.0f, 188.0f, UI_PIECE_FLECK},
+    {281.0f, 207.0f, UI_PIECE_BLOSSOM}, {1131.0f, 224.0f, UI_PIECE_PETAL}, {1081.0f, 294.0f, UI_PIECE_PETAL_FALLING},
+    {290.0f, 322.0f, UI_PIECE_FLECK_TURNED}, {1105.0f, 350.0f, UI_PIECE_PETAL_TURNED}, {136.0f, 388.0f, UI_PIECE_BLOSSOM},
+    {266.0f, 400.0f, UI_PIECE_PETAL_TURNED}, {989.0f, 402.0f, UI_PIECE_LEAF_TURNED}, {1083.0f, 427.0f, UI_PIECE_BLOSSOM},
+    {999.0f, 482.0f, UI_PIECE_FLECK_TURNED}, {264.0f, 498.0f, UI_PIECE_PETAL}, {1081.0f, 503.0f, UI_PIECE_FLECK},
+    {141.0f, 526.0f, UI_PIECE_FLECK}, {1114.0f, 557.0f, UI_PIECE_PETAL_TURNED}, {89.0f, 564.0f, UI_PIECE_PETAL},
+    {977.0f, 585.0f, UI_PIECE_LEAF_TURNED}, {786.0f, 628.0f, UI_PIECE_LEAF}, {918.0f, 640.0f, UI_PIECE_FLECK_TURNED},
+    {105.0f, 645.0f, UI_PIECE_LEAF_TURNED}, {373.0f, 650.0f, UI_PIECE_PETAL_FALLING}, {605.0f, 656.0f, UI_PIECE_BLOSSOM},
+    {1033.0f, 657.0f, UI_PIECE_PETAL}, {470.0f, 662.0f, UI_PIECE_LEAF},
 };
 
 static f32 _level_result_width_get(const Level* level, FontType font, const char* string)
@@ -123,10 +143,11 @@ void level_result_show(Level* level, const char* line)
     entity_prompt_none_set(&level->resultPrompt);
 
     level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_RESULT_PANEL, LEVEL_RESULT_PANEL_DEPTH);
+    level_overlay_panel_add(overlay, ecs, UI_PANEL_RIBBON, &LEVEL_RESULT_RIBBON, LEVEL_RESULT_RIBBON_DEPTH);
     if (level->medal != MEDAL_NONE) {
-        for (const vec3& star : LEVEL_RESULT_STARS) {
-            const vec3 centre = {star[0], star[1], LEVEL_RESULT_STAR_DEPTH};
-            level_overlay_add(overlay, entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_STAR, &centre, star[2]));
+        for (const LevelResultPiece& piece : LEVEL_RESULT_PIECES) {
+            const vec3 centre = {piece.x, piece.y, LEVEL_RESULT_PIECE_DEPTH};
+            level_overlay_add(overlay, entity_icon_piece_add(ecs, BUFFER_INTERFACE_TOP, piece.piece, &centre));
         }
     }
     // The field and the interface behind it dim as behind the pause.
@@ -140,23 +161,34 @@ void level_result_show(Level* level, const char* line)
     char parts[LEVEL_RESULT_PARTS_MAX][128] = {};
     const u32 count = _level_result_parts_get(line, parts);
     level->resultTextID = _level_result_text_centered_add(level, FONT_LARGE, parts[0], centerX, LEVEL_RESULT_TITLE_Y,
-                                                          &LEVEL_RESULT_TEXT_COLOR);
-    const vec4 rule = {LEVEL_RESULT_PANEL[0] + 40.0f, LEVEL_RESULT_RULE_Y, LEVEL_RESULT_PANEL[2] - 80.0f, 3.0f};
-    EntityPanel ruleLine;
-    entity_panel_add(&ruleLine, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &rule, 0.4f);
-    entity_panel_color_set(&ruleLine, ecs, &LEVEL_RESULT_RULE_COLOR);
-    for (EntityID id : ruleLine.pieces)
-        level_overlay_add(overlay, id);
+                                                          &LEVEL_RESULT_TITLE_COLOR);
+    auto* title = ecs_component_get<ComponentText>(ecs, level->resultTextID);
+    if (title != nullptr) {
+        std::memcpy(title->shadowColor, LEVEL_RESULT_TITLE_SHADOW_COLOR, sizeof(vec4));
+        component_text_string_set(title, ecs, parts[0], COMPONENT_TEXT_STRING_MAX);
+        component_text_tick(&title->component, ecs);
+    }
 
     const vec3 medalPosition = {LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_MEDAL_Y, 0.2f};
     level_overlay_add(overlay, entity_icon_medal_add(ecs, BUFFER_INTERFACE_TOP, level->medal, &medalPosition,
                                                      LEVEL_RESULT_MEDAL_SIDE));
+    if (level->medal != MEDAL_NONE) {
+        for (const vec2& sparkle : LEVEL_RESULT_SPARKLES) {
+            const vec3 centre = {medalPosition[0] + sparkle[0], medalPosition[1] + sparkle[1], 0.1f};
+            level_overlay_add(overlay, entity_icon_piece_add(ecs, BUFFER_INTERFACE_TOP, UI_PIECE_SPARKLE, &centre));
+        }
+    }
     if (count > 1)
         _level_result_text_centered_add(level, FONT_DEFAULT, parts[1], LEVEL_RESULT_LEFT_CENTER_X,
                                         LEVEL_RESULT_MEDAL_NAME_Y, &LEVEL_RESULT_TEXT_COLOR);
-    if (count > 2)
+    if (count > 2) {
         _level_result_text_centered_add(level, FONT_SMALL, parts[2], LEVEL_RESULT_LEFT_CENTER_X,
                                         LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_TEXT_COLOR);
+        if (level->medal != MEDAL_NONE)
+            _level_result_text_centered_add(level, FONT_TINY, LEVEL_RESULT_MEDAL_TIME_NOTE_TEXT,
+                                            LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_MEDAL_TIME_NOTE_Y,
+                                            &LEVEL_RESULT_NOTE_COLOR);
+    }
     if (level->isPassed) {
         char next[64];
         if (level->index + 1 < LEVEL_COUNT)
