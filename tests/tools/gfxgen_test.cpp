@@ -408,10 +408,12 @@ TEST(GfxImages, FieldSpritesHoldNoDetailFinerThanAScreenPixel)
     }
 }
 
-TEST(GfxImages, FieldSpritesCarryALightRimAroundTheirOutline)
+TEST(GfxImages, FieldSpritesCarryALightRimAndTheMistressADarkLineAroundTheirOutline)
 {
     // The outermost ring of each sprite (opaque texels beside a nearly clear one) is light, so
-    // the sprite stands off the ground and off its neighbours under every level's cast.
+    // the sprite stands off the ground and off its neighbours under every level's cast. The
+    // mistress, large enough to stand off the ground by herself, is closed by a dark line
+    // instead: a light rim round her read as a sticker pasted on the field.
     for (const FieldSheet& sheet : FIELD_SHEETS) {
         const Pixels image = image_get(sheet.name);
         for (int frame : sheet.frames) {
@@ -421,6 +423,9 @@ TEST(GfxImages, FieldSpritesCarryALightRimAroundTheirOutline)
             SCOPED_TRACE(std::string(sheet.name) + " frame " + std::to_string(frame));
             const int x0 = (frame % sheet.columns) * sheet.frameWidth;
             const int y0 = (frame / sheet.columns) * sheet.frameHeight;
+            // Her line has a faint shade outside it: her ring is the opaque texels beside that shade.
+            const bool isMistress = std::string(sheet.name) == "target";
+            const int clear = isMistress ? 128 : 40;
             double light = 0;
             int edge = 0;
             for (int y = 1; y < sheet.frameHeight - 1; y++) {
@@ -428,8 +433,8 @@ TEST(GfxImages, FieldSpritesCarryALightRimAroundTheirOutline)
                     if (image.alpha(x0 + x, y0 + y) < 128) {
                         continue;
                     }
-                    const bool isEdge = image.alpha(x0 + x - 1, y0 + y) < 40 || image.alpha(x0 + x + 1, y0 + y) < 40 ||
-                                        image.alpha(x0 + x, y0 + y - 1) < 40 || image.alpha(x0 + x, y0 + y + 1) < 40;
+                    const bool isEdge = image.alpha(x0 + x - 1, y0 + y) < clear || image.alpha(x0 + x + 1, y0 + y) < clear ||
+                                        image.alpha(x0 + x, y0 + y - 1) < clear || image.alpha(x0 + x, y0 + y + 1) < clear;
                     if (!isEdge) {
                         continue;
                     }
@@ -439,6 +444,10 @@ TEST(GfxImages, FieldSpritesCarryALightRimAroundTheirOutline)
                 }
             }
             ASSERT_GT(edge, 0);
+            if (isMistress) {
+                EXPECT_LT(light / edge, 0.3);
+                continue;
+            }
             // The creature's broad light rim is closed by a thin dark line, which shares its
             // outermost texels: they stay light on the whole, if less so than a plain light rim.
             const double lightest = std::string(sheet.name) == "player" ? 0.5 : 0.6;
