@@ -2,6 +2,8 @@
 
 #include "ecs/components/component_collectible.h"
 #include "ecs/components/component_physics.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/components/component_world_object.h"
 #include "ecs/ecs.h"
 #include "ecs/ecs_entity.h"
 #include "ecs/entities/entity_collectible.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <numbers>
 
@@ -37,6 +40,10 @@ static constexpr f32 SPAWN_CIRCLE_TOP = 1118.0f;
 static constexpr f32 SPAWN_CIRCLE_BOTTOM = 2232.0f;
 // Smoke puffs of removed items stand just behind them.
 static constexpr f32 SPAWN_CLEAR_SMOKE_DEPTH = 0.01f;
+// On the night field a pickup's shadow turns into a soft warm light on the ground under it, as
+// if each one glowed a little: dark shadows would sink into the dark grass with the pickups.
+static constexpr vec4 SPAWN_NIGHT_GLOW_COVER = {0.82f, 0.76f, 0.56f, 0.0f};
+static constexpr vec4 SPAWN_NIGHT_GLOW_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
 
 // The first rows are shared by all four tables: rings and lines of food, and stamina pickups.
 #define SPAWN_SHARED_ROWS                                                                                        \
@@ -187,8 +194,27 @@ void _level_collectibles_spawn(Level* level)
     }
 
     vector_free(&chosen);
+    if (level->settings.planeTexture == TEXTURE_GAME_PLANE_NIGHT)
+        _level_collectible_spawn_glow_set(level);
     sound_play(&level->ecs->resources->sounds[SOUND_APPEAR]);
     level->spawnSeed += 1;
+}
+
+void _level_collectible_spawn_glow_set(Level* level)
+{
+    Ecs* ecs = level->ecs;
+    const u64 count = ecs->lists[COMPONENT_COLLECTIBLE].components.length;
+    for (u64 i = 0; i < count; i++) {
+        const EntityID id = ecs_component_from_index_get(ecs, COMPONENT_COLLECTIBLE, static_cast<s32>(i))->id;
+        const auto* worldObject = ecs_component_get<ComponentWorldObject>(ecs, id);
+        if (worldObject == nullptr || worldObject->shadowID == ENTITY_NONE)
+            continue;
+        auto* shadow = ecs_component_get<ComponentTextureQuad>(ecs, worldObject->shadowID);
+        if (shadow == nullptr)
+            continue;
+        std::memcpy(shadow->colorCover, SPAWN_NIGHT_GLOW_COVER, sizeof(vec4));
+        std::memcpy(shadow->color, SPAWN_NIGHT_GLOW_COLOR, sizeof(vec4));
+    }
 }
 
 void _level_collectible_spawn(Ecs* ecs, CollectibleType collectibleType, const vec3* place)

@@ -55,6 +55,8 @@ u32 _level_collectible_spawn_row_choose(const Level* level, f32 r);
 void _level_collectibles_spawn(Level* level);
 // Creates one collectible of `collectibleType`; unknown types create nothing.
 void _level_collectible_spawn(Ecs* ecs, CollectibleType collectibleType, const vec3* position);
+// Turns the shadows of every pickup on the field into a soft warm light (the night field's).
+void _level_collectible_spawn_glow_set(Level* level);
 // The pattern functions of the spawn tables.
 void _level_collectible_spawn_individual_add(const CollectibleSpawn* row, Level* level, const vec3* anchor);
 void _level_collectible_spawn_horizontal_line_add(const CollectibleSpawn* row, Level* level, const vec3* anchor);

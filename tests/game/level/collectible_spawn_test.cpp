@@ -3,6 +3,8 @@
 
 #include "ecs/components/component_collectible.h"
 #include "ecs/components/component_physics.h"
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/components/component_world_object.h"
 #include "ecs/ecs.h"
 #include "ecs/ecs_entity.h"
 #include "engine/rectangle.h"
@@ -11,6 +13,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -215,6 +218,34 @@ TEST_F(CollectibleSpawnTest, NoFoodLeftBringsANewWaveInTheNextStepEvenWithRotten
     EXPECT_GT(count_of_type(items, COLLECTIBLE_TYPE_FOOD), 0u);
     EXPECT_EQ(count_of_type(items, COLLECTIBLE_TYPE_ROTTEN_FOOD), 0u); // the old wave's leftovers are gone
     EXPECT_EQ(level_get()->spawnSeed, seedBefore + 1);
+}
+
+TEST_F(CollectibleSpawnTest, OnlyTheNightFieldTurnsEveryPickupsShadowIntoALight)
+{
+    // The shadow's cover lifts its dark texels to a light colour; elsewhere it stays dark.
+    const struct {
+        StateType state;
+        bool isLit;
+    } cases[] = {{STATE_LEVEL_ONE, false}, {STATE_LEVEL_FOUR, false}, {STATE_LEVEL_FIVE, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        game_fixture_state_set(c.state);
+        Ecs* ecs = &game_fixture_game()->ecs;
+        const u32 count = ecs->lists[COMPONENT_COLLECTIBLE].components.length;
+        ASSERT_GT(count, 0u);
+        for (u32 i = 0; i < count; i++) {
+            const EntityID id = ecs_component_from_index_get<ComponentCollectible>(ecs, s32(i))->component.id;
+            const auto* worldObject = ecs_component_get<ComponentWorldObject>(ecs, id);
+            ASSERT_NE(worldObject, nullptr);
+            const auto* shadow = ecs_component_get<ComponentTextureQuad>(ecs, worldObject->shadowID);
+            ASSERT_NE(shadow, nullptr);
+            const f32 lift = std::min({shadow->colorCover[0], shadow->colorCover[1], shadow->colorCover[2]});
+            if (c.isLit)
+                EXPECT_GT(lift, 0.4f);
+            else
+                EXPECT_LE(lift, 0.0f);
+        }
+    }
 }
 
 TEST_F(CollectibleSpawnTest, NoWaveDuringTheCountdown)
