@@ -13,8 +13,9 @@ struct Level;
 // used to stay), and after the amulet's fetch in a level that ends with it.
 inline constexpr u32 LEVEL_RESULT_WAIT_TICKS = 600;
 inline constexpr u32 LEVEL_RESULT_AMULET_WAIT_TICKS = 90;
-// The field and the interface dim behind the panel by this factor, as behind the pause's.
-inline constexpr f32 LEVEL_RESULT_DIM = 0.5f;
+// The field and the interface dim behind the panel by this factor, a little less than behind the
+// pause's: the meadow stays in view under the petals of a won medal.
+inline constexpr f32 LEVEL_RESULT_DIM = 0.62f;
 
 // Builds the panel from the level's medal, score and goals. `line` is the result line; its parts
 // (split at " | ": verdict, medal, medal time, score and, for a new best, its words) are the
