@@ -105,12 +105,13 @@ cd "$BUILD_DIR"
 ctest_run
 cd ..
 
+echo "test.sh: first pass done; waiting for the sanitizer build (log: $ASAN_BUILD_LOG)"
 if ! wait "$asan_build_pid"; then
     cat "$ASAN_BUILD_LOG"
     echo "test.sh: the sanitizer build failed (its output above)"
     exit 1
 fi
-echo "test.sh: sanitizer build done (log: $ASAN_BUILD_LOG)"
+echo "test.sh: sanitizer build done"
 # Leaks inside system libraries are suppressed (each entry explained in the file). Mesa's DRI driver
 # is kept loaded to the end (preloaded), so what it keeps is named, not "<unknown module>"; the
 # sanitizer's link-order check would refuse the preload.
