@@ -84,8 +84,9 @@ trap on_exit EXIT
 # generators' test program (tools_tests) is left out. -O1 keeps the sanitizer build and its runs quick enough for CI.
 # Each suite of the test programs runs in one process there (tests/CMakeLists.txt): a sanitizer
 # process costs several times as much to start and to end as a normal one.
-# That build is a second full build: it runs in the background, at a lower priority than the tests,
-# while the first pass runs, and the first pass's tests take the cores they need first.
+# That build is a second full build: it runs in the background while the first pass runs. It keeps
+# the normal priority: lowered, it all but stopped on a machine kept busy by other work (29 minutes
+# instead of about 10 on two cores with both kept busy).
 ASAN_DIR="${BUILD_DIR}-asan"
 mkdir -p "$ASAN_DIR"
 for generated in res icon; do
@@ -97,7 +98,7 @@ cmake -S . -B "$ASAN_DIR" -DPONDWICK_SANITIZE=ON -DPONDWICK_WERROR="${PONDWICK_W
 # One test program per folder of tests/ (see tests/CMakeLists.txt).
 mapfile -t ASAN_TESTS < <(find tests -mindepth 2 -name '*_test.cpp' | cut -d/ -f2 | sort -u | grep -vx tools | sed 's/$/_tests/')
 ASAN_BUILD_LOG="$ASAN_DIR/sanitizer_build.log"
-nice -n 10 cmake --build "$ASAN_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target pondwick autopilot soak "${ASAN_TESTS[@]}" \
+cmake --build "$ASAN_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target pondwick autopilot soak "${ASAN_TESTS[@]}" \
     >"$ASAN_BUILD_LOG" 2>&1 </dev/null &
 asan_build_pid=$!
 
