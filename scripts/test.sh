@@ -85,8 +85,8 @@ trap on_exit EXIT
 # Each suite of the test programs runs in one process there (tests/CMakeLists.txt): a sanitizer
 # process costs several times as much to start and to end as a normal one.
 # That build is a second full build: it runs in the background while the first pass runs. It keeps
-# the normal priority: lowered, it all but stopped on a machine kept busy by other work (29 minutes
-# instead of about 10 on two cores with both kept busy).
+# the normal priority: lowered, it took 29 minutes on two cores that other work kept busy, where
+# the whole first pass beside it took 6.
 ASAN_DIR="${BUILD_DIR}-asan"
 mkdir -p "$ASAN_DIR"
 for generated in res icon; do
