@@ -234,6 +234,12 @@ void levels_play()
 int main()
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Mesa's software rasteriser splits a frame over one thread per core. The reference frame (one
+    // blended quad over the whole window) gains from that far more than the busiest scene (many
+    // small quads), so the frame ratio grew with the core count: 2.4x with two threads, 3.6x to
+    // 3.9x with fifteen, the same build. Two threads, the machine the targets were set on, unless
+    // the caller chooses.
+    setenv("LP_NUM_THREADS", "2", 0);
     char dataDir[] = "/tmp/pondwick_bench_XXXXXX";
     if (mkdtemp(dataDir) != nullptr)
         setenv("PONDWICK_DATA_DIR", dataDir, 1);
