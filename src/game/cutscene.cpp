@@ -296,27 +296,17 @@ f32 cutscene_text_width_get(const Font* font, const char* text)
 
 // Depths in BUFFER_INTERFACE: the frame behind the picture, the plates behind their words.
 static constexpr f32 CUTSCENE_BACKDROP_Z = 3.0f;
-static constexpr f32 CUTSCENE_AMBIENT_Z = 2.9f;
 static constexpr f32 CUTSCENE_PLATE_BACKING_Z = 2.2f;
 static constexpr f32 CUTSCENE_SHADOW_Z = 2.4f;
 // The frame and the plate each cast a soft shadow on the surround: two dark layers, the
 // farther one lower and fainter.
-static constexpr vec4 CUTSCENE_SHADOW_COLOR = {0.02f, 0.01f, 0.0f, 0.35f};
+static constexpr vec4 CUTSCENE_SHADOW_COLOR = {0.0f, 0.0f, 0.0f, 0.35f};
 static constexpr f32 CUTSCENE_SHADOW_DROPS[2] = {5.0f, 10.0f};
 static constexpr f32 CUTSCENE_FRAME_Z = 2.0f;
 static constexpr f32 CUTSCENE_PICTURE_Z = 1.0f;
 static constexpr f32 CUTSCENE_PLATE_Z = 0.5f;
-// The backdrop: one warm dark colour, so nothing but the picture holds the eye.
-static constexpr vec4 CUTSCENE_BACKDROP_COLOR = {0.15f, 0.11f, 0.09f, 1.0f};
-// The surround: the scene's own picture, a little larger than the screen, laid down
-// CUTSCENE_AMBIENT_LAYERS times, one in the middle and the rest on two rings around it, each
-// blended over those before at 1 / (its number + 1), so together they average to a soft blur of
-// the picture's colours. It is dimmed far down, to tint the dark rather than compete with the picture.
-static constexpr u32 CUTSCENE_AMBIENT_INNER = 6; // layers on the inner ring
-static constexpr f32 CUTSCENE_AMBIENT_INNER_REACH = 20.0f;
-static constexpr f32 CUTSCENE_AMBIENT_OUTER_REACH = 44.0f;
-static constexpr vec2 CUTSCENE_AMBIENT_SIZE = {1440.0f, 810.0f};
-static constexpr vec4 CUTSCENE_AMBIENT_COLOR = {1.0f, 0.86f, 0.70f, 1.0f};
+// The backdrop: one plain warm dark all round the frame, so nothing but the picture holds the eye.
+static constexpr vec4 CUTSCENE_BACKDROP_COLOR = {0.11f, 0.08f, 0.065f, 1.0f};
 static constexpr f32 CUTSCENE_CONTINUE_ICON_SIZE = 28.0f;
 static constexpr f32 CUTSCENE_CONTINUE_GAP = 6.0f;
 
@@ -469,11 +459,6 @@ static bool _cutscene_scene_show(Cutscene* cutscene)
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->spriteID);
     if (quad && scene->texture < TEXTURE_COUNT)
         quad->texture = &ecs->resources->textures[scene->texture];
-    for (u32 i = 0; i < CUTSCENE_AMBIENT_LAYERS; i++) {
-        auto* ambient = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->ambientIDs[i]);
-        if (ambient && scene->texture < TEXTURE_COUNT)
-            ambient->texture = &ecs->resources->textures[scene->texture];
-    }
     return true;
 }
 
@@ -534,22 +519,6 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
     cutscene->spriteID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
                                            ORIGIN_CENTER, &CUTSCENE_SPRITE_SIZE, &picture);
     cutscene->backdropID = cutscene_backdrop_add(ecs);
-    for (u32 i = 0; i < CUTSCENE_AMBIENT_LAYERS; i++) {
-        // The first layer in the middle, then the inner ring, then the outer; each drawn in front of the last.
-        const bool isInner = i <= CUTSCENE_AMBIENT_INNER;
-        const u32 ring = isInner ? CUTSCENE_AMBIENT_INNER : CUTSCENE_AMBIENT_LAYERS - 1 - CUTSCENE_AMBIENT_INNER;
-        const u32 step = isInner ? i : i - CUTSCENE_AMBIENT_INNER;
-        const f32 angle = ((f32)step + (isInner ? 0.0f : 0.5f)) * 6.2831853f / (f32)ring;
-        const f32 reach = i == 0 ? 0.0f : (isInner ? CUTSCENE_AMBIENT_INNER_REACH : CUTSCENE_AMBIENT_OUTER_REACH);
-        const vec3 centre = {std::round(640.0f + reach * std::cos(angle)), std::round(360.0f + reach * std::sin(angle)),
-                             CUTSCENE_AMBIENT_Z - 0.01f * (f32)i};
-        cutscene->ambientIDs[i] = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
-                                                    ORIGIN_CENTER, &CUTSCENE_AMBIENT_SIZE, &centre);
-        if (auto* ambient = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->ambientIDs[i])) {
-            glm_vec4_copy(const_cast<f32*>(CUTSCENE_AMBIENT_COLOR), ambient->color);
-            ambient->color[3] = 1.0f / (f32)(i + 1);
-        }
-    }
     const vec4 frame = {CUTSCENE_FRAME_LEFT, CUTSCENE_SPRITE_POSITION[1] - CUTSCENE_SPRITE_SIZE[1] / 2.0f - CUTSCENE_FRAME_PAD,
                         CUTSCENE_FRAME_RIGHT - CUTSCENE_FRAME_LEFT,
                         CUTSCENE_SPRITE_SIZE[1] + 2.0f * CUTSCENE_FRAME_PAD};
@@ -580,7 +549,7 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
 
     // The skip hint stays solid white over its shadow for as long as it is shown: a hint that
     // fades from its first tick is grey on black, and hard to read, for most of its life.
-    // It stands at the narration plate's foot, across from the continue mark, a little dimmer.
+    // It stands on the prompts' line under the plate, across from the continue mark, a little dimmer.
     // After a controller the same words name its button: the hint keeps both lines, each empty
     // while the other device is in use, so it can change as the player does (_cutscene_skip_tick).
     const Font* small = &resources->fonts[FONT_SMALL];

@@ -53,9 +53,6 @@ struct CutscenePointer {
 };
 inline constexpr u32 CUTSCENE_POINTER_REST_TICKS = 45;
 
-// The layers of the picture that, together, make the blurred surround.
-inline constexpr u32 CUTSCENE_AMBIENT_LAYERS = 15;
-
 void cutscene_pointer_add(CutscenePointer* out, Ecs* ecs);
 void cutscene_pointer_tick(CutscenePointer* pointer, Ecs* ecs);
 
@@ -69,8 +66,6 @@ struct Cutscene {
     u32 scene;
     CutsceneContinueMark continueMark; // shown while the narration is complete
     EntityID backdropID;               // the calm dark wash that fills the screen behind everything
-    // The scene's own picture, blurred and dim, filling the surround.
-    EntityID ambientIDs[CUTSCENE_AMBIENT_LAYERS];
     EntityID plateBackingID;    // the solid dark under the narration plate's glass
     EntityID shadowIDs[4];      // the shadows the frame and the plate cast on the surround
     EntityPanel frame;          // the paper frame around the picture
@@ -96,23 +91,23 @@ EntityID cutscene_backdrop_add(Ecs* ecs);
 
 // Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, as large as
 // the screen leaves room for above the narration; under it a dark plate as wide as the frame holds
-// up to three narration lines and, along its foot, the two prompts: the skip hint at its left, the
-// continue mark at its right.
-inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {896.0f, 504.0f};
-inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 268.0f, 0.0f}; // the picture's centre
+// up to three narration lines and nothing else. The two prompts have their own line under the
+// plate, on the dark ground: the skip hint at the left, the continue mark at the right.
+inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {928.0f, 522.0f};
+inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 271.0f, 0.0f}; // the picture's centre
 // The narration's top centre when it has three lines (shorter ones move down to stay centred
-// above the prompts): each narration stands centred on the picture's middle, its lines starting
+// on the plate): each narration stands centred on the picture's middle, its lines starting
 // at one left edge.
-inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, 546.0f, 0.0f};
+inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, 552.0f, 0.0f};
 inline constexpr u32 CUTSCENE_DIALOGUE_LINES = 3;
-// The narration plate, under the frame down to the screen's bottom margin.
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = 536.0f;
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 712.0f;
-// The prompts' line along the plate's foot, this far in from the plate's sides.
-inline constexpr f32 CUTSCENE_PROMPT_TOP = 676.0f;
-inline constexpr f32 CUTSCENE_PROMPT_INSET = 22.0f;
+// The narration plate, just under the frame.
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = 544.0f;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 684.0f;
+// The prompts' line under the plate, this far in from the plate's sides.
+inline constexpr f32 CUTSCENE_PROMPT_TOP = 688.0f;
+inline constexpr f32 CUTSCENE_PROMPT_INSET = 10.0f;
 // The paper frame reaches this far past the picture's edges.
-inline constexpr f32 CUTSCENE_FRAME_PAD = 8.0f;
+inline constexpr f32 CUTSCENE_FRAME_PAD = 6.0f;
 // The frame's left and right edges: the plate and the prompts line up with them.
 inline constexpr f32 CUTSCENE_FRAME_LEFT = CUTSCENE_SPRITE_POSITION[0] - CUTSCENE_SPRITE_SIZE[0] / 2.0f - CUTSCENE_FRAME_PAD;
 inline constexpr f32 CUTSCENE_FRAME_RIGHT = CUTSCENE_SPRITE_POSITION[0] + CUTSCENE_SPRITE_SIZE[0] / 2.0f + CUTSCENE_FRAME_PAD;
@@ -124,7 +119,7 @@ inline constexpr f32 CUTSCENE_PROMPT_PAD_Y = 5.0f;
 
 // Narration lines are laid out anew to fit this many pixels: the texts' own breaks only part
 // sentences where a narrower plate would want them.
-inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 840;
+inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 880;
 // A new narration character every CUTSCENE_DIALOGUE_SPEED + 1 ticks.
 inline constexpr u32 CUTSCENE_DIALOGUE_SPEED = 2;
 // The skip hint fades out over this many ticks.

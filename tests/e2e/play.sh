@@ -64,7 +64,7 @@ is_title() {
 }
 
 is_cutscene() {
-  # The narration screen: a dim surround, the narration plate's warm dark ground (red over green
+  # The narration screen: a plain dark surround, the narration plate's warm dark ground (red over green
   # over blue) left of its words, and a picture that shows something. The title's sky fails the
   # first test, the level's grass the second.
   read -r r g b <<< "$(pixel 100 60)"

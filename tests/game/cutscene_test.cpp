@@ -528,14 +528,14 @@ TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
     EXPECT_EQ(state()->type, STATE_CUTSCENE_FOUR);
 }
 
-// The surround beside and above the frame is the scene's own picture, blurred and dim: it takes
-// the colours of each scene (a red dawn tints it red, a green day green), stays dark enough that
-// the picture holds the eye, and never reaches the narration, whose plate is one solid ground.
-TEST_F(CutsceneFlow, TheSurroundTakesTheScenesColoursDimAndLeavesThePlateAlone)
+// The surround beside and above the frame is one plain dark, the same in every scene however
+// bright or red its picture, so only the picture holds the eye; the narration plate is one
+// solid ground too.
+TEST_F(CutsceneFlow, TheSurroundAndThePlateStayOneCalmDarkWhateverTheScene)
 {
     struct Shown {
-        u32 surround[3]; // channel sums over the surround points
-        u8 plate[2][3];  // two points of the narration plate clear of any text
+        u8 surround[6][3];
+        u8 plate[2][3]; // two points of the narration plate clear of any text
     };
     // Surround points clear of the frame, its shadow, the narration plate and both prompts.
     const s32 surround[][2] = {{40, 300}, {1240, 300}, {90, 60}, {1190, 450}, {20, 700}, {1260, 20}};
@@ -545,13 +545,12 @@ TEST_F(CutsceneFlow, TheSurroundTakesTheScenesColoursDimAndLeavesThePlateAlone)
         game_fixture_state_set(type);
         game_fixture_step(2);
         game_fixture_frame_draw();
-        for (const auto& p : surround) {
+        for (u32 i = 0; i < 6; i++) {
             u8 pixel[4];
-            game_fixture_pixel_get(p[0], p[1], pixel);
-            for (int k = 0; k < 3; k++) {
-                EXPECT_LE(pixel[k], 90) << "pixel (" << p[0] << ", " << p[1] << ") channel " << k;
-                out.surround[k] += pixel[k];
-            }
+            game_fixture_pixel_get(surround[i][0], surround[i][1], pixel);
+            for (int k = 0; k < 3; k++)
+                EXPECT_LE(pixel[k], 60) << "pixel (" << surround[i][0] << ", " << surround[i][1] << ") channel " << k;
+            std::memcpy(out.surround[i], pixel, 3);
         }
         for (u32 i = 0; i < 2; i++) {
             u8 pixel[4];
@@ -563,10 +562,12 @@ TEST_F(CutsceneFlow, TheSurroundTakesTheScenesColoursDimAndLeavesThePlateAlone)
     game_fixture_mouse_position_set(640, 200); // on the picture
     const Shown day = shown_get(STATE_CUTSCENE_ONE);  // a green summer field
     const Shown red = shown_get(STATE_CUTSCENE_FOUR); // the red sunrise
-    // Lit, not black: the picture's colours show through.
-    EXPECT_GT(day.surround[0] + day.surround[1] + day.surround[2], 6u * 3u * 12u);
-    EXPECT_GT(day.surround[1], day.surround[0]);
-    EXPECT_GT(red.surround[0], red.surround[1]);
+    for (u32 i = 0; i < 6; i++)
+        for (int k = 0; k < 3; k++)
+            EXPECT_EQ(day.surround[i][k], red.surround[i][k]) << "surround point " << i << " channel " << k;
+    // A warm dark, not a cold black: red over green over blue.
+    EXPECT_GT(day.surround[0][0], day.surround[0][1]);
+    EXPECT_GT(day.surround[0][1], day.surround[0][2]);
     for (u32 i = 0; i < 2; i++)
         for (int k = 0; k < 3; k++)
             EXPECT_EQ(day.plate[i][k], red.plate[i][k]) << "plate point " << i << " channel " << k;

@@ -5,9 +5,9 @@
 
 namespace pondwick::cutscene {
 
-// Output pixels per picture unit of a cutscene scene: 896 x 504, the size the cutscene shows it
+// Output pixels per picture unit of a cutscene scene: 928 x 522, the size the cutscene shows it
 // at, so the picture is drawn for the screen rather than stretched.
-constexpr double SCENE_SCALE = 1.4;
+constexpr double SCENE_SCALE = 1.45;
 // The endings fill the 1280 x 720 window.
 constexpr double ENDING_SCALE = 2.0;
 
