@@ -91,6 +91,10 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
     char rest[128];
     ending_tip_split(index, head, rest, sizeof(head));
     ending->endTextID = _ending_text_add(ecs, FONT_LARGE, STRING_ENDING_TEXT, &ENDING_TEXT_POSITION, &ENDING_TEXT_COLOR);
+    if (auto* end = ecs_component_get<ComponentText>(ecs, ending->endTextID)) {
+        std::memcpy(end->shadowColor, ENDING_TEXT_SHADOW_COLOR, sizeof(vec4));
+        component_text_string_set(end, ecs, STRING_ENDING_TEXT, COMPONENT_TEXT_STRING_MAX);
+    }
     ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, head, &ENDING_TIP_TEXT_POSITION, &ENDING_TIP_TEXT_COLOR);
     ending->restTextID = _ending_text_add(ecs, FONT_SMALL, rest, &ENDING_REST_TEXT_POSITION,
                                           &ENDING_REST_TEXT_COLOR[index]);
@@ -107,9 +111,16 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
     const f32 width = ending_panel_width_get(resources);
     const vec4 plate = {std::round(640.0f - width / 2.0f), ENDING_PANEL_TOP, width,
                         ENDING_PANEL_BOTTOM - ENDING_PANEL_TOP};
-    // Two layers of the glass, so clouds and rainbow barely show through it.
+    // The glass over a solid ground: nothing of the sky shows through the words. The ground lies
+    // on the picture's own layer, in front of it: under glass in the interface's layer it would
+    // leave that layer part see-through where the glass blends over it.
+    const vec4 under = {plate[0] + 6.0f, plate[1] + 6.0f, plate[2] - 12.0f, plate[3] - 12.0f};
+    ending->titleBackingID = entity_sprite_backing_add(ecs, BUFFER_BACKGROUND, &under, ENDING_BG_POSITION[2] - 1.0f,
+                                                       &ENDING_PANEL_BACKING_COLOR);
     entity_panel_add(&ending->titlePanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z);
-    entity_panel_add(&ending->titleShade, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z + 0.1f);
+    const vec4 ribbon = {plate[0] - ENDING_RIBBON_REACH, ENDING_RIBBON_TOP, plate[2] + 2.0f * ENDING_RIBBON_REACH,
+                         ENDING_RIBBON_HEIGHT};
+    entity_panel_add(&ending->ribbon, ecs, BUFFER_INTERFACE, UI_PANEL_RIBBON, &ribbon, ENDING_RIBBON_Z);
     ending->texture = ending_texture_get(index);
     if (!cutscene_picture_load(ecs, ending->texture))
         return false;

@@ -22,8 +22,9 @@ struct Ending {
     CutsceneContinueMark continueMark;
     u32 ticks;
     CutscenePointer pointer; // hides the pointer while the mouse rests
-    EntityPanel titlePanel;  // the dark plate behind "THE END" and the line
-    EntityPanel titleShade;  // a second layer under it
+    EntityPanel titlePanel;  // the dark plate behind the ending's two lines
+    EntityID titleBackingID; // the solid dark under the plate's glass
+    EntityPanel ribbon;      // the rose ribbon across the plate's top that carries "THE END"
 };
 
 // Number of endings: 0 OK, 1 good, 2 best.
@@ -38,29 +39,39 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
     "Best ending! Congratulations!",
 };
 
-// Layout in screen units. The picture fills the window. The texts stand centred at the top on a
-// rounded dark plate, in one order of importance: "THE END" large in gold, the sentence naming the
-// ending under it, and the rest of the tip smallest and quietest at the plate's foot. The plate
-// has one width for every ending, so the three endings frame their pictures alike. The continue
-// mark waits in the bottom-right corner as in the cutscenes. The positions give each text's top centre.
+// Layout in screen units. The picture fills the window. The texts stand centred at the top, in
+// one order of importance: "THE END" large on a rose ribbon, as the play screens carry their
+// titles, and under it a solid dark plate with the sentence naming the ending and the rest of the
+// tip, smallest and quietest, at its foot. The plate has one width for every ending, so the three
+// endings frame their pictures alike. The continue mark waits in the bottom-right corner as in the
+// cutscenes. The positions give each text's top centre.
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
-inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 12.0f, 0.0f};
-inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 72.0f, 0.0f};
-inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 112.0f, 0.0f};
+inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 10.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 78.0f, 0.0f};
+inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 116.0f, 0.0f};
 // The plate: this far around the widest text of any ending, from this top to this bottom.
 inline constexpr f32 ENDING_PANEL_PAD_X = 40.0f;
-inline constexpr f32 ENDING_PANEL_TOP = 8.0f;
-inline constexpr f32 ENDING_PANEL_BOTTOM = 150.0f;
+inline constexpr f32 ENDING_PANEL_TOP = 48.0f;
+inline constexpr f32 ENDING_PANEL_BOTTOM = 152.0f;
 inline constexpr f32 ENDING_PANEL_Z = 0.5f;
+// The ribbon: its ends this far past the plate's sides, from this top, this tall; in front of the plate.
+inline constexpr f32 ENDING_RIBBON_REACH = 36.0f;
+inline constexpr f32 ENDING_RIBBON_TOP = 4.0f;
+inline constexpr f32 ENDING_RIBBON_HEIGHT = 72.0f;
+inline constexpr f32 ENDING_RIBBON_Z = 0.3f;
 // The stars beside "THE END": this wide, this far from its letters.
 inline constexpr f32 ENDING_STAR_SIZE = 44.0f;
 inline constexpr f32 ENDING_STAR_GAP = 8.0f;
 // The continue mark's words' top, in the bottom-right corner.
 inline constexpr f32 ENDING_CONTINUE_TOP = 678.0f;
-// "THE END" in warm gold; the ending's sentence in a soft cream; the rest of the tip quieter, in a
+// "THE END" in the paper's colour over a shadow in the outline's ink, as on the play screens'
+// ribbons; the ending's sentence in a soft cream; the rest of the tip quieter, in a
 // dimmer sand, except on the best ending, where it is the cheer and shares the gold.
-inline constexpr vec4 ENDING_TEXT_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
+inline constexpr vec4 ENDING_TEXT_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
+inline constexpr vec4 ENDING_TEXT_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
+// The plate's solid ground, the warm dark of its glass.
+inline constexpr vec4 ENDING_PANEL_BACKING_COLOR = {0.16f, 0.12f, 0.10f, 1.0f};
 inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {1.0f, 0.95f, 0.86f, 1.0f};
 inline constexpr vec4 ENDING_REST_TEXT_COLOR[ENDING_COUNT] = {
     {0.86f, 0.78f, 0.64f, 1.0f},

@@ -760,7 +760,8 @@ static void ending_good(const Picture* p)
 static void ending_best(const Picture* p)
 {
     cairo_t* cr = p->world;
-    rainbow_draw(cr, 320, 235, 215, 12);
+    // The rainbow's crown stays under the title plate, its feet wide on the hills either side.
+    rainbow_draw(cr, 320, 300, 218, 12);
     land_draw(cr, 190, 521);
     tree_draw(cr, 60, 265, 0.9, 0);
     tree_draw(cr, 590, 255, 0.8, 2);
@@ -780,7 +781,7 @@ static void ending_best(const Picture* p)
     glow_draw(p->light, 240, 150, 120, color_alpha(WARM_GLOW, 0.3));
     _confetti_draw(p->light, 70, 527);
     sparkles_scatter(p->light, 320, 140, 190, 60, 10, 11, SPARKLE, 526);
-    heart_draw(p->light, 320, 92, 20, HEART);
+    heart_draw(p->light, 404, 128, 18, HEART);
     heart_draw(p->light, 500, 160, 16, HEART);
 }
 
