@@ -48,7 +48,7 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
 inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 10.0f, 0.0f};
-inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 78.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 76.0f, 0.0f};
 inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 116.0f, 0.0f};
 // The plate: this far around the widest text of any ending, from this top to this bottom.
 inline constexpr f32 ENDING_PANEL_PAD_X = 40.0f;
