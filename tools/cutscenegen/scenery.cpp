@@ -83,6 +83,16 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon, bool isEnding)
         break;
     case Mood::DUSK:
     case Mood::SUNSET:
+        if (isEnding) {
+            // The sun goes down behind the hills at the right, clear of the title plate, and
+            // two rosy clouds keep to the corners.
+            glow_draw(cr, 548, horizon - 64, 150, {1.0, 0.78, 0.42, 0.75});
+            ellipse_path(cr, 548, horizon - 64, 34, 34);
+            fill_stroke(cr, {1.0, 0.80, 0.38, 1}, {0.92, 0.50, 0.25, 1}, 3);
+            cloud_draw(cr, 70, 70, 0.8, {1.0, 0.84, 0.80, 1});
+            cloud_draw(cr, 590, 44, 0.6, {1.0, 0.84, 0.80, 1});
+            break;
+        }
         glow_draw(cr, 140, horizon - 10, 160, {1.0, 0.75, 0.40, 0.7});
         ellipse_path(cr, 140, horizon - 10, 34, 34);
         fill_stroke(cr, {1.0, 0.72, 0.35, 1}, {0.90, 0.45, 0.25, 1}, 3);
@@ -296,7 +306,9 @@ void creature_draw(cairo_t* cr, double x, double footY, double scale, Facing fac
 void mistress_draw(cairo_t* cr, double x, double footY, double scale, int stage, MistressPose pose)
 {
     soft_shadow(cr, x, footY, (50 + 18 * stage) * scale, (10 + 3 * stage) * scale, 0.45);
-    draw_mistress(cr, x, footY - 122 * scale, scale, stage, pose);
+    // Seen large, the sprite's crown at her fullest reaches over the tops of her eyes: here it
+    // keeps to the gap between them.
+    draw_mistress(cr, x, footY - 122 * scale, scale, stage, pose, stage == 4 ? 43 : 0);
 }
 
 void pickup_draw(cairo_t* cr, double x, double y, double scale, Pickup pickup)

@@ -707,8 +707,8 @@ static void _ending_light_draw(const Picture* p, double x, double y, double radi
 
 // The three endings are graded: a plain snack, a picnic, a feast under a rainbow.
 
-// OK ending: a quiet morning by the pond; one bun on a plate between them, and she points off to
-// the field, still eager for more.
+// OK ending: a quiet, clear morning by the pond; one bun on a plate beside her, and she smiles,
+// content with that, Pip at her side.
 static void ending_ok(const Picture* p)
 {
     cairo_t* cr = p->world;
@@ -722,36 +722,40 @@ static void ending_ok(const Picture* p)
     foliage_scatter(cr, 200, 350, 11, 503, 1.3, clear, 5);
     foliage_draw(cr, 560, 300, 1.5, 1);
     foliage_draw(cr, 24, 338, 1.4, 1);
-    mistress_draw(cr, 220, 322, 0.9, 4, MistressPose::POINT);
-    plate_draw(cr, 332, 328, 1.1, 1);
-    creature_draw(cr, 420, 326, 1.35, Facing::DOWN, CreaturePose::IDLE);
+    mistress_draw(cr, 230, 322, 0.9, 4, MistressPose::IDLE_1);
+    plate_draw(cr, 342, 330, 1.2, 1);
+    creature_draw(cr, 410, 326, 1.35, Facing::DOWN, CreaturePose::IDLE);
     butterfly_draw(cr, 372, 196, 1.0, GOLD);
-    _ending_light_draw(p, 560, 100, 300, 0.3);
+    heart_draw(p->light, 352, 150, 12, HEART);
+    _ending_light_draw(p, 560, 100, 260, 0.12);
 }
 
-// Good ending: a picnic on a gingham blanket among the flowers, with butterflies, a basket of
-// buns and a plate piled high; she has eaten her fill and sits content in the warm afternoon.
+// Good ending: a picnic on a gingham blanket by the pond at sunset, a basket of buns and a plate
+// piled high; she has eaten her fill and sits content in the last warm light, Pip beside her.
 static void ending_good(const Picture* p)
 {
     cairo_t* cr = p->world;
-    tree_draw(cr, 565, 262, 1.25, 0);
-    tree_draw(cr, 40, 232, 0.7, 1);
-    const Box clear[] = {tree_box(565, 262, 1.25), tree_box(40, 232, 0.7), {90, 200, 520, 360}, ENDING_CONTINUE_BOX,
+    // The pond lies under the setting sun, its water catching the light.
+    pond_draw(cr, 535, 222, 92, 14, 3, 514);
+    tree_draw(cr, 48, 262, 1.15, 0);
+    foliage_draw(cr, 430, 226, 1.1, 5);
+    foliage_draw(cr, 628, 232, 1.0, 5);
+    const Box clear[] = {tree_box(48, 262, 1.15), {90, 200, 520, 360}, {430, 200, 640, 245}, ENDING_CONTINUE_BOX,
                          ENDING_TITLE_BOX};
-    foliage_scatter(cr, 190, 350, 12, 512, 1.4, clear, 5);
-    foliage_draw(cr, 28, 288, 1.3, 1);
+    foliage_scatter(cr, 190, 350, 10, 512, 1.4, clear, 5);
+    foliage_draw(cr, 600, 300, 1.3, 1);
     blanket_draw(cr, 305, 308, 200, 34);
     mistress_draw(cr, 205, 314, 0.95, 4, MistressPose::IDLE_1);
     basket_draw(cr, 330, 312, 1.05, 4);
     plate_draw(cr, 388, 330, 1.1, 3);
     creature_draw(cr, 455, 318, 1.4, Facing::DOWN, CreaturePose::IDLE);
-    butterfly_draw(cr, 128, 106, 1.4, PINK);
-    butterfly_draw(cr, 470, 150, 1.2, GOLD);
-    butterfly_draw(cr, 400, 215, 1.0, BLUE);
+    butterfly_draw(cr, 128, 106, 1.2, PINK);
     heart_draw(p->light, 310, 150, 22, HEART);
-    heart_draw(p->light, 498, 226, 13, HEART);
-    _ending_light_draw(p, 560, 110, 360, 0.5);
-    sparkles_scatter(p->light, 320, 230, 230, 60, 6, 8, SPARKLE, 513);
+    heart_draw(p->light, 490, 196, 13, HEART);
+    // The sun's gold lies across the water and over the blanket.
+    glow_draw(p->light, 535, 220, 90, color_alpha(WARM_GLOW, 0.35));
+    _ending_light_draw(p, 520, 170, 300, 0.1);
+    sparkles_scatter(p->light, 535, 222, 80, 10, 5, 7, SPARKLE, 513);
 }
 
 // Best ending: a royal feast under a rainbow that frames them, bunting strung between the trees
@@ -828,8 +832,8 @@ constexpr SceneInfo SCENES[] = {
     {"c06s11", Mood::DAWN, 170, SCENE_SCALE, 381, c06s11},
     {"c06s12", Mood::DAY, 150, SCENE_SCALE, 391, c06s12},
     {"c06s13", Mood::SUNSET, 170, SCENE_SCALE, 401, c06s13},
-    {"ending", Mood::DAWN, 190, ENDING_SCALE, 501, ending_ok},
-    {"ending2", Mood::DAY, 170, ENDING_SCALE, 511, ending_good},
+    {"ending", Mood::DAY, 190, ENDING_SCALE, 501, ending_ok},
+    {"ending2", Mood::SUNSET, 170, ENDING_SCALE, 511, ending_good},
     {"ending3", Mood::DAY, 190, ENDING_SCALE, 0, ending_best},
 };
 const int SCENE_COUNT = (int)(sizeof(SCENES) / sizeof(SCENES[0]));

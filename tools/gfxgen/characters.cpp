@@ -947,7 +947,7 @@ void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facin
     cairo_restore(cr);
 }
 
-void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose)
+void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose, double crownWidth)
 {
     stage = stage < 0 ? 0 : (stage > 4 ? 4 : stage);
     const double s = MISTRESS_SIZE[stage];
@@ -959,7 +959,7 @@ void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, M
     mistress_body(cr, stage, pose);
     const double headCy = -140 + (pose == MistressPose::IDLE_2 ? 4 : 0);
     // The crown sits between her eye bumps and gains a jewel each stage.
-    crown(cr, 0, headCy - 40, 40 + 4 * stage, 1 + (stage + 1) / 2);
+    crown(cr, 0, headCy - 40, crownWidth > 0 ? crownWidth : 40 + 4 * stage, 1 + (stage + 1) / 2);
     if (pose == MistressPose::BURP) {
         mistress_burp_cloud(cr, headCy);
     } else if (pose == MistressPose::GULP) {
