@@ -119,7 +119,7 @@ inline constexpr f32 CUTSCENE_PROMPT_PAD_Y = 5.0f;
 
 // Narration lines are laid out anew to fit this many pixels: the texts' own breaks only part
 // sentences where a narrower plate would want them.
-inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 880;
+inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 860;
 // A new narration character every CUTSCENE_DIALOGUE_SPEED + 1 ticks.
 inline constexpr u32 CUTSCENE_DIALOGUE_SPEED = 2;
 // The skip hint fades out over this many ticks.
