@@ -536,7 +536,7 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
                                                                        &CUTSCENE_SHADOW_COLOR);
     }
     // The plate's glass shows what lies behind it: a solid dark under its middle keeps the
-    // narration on an even ground over any surround.
+    // narration on an even ground over the frame's shadow.
     const vec4 under = {plate[0] + 6.0f, plate[1] + 6.0f, plate[2] - 12.0f, plate[3] - 12.0f};
     cutscene->plateBackingID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &under, CUTSCENE_PLATE_BACKING_Z,
                                                          &CUTSCENE_BACKDROP_COLOR);

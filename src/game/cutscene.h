@@ -77,7 +77,7 @@ struct Cutscene {
 };
 
 // The continue mark, its words ending at `right` with their top at `top`; on its own small plate
-// when `isPlated` (the endings), bare on the narration plate in the cutscenes.
+// when `isPlated` (the endings), bare on the prompts' line under the narration plate in the cutscenes.
 void cutscene_continue_mark_none_set(CutsceneContinueMark* mark);
 void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, f32 right, f32 top, bool isPlated);
 // The arrow bobs a few units with the tick count; the mark follows the device last used.
