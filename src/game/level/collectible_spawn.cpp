@@ -40,7 +40,7 @@ static constexpr f32 SPAWN_CIRCLE_TOP = 1118.0f;
 static constexpr f32 SPAWN_CIRCLE_BOTTOM = 2232.0f;
 // Smoke puffs of removed items stand just behind them.
 static constexpr f32 SPAWN_CLEAR_SMOKE_DEPTH = 0.01f;
-// On the night field a pickup's shadow turns into a soft warm light on the ground under it, as
+// On a field whose settings ask for it (the night) a pickup's shadow turns into a soft warm light under it, as
 // if each one glowed a little: dark shadows would sink into the dark grass with the pickups.
 static constexpr vec4 SPAWN_NIGHT_GLOW_COVER = {0.82f, 0.76f, 0.56f, 0.0f};
 static constexpr vec4 SPAWN_NIGHT_GLOW_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -194,7 +194,7 @@ void _level_collectibles_spawn(Level* level)
     }
 
     vector_free(&chosen);
-    if (level->settings.planeTexture == TEXTURE_GAME_PLANE_NIGHT)
+    if (level->settings.isPickupGlow)
         _level_collectible_spawn_glow_set(level);
     sound_play(&level->ecs->resources->sounds[SOUND_APPEAR]);
     level->spawnSeed += 1;

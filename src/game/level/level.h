@@ -62,6 +62,9 @@ struct LevelSettings {
     // Colour of the field (the plane buffer): the ground tint, or white where the picture is drawn
     // in its mood's colours already (the night, whose glows would not survive the tint).
     vec4 planeTint;
+    // Pickups' shadows become soft lights on the ground: on a dark field a shadow would vanish,
+    // and the food with it.
+    bool isPickupGlow;
     s32 spawnValue;  // a wave stops choosing once its items exceed this
     u64 seed;        // first spawn and event seed
     bool isPower;
