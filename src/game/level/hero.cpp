@@ -8,6 +8,7 @@
 #include "engine/resources.h"
 #include "game/level/level.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -29,6 +30,13 @@ static constexpr f32 LEVEL_HERO_MARKER_SIDE = 32.0f;
 static constexpr f32 LEVEL_HERO_MARKER_GAP = 6.0f; // screen units above the creature's head
 // How much of the creature the mistress must cover before the pin shows.
 static constexpr f32 LEVEL_HERO_HIDDEN_SHARE = 0.4f;
+// The creature starts small in a corner: the pin points it out through the countdown and the
+// first seconds of play, then fades over its last ticks (60 ticks make a second).
+static constexpr s32 LEVEL_HERO_INTRO_TICKS = 360;
+static constexpr s32 LEVEL_HERO_INTRO_FADE_TICKS = 60;
+// The pin bobs a few screen units, slowly enough to read as a pointer rather than a flicker.
+static constexpr f32 LEVEL_HERO_MARKER_BOB = 4.0f;
+static constexpr f32 LEVEL_HERO_MARKER_BOB_SPEED = 0.12f; // radians per step
 
 void level_hero_init(Level* level)
 {
@@ -43,6 +51,7 @@ void level_hero_init(Level* level)
             ring->colorCover[c] = -level->settings.colorCover[c];
     const vec3 markerPosition = {0.0f, 0.0f, 0.0f};
     level->heroMarkerID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_MARKER, &markerPosition, LEVEL_HERO_MARKER_SIDE);
+    level->heroTicks = 0;
     level_hero_tick(level);
 }
 
@@ -54,6 +63,15 @@ static f32 _level_hero_cover_get(const vec4 a, const vec4 b)
     if (w <= 0.0f || h <= 0.0f || a[2] <= 0.0f || a[3] <= 0.0f)
         return 0.0f;
     return (w * h) / (a[2] * a[3]);
+}
+
+f32 level_hero_intro_alpha_get(const Level* level)
+{
+    if (!level->isStarted)
+        return 1.0f;
+    const s32 played = level->settings.time - level->timeLeft;
+    const s32 left = LEVEL_HERO_INTRO_TICKS - played;
+    return std::clamp(static_cast<f32>(left) / static_cast<f32>(LEVEL_HERO_INTRO_FADE_TICKS), 0.0f, 1.0f);
 }
 
 void level_hero_tick(Level* level)
@@ -73,7 +91,7 @@ void level_hero_tick(Level* level)
     ring->scale[0] = pulse;
     ring->scale[1] = pulse;
 
-    // The pin: over the creature while the mistress stands in front of it.
+    // The pin: over the creature while the level opens, and while the mistress stands in front of it.
     auto* marker = ecs_component_get<ComponentTextureQuad>(ecs, level->heroMarkerID);
     const auto* target = ecs_component_get<ComponentTextureQuad>(ecs, level->targetID);
     if (marker == nullptr || target == nullptr)
@@ -82,15 +100,20 @@ void level_hero_tick(Level* level)
     component_texture_quad_rectangle_get(player, &playerRect);
     component_texture_quad_rectangle_get(target, &targetRect);
     const bool isBehind = player->position[2] > target->position[2];
+    const bool isHidden = isBehind && _level_hero_cover_get(playerRect, targetRect) >= LEVEL_HERO_HIDDEN_SHARE;
+    const f32 introAlpha = level_hero_intro_alpha_get(level);
     // Not over the pause's or the result's panel.
-    const bool isHidden = isBehind && _level_hero_cover_get(playerRect, targetRect) >= LEVEL_HERO_HIDDEN_SHARE &&
-                          !level->isPaused && !level->isResultShown;
-    const f32 scale = isHidden ? 1.0f : 0.0f;
+    const bool isShown = (isHidden || introAlpha > 0.0f) && !level->isPaused && !level->isResultShown;
+    const f32 scale = isShown ? 1.0f : 0.0f;
     marker->scale[0] = scale;
     marker->scale[1] = scale;
+    marker->color[3] = isHidden ? 1.0f : introAlpha;
+    if (!level->isPaused)
+        level->heroTicks += 1;
+    const f32 bob = std::round(LEVEL_HERO_MARKER_BOB * std::sin(static_cast<f32>(level->heroTicks) * LEVEL_HERO_MARKER_BOB_SPEED));
     marker->position[0] = std::round(physics->position[0] / LEVEL_HERO_FIELD_SCALE);
     marker->position[1] = std::round(playerRect[1] / LEVEL_HERO_FIELD_SCALE - LEVEL_HERO_MARKER_GAP -
-                                     LEVEL_HERO_MARKER_SIDE / 2.0f);
+                                     LEVEL_HERO_MARKER_SIDE / 2.0f) - LEVEL_HERO_MARKER_BOB + bob;
 }
 
 } // namespace pondwick

@@ -147,9 +147,11 @@ struct Level {
     EntityID medalLabelTextID;
     EntityID speakerIconID;
     Vector textQueuePanels; // EntityPanel per message
-    // The light ring under the creature and the pin over it while the mistress hides it.
+    // The light ring under the creature and the pin over it while the level opens and while the
+    // mistress hides it; the pin bobs by the steps it has stood unpaused.
     EntityID heroRingID;
     EntityID heroMarkerID;
+    u32 heroTicks;
     // Everything the pause panel and the result panel put on screen, each deleted together.
     LevelOverlay pauseOverlay;
     LevelOverlay resultOverlay;
