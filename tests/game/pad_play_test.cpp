@@ -574,6 +574,29 @@ TEST_F(PadPlayTest, WhilePausedXRetriesAndBackLeaves)
     EXPECT_EQ(state()->type, STATE_TITLE);
 }
 
+TEST_F(PadPlayTest, WhilePausedTheDpadAndStickMoveTheFocusAndAChoosesIt)
+{
+    level_play();
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(level()->isPaused);
+    ASSERT_EQ(level()->pauseFocusRow, LEVEL_PAUSE_ROW_RESUME);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(level()->pauseFocusRow, LEVEL_PAUSE_ROW_RETRY);
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 1.0f);
+    game_fixture_step(1);
+    game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
+    game_fixture_step(1);
+    EXPECT_EQ(level()->pauseFocusRow, LEVEL_PAUSE_ROW_TITLE);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    ASSERT_EQ(level()->pauseFocusRow, LEVEL_PAUSE_ROW_RESUME);
+    EXPECT_TRUE(level()->isPaused);
+    // A chooses the focused row.
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(level()->isPaused);
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
+}
+
 TEST_F(PadPlayTest, BackAndXDoNothingInPlay)
 {
     level_play();

@@ -121,11 +121,16 @@ struct Level {
     EntityID pauseSpeakerID;
     // The key or button of each row, following the device last used while paused.
     EntityPrompt pausePrompts[LEVEL_PAUSE_PROMPT_COUNT];
-    // The soft backing under the row the pointer is over (none while the pointer is hidden), the
-    // row a left click went down on, and the row a click chose in this step.
+    // The soft backing and the arrow on the focused row (Resume when the panel opens; Up and Down
+    // move it, the pointer moves it to the row it goes over), the row under the pointer, the row
+    // a left click went down on, whether Enter or A went down while paused, and the row a click or
+    // Enter chose in this step.
     EntityPanel pauseHighlight;
+    EntityID pauseFocusArrowID;
+    LevelPauseRow pauseFocusRow;
     LevelPauseRow pauseHoverRow;
     LevelPauseRow pausePressRow;
+    bool isPauseAcceptDown;
     LevelPauseRow pauseClickedRow;
     EntityID playerID;
     EntityID foodTextID;

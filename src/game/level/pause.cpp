@@ -67,12 +67,15 @@ static constexpr f32 LEVEL_PAUSE_SPEAKER_SIDE = 30.0f;
 static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 
 // Each row answers the pointer over the panel's width, less a margin, and the row's height; the
-// row under it gets a soft warm backing.
-static constexpr f32 LEVEL_PAUSE_ROW_MARGIN = 28.0f;
+// focused row gets a warm backing and a gold arrow at its left, so the panel reads as a menu.
+static constexpr f32 LEVEL_PAUSE_ROW_MARGIN = 16.0f;
 static constexpr f32 LEVEL_PAUSE_ROW_HEIGHT = 44.0f;
 static constexpr f32 LEVEL_PAUSE_HIGHLIGHT_DEPTH = -0.55f;
-static constexpr vec4 LEVEL_PAUSE_HIGHLIGHT_COLOR = {1.0f, 0.78f, 0.40f, 0.45f};
-static constexpr vec4 LEVEL_PAUSE_HIGHLIGHT_HIDDEN = {1.0f, 1.0f, 1.0f, 0.0f};
+static constexpr vec4 LEVEL_PAUSE_HIGHLIGHT_COLOR = {1.0f, 0.84f, 0.46f, 0.9f};
+static constexpr f32 LEVEL_PAUSE_ARROW_SIDE = 24.0f;
+static constexpr f32 LEVEL_PAUSE_ARROW_INSET = 16.0f; // arrow's centre from the backing's left edge
+// The continue mark points down; a quarter turn back makes it point right, at the row's words.
+static constexpr f32 LEVEL_PAUSE_ARROW_ROTATION = -1.5707963f;
 
 // Buffers 0 to 4 hold the field, the interface and the messages: all of it dims under the panel.
 static constexpr u32 LEVEL_PAUSE_DIMMED_BUFFER_COUNT = 5;
@@ -172,19 +175,28 @@ static LevelPauseRow _level_pause_row_under_pointer_get(Level* level)
     return LEVEL_PAUSE_ROW_NONE;
 }
 
-// Lights the row under the pointer.
-static void _level_pause_hover_tick(Level* level)
+// Up and Down move the focus (round from the last row to the first); the pointer moves it to the
+// row it goes over. The focused row is lit.
+static void _level_pause_focus_tick(Level* level)
 {
     Ecs* ecs = level->ecs;
-    level->pauseHoverRow = _level_pause_row_under_pointer_get(level);
-    if (level->pauseHoverRow == LEVEL_PAUSE_ROW_NONE) {
-        entity_panel_color_set(&level->pauseHighlight, ecs, &LEVEL_PAUSE_HIGHLIGHT_HIDDEN);
-        return;
-    }
+    const LevelPauseRow hover = _level_pause_row_under_pointer_get(level);
+    if (hover != LEVEL_PAUSE_ROW_NONE && hover != level->pauseHoverRow)
+        level->pauseFocusRow = hover;
+    level->pauseHoverRow = hover;
+    const u32 count = LEVEL_PAUSE_ROW_NONE;
+    if (control_pressed(ecs->control, CONTROL_DOWN))
+        level->pauseFocusRow = static_cast<LevelPauseRow>((level->pauseFocusRow + 1) % count);
+    if (control_pressed(ecs->control, CONTROL_UP))
+        level->pauseFocusRow = static_cast<LevelPauseRow>((level->pauseFocusRow + count - 1) % count);
     vec4 rect;
-    _level_pause_row_rect_get(level->pauseHoverRow, rect);
+    _level_pause_row_rect_get(level->pauseFocusRow, rect);
     entity_panel_rect_set(&level->pauseHighlight, ecs, &rect);
-    entity_panel_color_set(&level->pauseHighlight, ecs, &LEVEL_PAUSE_HIGHLIGHT_COLOR);
+    auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs, level->pauseFocusArrowID);
+    if (arrow != nullptr) {
+        arrow->position[0] = rect[0] + LEVEL_PAUSE_ARROW_INSET;
+        arrow->position[1] = rect[1] + rect[3] / 2.0f;
+    }
 }
 
 // A left click chooses a row when it is let go on the row it went down on: the button is up again
@@ -199,6 +211,20 @@ static void _level_pause_click_tick(Level* level)
     if (level->pausePressRow == level->pauseHoverRow)
         level->pauseClickedRow = level->pauseHoverRow;
     level->pausePressRow = LEVEL_PAUSE_ROW_NONE;
+}
+
+// Enter or the controller's A chooses the focused row when let go, as a click does; only a press
+// made while paused counts, so an Enter held into the pause chooses nothing.
+static void _level_pause_accept_tick(Level* level)
+{
+    const Control* control = level->ecs->control;
+    if (control_pressed(control, CONTROL_ACCEPT))
+        level->isPauseAcceptDown = true;
+    if (!control_released(control, CONTROL_ACCEPT))
+        return;
+    if (level->isPauseAcceptDown)
+        level->pauseClickedRow = level->pauseFocusRow;
+    level->isPauseAcceptDown = false;
 }
 
 // The speaker's centre, a gap after the music's words (which start at `labelX`).
@@ -218,9 +244,17 @@ static void _level_pause_panel_add(Level* level)
     _level_pause_row_rect_get(0, firstRow);
     entity_panel_add(&level->pauseHighlight, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &firstRow,
                      LEVEL_PAUSE_HIGHLIGHT_DEPTH);
-    entity_panel_color_set(&level->pauseHighlight, ecs, &LEVEL_PAUSE_HIGHLIGHT_HIDDEN);
+    entity_panel_color_set(&level->pauseHighlight, ecs, &LEVEL_PAUSE_HIGHLIGHT_COLOR);
     for (EntityID id : level->pauseHighlight.pieces)
         level_overlay_add(overlay, id);
+    const vec3 arrowPosition = {firstRow[0] + LEVEL_PAUSE_ARROW_INSET, firstRow[1] + firstRow[3] / 2.0f,
+                                LEVEL_PAUSE_PIECE_DEPTH};
+    level->pauseFocusArrowID =
+        entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_CONTINUE, &arrowPosition, LEVEL_PAUSE_ARROW_SIDE);
+    auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs, level->pauseFocusArrowID);
+    if (arrow != nullptr)
+        arrow->rotation = LEVEL_PAUSE_ARROW_ROTATION;
+    level_overlay_add(overlay, level->pauseFocusArrowID);
 
     const f32 centerX = LEVEL_PAUSE_PANEL[0] + LEVEL_PAUSE_PANEL[2] / 2.0f;
     const f32 titleWidth = _level_pause_text_width_get(level, FONT_LARGE, LEVEL_PAUSE_TEXT);
@@ -301,8 +335,11 @@ void level_pause_init(Level* level)
 {
     level->isPaused = false;
     entity_panel_none_set(&level->pauseHighlight);
+    level->pauseFocusArrowID = ENTITY_NONE;
+    level->pauseFocusRow = LEVEL_PAUSE_ROW_RESUME;
     level->pauseHoverRow = LEVEL_PAUSE_ROW_NONE;
     level->pausePressRow = LEVEL_PAUSE_ROW_NONE;
+    level->isPauseAcceptDown = false;
     level->pauseClickedRow = LEVEL_PAUSE_ROW_NONE;
     for (EntityPrompt& prompt : level->pausePrompts)
         entity_prompt_none_set(&prompt);
@@ -316,8 +353,9 @@ void level_pause_tick(Level* level)
     level->pauseClickedRow = LEVEL_PAUSE_ROW_NONE;
     if (level->isPaused) {
         entity_cursor_follow(ecs, level->cursorID);
-        _level_pause_hover_tick(level);
+        _level_pause_focus_tick(level);
         _level_pause_click_tick(level);
+        _level_pause_accept_tick(level);
         if (level->pauseClickedRow == LEVEL_PAUSE_ROW_MUSIC)
             music_mute_set(!music_muted_check());
     }
@@ -350,7 +388,11 @@ void level_pause(Level* level)
 
     entity_cursor_follow(ecs, level->cursorID);
     level->pausePressRow = LEVEL_PAUSE_ROW_NONE;
-    _level_pause_hover_tick(level);
+    level->isPauseAcceptDown = false;
+    // The panel opens on Resume, or on the row under the pointer.
+    level->pauseFocusRow = LEVEL_PAUSE_ROW_RESUME;
+    level->pauseHoverRow = LEVEL_PAUSE_ROW_NONE;
+    _level_pause_focus_tick(level);
     // Every component stands still, timers included; drawing goes on.
     ecs->isFunctionDisabled[ECS_FUNCTION_TICK] = true;
     ecs->isFunctionDisabled[ECS_FUNCTION_UPDATE] = true;

@@ -332,38 +332,96 @@ TEST_F(PauseClickTest, AClickDraggedOffItsRowChoosesNothing)
     EXPECT_TRUE(level()->isPaused);
 }
 
-// The row under the pointer lights up; none does beside the rows or once the keys hide the pointer.
-TEST_F(PauseClickTest, TheRowUnderThePointerLightsUpWhileThePointerShows)
+// The focus follows the pointer to the row it goes over and stays there when the pointer leaves
+// the rows or the keys hide it; the lit row is always the focused one.
+TEST_F(PauseClickTest, TheFocusFollowsThePointerOverTheRowsAndStaysWhenItLeaves)
 {
     paused_level_start();
+    EXPECT_EQ(level()->pauseFocusRow, LEVEL_PAUSE_ROW_RESUME) << "the panel opens on Resume";
+    EXPECT_GT(highlight_alpha(), 0.0f);
     for (u32 row = 0; row < LEVEL_PAUSE_ROW_NONE; row++) {
         SCOPED_TRACE(row);
         game_fixture_mouse_position_set(PAUSE_ROW_X + static_cast<s32>(row), PAUSE_ROW_Y[row]);
         game_fixture_step(1);
         EXPECT_EQ(level()->pauseHoverRow, static_cast<LevelPauseRow>(row));
-        EXPECT_GT(highlight_alpha(), 0.0f);
+        EXPECT_EQ(level()->pauseFocusRow, static_cast<LevelPauseRow>(row));
         const auto* corner = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseHighlight.pieces[0]);
         ASSERT_NE(corner, nullptr);
         EXPECT_LT(corner->position[1], static_cast<f32>(PAUSE_ROW_Y[row]));
         EXPECT_GT(corner->position[1], static_cast<f32>(PAUSE_ROW_Y[row]) - 30.0f);
+        const auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseFocusArrowID);
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_NEAR(arrow->position[1], static_cast<f32>(PAUSE_ROW_Y[row]), 3.0f);
     }
     game_fixture_mouse_position_set(PAUSE_ROW_X, 600);
     game_fixture_step(1);
     EXPECT_EQ(level()->pauseHoverRow, LEVEL_PAUSE_ROW_NONE);
-    EXPECT_EQ(highlight_alpha(), 0.0f);
+    EXPECT_EQ(level()->pauseFocusRow, LEVEL_PAUSE_ROW_MUSIC);
+    EXPECT_GT(highlight_alpha(), 0.0f);
 
-    // Over a row, then an arrow key steers: the pointer hides and takes its highlight with it.
+    // Over a row, then an arrow key steers: the pointer hides, the focus moves on from that row.
     game_fixture_mouse_position_set(PAUSE_ROW_X, PAUSE_ROW_Y[1]);
     game_fixture_step(1);
-    ASSERT_EQ(level()->pauseHoverRow, LEVEL_PAUSE_ROW_RETRY);
-    game_fixture_key_tap(SDL_SCANCODE_RIGHT);
+    ASSERT_EQ(level()->pauseFocusRow, LEVEL_PAUSE_ROW_RETRY);
+    game_fixture_key_tap(SDL_SCANCODE_DOWN);
     ASSERT_TRUE(g()->control.isPointerHidden);
     EXPECT_EQ(level()->pauseHoverRow, LEVEL_PAUSE_ROW_NONE);
-    EXPECT_EQ(highlight_alpha(), 0.0f);
-    // A click there shows the pointer again and chooses the row under it.
+    EXPECT_EQ(level()->pauseFocusRow, LEVEL_PAUSE_ROW_TITLE);
+    // A click there shows the pointer again and chooses the row under it, not the focused one.
     game_fixture_click(SDL_BUTTON_LEFT);
     game_fixture_step(1);
+    EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
     EXPECT_FALSE(level()->isStarted) << "retried";
+}
+
+// Up and Down (arrows or W and S) move the focus round the rows; Enter chooses the focused row as a
+// click on it would.
+TEST_F(PauseClickTest, TheKeysMoveTheFocusAndEnterChoosesIt)
+{
+    enum Outcome { RESUMED, RETRIED, AT_TITLE, MUTE_TOGGLED };
+    struct Case {
+        const char* name;
+        std::vector<u32> keys;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"Enter at once", {}, RESUMED},
+        {"Down", {SDL_SCANCODE_DOWN}, RETRIED},
+        {"S twice", {SDL_SCANCODE_S, SDL_SCANCODE_S}, AT_TITLE},
+        {"Up from the first row wraps to the last", {SDL_SCANCODE_UP}, MUTE_TOGGLED},
+        {"W, then Down back", {SDL_SCANCODE_W, SDL_SCANCODE_DOWN}, RESUMED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game_fixture_mouse_position_set(200, 600);
+        paused_level_start();
+        const bool wasMuted = music_muted_check();
+        for (u32 key : c.keys)
+            game_fixture_key_tap(key);
+        ASSERT_TRUE(level()->isPaused) << "moving the focus chooses nothing";
+        game_fixture_key_tap(SDL_SCANCODE_RETURN);
+        game_fixture_step(1);
+        EXPECT_EQ(state()->type, c.outcome == AT_TITLE ? STATE_TITLE : STATE_LEVEL_ONE);
+        if (c.outcome == AT_TITLE)
+            continue;
+        EXPECT_EQ(level()->isPaused, c.outcome == MUTE_TOGGLED);
+        EXPECT_EQ(level()->isStarted, c.outcome != RETRIED);
+        EXPECT_EQ(music_muted_check(), c.outcome == MUTE_TOGGLED ? !wasMuted : wasMuted);
+        music_mute_set(wasMuted);
+    }
+}
+
+// An Enter held down into the pause is not a choice when let go: only a press made while paused is.
+TEST_F(PauseClickTest, AnEnterHeldIntoThePauseChoosesNothing)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    game_fixture_key_set(SDL_SCANCODE_RETURN, true);
+    game_fixture_step(2);
+    pause_press();
+    game_fixture_key_set(SDL_SCANCODE_RETURN, false);
+    game_fixture_step(2);
+    EXPECT_TRUE(level()->isPaused);
 }
 
 // Resuming with a click lets nothing of the click reach the level: the result panel behind the
