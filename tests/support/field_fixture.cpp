@@ -1,6 +1,7 @@
 #include "support/field_fixture.h"
 
 #include "ecs/components/component_texture_quad.h"
+#include "ecs/entities/entity_target.h" // the mistress's sheet
 
 #include <SDL2/SDL_mixer.h>
 
@@ -46,7 +47,7 @@ struct SheetSize {
 // Pixel sizes of the sprite sheets: frame size times columns and rows.
 constexpr SheetSize SHEET_SIZES[] = {
     {TEXTURE_PLAYER, 96 * 5, 64 * 4},
-    {TEXTURE_TARGET, 256 * 5, 256 * 5},
+    {TEXTURE_TARGET, TARGET_ATLAS_FRAME_SIZE[0] * 5, TARGET_ATLAS_FRAME_SIZE[1] * 5},
     {TEXTURE_COLLECTIBLE, 32 * 6, 32},
     {TEXTURE_SMOKE, 128 * 8, 128},
     {TEXTURE_FOLIAGE, 32 * 6, 32},

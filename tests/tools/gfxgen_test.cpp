@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "ecs/entities/entity_target.h" // the mistress's frame size
 #include "game/level/level.h" // the world tint of the level that uses one
 #include "game/state.h"       // each level's colour cast
 
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const GFX_DIR = "res/gfx";
+constexpr int MISTRESS = pondwick::TARGET_ATLAS_FRAME_SIZE[0];
 const char* const GENERATOR = "tools/gfxgen/gfxgen";
 const char* const FONT = "res/font/default.ttf";
 
@@ -136,7 +138,7 @@ const ImageCase IMAGES[] = {
     {"gamePlaneNight", 0, 0, true},
     {"shadow", 0, 0, false},
     {"player", 480, 256, false},
-    {"target", 1280, 1280, false},
+    {"target", MISTRESS * 5, MISTRESS * 5, false},
     {"collectible", 192, 32, false},
     {"smoke", 1024, 128, false},
     {"trap", 0, 0, false},
@@ -195,7 +197,7 @@ struct AtlasCase {
 
 const AtlasCase ATLASES[] = {
     {"player", 96, 64, 4, 5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, true, 0.15},
-    {"target", 256, 256, 5, 5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, true, 0.08},
+    {"target", MISTRESS, MISTRESS, 5, 5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, true, 0.08},
     {"collectible", 32, 32, 1, 6, {0, 1, 2, 3, 4, 5}, true, 0.2},
     {"smoke", 128, 128, 1, 8, {0, 1, 2, 3, 4, 5, 6, 7}, true, 0.06, true},
     {"foliage", 32, 32, 1, 6, {0, 1, 2, 3, 4, 5}, true, 0.15},
@@ -251,8 +253,8 @@ TEST(GfxImages, FeetRestOnTheFrameBottomWhereTheShadowLies)
     const Pixels target = image_get("target");
     for (int stage = 0; stage < 5; stage++) {
         for (int pose = 0; pose < 5; pose++) {
-            const Frame f = frame_measure(target, pose * 256, stage * 256, 256, 256);
-            EXPECT_GE(f.lowestRow, 256 - 16) << "stage " << stage << " pose " << pose;
+            const Frame f = frame_measure(target, pose * MISTRESS, stage * MISTRESS, MISTRESS, MISTRESS);
+            EXPECT_GE(f.lowestRow, MISTRESS - 16) << "stage " << stage << " pose " << pose;
         }
     }
 }
@@ -263,7 +265,7 @@ TEST(GfxImages, MistressGrowsClearlyFromStageToStage)
     int previousArea = 0;
     int previousTop = 1 << 30;
     for (int stage = 0; stage < 5; stage++) {
-        const Frame f = frame_measure(target, 0, stage * 256, 256, 256);
+        const Frame f = frame_measure(target, 0, stage * MISTRESS, MISTRESS, MISTRESS);
         EXPECT_GT(f.opaque, previousArea * 1.15) << "stage " << stage;
         EXPECT_LT(f.top, previousTop) << "stage " << stage;
         previousArea = f.opaque;
@@ -288,7 +290,7 @@ TEST(GfxImages, AnimationFramesDifferFromEachOther)
     for (int stage = 0; stage < 5; stage++) {
         std::vector<uint64_t> sums;
         for (int pose = 0; pose < 5; pose++) {
-            sums.push_back(frame_measure(target, pose * 256, stage * 256, 256, 256).checksum);
+            sums.push_back(frame_measure(target, pose * MISTRESS, stage * MISTRESS, MISTRESS, MISTRESS).checksum);
         }
         std::sort(sums.begin(), sums.end());
         EXPECT_EQ(std::unique(sums.begin(), sums.end()), sums.end()) << "stage " << stage;
@@ -359,7 +361,7 @@ struct FieldSheet {
 
 const FieldSheet FIELD_SHEETS[] = {
     {"player", 96, 64, 5, {0, 1, 4, 7, 10, 15, 16, 19}, 0.8},
-    {"target", 256, 256, 5, {0, 2, 3, 12, 24}, 0.8},
+    {"target", MISTRESS, MISTRESS, 5, {0, 2, 3, 12, 24}, 1.0}, // drawn at her size on screen
     {"collectible", 32, 32, 6, {0, 1, 2, 3, 4, 5}, 0.8},
 };
 

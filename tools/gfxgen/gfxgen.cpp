@@ -32,7 +32,10 @@ namespace {
 
 // Sheet layouts; the game cuts its textures with exactly these frame grids.
 constexpr int PLAYER_FRAME_W = 96, PLAYER_FRAME_H = 64, PLAYER_ROWS = 4, PLAYER_COLUMNS = 5;
-constexpr int TARGET_FRAME = 256, TARGET_ROWS = 5, TARGET_COLUMNS = 5;
+// The mistress's frames are drawn at the size she shows on the field (1024 field units, a fifth
+// of that on screen) so every texel lands on one pixel: a larger sheet sampled down looks soft.
+constexpr int TARGET_FRAME = 205, TARGET_ROWS = 5, TARGET_COLUMNS = 5;
+constexpr double TARGET_DRAW_SCALE = TARGET_FRAME / static_cast<double>(MISTRESS_FRAME_SIZE);
 constexpr int SMALL_FRAME = 32;
 constexpr int SMOKE_FRAME = 128, SMOKE_FRAMES = 8;
 constexpr int BUTTON_FRAME = 128, LEVEL_COUNT = 5;
@@ -84,8 +87,8 @@ constexpr double CREATURE_RIM_WIDTH = 3.6; // the hero: the strongest rim of the
 constexpr Rgba CREATURE_RIM = {1.0, 0.90, 0.60, 1.0};
 // The mistress stands on the ground rather than on a sticker: a thin line in the outline's ink
 // round her own, then a faint shade that lifts her off the grass of every mood.
-constexpr double MISTRESS_LINE_WIDTH = 1.3;
-constexpr double MISTRESS_SHADE_WIDTH = 3.0;
+constexpr double MISTRESS_LINE_WIDTH = 1.1;
+constexpr double MISTRESS_SHADE_WIDTH = 2.4;
 constexpr double MISTRESS_SHADE_ALPHA = 0.28;
 
 // Adds a light rim behind what is drawn in the cell (x, y, w, h): the sprite's silhouette,
@@ -1341,7 +1344,7 @@ void draw_target(Image* image)
             const int x = column * TARGET_FRAME;
             const int y = row * TARGET_FRAME;
             cell_begin(cr, x, y, TARGET_FRAME, TARGET_FRAME);
-            draw_mistress(cr, x + TARGET_FRAME / 2.0, y + TARGET_FRAME / 2.0, 1.0, row, static_cast<MistressPose>(column));
+            draw_mistress(cr, x + TARGET_FRAME / 2.0, y + TARGET_FRAME / 2.0, TARGET_DRAW_SCALE, row, static_cast<MistressPose>(column));
             cell_end(cr);
         }
     }
@@ -1545,7 +1548,7 @@ void sheet_level_scene(cairo_t* cr, cairo_surface_t* const* surfaces, double ox,
     cairo_surface_t* shadow = find(surfaces, "shadow");
     // Mistress: 205 px, shadow 38 x 6 at her bottom edge.
     blit(w, shadow, 0, 0, 64, 16, 140 - 19, 240 - 3, 38, 6);
-    blit(w, find(surfaces, "target"), 0, level * 256.0, 256, 256, 140 - 102.5, 240 - 205, 205, 205);
+    blit(w, find(surfaces, "target"), 0, level * double(TARGET_FRAME), TARGET_FRAME, TARGET_FRAME, 140 - 102.5, 240 - 205, 205, 205);
     // Creature: 77 x 51, shadow 26 x 6.
     blit(w, shadow, 0, 0, 64, 16, 330 - 13, 160 - 3, 26, 6);
     blit(w, find(surfaces, "player"), 96 * 1.0, 64 * 3.0, 96, 64, 330 - 38.5, 160 - 51, 77, 51);
@@ -1619,7 +1622,7 @@ bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering,
         cairo_t* l = cairo_create(layer);
         blit(l, find(surfaces, "gameBG"), 0, 0, SCREEN_W, SCREEN_H, 0, 0, SCREEN_W, SCREEN_H);
         blit(l, find(surfaces, "gamePlane"), 0, 0, PLANE_W, PLANE_H, PLANE_X, PLANE_Y, PLANE_W, PLANE_H);
-        blit(l, find(surfaces, "target"), 0, level * 256.0, 256, 256, 655 - 102, 325 - 102, 205, 205);
+        blit(l, find(surfaces, "target"), 0, level * double(TARGET_FRAME), TARGET_FRAME, TARGET_FRAME, 655 - 102, 325 - 102, 205, 205);
         blit(l, find(surfaces, "player"), 0, 64 * 3.0, 96, 64, 655 - 38, 480 - 25, 77, 51);
         cairo_destroy(l);
         cast_apply(layer, one, covers[level]);
@@ -1658,7 +1661,8 @@ bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, c
         fill_only(cr, WHITE);
     };
     // Atlases at native size.
-    blit(cr, find(surfaces, "target"), 0, 0, 1280, 1280, 10, 30, 1280, 1280);
+    blit(cr, find(surfaces, "target"), 0, 0, TARGET_FRAME * TARGET_COLUMNS, TARGET_FRAME * TARGET_ROWS, 10, 30,
+         TARGET_FRAME * TARGET_COLUMNS, TARGET_FRAME * TARGET_ROWS);
     label("target.png (rows: stages 1-5; columns: idle 1, idle 2, point, gulp, burp)", 10, 22);
     blit(cr, find(surfaces, "player"), 0, 0, 480, 256, 1310, 30, 960, 512);
     label("player.png x2 (rows: left, right, up, down; columns: idle, run 1-3, lunge)", 1310, 22);

@@ -11,7 +11,8 @@ inline constexpr ComponentType ENTITY_TARGET_DEPENDENCIES[] = {
     COMPONENT_ANIMATION_TARGET};
 
 inline constexpr vec2 TARGET_SIZE = {1024.0f, 1024.0f};
-inline constexpr ivec2 TARGET_ATLAS_FRAME_SIZE = {256, 256};
+// Frames drawn at her size on screen (a fifth of TARGET_SIZE): one texel to a pixel, crisp.
+inline constexpr ivec2 TARGET_ATLAS_FRAME_SIZE = {205, 205};
 inline constexpr ivec2 TARGET_ATLAS_SIZE = {5, 5}; // rows, columns: one row per stage
 inline constexpr f32 TARGET_RADIUS = 192.0f;
 inline constexpr s32 TARGET_FOOD_CAPACITY = 9999;

@@ -5,6 +5,7 @@
 #include "level_fixture.h"
 
 #include "ecs/components/component_texture_quad.h"
+#include "ecs/entities/entity_target.h" // the mistress's sheet
 #include "engine/renderer.h"
 
 #include <SDL2/SDL_image.h>
@@ -110,7 +111,7 @@ TEST_F(TintTest, TheFiguresKeepTheirHueLightnessAndSaturationUnderEveryLevelsMoo
         {"stamina potion", "res/gfx/collectible.png", 32, 0, 32, 32, false},
         {"power potion", "res/gfx/collectible.png", 64, 0, 32, 32, false},
         {"creature", "res/gfx/player.png", 0, 192, 96, 64, false}, // idle, facing down
-        {"mistress", "res/gfx/target.png", 0, 0, 256, 256, true},
+        {"mistress", "res/gfx/target.png", 0, 0, TARGET_ATLAS_FRAME_SIZE[0], TARGET_ATLAS_FRAME_SIZE[1], true},
     };
     for (const Figure& figure : figures) {
         SCOPED_TRACE(figure.name);
