@@ -40,15 +40,6 @@ static constexpr f32 LEVEL_UI_SMALL_ICON_SIDE = 28.0f;
 static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 164.0f, 70.0f};
 static constexpr vec3 LEVEL_UI_FOOD_ICON_POSITION = {29.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_FOOD_TEXT_X = 48.0f;
-// What the food is for, in quiet small words on a slim plate under the score, beside the
-// queen's face, its right edge under the score's plate; the plate grows left to fit the words.
-static constexpr f32 LEVEL_UI_GOAL_RIGHT = 1274.0f;
-static constexpr f32 LEVEL_UI_GOAL_TOP = 80.0f;
-static constexpr f32 LEVEL_UI_GOAL_HEIGHT = 28.0f;
-static constexpr f32 LEVEL_UI_GOAL_ICON_SIDE = 20.0f;
-static constexpr f32 LEVEL_UI_GOAL_PADDING = 10.0f;
-static constexpr const char* LEVEL_UI_GOAL_CAPTION = "Feed the queen";
-static constexpr vec4 LEVEL_UI_GOAL_COLOR = {0.92f, 0.86f, 0.72f, 0.9f};
 // The music's speaker on a small plate of its own, left of the clock's.
 static constexpr vec4 LEVEL_UI_SPEAKER_PLATE = {506.0f, 6.0f, 44.0f, 44.0f};
 static constexpr vec3 LEVEL_UI_SPEAKER_POSITION = {528.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
@@ -60,19 +51,20 @@ static constexpr vec4 LEVEL_UI_EVENT_PLATE = {476.0f, 54.0f, 328.0f, 38.0f};
 static constexpr vec3 LEVEL_UI_EVENT_ICON_POSITION = {496.0f, 73.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
 static constexpr f32 LEVEL_UI_EVENT_TIME_X = 706.0f;
-// The score with the queen's face and its caption, top right; the next medal and its score on
-// the same plate, in small words under it.
-static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1078.0f, 6.0f, 196.0f, 70.0f};
-static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1101.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
-static constexpr f32 LEVEL_UI_SCORE_LABEL_X = 1120.0f;
-static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1178.0f;
-static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1101.0f, 58.0f, LEVEL_UI_ICON_DEPTH};
-static constexpr f32 LEVEL_UI_MEDAL_LABEL_X = 1120.0f;
+// The score with the queen's face, top right, read like the food counter: the number, and under
+// it in small words what it counts (what the food is for); the next medal and its score on a
+// row of its own under them, on the same plate.
+static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 98.0f};
+static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1063.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1082.0f;
+static constexpr f32 LEVEL_UI_SCORE_CAPTION_Y = 54.0f;
+static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1063.0f, 82.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr f32 LEVEL_UI_MEDAL_LABEL_X = 1082.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_TEXT_X = 1214.0f;
-// Captions in small words: under the food counter, beside the score, on the meters.
+// Captions in small words: under the food counter and the score, on the meters.
 static constexpr f32 LEVEL_UI_CAPTION_ROW_Y = 58.0f;
 static constexpr const char* LEVEL_UI_FOOD_CAPTION = "Food carried";
-static constexpr const char* LEVEL_UI_SCORE_CAPTION = "Score";
+static constexpr const char* LEVEL_UI_SCORE_CAPTION = "Fed to the queen";
 static constexpr const char* LEVEL_UI_STAMINA_CAPTION = "Stamina";
 static constexpr const char* LEVEL_UI_POWER_CAPTION = "Power";
 static constexpr f32 LEVEL_UI_METER_CAPTION_X = 1078.0f;
@@ -200,27 +192,14 @@ void level_ui_init(Level* level)
     entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_QUEEN, &LEVEL_UI_SCORE_ICON_POSITION, LEVEL_UI_ICON_SIDE);
     level->scoreTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_SCORE_TEXT_X, rowY, COMPONENT_FOOD,
                                               VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
-    _level_ui_label_add(level, LEVEL_UI_SCORE_CAPTION, LEVEL_UI_SCORE_LABEL_X, rowY, FONT_TINY);
-    const Font* tinyFont = &ecs->resources->fonts[FONT_TINY];
-    const f32 goalTextWidth = font_text_width_get(tinyFont, LEVEL_UI_GOAL_CAPTION, std::strlen(LEVEL_UI_GOAL_CAPTION));
-    const f32 goalWidth = 3.0f * LEVEL_UI_GOAL_PADDING + LEVEL_UI_GOAL_ICON_SIDE + goalTextWidth;
-    const vec4 goalPlate = {LEVEL_UI_GOAL_RIGHT - goalWidth, LEVEL_UI_GOAL_TOP, goalWidth, LEVEL_UI_GOAL_HEIGHT};
-    const f32 goalCenterY = LEVEL_UI_GOAL_TOP + 0.5f * LEVEL_UI_GOAL_HEIGHT;
-    const vec3 goalIcon = {goalPlate[0] + LEVEL_UI_GOAL_PADDING + 0.5f * LEVEL_UI_GOAL_ICON_SIDE, goalCenterY,
-                           LEVEL_UI_ICON_DEPTH};
-    _level_ui_plate_add(level, &goalPlate, nullptr);
-    entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_QUEEN, &goalIcon, LEVEL_UI_GOAL_ICON_SIDE);
-    const EntityID goalID = _level_ui_label_add(level, LEVEL_UI_GOAL_CAPTION,
-                                                goalPlate[0] + 2.0f * LEVEL_UI_GOAL_PADDING + LEVEL_UI_GOAL_ICON_SIDE,
-                                                goalCenterY, FONT_TINY);
-    if (auto* goal = ecs_component_get<ComponentText>(ecs, goalID))
-        std::memcpy(goal->color, LEVEL_UI_GOAL_COLOR, sizeof(vec4));
+    _level_ui_label_add(level, LEVEL_UI_SCORE_CAPTION, LEVEL_UI_SCORE_TEXT_X, LEVEL_UI_SCORE_CAPTION_Y, FONT_TINY);
 
     level->medalID = entity_medal_add(ecs, &LEVEL_UI_MEDAL_POSITION, 0);
+    const f32 medalRowY = LEVEL_UI_MEDAL_POSITION[1];
     level->medalLabelTextID = _level_ui_label_add(level, LEVEL_UI_MEDAL_LABELS[MEDAL_BRONZE], LEVEL_UI_MEDAL_LABEL_X,
-                                                  lowRowY, FONT_TINY);
+                                                  medalRowY, FONT_TINY);
     level->thresholdTextID =
-        _level_ui_number_add(level, FONT_TINY, LEVEL_UI_THRESHOLD_TEXT_X, lowRowY, COMPONENT_THRESHOLD,
+        _level_ui_number_add(level, FONT_TINY, LEVEL_UI_THRESHOLD_TEXT_X, medalRowY, COMPONENT_THRESHOLD,
                              VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
 
     _level_ui_plate_add(level, level->settings.isPower ? &LEVEL_UI_METERS_PLATE : &LEVEL_UI_STAMINA_PLATE, nullptr);
