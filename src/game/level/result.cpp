@@ -26,9 +26,9 @@
 namespace pondwick {
 
 // The panel, and the ribbon across its top that carries the title.
-static constexpr vec4 LEVEL_RESULT_PANEL = {360.0f, 196.0f, 560.0f, 376.0f};
+static constexpr vec4 LEVEL_RESULT_PANEL = {350.0f, 196.0f, 580.0f, 404.0f};
 static constexpr f32 LEVEL_RESULT_PANEL_DEPTH = 0.5f;
-static constexpr vec4 LEVEL_RESULT_RIBBON = {326.0f, 184.0f, 628.0f, 66.0f};
+static constexpr vec4 LEVEL_RESULT_RIBBON = {316.0f, 184.0f, 648.0f, 66.0f};
 static constexpr f32 LEVEL_RESULT_RIBBON_DEPTH = 0.45f;
 static constexpr f32 LEVEL_RESULT_TITLE_Y = 214.0f; // centre of the title's row, on the ribbon
 static constexpr u32 LEVEL_RESULT_PARTS_MAX = 5;
@@ -41,7 +41,7 @@ static constexpr vec4 LEVEL_RESULT_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PA
 static constexpr vec4 LEVEL_RESULT_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 // The big medal and its words in the left column, the score against the medals in the right,
 // each clear of the panel's edges.
-static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 520.0f;
+static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 508.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_Y = 334.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
 // Glints on the won medal's face: centre relative to the medal's, in screen units.
@@ -56,11 +56,12 @@ static constexpr const char* LEVEL_RESULT_MEDAL_TIME_NOTE_TEXT = "time of play w
 static constexpr f32 LEVEL_RESULT_NEXT_Y = 498.0f;
 static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Next: Level %u";
 static constexpr const char* LEVEL_RESULT_NEXT_STORY_TEXT = "The story continues...";
-static constexpr f32 LEVEL_RESULT_RIGHT_X = 668.0f;
+static constexpr f32 LEVEL_RESULT_RIGHT_X = 680.0f;
 static constexpr f32 LEVEL_RESULT_SCORE_Y = 296.0f;
 static constexpr f32 LEVEL_RESULT_GOALS_Y = 342.0f;
-static constexpr f32 LEVEL_RESULT_GOAL_STEP = 34.0f;
-static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 538.0f;
+static constexpr f32 LEVEL_RESULT_GOAL_STEP = 38.0f;
+// The continue row stands apart under both columns, well clear of the panel's bottom edge.
+static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 558.0f;
 static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT = "Click or press a key";
 static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT_PAD = "@ to continue";
 static constexpr const char* LEVEL_RESULT_GOAL_NAMES[] = {"Bronze", "Silver", "Gold"};
