@@ -110,10 +110,12 @@ void level_hero_tick(Level* level)
     marker->color[3] = isHidden ? 1.0f : introAlpha;
     if (!level->isPaused)
         level->heroTicks += 1;
-    const f32 bob = std::round(LEVEL_HERO_MARKER_BOB * std::sin(static_cast<f32>(level->heroTicks) * LEVEL_HERO_MARKER_BOB_SPEED));
+    // Whole screen units, so the pin's edges stay sharp; it bobs up from its resting place only.
+    const f32 phase = static_cast<f32>(level->heroTicks) * LEVEL_HERO_MARKER_BOB_SPEED;
+    const f32 bob = std::round(LEVEL_HERO_MARKER_BOB * std::sin(phase)) - LEVEL_HERO_MARKER_BOB;
+    const f32 rest = playerRect[1] / LEVEL_HERO_FIELD_SCALE - LEVEL_HERO_MARKER_GAP - LEVEL_HERO_MARKER_SIDE / 2.0f;
     marker->position[0] = std::round(physics->position[0] / LEVEL_HERO_FIELD_SCALE);
-    marker->position[1] = std::round(playerRect[1] / LEVEL_HERO_FIELD_SCALE - LEVEL_HERO_MARKER_GAP -
-                                     LEVEL_HERO_MARKER_SIDE / 2.0f) - LEVEL_HERO_MARKER_BOB + bob;
+    marker->position[1] = std::round(rest) + bob;
 }
 
 } // namespace pondwick
