@@ -57,7 +57,7 @@ struct SizeCase {
 // Sheets whose frame grids the prefabs rely on.
 const SizeCase FIXED_SIZES[] = {
     {TEXTURE_PLAYER, 480, 256},
-    {TEXTURE_TARGET, 1280, 1280},
+    {TEXTURE_TARGET, 1025, 1025}, // five by five frames of 205, her size on screen
     {TEXTURE_COLLECTIBLE, 192, 32},
     {TEXTURE_FOLIAGE, 192, 32},
     {TEXTURE_SMOKE, 1024, 128},
