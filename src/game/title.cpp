@@ -42,28 +42,30 @@ namespace pondwick {
 // lie behind them, and the background picture is in its own buffer.
 static constexpr vec2 TITLE_BG_SIZE = {1280.0f, 720.0f};
 static constexpr vec3 TITLE_BG_POSITION = {0.0f, 0.0f, 0.0f};
-static constexpr vec3 TITLE_LOGO_POSITION = {640.0f, 200.0f, 0.0f};
-// The prompt's top centre, on a backing of its own size, left of the queen on her lily pad. A
-// locked level's answer is longer and takes the small font, centred on the same middle line.
-static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {610.0f, 378.0f, 0.0f};
-static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 398.0f;
+static constexpr vec3 TITLE_LOGO_POSITION = {640.0f, 180.0f, 0.0f};
+// The prompt's top centre, on a backing of its own size, in the band of hills between the logo
+// and the pond, so the pond stays whole. A locked level's answer is longer and takes the small
+// font, centred on the same middle line; it ends above the crown of the queen on her lily pad.
+static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {640.0f, 298.0f, 0.0f};
+static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 318.0f;
 static constexpr f32 TITLE_BACKING_PAD_X = 18.0f;
 static constexpr f32 TITLE_BACKING_PAD_Y = 4.0f;
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
-// The credits: one small quiet line along the bottom edge on a faint band, as a game's credit line.
-static constexpr f32 TITLE_CREDITS_STRIP_TOP = 692.0f;
+// The credits: one small quiet line on a slim rounded strip of its own, clear of the bottom edge
+// and of the bushes in the corners.
 static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
-static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 696.0f, 0.0f};
-static constexpr vec4 TITLE_CREDITS_COLOR = {0.95f, 0.91f, 0.8f, 0.8f};
-static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.08f, 0.06f, 0.05f, 0.3f};
-// A level's time and score stand on a small plate of one size under every button, two lines
-// with even margins; a single line gets a plate of its own height, as wide as it needs.
+static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 690.0f, 0.0f};
+static constexpr f32 TITLE_CREDITS_PAD_X = 16.0f;
+static constexpr f32 TITLE_CREDITS_PAD_Y = 2.0f;
+static constexpr vec4 TITLE_CREDITS_COLOR = {0.97f, 0.94f, 0.86f, 0.88f};
+static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {1.0f, 1.0f, 1.0f, 0.55f};
+// Every level's plate has one size, whatever it says, so the plates stand in one even row: two
+// lines of time and score with even margins.
 static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 74.0f};
-static constexpr f32 TITLE_DATA_PLATE_PAD_X = 12.0f;
 static constexpr f32 TITLE_DATA_PLATE_TOP = 578.0f;
-// Data texts: centred under their buttons; an open level not played yet says so in warm gold. A
-// locked level has none: its padlock says enough.
+// Data texts: centred under their buttons; an open level not played yet says so in warm gold, in
+// the locked levels' smaller letters, which leave it room on its plate.
 static constexpr vec4 TITLE_NOT_PLAYED_COLOR = {1.0f, 0.9f, 0.6f, 1.0f};
 // The sound's state and the quit button in the top-right corner: the keys in a column, their
 // words in another after it, the whole right-aligned.
@@ -86,10 +88,10 @@ static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: 
 // Under a locked level, what opens it (level numbers count from 1, so level i waits on level i).
 static constexpr const char* TITLE_LOCK_TEXT = "Earn a medal";
 static constexpr const char* TITLE_LOCK_LEVEL_FORMAT = "on level %u";
-static constexpr f32 TITLE_LOCK_PAD_Y = 6.0f;
-static constexpr f32 TITLE_LOCK_PLATE_WIDTH = 140.0f;
-static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.95f, 0.91f, 0.82f, 0.9f};
-static constexpr vec4 TITLE_LOCK_PLATE_COLOR = {1.0f, 1.0f, 1.0f, 0.65f};
+// Locked: a cool stone grey on a plate dimmed to slate, clear to read and plainly not warm like
+// the open levels' cream and gold.
+static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.84f, 0.86f, 0.9f, 1.0f};
+static constexpr vec4 TITLE_LOCK_PLATE_COLOR = {0.72f, 0.76f, 0.84f, 0.94f};
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
 // The focus: a cream light ring just behind the lifted button, unlike any medal's gold.
@@ -97,28 +99,26 @@ static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
 static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
 // The corner's keys show their glyph alone.
 static constexpr const char* TITLE_GLYPH_ALONE = "@";
-// After a controller the play tag hangs on the focused level's lower edge, in front of it: the
-// accept button, then its word. Centred on a level without medal; beside a medal, it ends left of
-// the medal's ribbon.
-static constexpr f32 TITLE_TAG_HEIGHT = 38.0f;
-static constexpr f32 TITLE_TAG_PAD_LEFT = 5.0f;
+// After a controller the play tag hangs from the lower edge of the focused level's plate, centred
+// in its column: the accept button, then its word. There it covers neither the card's picture nor
+// its medal, nor the plate's words.
+static constexpr f32 TITLE_TAG_HEIGHT = 36.0f;
+static constexpr f32 TITLE_TAG_PAD_LEFT = 4.0f;
 static constexpr f32 TITLE_TAG_PAD_RIGHT = 13.0f;
 static constexpr f32 TITLE_TAG_GAP = 7.0f;
-static constexpr f32 TITLE_TAG_EDGE_Y = 62.0f; // from the button's centre to its visible lower edge
-static constexpr f32 TITLE_TAG_MEDAL_RIGHT = 24.0f;
+static constexpr f32 TITLE_TAG_BELOW_PLATE = 8.0f; // the tag's middle below the plate's lower edge
 static constexpr f32 TITLE_TAG_Z = -0.03f;
 static constexpr f32 TITLE_ACCEPT_Z = -0.05f;
 static constexpr vec4 TITLE_TAG_TEXT_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
-// After a controller the d-pad (left and right lit) and the stick stand before the prompt's words,
-// with the word for what they do and a thin line: they move the focus along the row. The panel
-// keeps left of the queen on her lily pad.
+// After a controller the d-pad (left and right lit) and the stick, with the word for what they do
+// (they move the focus along the row), stand on a small plate of their own left of the prompt's,
+// on the same middle line, so the prompt keeps its place in the middle.
 static constexpr UiIcon TITLE_MOVE_ICONS[2] = {UI_ICON_PAD_DPAD_LEFT_RIGHT, UI_ICON_PAD_STICK_LEFT};
 static constexpr f32 TITLE_MOVE_GAP = 4.0f;
 static constexpr f32 TITLE_MOVE_CHOOSE_GAP = 7.0f;
-static constexpr f32 TITLE_MOVE_WORDS_GAP = 14.0f;
-static constexpr vec2 TITLE_MOVE_DIVIDER_SIZE = {2.0f, 26.0f};
-static constexpr vec4 TITLE_MOVE_DIVIDER_COLOR = {1.0f, 0.95f, 0.82f, 0.35f};
-static constexpr f32 TITLE_PROMPT_RIGHT_MAX = 806.0f;
+static constexpr f32 TITLE_HINT_PAD_X = 10.0f;
+static constexpr f32 TITLE_HINT_HEIGHT = 40.0f;
+static constexpr f32 TITLE_HINT_PLATE_GAP = 12.0f;
 
 // ---------------------------------------------------------------- small pieces
 
@@ -204,26 +204,27 @@ static void _title_alpha_set(Ecs* ecs, EntityID id, f32 alpha)
         text->color[3] = alpha;
 }
 
-// Centres the prompt's words on their line, after a controller with the glyphs that move the
-// focus, their word and a thin line before them, and fits the panel round all of it.
+// Centres the prompt's words on their line and fits its panel round them; after a controller the
+// glyphs that move the focus and their word stand on their own plate just left of it.
 static void _title_prompt_fit(Title* title)
 {
     Ecs* ecs = title->ecs;
     auto* text = ecs_component_get<ComponentText>(ecs, title->selectTextID);
     if (text == nullptr)
         return;
+    const f32 wordsWidth = cutscene_text_width_get(text->font, text->string) * text->scale[0];
+    text->position[0] = std::round(TITLE_LEVEL_SELECT_POSITION[0] - wordsWidth / 2.0f);
+    vec4 rect;
+    _title_text_rect_get(ecs, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y, rect);
+    entity_panel_rect_set(&title->promptPanel, ecs, &rect);
+
     const bool isPad = title->device == INPUT_DEVICE_PAD;
-    const auto* choose = ecs_component_get<ComponentText>(ecs, title->chooseTextID);
+    auto* choose = ecs_component_get<ComponentText>(ecs, title->chooseTextID);
     const f32 chooseWidth = choose != nullptr ? cutscene_text_width_get(choose->font, choose->string) : 0.0f;
     const f32 iconsWidth = 2.0f * (f32)UI_ICON_SIZE + TITLE_MOVE_GAP;
-    const f32 moveWidth =
-        isPad ? iconsWidth + TITLE_MOVE_CHOOSE_GAP + chooseWidth + 2.0f * TITLE_MOVE_WORDS_GAP + TITLE_MOVE_DIVIDER_SIZE[0]
-              : 0.0f;
-    const f32 wordsWidth = cutscene_text_width_get(text->font, text->string) * text->scale[0];
-    f32 left = std::round(TITLE_LEVEL_SELECT_POSITION[0] - (moveWidth + wordsWidth) / 2.0f);
-    if (isPad)
-        left = std::min(left, TITLE_PROMPT_RIGHT_MAX - TITLE_BACKING_PAD_X - moveWidth - wordsWidth);
-    text->position[0] = left + moveWidth;
+    const f32 hintWidth = std::round(2.0f * TITLE_HINT_PAD_X + iconsWidth + TITLE_MOVE_CHOOSE_GAP + chooseWidth);
+    const f32 hintLeft = rect[0] - TITLE_HINT_PLATE_GAP - hintWidth;
+    const f32 left = hintLeft + TITLE_HINT_PAD_X;
     for (u32 i = 0; i < 2; i++) {
         auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->moveIconIDs[i]);
         if (quad == nullptr)
@@ -232,23 +233,16 @@ static void _title_prompt_fit(Title* title)
         quad->position[1] = TITLE_LEVEL_SELECT_MIDDLE_Y;
         quad->color[3] = isPad ? 1.0f : 0.0f;
     }
-    auto* chooseShown = ecs_component_get<ComponentText>(ecs, title->chooseTextID);
-    if (chooseShown != nullptr) {
-        chooseShown->position[0] = left + iconsWidth + TITLE_MOVE_CHOOSE_GAP;
-        chooseShown->position[1] = std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - (f32)font_height_get(chooseShown->font) / 2.0f);
-        chooseShown->color[3] = isPad ? 1.0f : 0.0f;
+    if (choose != nullptr) {
+        choose->position[0] = left + iconsWidth + TITLE_MOVE_CHOOSE_GAP;
+        choose->position[1] = std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - (f32)font_height_get(choose->font) / 2.0f);
+        choose->color[3] = isPad ? 1.0f : 0.0f;
     }
-    auto* divider = ecs_component_get<ComponentTextureQuad>(ecs, title->moveDividerID);
-    if (divider != nullptr) {
-        divider->position[0] = left + moveWidth - TITLE_MOVE_WORDS_GAP - TITLE_MOVE_DIVIDER_SIZE[0];
-        divider->position[1] = TITLE_LEVEL_SELECT_MIDDLE_Y - TITLE_MOVE_DIVIDER_SIZE[1] / 2.0f;
-        divider->color[3] = isPad ? TITLE_MOVE_DIVIDER_COLOR[3] : 0.0f;
-    }
-    vec4 rect;
-    _title_text_rect_get(ecs, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y, rect);
-    rect[0] -= moveWidth;
-    rect[2] += moveWidth;
-    entity_panel_rect_set(&title->promptPanel, ecs, &rect);
+    const vec4 hint = {hintLeft, std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - TITLE_HINT_HEIGHT / 2.0f), hintWidth,
+                       TITLE_HINT_HEIGHT};
+    entity_panel_rect_set(&title->hintPanel, ecs, &hint);
+    const vec4 shown = {1.0f, 1.0f, 1.0f, isPad ? 1.0f : 0.0f};
+    entity_panel_color_set(&title->hintPanel, ecs, &shown);
 }
 
 // The corner's keys stand right-aligned in one column, their words left-aligned in the next; the
@@ -296,7 +290,8 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
     title->musicTextID = ENTITY_NONE;
     title->playTextID = ENTITY_NONE;
     title->chooseTextID = ENTITY_NONE;
-    title->moveDividerID = ENTITY_NONE;
+    entity_panel_none_set(&title->hintPanel);
+    entity_panel_none_set(&title->creditsPanel);
     entity_panel_none_set(&title->askPanel);
     entity_prompt_none_set(&title->soundKey);
     entity_prompt_none_set(&title->quitKey);
@@ -380,11 +375,10 @@ static void _title_play_mark_set(Title* title)
     auto* word = ecs_component_get<ComponentText>(ecs, title->playTextID);
     if (title->device == INPUT_DEVICE_PAD && accept != nullptr && word != nullptr) {
         const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(title->focusIndex);
-        const f32 middleY = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT + TITLE_TAG_EDGE_Y;
-        const f32 width = TITLE_TAG_PAD_LEFT + (f32)UI_ICON_SIZE + TITLE_TAG_GAP +
-                          cutscene_text_width_get(word->font, word->string) + TITLE_TAG_PAD_RIGHT;
-        const f32 left = std::round(status == LEVEL_STATUS_UNLOCKED ? centreX - width / 2.0f
-                                                                    : centreX + TITLE_TAG_MEDAL_RIGHT - width);
+        const f32 middleY = TITLE_DATA_PLATE_TOP + TITLE_DATA_PLATE_SIZE[1] + TITLE_TAG_BELOW_PLATE;
+        const f32 width = std::round(TITLE_TAG_PAD_LEFT + (f32)UI_ICON_SIZE + TITLE_TAG_GAP +
+                                     cutscene_text_width_get(word->font, word->string) + TITLE_TAG_PAD_RIGHT);
+        const f32 left = std::round(centreX - width / 2.0f);
         const vec4 rect = {left, std::round(middleY - TITLE_TAG_HEIGHT / 2.0f), width, TITLE_TAG_HEIGHT};
         entity_panel_rect_set(&title->playTagPanel, ecs, &rect);
         entity_panel_color_set(&title->playTagPanel, ecs, &OPAQUE);
@@ -456,15 +450,16 @@ void _title_entity_init(Title* title, Ecs* ecs)
     const vec3 choose = {0.0f, 0.0f, 0.0f};
     title->chooseTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, TITLE_CHOOSE_TEXT, &choose, -1);
     _title_text_color_set(ecs, title->chooseTextID, &TITLE_CORNER_COLOR);
-    const vec4 divider = {0.0f, 0.0f, TITLE_MOVE_DIVIDER_SIZE[0], TITLE_MOVE_DIVIDER_SIZE[1]};
-    title->moveDividerID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &divider, 0.0f, &TITLE_MOVE_DIVIDER_COLOR);
+    entity_panel_add(&title->hintPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
     _title_prompt_fit(title);
 
     title->creditsTextID =
         _title_text_centred_add(ecs, FONT_TINY, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
     _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_COLOR);
-    const vec4 strip = {0.0f, TITLE_CREDITS_STRIP_TOP, 1280.0f, 720.0f - TITLE_CREDITS_STRIP_TOP};
-    title->creditsStripID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &strip, TITLE_BACKING_Z, &TITLE_CREDITS_STRIP_COLOR);
+    vec4 strip;
+    _title_text_rect_get(ecs, title->creditsTextID, TITLE_CREDITS_PAD_X, TITLE_CREDITS_PAD_Y, strip);
+    entity_panel_add(&title->creditsPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &strip, TITLE_BACKING_Z);
+    entity_panel_color_set(&title->creditsPanel, ecs, &TITLE_CREDITS_STRIP_COLOR);
 
     // Top-right corner: the music's key, word and speaker, and under them the quit button with its
     // key; _title_corner_fit lines them up.
@@ -518,33 +513,47 @@ void title_level_data_text_get(const LevelData* data, char* out, u64 size)
     }
 }
 
-// A locked level's plate holds two small lines; a level not played yet has a plate as tall, so
-// the plates of a new game stand in one even row.
-static f32 _title_lock_plate_height_get(Ecs* ecs)
+// The plate under level `index`'s button, of the one size every level's plate has.
+static void _title_level_plate_add(Ecs* ecs, u32 index, const vec4* color)
 {
-    const Font* font = &ecs->resources->fonts[FONT_TINY];
-    return (f32)(font_line_skip_get(font) + font_height_get(font)) + 2.0f * TITLE_LOCK_PAD_Y;
+    const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
+    const vec4 plate = {std::round(centreX - TITLE_DATA_PLATE_SIZE[0] / 2.0f), TITLE_DATA_PLATE_TOP,
+                        TITLE_DATA_PLATE_SIZE[0], TITLE_DATA_PLATE_SIZE[1]};
+    EntityPanel panel;
+    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
+    if (color != nullptr)
+        entity_panel_color_set(&panel, ecs, color);
 }
 
-// Under a locked level: what opens it, small and faint on a faint plate, so the open levels lead.
+// Lines of `font`, each centred on its own under level `index`'s button, together in the middle
+// of its plate, in `color` when it is not null. Returns the first line's id.
+static EntityID _title_level_plate_lines_add(Ecs* ecs, u32 index, FontType font, const char* const* lines, u32 count,
+                                             const vec4* color)
+{
+    const Font* face = &ecs->resources->fonts[font];
+    const f32 lineSkip = (f32)font_line_skip_get(face);
+    const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
+    const f32 textHeight = lineSkip * (f32)(count - 1) + (f32)font_height_get(face);
+    const f32 top = std::round(TITLE_DATA_PLATE_TOP + (TITLE_DATA_PLATE_SIZE[1] - textHeight) / 2.0f - 1.0f);
+    EntityID first = ENTITY_NONE;
+    for (u32 i = 0; i < count; i++) {
+        const vec3 lineTop = {centreX, top + lineSkip * (f32)i, 0.0f};
+        const EntityID id = _title_text_centred_add(ecs, font, lines[i], &lineTop, 1.0f);
+        if (color != nullptr)
+            _title_text_color_set(ecs, id, color);
+        first = i == 0 ? id : first;
+    }
+    return first;
+}
+
+// Under a locked level: what opens it, in stone grey on a slate plate, so the open levels lead.
 static void _title_level_lock_text_init(Ecs* ecs, u32 index)
 {
     char level[TITLE_DATA_TEXT_SIZE] = {};
     std::snprintf(level, sizeof(level), TITLE_LOCK_LEVEL_FORMAT, index);
-    const Font* font = &ecs->resources->fonts[FONT_TINY];
-    const f32 lineSkip = (f32)font_line_skip_get(font);
-    const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
     const char* lines[] = {TITLE_LOCK_TEXT, level};
-    for (u32 i = 0; i < 2; i++) {
-        const vec3 top = {centreX, TITLE_DATA_PLATE_TOP + TITLE_LOCK_PAD_Y + lineSkip * (f32)i, 0.0f};
-        const EntityID id = _title_text_centred_add(ecs, FONT_TINY, lines[i], &top, 1.0f);
-        _title_text_color_set(ecs, id, &TITLE_LOCK_TEXT_COLOR);
-    }
-    const vec4 rect = {centreX - TITLE_LOCK_PLATE_WIDTH / 2.0f, TITLE_DATA_PLATE_TOP, TITLE_LOCK_PLATE_WIDTH,
-                       _title_lock_plate_height_get(ecs)};
-    EntityPanel panel;
-    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
-    entity_panel_color_set(&panel, ecs, &TITLE_LOCK_PLATE_COLOR);
+    _title_level_plate_lines_add(ecs, index, FONT_TINY, lines, 2, &TITLE_LOCK_TEXT_COLOR);
+    _title_level_plate_add(ecs, index, &TITLE_LOCK_PLATE_COLOR);
 }
 
 void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
@@ -556,30 +565,16 @@ void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
     }
     char text[TITLE_DATA_TEXT_SIZE] = {};
     title_level_data_text_get(data, text, sizeof(text));
-    const Font* font = &ecs->resources->fonts[FONT_SMALL];
-    const f32 lineSkip = (f32)font_line_skip_get(font);
-    const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
     const bool isNotPlayed = data->time < 0 || data->score < 0;
-    const f32 plateHeight = isNotPlayed ? _title_lock_plate_height_get(ecs) : TITLE_DATA_PLATE_SIZE[1];
-
-    // Each line centred on its own, the lines together in the middle of the plate.
     char* score = std::strchr(text, '\n');
     if (score != nullptr)
         *score++ = 0;
-    const f32 textHeight = (score != nullptr ? lineSkip : 0.0f) + (f32)font_height_get(font);
-    const f32 top = std::round(TITLE_DATA_PLATE_TOP + (plateHeight - textHeight) / 2.0f - 1.0f);
-    const vec3 firstTop = {centreX, top, 0.0f};
-    const EntityID firstID = _title_text_centred_add(ecs, FONT_SMALL, text, &firstTop, 1.0f);
+    const char* lines[] = {text, score};
+    const EntityID first =
+        _title_level_plate_lines_add(ecs, index, isNotPlayed ? FONT_TINY : FONT_SMALL, lines, score != nullptr ? 2u : 1u, nullptr);
     if (isNotPlayed)
-        _title_text_color_set(ecs, firstID, &TITLE_NOT_PLAYED_COLOR);
-    if (score != nullptr) {
-        const vec3 scoreTop = {centreX, top + lineSkip, 0.0f};
-        _title_text_centred_add(ecs, FONT_SMALL, score, &scoreTop, 1.0f);
-    }
-    const f32 plateWidth = std::max(TITLE_DATA_PLATE_SIZE[0], cutscene_text_width_get(font, text) + 2.0f * TITLE_DATA_PLATE_PAD_X);
-    const vec4 plate = {std::round(centreX - plateWidth / 2.0f), TITLE_DATA_PLATE_TOP, std::round(plateWidth), plateHeight};
-    EntityPanel panel;
-    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
+        _title_text_color_set(ecs, first, &TITLE_NOT_PLAYED_COLOR);
+    _title_level_plate_add(ecs, index, nullptr);
 }
 
 // ---------------------------------------------------------------- the step

@@ -38,22 +38,22 @@ struct Title {
     EntityID noticeTextID;   // ENTITY_NONE when none shows
     Vector buttons;          // EntityID of each level button, in level order
     EntityPanel promptPanel; // the panel under the prompt
-    EntityID creditsStripID; // the backing of the credits
+    EntityPanel creditsPanel; // the slim strip under the credits
     // The top-right corner as a small table: each key or button, then what it does.
     EntityID soundIconID;    // the speaker after the music's word, crossed out while muted
     EntityID musicTextID;    // the music's word
     EntityPrompt soundKey;   // its key or button ("M" on the keyboard)
     EntityID quitTextID;     // the quit button, with its key
     EntityPrompt quitKey;
-    // After a controller: a tag on the focused open level's lower edge, in the play mark's place,
-    // with the accept button and the word that says it plays the level; and left of the prompt's
-    // words, on its panel, the d-pad and stick that move the focus with their word.
+    // After a controller: a tag hanging from the focused open level's plate, in the play mark's
+    // stead, with the accept button and the word that says it plays the level; and left of the
+    // prompt, on a plate of their own, the d-pad and stick that move the focus with their word.
     EntityPanel playTagPanel;
     EntityID acceptIconID;
     EntityID playTextID;
     EntityID moveIconIDs[2];
     EntityID chooseTextID;
-    EntityID moveDividerID; // a thin line between the moving words and the prompt's
+    EntityPanel hintPanel;  // their plate, left of the prompt's
     InputDevice device; // the device the title's glyphs are laid out for
     EntityPanel cornerPanel; // the plate behind the speaker and the quit button
     u32 answerTicks;      // steps left of a locked level's answer shown in place of the prompt

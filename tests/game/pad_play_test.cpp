@@ -12,6 +12,7 @@
 #include "ecs/components/component_world_object.h"
 #include "ecs/entities/entity_level_select_button_icon.h"
 #include "engine/control.h"
+#include "engine/font.h"
 #include "game/cutscene.h" // cutscene_text_width_get
 #include "game/title_layout.h"
 
@@ -150,13 +151,15 @@ TEST_F(PadPlayTest, TitleGlyphsSayWhatTheyDoAfterAControllerOnly)
     const auto button_x = [](u32 index) { return TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index); };
     const Title* title = &state()->title;
     // Everything of the controller's help: the tag's nine pieces, its A and word, the move glyphs,
-    // their word and line.
+    // their word and plate.
     const auto pad_help_shown = [&] {
         u32 count = 0;
         for (EntityID id : title->playTagPanel.pieces)
             count += shown(id);
+        for (EntityID id : title->hintPanel.pieces)
+            count += shown(id);
         for (EntityID id : {title->acceptIconID, title->playTextID, title->moveIconIDs[0], title->moveIconIDs[1],
-                            title->chooseTextID, title->moveDividerID})
+                            title->chooseTextID})
             count += shown(id);
         return count;
     };
@@ -173,7 +176,7 @@ TEST_F(PadPlayTest, TitleGlyphsSayWhatTheyDoAfterAControllerOnly)
         SDL_GameControllerButton button;
         u32 focus;
         bool isAccept; // an open level: A plays it
-        bool isMedal;  // it won a medal, which stands at its lower right
+        bool isMedal;  // it won a medal, which stands at its lower right: the tag keeps clear of it
     };
     const Step steps[] = {
         {"newest open level", SDL_CONTROLLER_BUTTON_DPAD_UP, 2, true, false},
@@ -191,7 +194,8 @@ TEST_F(PadPlayTest, TitleGlyphsSayWhatTheyDoAfterAControllerOnly)
         EXPECT_EQ(shown(title->playTagPanel.pieces[4]), step.isAccept);
         EXPECT_EQ(icon_count(UI_ICON_PAD_A), step.isAccept ? 1u : 0u);
         if (step.isAccept) {
-            // A, then its word, both on the tag, which hangs on the button's lower edge.
+            // A, then its word, both on the tag, centred in the level's column under its plate:
+            // below the card, its medal and the plate's words.
             const auto* tagLeft = quad_of(title->playTagPanel.pieces[3]);
             const auto* tagRight = quad_of(title->playTagPanel.pieces[5]);
             const f32 left = tagLeft->position[0];
@@ -201,29 +205,40 @@ TEST_F(PadPlayTest, TitleGlyphsSayWhatTheyDoAfterAControllerOnly)
             EXPECT_LT(left, x_of(title->acceptIconID) - 16.0f);
             EXPECT_LE(x_of(title->acceptIconID) + 16.0f, word->position[0]);
             EXPECT_LT(word->position[0] + cutscene_text_width_get(word->font, "Play"), right);
-            const f32 tagMiddle = quad_of(title->acceptIconID)->position[1];
-            const f32 buttonBottom = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT + 64.0f;
-            EXPECT_NEAR(tagMiddle, buttonBottom, 4.0f);
-            if (step.isMedal)
-                EXPECT_LE(right, button_x(step.focus) + 26.0f) << "clear of the medal's ribbon";
-            else
-                EXPECT_NEAR((left + right) / 2.0f, button_x(step.focus), 1.0f);
+            const f32 tagTop = quad_of(title->playTagPanel.pieces[1])->position[1];
+            const f32 medalBottom = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT + 80.0f;
+            EXPECT_GE(tagTop, medalBottom) << "clear of the card and its medal";
+            EXPECT_NEAR((left + right) / 2.0f, button_x(step.focus), 1.0f);
+            // The plate's last line ends above the tag.
+            u32 plateLines = 0;
+            for (const ComponentText& line : ecs_component_records_get<ComponentText>(ecs())) {
+                const std::string words(line.string, static_cast<size_t>(line.length));
+                const f32 middle = line.position[0] + cutscene_text_width_get(line.font, words.c_str()) / 2.0f;
+                // The plate's lines: under the card in its column, above the credits at the bottom.
+                if (&line == word || line.position[1] < medalBottom || line.position[1] > tagTop + 24.0f ||
+                    std::fabs(middle - button_x(step.focus)) > 2.0f)
+                    continue;
+                plateLines++;
+                EXPECT_LE(line.position[1] + (f32)font_height_get(line.font), tagTop + 2.0f) << words;
+            }
+            EXPECT_GE(plateLines, 1u) << "the plate's words";
         }
-        // The move glyphs, then their word, then a thin line stand in the prompt's panel, left of its words.
+        // The move glyphs, then their word, stand on their own plate, which ends left of the prompt's.
         EXPECT_EQ(icon_count(UI_ICON_PAD_DPAD_LEFT_RIGHT), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_STICK_LEFT), 1u);
-        const f32 panelLeft = x_of(title->promptPanel.pieces[0]);
+        const f32 hintLeft = x_of(title->hintPanel.pieces[0]);
+        const auto* hintRight = quad_of(title->hintPanel.pieces[2]);
         const auto* choose = text_of(title->chooseTextID);
         EXPECT_TRUE(shown(title->chooseTextID));
+        EXPECT_TRUE(shown(title->hintPanel.pieces[4]));
         EXPECT_EQ(std::string(choose->string, static_cast<size_t>(choose->length)), "Choose");
-        EXPECT_LT(panelLeft, x_of(title->moveIconIDs[0]) - 16.0f);
+        EXPECT_LT(hintLeft, x_of(title->moveIconIDs[0]) - 16.0f);
         EXPECT_LT(x_of(title->moveIconIDs[0]), x_of(title->moveIconIDs[1]));
         EXPECT_LE(x_of(title->moveIconIDs[1]) + 16.0f, choose->position[0]);
-        EXPECT_LT(choose->position[0] + cutscene_text_width_get(choose->font, "Choose"), x_of(title->moveDividerID));
-        EXPECT_LT(x_of(title->moveDividerID), text_of(title->selectTextID)->position[0]);
-        EXPECT_LT(panelLeft, mousePanelLeft) << "the panel widens for them";
-        const auto* panelRight = quad_of(title->promptPanel.pieces[2]);
-        EXPECT_LE(panelRight->position[0] + panelRight->size[0], 810.0f) << "clear of the queen on her lily pad";
+        EXPECT_LT(choose->position[0] + cutscene_text_width_get(choose->font, "Choose"),
+                  hintRight->position[0] + hintRight->size[0]);
+        EXPECT_LT(hintRight->position[0] + hintRight->size[0], x_of(title->promptPanel.pieces[0])) << "a plate of its own";
+        EXPECT_FLOAT_EQ(x_of(title->promptPanel.pieces[0]), mousePanelLeft) << "the prompt keeps its place";
     }
 
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);

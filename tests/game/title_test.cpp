@@ -185,7 +185,7 @@ TEST_F(TitleTest, ClickingALockedLevelAnswersWithWhatOpensIt)
     }
 }
 
-// The prompt and the answer stand centred over the buttons, left of the queen on her lily pad.
+// The prompt and the answer stand centred under the logo, clear of the queen on her lily pad.
 TEST_F(TitleTest, ThePromptStaysCentredWhateverItSays)
 {
     fresh_start();
@@ -197,8 +197,13 @@ TEST_F(TitleTest, ThePromptStaysCentredWhateverItSays)
         const auto* prompt = ecs_component_get<ComponentText>(ecs(), state()->title.selectTextID);
         ASSERT_NE(prompt, nullptr);
         const f32 width = cutscene_text_width_get(prompt->font, text_of(state()->title.selectTextID).c_str());
-        EXPECT_NEAR(prompt->position[0] + width / 2.0f, 610.0f, 1.0f);
-        EXPECT_LT(prompt->position[0] + width, 815.0f);
+        EXPECT_NEAR(prompt->position[0] + width / 2.0f, 640.0f, 1.0f);
+        // Her crown's tip stands at (838, 338) in the picture.
+        const auto* panelRight = ecs_component_get<ComponentTextureQuad>(ecs(), state()->title.promptPanel.pieces[8]);
+        ASSERT_NE(panelRight, nullptr);
+        const bool isLeftOfCrown = panelRight->position[0] + panelRight->size[0] <= 838.0f;
+        const bool isAboveCrown = panelRight->position[1] + panelRight->size[1] <= 338.0f;
+        EXPECT_TRUE(isLeftOfCrown || isAboveCrown);
     }
     fresh_start();
 }
