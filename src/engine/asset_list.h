@@ -40,7 +40,8 @@
     X(TEXTURE_HERO_RING, "heroRing")                      \
     X(TEXTURE_FOCUS_RING, "focusRing")                    \
     X(TEXTURE_UI_RIBBON, "uiRibbon")                      \
-    X(TEXTURE_UI_PIECES, "uiPieces")
+    X(TEXTURE_UI_PIECES, "uiPieces")                      \
+    X(TEXTURE_UI_PAD_CAPS, "uiPadCaps")
 // Story pictures drawn by tools/cutscenegen: res/gfx/cutscene/<name>.png. cNNsMM is scene MM of
 // cutscene NN; the scenes of one cutscene stand together in order, and the endings come last.
 #define PONDWICK_STORY_PICTURES(X)         \

@@ -474,6 +474,9 @@ void _title_entity_init(Title* title, Ecs* ecs)
     title->quitTextID = _title_corner_text_add(ecs, TITLE_QUIT_TEXT, TITLE_QUIT_Y);
     entity_prompt_add(&title->quitKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_EXIT, TITLE_GLYPH_ALONE,
                       TITLE_GLYPH_ALONE, &speaker, ENTITY_PROMPT_ALIGN_RIGHT);
+    // A controller's LB and BACK look like the buttons they are, their names on them.
+    entity_prompt_pad_shaped_set(&title->soundKey, ecs, true);
+    entity_prompt_pad_shaped_set(&title->quitKey, ecs, true);
     // Both on one dark plate, so they read over the bright sky.
     const vec4 corner = {0.0f, 0.0f, 0.0f, 0.0f};
     entity_panel_add(&title->cornerPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &corner, TITLE_BACKING_Z);

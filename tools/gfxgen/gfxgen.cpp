@@ -1473,6 +1473,7 @@ constexpr Named IMAGES[] = {
     {"focusRing", pondwick::UI_FOCUS_RING_SIZE, pondwick::UI_FOCUS_RING_SIZE, [](Image* i) { kit_focus_ring_draw(i->cr); }, nullptr},
     {"uiRibbon", pondwick::UI_PANEL_CELL, pondwick::UI_PANEL_CELL, [](Image* i) { kit_ribbon_draw(i->cr); }, nullptr},
     {"uiPieces", pondwick::UI_PIECE_SIZE * pondwick::UI_PIECE_COUNT, pondwick::UI_PIECE_SIZE, [](Image* i) { kit_pieces_draw(i->cr); }, nullptr},
+    {"uiPadCaps", pondwick::UI_PANEL_PAD_CAP_CELL * pondwick::UI_PANEL_PAD_CAP_COUNT, pondwick::UI_PANEL_PAD_CAP_CELL, [](Image* i) { kit_pad_caps_draw(i->cr); }, nullptr},
 };
 constexpr int IMAGE_COUNT = sizeof IMAGES / sizeof IMAGES[0];
 static_assert(pondwick::asset_table_follows(IMAGES, pondwick::PICTURE_NAMES), "one image per picture of the asset list, in its order");

@@ -662,6 +662,70 @@ void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face)
     }
 }
 
+// A shoulder button seen from the front: domed along its top, a darker lip below, its name on
+// the face between. Cut with corners of 12, so the dome keeps its curve at any width.
+static void pad_cap_bumper(cairo_t* cr, double x)
+{
+    cairo_move_to(cr, x + 1.25, 30.75);
+    cairo_line_to(cr, x + 1.25, 12);
+    cairo_curve_to(cr, x + 1.25, 5.5, x + 5, 1.75, x + 12, 1.75);
+    cairo_line_to(cr, x + 20, 1.75);
+    cairo_curve_to(cr, x + 27, 1.75, x + 30.75, 5.5, x + 30.75, 12);
+    cairo_line_to(cr, x + 30.75, 30.75);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    fill_only(cr, PAD_PLASTIC_LIGHT);
+    cairo_rectangle(cr, x, 25, 32, 7);
+    fill_only(cr, color_mix(PAD_PLASTIC_LIGHT, OUTLINE, 0.5));
+    cairo_restore(cr);
+    cairo_move_to(cr, x + 1.25, 30.75);
+    cairo_line_to(cr, x + 1.25, 12);
+    cairo_curve_to(cr, x + 1.25, 5.5, x + 5, 1.75, x + 12, 1.75);
+    cairo_line_to(cr, x + 20, 1.75);
+    cairo_curve_to(cr, x + 27, 1.75, x + 30.75, 5.5, x + 30.75, 12);
+    cairo_line_to(cr, x + 30.75, 30.75);
+    cairo_close_path(cr);
+    stroke_only(cr, OUTLINE, 2);
+    // The light along the dome.
+    cairo_move_to(cr, x + 4.5, 12);
+    cairo_curve_to(cr, x + 4.5, 7.8, x + 7.5, 5, x + 12, 5);
+    cairo_line_to(cr, x + 20, 5);
+    cairo_curve_to(cr, x + 24.5, 5, x + 27.5, 7.8, x + 27.5, 12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke_only(cr, color_alpha(WHITE, 0.4), 1.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// Back: a dark pill like the controller's small middle buttons, a back arrow in its left end.
+static void pad_cap_back(cairo_t* cr, double x)
+{
+    rounded_rect_path(cr, x + 1.25, 1.25, 29.5, 29.5, 13.5);
+    fill_outline(cr, PAD_PLASTIC_LIGHT, 2);
+    cairo_move_to(cr, x + 10, 4.6);
+    cairo_line_to(cr, x + 22, 4.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke_only(cr, color_alpha(WHITE, 0.35), 1.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_move_to(cr, x + 4.6, 16);
+    cairo_line_to(cr, x + 13, 10.2);
+    cairo_line_to(cr, x + 13, 21.8);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fill_only(cr, color_alpha(WHITE, 0.92));
+}
+
+void kit_pad_caps_draw(cairo_t* cr)
+{
+    void (*const caps[UI_PANEL_PAD_CAP_COUNT])(cairo_t*, double) = {pad_cap_bumper, pad_cap_back};
+    for (unsigned i = 0; i < UI_PANEL_PAD_CAP_COUNT; i++) {
+        cell_clip(cr, i * UI_PANEL_PAD_CAP_CELL, 0, UI_PANEL_PAD_CAP_CELL, UI_PANEL_PAD_CAP_CELL);
+        caps[i](cr, i * UI_PANEL_PAD_CAP_CELL);
+        cairo_restore(cr);
+    }
+}
+
 void kit_ribbon_draw(cairo_t* cr)
 {
     cell_clip(cr, 0, 0, UI_PANEL_CELL, UI_PANEL_CELL);

@@ -12,6 +12,8 @@ void kit_panels_draw(cairo_t* cr);
 void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face);
 // uiRibbon.png: the ribbon that carries a panel's title, one cell cut as the panels are.
 void kit_ribbon_draw(cairo_t* cr);
+// uiPadCaps.png: the controller's shoulder button and its Back button, each a cell cut as the panels are.
+void kit_pad_caps_draw(cairo_t* cr);
 // uiPieces.png: the petals, leaves, flecks and glint of a won medal, each in its cell.
 void kit_pieces_draw(cairo_t* cr);
 // heroRing.png: a soft warm ring seen at the field's slant, in a pool of warm light.

@@ -13,22 +13,35 @@
 namespace pondwick {
 
 // The cap's lip takes this share of its height at the bottom: the name centres on the face above.
+// The shoulder button's lip is a little deeper; the Back pill has none.
 static constexpr f32 ENTITY_KEYCAP_LIP_SHARE = 0.14f;
+static constexpr f32 ENTITY_KEYCAP_BUMPER_LIP_SHARE = 0.18f;
 static constexpr u64 ENTITY_KEYCAP_LABEL_MAX = 15;
 
 f32 entity_keycap_width_get(const Font* font, const char* label, f32 height)
 {
+    return entity_keycap_style_width_get(font, label, height, UI_PANEL_KEY);
+}
+
+f32 entity_keycap_style_width_get(const Font* font, const char* label, f32 height, UiPanelStyle style)
+{
     const u64 length = strnlen(label, ENTITY_KEYCAP_LABEL_MAX);
-    return std::max(height, std::round(font_text_width_get(font, label, length) + 2.0f * ENTITY_KEYCAP_PADDING));
+    const f32 arrow = style == UI_PANEL_PAD_BACK ? static_cast<f32>(UI_PANEL_PAD_BACK_ARROW) : 0.0f;
+    return std::max(height, std::round(font_text_width_get(font, label, length) + 2.0f * ENTITY_KEYCAP_PADDING + arrow));
 }
 
 // Where the name's top-left goes for a cap whose top-left is (x, y).
 static void _entity_keycap_text_position_get(const EntityKeycap* keycap, const ComponentText* text, f32 x, f32 y,
                                              f32 height, vec3 out)
 {
+    const UiPanelStyle style = keycap->panel.style;
     const f32 textWidth = font_text_width_get(text->font, text->string, static_cast<u64>(text->length));
-    const f32 face = height * (1.0f - ENTITY_KEYCAP_LIP_SHARE);
-    out[0] = std::round(x + (keycap->width - textWidth) / 2.0f);
+    const f32 lip = style == UI_PANEL_PAD_BUMPER ? ENTITY_KEYCAP_BUMPER_LIP_SHARE
+                    : style == UI_PANEL_PAD_BACK ? 0.0f
+                                                 : ENTITY_KEYCAP_LIP_SHARE;
+    const f32 arrow = style == UI_PANEL_PAD_BACK ? static_cast<f32>(UI_PANEL_PAD_BACK_ARROW) : 0.0f;
+    const f32 face = height * (1.0f - lip);
+    out[0] = std::round(x + arrow + (keycap->width - arrow - textWidth) / 2.0f);
     out[1] = std::round(y + face / 2.0f - static_cast<f32>(font_height_get(text->font)) / 2.0f);
 }
 
@@ -83,7 +96,7 @@ void entity_keycap_label_set(EntityKeycap* keycap, Ecs* ecs, const char* label)
     char name[ENTITY_KEYCAP_LABEL_MAX + 1] = {};
     std::memcpy(name, label, strnlen(label, ENTITY_KEYCAP_LABEL_MAX));
     const f32 height = last->position[1] + last->size[1] - y;
-    keycap->width = entity_keycap_width_get(text->font, name, height);
+    keycap->width = entity_keycap_style_width_get(text->font, name, height, keycap->panel.style);
     component_text_string_set(text, ecs, name, static_cast<s32>(sizeof(name)));
     entity_keycap_position_set(keycap, ecs, x, y);
     component_text_tick(&text->component, ecs);
@@ -107,11 +120,32 @@ void entity_keycap_pad_set(EntityKeycap* keycap, Ecs* ecs, bool isPad)
     component_text_tick(&text->component, ecs);
 }
 
+void entity_keycap_style_set(EntityKeycap* keycap, Ecs* ecs, UiPanelStyle style)
+{
+    if (keycap->panel.style == style)
+        return;
+    const auto* first = ecs_component_get<ComponentTextureQuad>(ecs, keycap->panel.pieces[0]);
+    const auto* text = ecs_component_get<ComponentText>(ecs, keycap->textID);
+    if (first == nullptr || text == nullptr)
+        return;
+    const f32 x = first->position[0];
+    const f32 y = first->position[1];
+    const f32 alpha = text->color[3];
+    entity_panel_style_set(&keycap->panel, ecs, style);
+    // Same name, same height: the width follows the style, and the name its new face.
+    char name[ENTITY_KEYCAP_LABEL_MAX + 1] = {};
+    std::memcpy(name, text->string, std::min<u64>(static_cast<u64>(text->length), ENTITY_KEYCAP_LABEL_MAX));
+    entity_keycap_label_set(keycap, ecs, name);
+    entity_keycap_position_set(keycap, ecs, x, y);
+    entity_keycap_alpha_set(keycap, ecs, alpha);
+}
+
 void entity_keycap_alpha_set(const EntityKeycap* keycap, Ecs* ecs, f32 alpha)
 {
-    // The kit's key-cap is near white: tinting it gives the controller's plastic.
+    // The kit's key-cap is near white: tinting it gives the controller's plastic. The shaped caps
+    // are drawn in that plastic already.
     vec4 color = {1.0f, 1.0f, 1.0f, alpha};
-    for (u32 c = 0; keycap->isPad && c < 3; c++)
+    for (u32 c = 0; keycap->isPad && keycap->panel.style == UI_PANEL_KEY && c < 3; c++)
         color[c] = ENTITY_KEYCAP_PAD_FACE[c] / UI_PANEL_KEY_FACE[c];
     entity_panel_color_set(&keycap->panel, ecs, &color);
     auto* text = ecs_component_get<ComponentText>(ecs, keycap->textID);

@@ -29,6 +29,8 @@ struct EntityKeycap {
 
 // Width of a cap for `label` in `font` at `height`.
 f32 entity_keycap_width_get(const Font* font, const char* label, f32 height);
+// The same for a cap drawn in `style` (UI_PANEL_PAD_BACK leaves room for its arrow).
+f32 entity_keycap_style_width_get(const Font* font, const char* label, f32 height, UiPanelStyle style);
 // Adds a cap with `label` (a short name, up to 15 characters) written in `font`, its top-left
 // corner at `position` (z its depth; the name lies just in front), `height` units tall. The name
 // is laid out at once, so a cap made while paused shows right away. Fills `out`.
@@ -40,6 +42,9 @@ void entity_keycap_position_set(const EntityKeycap* keycap, Ecs* ecs, f32 x, f32
 void entity_keycap_label_set(EntityKeycap* keycap, Ecs* ecs, const char* label);
 // Draws the cap as a controller's button (dark, white name) or as a key of the keyboard.
 void entity_keycap_pad_set(EntityKeycap* keycap, Ecs* ecs, bool isPad);
+// Draws a controller's button in one of the kit's shaped caps (UI_PANEL_PAD_BUMPER,
+// UI_PANEL_PAD_BACK), or as the plain key-cap again with UI_PANEL_KEY; same place and depth.
+void entity_keycap_style_set(EntityKeycap* keycap, Ecs* ecs, UiPanelStyle style);
 // Alpha of the cap and its name (a fading message fades its keys).
 void entity_keycap_alpha_set(const EntityKeycap* keycap, Ecs* ecs, f32 alpha);
 // Marks the record as holding no cap.

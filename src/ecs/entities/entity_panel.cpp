@@ -24,10 +24,15 @@ static void _entity_panel_layout(const EntityPanel* panel, Ecs* ecs, const vec4*
     const f32 xs[4] = {left, left + cornerX, right - cornerX, right};
     const f32 ys[4] = {top, top + cornerY, bottom - cornerY, bottom};
 
-    const f32 cell = static_cast<f32>(UI_PANEL_CELL);
     const bool isRibbon = panel->style == UI_PANEL_RIBBON;
-    const f32 sheetWidth = isRibbon ? cell : cell * static_cast<f32>(UI_PANEL_SHEET_STYLE_COUNT);
-    const f32 cellLeft = isRibbon ? 0.0f : cell * static_cast<f32>(panel->style);
+    const bool isPadCap = panel->style >= UI_PANEL_PAD_BUMPER;
+    const f32 cell = static_cast<f32>(isPadCap ? UI_PANEL_PAD_CAP_CELL : UI_PANEL_CELL);
+    const f32 sheetWidth = isRibbon   ? cell
+                           : isPadCap ? cell * static_cast<f32>(UI_PANEL_PAD_CAP_COUNT)
+                                      : cell * static_cast<f32>(UI_PANEL_SHEET_STYLE_COUNT);
+    const f32 cellLeft = isRibbon   ? 0.0f
+                         : isPadCap ? cell * static_cast<f32>(panel->style - UI_PANEL_PAD_BUMPER)
+                                    : cell * static_cast<f32>(panel->style);
     const f32 us[4] = {cellLeft / sheetWidth, (cellLeft + corner) / sheetWidth, (cellLeft + cell - corner) / sheetWidth,
                        (cellLeft + cell) / sheetWidth};
     const f32 vs[4] = {0.0f, corner / cell, (cell - corner) / cell, 1.0f};
@@ -63,10 +68,19 @@ bool entity_panel_check(const EntityPanel* panel)
     return panel->pieces[0] != ENTITY_NONE;
 }
 
+// The sheet a style's cell is in.
+static const Texture* _entity_panel_texture_get(Ecs* ecs, UiPanelStyle style)
+{
+    const TextureType sheet = style == UI_PANEL_RIBBON       ? TEXTURE_UI_RIBBON
+                              : style >= UI_PANEL_PAD_BUMPER ? TEXTURE_UI_PAD_CAPS
+                                                             : TEXTURE_UI_PANEL;
+    return &ecs->resources->textures[sheet];
+}
+
 void entity_panel_add(EntityPanel* out, Ecs* ecs, BufferType buffer, UiPanelStyle style, const vec4* rect, f32 z)
 {
     out->style = style < UI_PANEL_STYLE_COUNT ? style : UI_PANEL_DARK;
-    const Texture* texture = &ecs->resources->textures[out->style == UI_PANEL_RIBBON ? TEXTURE_UI_RIBBON : TEXTURE_UI_PANEL];
+    const Texture* texture = _entity_panel_texture_get(ecs, out->style);
     const vec2 size = {0.0f, 0.0f};
     const vec3 position = {0.0f, 0.0f, z};
     for (u32 i = 0; i < ENTITY_PANEL_PIECE_COUNT; i++)
@@ -77,6 +91,24 @@ void entity_panel_add(EntityPanel* out, Ecs* ecs, BufferType buffer, UiPanelStyl
 void entity_panel_rect_set(const EntityPanel* panel, Ecs* ecs, const vec4* rect)
 {
     _entity_panel_layout(panel, ecs, rect, false);
+}
+
+void entity_panel_style_set(EntityPanel* panel, Ecs* ecs, UiPanelStyle style)
+{
+    const auto* first = ecs_component_get<ComponentTextureQuad>(ecs, panel->pieces[0]);
+    const auto* last = ecs_component_get<ComponentTextureQuad>(ecs, panel->pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
+    if (first == nullptr || last == nullptr || style >= UI_PANEL_STYLE_COUNT)
+        return;
+    const vec4 rect = {first->position[0], first->position[1], last->position[0] + last->size[0] - first->position[0],
+                       last->position[1] + last->size[1] - first->position[1]};
+    panel->style = style;
+    const Texture* texture = _entity_panel_texture_get(ecs, style);
+    for (EntityID id : panel->pieces) {
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
+        if (quad != nullptr)
+            quad->texture = texture;
+    }
+    _entity_panel_layout(panel, ecs, &rect, true);
 }
 
 void entity_panel_color_set(const EntityPanel* panel, Ecs* ecs, const vec4* color)

@@ -25,6 +25,8 @@ void entity_panel_none_set(EntityPanel* panel);
 void entity_panel_add(EntityPanel* out, Ecs* ecs, BufferType buffer, UiPanelStyle style, const vec4* rect, f32 z);
 // Moves and resizes the panel to `rect`; a side shorter than two corners squeezes them.
 void entity_panel_rect_set(const EntityPanel* panel, Ecs* ecs, const vec4* rect);
+// Cuts the same nine sprites, where they stand, from another style's cell; the ids stay.
+void entity_panel_style_set(EntityPanel* panel, Ecs* ecs, UiPanelStyle style);
 // Sets the colour every sprite's texels are multiplied by (alpha fades the panel).
 void entity_panel_color_set(const EntityPanel* panel, Ecs* ecs, const vec4* color);
 // Deletes the nine sprites (those still there) and marks the record as holding none.

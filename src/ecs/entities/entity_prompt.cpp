@@ -75,10 +75,28 @@ static f32 _entity_prompt_words_width_get(const Font* font, const char* words)
     return font_text_width_get(font, words, std::strlen(words));
 }
 
-static f32 _entity_prompt_glyph_width_get(const Font* keyFont, const ControlGlyph* glyph)
+// The cap a line's glyph stands on: a shaped one for a shoulder button or Back when the prompt
+// asks for them, else the plain cap.
+static UiPanelStyle _entity_prompt_cap_style_get(const EntityPrompt* prompt, const EntityPromptLine* line)
+{
+    if (!prompt->isPadShaped || !line->isPadCap)
+        return UI_PANEL_KEY;
+    switch (line->glyph.icon) {
+    case UI_ICON_PAD_LB:
+    case UI_ICON_PAD_RB:
+        return UI_PANEL_PAD_BUMPER;
+    case UI_ICON_PAD_BACK:
+        return UI_PANEL_PAD_BACK;
+    default:
+        return UI_PANEL_KEY;
+    }
+}
+
+static f32 _entity_prompt_glyph_width_get(const Font* keyFont, const ControlGlyph* glyph, UiPanelStyle style)
 {
     if (glyph->keyName != nullptr)
-        return keyFont != nullptr ? entity_keycap_width_get(keyFont, glyph->keyName, ENTITY_PROMPT_GLYPH_HEIGHT) : 0.0f;
+        return keyFont != nullptr ? entity_keycap_style_width_get(keyFont, glyph->keyName, ENTITY_PROMPT_GLYPH_HEIGHT, style)
+                                  : 0.0f;
     return glyph->icon != UI_ICON_COUNT ? ENTITY_PROMPT_GLYPH_HEIGHT : 0.0f;
 }
 
@@ -94,7 +112,8 @@ static f32 _entity_prompt_line_width_get(const EntityPrompt* prompt, Ecs* ecs, c
     if (!line->isShown)
         return 0.0f;
     return _entity_prompt_words_width_get(prompt->font, line->before) +
-           _entity_prompt_glyph_width_get(_entity_prompt_key_font_get(prompt, ecs), &line->glyph) +
+           _entity_prompt_glyph_width_get(_entity_prompt_key_font_get(prompt, ecs), &line->glyph,
+                                          _entity_prompt_cap_style_get(prompt, line)) +
            _entity_prompt_words_width_get(prompt->font, line->after);
 }
 
@@ -125,7 +144,8 @@ static void _entity_prompt_layout(EntityPrompt* prompt, Ecs* ecs)
     const f32 left = std::round(prompt->anchor[0] - shift);
     const f32 alpha = prompt->color[3];
     const f32 glyphLeft = left + _entity_prompt_words_width_get(prompt->font, line.before);
-    const f32 glyphWidth = _entity_prompt_glyph_width_get(_entity_prompt_key_font_get(prompt, ecs), &line.glyph);
+    const UiPanelStyle capStyle = _entity_prompt_cap_style_get(prompt, &line);
+    const f32 glyphWidth = _entity_prompt_glyph_width_get(_entity_prompt_key_font_get(prompt, ecs), &line.glyph, capStyle);
 
     _entity_prompt_words_set(prompt, ecs, prompt->beforeID, line.before, left, alpha);
     _entity_prompt_words_set(prompt, ecs, prompt->afterID, line.after, glyphLeft + glyphWidth, alpha);
@@ -134,6 +154,7 @@ static void _entity_prompt_layout(EntityPrompt* prompt, Ecs* ecs)
     auto* name = ecs_component_get<ComponentText>(ecs, prompt->keycap.textID);
     if (line.glyph.keyName != nullptr) {
         entity_keycap_pad_set(&prompt->keycap, ecs, line.isPadCap);
+        entity_keycap_style_set(&prompt->keycap, ecs, capStyle);
         entity_keycap_label_set(&prompt->keycap, ecs, line.glyph.keyName);
         entity_keycap_position_set(&prompt->keycap, ecs, glyphLeft, glyphTop);
         // The name's glyphs and their shadows are made again where the name now stands.
@@ -206,6 +227,12 @@ void entity_prompt_color_set(EntityPrompt* prompt, Ecs* ecs, const vec4* color, 
     _entity_prompt_layout(prompt, ecs);
 }
 
+void entity_prompt_pad_shaped_set(EntityPrompt* prompt, Ecs* ecs, bool isShaped)
+{
+    prompt->isPadShaped = isShaped;
+    _entity_prompt_layout(prompt, ecs);
+}
+
 void entity_prompt_anchor_set(EntityPrompt* prompt, Ecs* ecs, const vec3* anchor)
 {
     std::memcpy(prompt->anchor, *anchor, sizeof(vec3));
@@ -216,7 +243,7 @@ f32 entity_prompt_glyph_width_get(const Font* keyFont, ControlType control, Inpu
 {
     bool isPadCap = false;
     const ControlGlyph glyph = _entity_prompt_glyph_get(control, device, &isPadCap);
-    return _entity_prompt_glyph_width_get(keyFont, &glyph);
+    return _entity_prompt_glyph_width_get(keyFont, &glyph, UI_PANEL_KEY);
 }
 
 f32 entity_prompt_width_get(const EntityPrompt* prompt, Ecs* ecs, InputDevice device)

@@ -45,6 +45,9 @@ struct EntityPrompt {
     EntityID beforeID; // the words before the glyph
     EntityID afterID;  // the words after it
     f32 width;         // of the line as shown; 0 while it shows nothing
+    // A controller's shoulder buttons and Back drawn in the kit's shaped caps rather than on a
+    // plain dark cap (entity_prompt_pad_shaped_set).
+    bool isPadShaped;
 };
 
 // Adds a prompt for `control` in `buffer` with the words of each device (see EntityPrompt::words),
@@ -60,6 +63,9 @@ bool entity_prompt_tick(EntityPrompt* prompt, Ecs* ecs);
 void entity_prompt_color_set(EntityPrompt* prompt, Ecs* ecs, const vec4* color, const f32* shadowFace);
 // Moves the anchor and lays the line out there.
 void entity_prompt_anchor_set(EntityPrompt* prompt, Ecs* ecs, const vec3* anchor);
+// Draws the controller's shoulder buttons as shoulder buttons and Back as its pill (true), or
+// every named button on the plain dark cap (false, as a prompt starts); lays the line out again.
+void entity_prompt_pad_shaped_set(EntityPrompt* prompt, Ecs* ecs, bool isShaped);
 // Width of the glyph of `control` on `device` (a key-cap's names in `keyFont`); 0 when none.
 f32 entity_prompt_glyph_width_get(const Font* keyFont, ControlType control, InputDevice device);
 // Width of a prompt's line on `device` (0 when it shows nothing there).

@@ -156,5 +156,70 @@ TEST_F(PromptTest, FollowsTheDeviceWhenTickedAndKeepsItsEntities)
     ecs.isLog = true;
 }
 
+
+// Asked for, a controller's shoulder button stands on a domed shoulder cap and Back on its pill,
+// the name on the cap (right of Back's arrow) and the words after it; every other button, and
+// every prompt not asking, keeps the plain dark cap. The keyboard's key comes back on its own cap,
+// and the prompt's entities stay the same throughout.
+TEST_F(PromptTest, ShapedPadCapsFollowTheButtonAndGiveWayToTheKey)
+{
+    struct ShapeCase {
+        ControlType control;
+        bool isShaped;
+        UiPanelStyle padStyle;
+    };
+    const ShapeCase cases[] = {
+        {CONTROL_MUTE, true, UI_PANEL_PAD_BUMPER},
+        {CONTROL_EXIT, true, UI_PANEL_PAD_BACK},
+        {CONTROL_PAUSE, true, UI_PANEL_KEY}, // START
+        {CONTROL_MUTE, false, UI_PANEL_KEY},
+        {CONTROL_EXIT, false, UI_PANEL_KEY},
+    };
+    const auto quad = [this](EntityID id) { return ecs_component_get<ComponentTextureQuad>(&ecs, id); };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << c.control << (c.isShaped ? " shaped" : " plain"));
+        control.device = INPUT_DEVICE_MOUSE_KEYBOARD;
+        const vec3 anchor = {100.0f, 100.0f, 0.0f};
+        EntityPrompt prompt;
+        entity_prompt_add(&prompt, &ecs, BUFFER_INTERFACE, font(), font(), c.control, "@ Go", "@ Go", &anchor,
+                          ENTITY_PROMPT_ALIGN_LEFT);
+        entity_prompt_pad_shaped_set(&prompt, &ecs, c.isShaped);
+        EntityID before[ENTITY_PROMPT_ID_COUNT];
+        entity_prompt_ids_get(&prompt, before);
+        const Texture* keySheet = quad(prompt.keycap.panel.pieces[0])->texture;
+
+        control.device = INPUT_DEVICE_PAD;
+        ASSERT_TRUE(entity_prompt_tick(&prompt, &ecs));
+        EXPECT_EQ(prompt.keycap.panel.style, c.padStyle);
+        const bool isShapedCap = c.padStyle != UI_PANEL_KEY;
+        for (EntityID id : prompt.keycap.panel.pieces) {
+            EXPECT_EQ(quad(id)->texture == &resources->textures[TEXTURE_UI_PAD_CAPS], isShapedCap);
+        }
+        const f32 capLeft = quad(prompt.keycap.panel.pieces[0])->position[0];
+        const auto* capRight = quad(prompt.keycap.panel.pieces[8]);
+        const f32 capEnd = capRight->position[0] + capRight->size[0];
+        EXPECT_NEAR(capEnd - capLeft, prompt.keycap.width, 0.5f);
+        const auto* name = ecs_component_get<ComponentText>(&ecs, prompt.keycap.textID);
+        const std::string label = words(prompt.keycap.textID);
+        const f32 arrow = c.padStyle == UI_PANEL_PAD_BACK ? static_cast<f32>(UI_PANEL_PAD_BACK_ARROW) : 0.0f;
+        EXPECT_GE(name->position[0], capLeft + arrow + 4.0f) << label;
+        EXPECT_LE(name->position[0] + width(label.c_str()), capEnd - 4.0f) << label;
+        EXPECT_NEAR(ecs_component_get<ComponentText>(&ecs, prompt.afterID)->position[0], std::round(capEnd), 1.0f);
+        // The shaped caps are drawn in the controller's plastic: no tint darkens them further.
+        if (isShapedCap) {
+            EXPECT_FLOAT_EQ(quad(prompt.keycap.panel.pieces[4])->color[0], 1.0f);
+        }
+
+        control.device = INPUT_DEVICE_MOUSE_KEYBOARD;
+        ASSERT_TRUE(entity_prompt_tick(&prompt, &ecs));
+        EXPECT_EQ(prompt.keycap.panel.style, UI_PANEL_KEY);
+        EXPECT_EQ(quad(prompt.keycap.panel.pieces[0])->texture, keySheet);
+        EntityID after[ENTITY_PROMPT_ID_COUNT];
+        entity_prompt_ids_get(&prompt, after);
+        EXPECT_EQ(std::memcmp(before, after, sizeof(before)), 0);
+        entity_prompt_delete(&prompt, &ecs);
+    }
+}
+
 } // namespace
 } // namespace pondwick::test
