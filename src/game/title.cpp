@@ -309,6 +309,7 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
         std::memcpy(title->levelData, levelData, count * sizeof(LevelData));
 
     vector_init(&title->buttons, sizeof(EntityID));
+    vector_init(&title->plates, sizeof(EntityPanel));
 
     _title_entity_init(title, ecs);
     title_notice_init(title, ecs);
@@ -517,7 +518,7 @@ void title_level_data_text_get(const LevelData* data, char* out, u64 size)
 }
 
 // The plate under level `index`'s button, of the one size every level's plate has.
-static void _title_level_plate_add(Ecs* ecs, u32 index, const vec4* color)
+static void _title_level_plate_add(Title* title, Ecs* ecs, u32 index, const vec4* color)
 {
     const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
     const vec4 plate = {std::round(centreX - TITLE_DATA_PLATE_SIZE[0] / 2.0f), TITLE_DATA_PLATE_TOP,
@@ -526,6 +527,7 @@ static void _title_level_plate_add(Ecs* ecs, u32 index, const vec4* color)
     entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
     if (color != nullptr)
         entity_panel_color_set(&panel, ecs, color);
+    vector_push(&title->plates, &panel);
 }
 
 // Lines of `font`, each centred on its own under level `index`'s button, together in the middle
@@ -550,20 +552,20 @@ static EntityID _title_level_plate_lines_add(Ecs* ecs, u32 index, FontType font,
 }
 
 // Under a locked level: what opens it, in stone grey on a slate plate, so the open levels lead.
-static void _title_level_lock_text_init(Ecs* ecs, u32 index)
+static void _title_level_lock_text_init(Title* title, Ecs* ecs, u32 index)
 {
     char level[TITLE_DATA_TEXT_SIZE] = {};
     std::snprintf(level, sizeof(level), TITLE_LOCK_LEVEL_FORMAT, index);
     const char* lines[] = {TITLE_LOCK_TEXT, level};
     _title_level_plate_lines_add(ecs, index, FONT_TINY, lines, 2, &TITLE_LOCK_TEXT_COLOR);
-    _title_level_plate_add(ecs, index, &TITLE_LOCK_PLATE_COLOR);
+    _title_level_plate_add(title, ecs, index, &TITLE_LOCK_PLATE_COLOR);
 }
 
 void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
 {
     const LevelData* data = &title->levelData[index];
     if (data->status == LEVEL_STATUS_LOCKED && (data->time < 0 || data->score < 0)) {
-        _title_level_lock_text_init(ecs, index);
+        _title_level_lock_text_init(title, ecs, index);
         return;
     }
     char text[TITLE_DATA_TEXT_SIZE] = {};
@@ -577,7 +579,7 @@ void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
         _title_level_plate_lines_add(ecs, index, isNotPlayed ? FONT_TINY : FONT_SMALL, lines, score != nullptr ? 2u : 1u, nullptr);
     if (isNotPlayed)
         _title_text_color_set(ecs, first, &TITLE_NOT_PLAYED_COLOR);
-    _title_level_plate_add(ecs, index, nullptr);
+    _title_level_plate_add(title, ecs, index, nullptr);
 }
 
 // ---------------------------------------------------------------- the step
@@ -784,6 +786,7 @@ void title_free(Title* title)
     std::free(title->levelData);
     title->levelData = nullptr;
     vector_clear(&title->buttons);
+    vector_clear(&title->plates);
 }
 
 } // namespace pondwick

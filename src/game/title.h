@@ -37,6 +37,7 @@ struct Title {
     EntityPanel noticePanel; // the notice about saved progress (game/title_notice.h), when one shows
     EntityID noticeTextID;   // ENTITY_NONE when none shows
     Vector buttons;          // EntityID of each level button, in level order
+    Vector plates;           // EntityPanel of the plate under each button, in level order
     EntityPanel promptPanel; // the panel under the prompt
     EntityPanel creditsPanel; // the slim strip under the credits
     // The top-right corner as a small table: each key or button, then what it does.

@@ -239,6 +239,39 @@ TEST_F(TitleTest, DataTextsShowTheLastAttemptOrSayItIsNotPlayedYet)
     fresh_start();
 }
 
+// Whatever a level's plate says (a time and score, a score alone, "Not played yet", what opens
+// it), the plates stand in one even row: one size, one top, each centred under its button, and
+// every one within its own column.
+TEST_F(TitleTest, EveryLevelsPlateHasOneSizeInOneRow)
+{
+    fresh_start();
+    state()->levelData[0] = {LEVEL_STATUS_GOLD, 5010, 412};
+    state()->levelData[1] = {LEVEL_STATUS_UNLOCKED, 0, 150};
+    state()->levelData[2] = {LEVEL_STATUS_UNLOCKED, -1, -1};
+    game_fixture_state_set(STATE_TITLE);
+    const Title* title = &state()->title;
+    ASSERT_EQ(title->plates.length, LEVEL_COUNT);
+    const auto rect = [this](const EntityPanel* panel) {
+        const auto* first = ecs_component_get<ComponentTextureQuad>(ecs(), panel->pieces[0]);
+        const auto* last = ecs_component_get<ComponentTextureQuad>(ecs(), panel->pieces[8]);
+        return std::vector<f32>{first->position[0], first->position[1],
+                                last->position[0] + last->size[0] - first->position[0],
+                                last->position[1] + last->size[1] - first->position[1]};
+    };
+    const std::vector<f32> first = rect(static_cast<EntityPanel*>(vector_get(&title->plates, 0)));
+    for (u32 i = 0; i < LEVEL_COUNT; i++) {
+        SCOPED_TRACE(i);
+        const std::vector<f32> plate = rect(static_cast<EntityPanel*>(vector_get(&title->plates, static_cast<s32>(i))));
+        EXPECT_FLOAT_EQ(plate[1], first[1]);
+        EXPECT_FLOAT_EQ(plate[2], first[2]);
+        EXPECT_FLOAT_EQ(plate[3], first[3]);
+        const f32 centre = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(i);
+        EXPECT_NEAR(plate[0] + plate[2] / 2.0f, centre, 1.0f);
+        EXPECT_LT(plate[2], TITLE_BUTTON_SPACING) << "a gap between neighbours";
+    }
+    fresh_start();
+}
+
 // The focus ring and the play mark always name the same level, whatever moves the focus: the
 // keys, the pointer resting on a button. A level with a medal keeps it and shows the mark beside
 // it; a locked one shows neither.
