@@ -45,7 +45,7 @@ static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Mute music";
 static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Unmute music";
 
 // The panel in the middle of the screen, over everything but the cursor.
-static constexpr vec4 LEVEL_PAUSE_PANEL = {395.0f, 168.0f, 490.0f, 336.0f};
+static constexpr vec4 LEVEL_PAUSE_PANEL = {395.0f, 168.0f, 490.0f, 320.0f};
 // In front of a result panel that may be showing (its depths run from 0.5 to 0).
 static constexpr f32 LEVEL_PAUSE_PANEL_DEPTH = -0.5f;
 static constexpr f32 LEVEL_PAUSE_PIECE_DEPTH = -0.6f;
@@ -58,7 +58,7 @@ static constexpr vec4 LEVEL_PAUSE_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAP
 static constexpr vec4 LEVEL_PAUSE_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 // The four rows (three choices, then the music) at an even step; keys stand right-aligned on one
 // line, the words start after a gap, and the block of both is centred on the panel.
-static constexpr f32 LEVEL_PAUSE_FIRST_ROW_Y = 296.0f; // centre of the first choice's row
+static constexpr f32 LEVEL_PAUSE_FIRST_ROW_Y = 282.0f; // centre of the first choice's row, close under the ribbon
 static constexpr f32 LEVEL_PAUSE_ROW_STEP = 50.0f;
 static constexpr f32 LEVEL_PAUSE_MUTE_ROW_Y = LEVEL_PAUSE_FIRST_ROW_Y + 3.0f * LEVEL_PAUSE_ROW_STEP;
 static constexpr f32 LEVEL_PAUSE_KEY_GAP = 18.0f;

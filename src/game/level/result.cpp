@@ -34,7 +34,6 @@ static constexpr f32 LEVEL_RESULT_TITLE_Y = 214.0f; // centre of the title's row
 static constexpr u32 LEVEL_RESULT_PARTS_MAX = 5;
 static constexpr vec4 LEVEL_RESULT_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 static constexpr vec4 LEVEL_RESULT_FAINT_COLOR = {0.17f, 0.11f, 0.09f, 0.38f};
-static constexpr vec4 LEVEL_RESULT_NOTE_COLOR = {0.17f, 0.11f, 0.09f, 0.66f};
 static constexpr vec4 LEVEL_RESULT_GOLD_COLOR = {0.62f, 0.38f, 0.05f, 1.0f};
 // The title's words on the ribbon: the paper's colour over a shadow in the outline's ink.
 static constexpr vec4 LEVEL_RESULT_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
@@ -48,12 +47,9 @@ static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
 static constexpr vec2 LEVEL_RESULT_SPARKLES[] = {{-24.0f, -8.0f}, {28.0f, 24.0f}};
 static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 410.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 442.0f;
-// Under the medal time, in small letters, what that time is.
-static constexpr f32 LEVEL_RESULT_MEDAL_TIME_NOTE_Y = 466.0f;
-static constexpr const char* LEVEL_RESULT_MEDAL_TIME_NOTE_TEXT = "time of play when it was won";
 // Under those, in the same ink as the medal time but no larger, what a passed level leads to:
 // the next level, or after the last one the rest of the story.
-static constexpr f32 LEVEL_RESULT_NEXT_Y = 498.0f;
+static constexpr f32 LEVEL_RESULT_NEXT_Y = 480.0f;
 static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Next: Level %u";
 static constexpr const char* LEVEL_RESULT_NEXT_STORY_TEXT = "The story continues...";
 static constexpr f32 LEVEL_RESULT_RIGHT_X = 680.0f;
@@ -182,14 +178,9 @@ void level_result_show(Level* level, const char* line)
     if (count > 1)
         _level_result_text_centered_add(level, FONT_DEFAULT, parts[1], LEVEL_RESULT_LEFT_CENTER_X,
                                         LEVEL_RESULT_MEDAL_NAME_Y, &LEVEL_RESULT_TEXT_COLOR);
-    if (count > 2) {
+    if (count > 2)
         _level_result_text_centered_add(level, FONT_SMALL, parts[2], LEVEL_RESULT_LEFT_CENTER_X,
                                         LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_TEXT_COLOR);
-        if (level->medal != MEDAL_NONE)
-            _level_result_text_centered_add(level, FONT_TINY, LEVEL_RESULT_MEDAL_TIME_NOTE_TEXT,
-                                            LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_MEDAL_TIME_NOTE_Y,
-                                            &LEVEL_RESULT_NOTE_COLOR);
-    }
     if (level->isPassed) {
         char next[64];
         if (level->index + 1 < LEVEL_COUNT)

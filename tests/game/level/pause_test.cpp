@@ -255,7 +255,7 @@ TEST_F(PauseTest, RetryAndEscapeDoNothingWhileNotPaused)
 
 // The rows' centres on the window (the panel stands still in the middle of the screen).
 constexpr s32 PAUSE_ROW_X = 640;
-constexpr s32 PAUSE_ROW_Y[] = {296, 346, 396, 446};
+constexpr s32 PAUSE_ROW_Y[] = {282, 332, 382, 432};
 
 class PauseClickTest : public PauseTest {
 protected:
