@@ -150,6 +150,7 @@ struct Level {
     EntityID eventNameTextID;
     EntityID eventIconID;
     EntityID medalLabelTextID;
+    EntityID medalBarID; // the fill of the bar toward the next medal
     EntityID speakerIconID;
     Vector textQueuePanels; // EntityPanel per message
     // The light ring under the creature and the pin over it while the level opens and while the

@@ -13,6 +13,7 @@
 #include "ecs/entities/entity_text.h"
 #include "ecs/entities/entity_medal.h"
 #include "ecs/entities/entity_meter.h"
+#include "ecs/entities/entity_sprite.h"
 #include "ecs/entities/entity_sprite_atlas.h"
 #include "ecs/entities/entity_value_text.h"
 #include "engine/font.h"
@@ -53,14 +54,30 @@ static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
 static constexpr f32 LEVEL_UI_EVENT_TIME_X = 706.0f;
 // The score with the queen's face, top right, read like the food counter: the number, and under
 // it in small words what it counts (what the food is for); the next medal and its score on a
-// row of its own under them, on the same plate.
-static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 98.0f};
+// row of its own under them, and under that a slim bar of how far the score has come toward
+// that medal, on the same plate.
+static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 104.0f};
 static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1063.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1082.0f;
 static constexpr f32 LEVEL_UI_SCORE_CAPTION_Y = 54.0f;
-static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1063.0f, 82.0f, LEVEL_UI_ICON_DEPTH};
+static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1063.0f, 80.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_MEDAL_LABEL_X = 1082.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_TEXT_X = 1214.0f;
+// The medal bar: its groove, a muted brown lighter than the plate, and the fill in the next
+// medal's colour, score / that medal's score of the groove's width (whole once gold is won). The
+// fill multiplies the default texture's parchment, so its colours are set a little brighter than
+// the medal pictures' own.
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1081.0f, 95.0f, 174.0f, 8.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1082.0f, 96.0f, 172.0f, 6.0f};
+static constexpr f32 LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH = 0.45f;
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE_COLOR = {0.36f, 0.29f, 0.22f, 1.0f};
+// Indexed by Medal, the medal the bar runs toward; the none entry is never shown.
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
+    {1.0f, 1.0f, 1.0f, 1.0f},
+    {0.94f, 0.62f, 0.36f, 1.0f},
+    {0.90f, 0.96f, 1.10f, 1.0f},
+    {1.06f, 0.90f, 0.32f, 1.0f},
+};
 // Captions in small words: under the food counter and the score, on the meters.
 static constexpr f32 LEVEL_UI_CAPTION_ROW_Y = 58.0f;
 static constexpr const char* LEVEL_UI_FOOD_CAPTION = "Food carried";
@@ -166,6 +183,23 @@ static s32 _level_ui_medal_score_get(const Level* level, Medal medal)
     }
 }
 
+// The medal bar follows the score toward the next medal, in that medal's colour.
+static void _level_ui_medal_bar_tick(Level* level)
+{
+    Ecs* ecs = level->ecs;
+    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, level->medalBarID);
+    const auto* food = ecs_component_get<ComponentFood>(ecs, level->targetID);
+    if (quad == nullptr || food == nullptr)
+        return;
+    const Medal toward = level->medal == MEDAL_GOLD ? MEDAL_GOLD : level->nextMedal;
+    const s32 goal = _level_ui_medal_score_get(level, toward);
+    f32 share = 1.0f;
+    if (level->medal != MEDAL_GOLD && goal > 0)
+        share = std::clamp(static_cast<f32>(food->count) / static_cast<f32>(goal), 0.0f, 1.0f);
+    quad->size[0] = std::round(LEVEL_UI_MEDAL_BAR_FILL[2] * share);
+    std::memcpy(quad->color, LEVEL_UI_MEDAL_BAR_COLORS[toward], sizeof(vec4));
+}
+
 void level_ui_init(Level* level)
 {
     Ecs* ecs = level->ecs;
@@ -201,6 +235,11 @@ void level_ui_init(Level* level)
     level->thresholdTextID =
         _level_ui_number_add(level, FONT_TINY, LEVEL_UI_THRESHOLD_TEXT_X, medalRowY, COMPONENT_THRESHOLD,
                              VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
+    entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &LEVEL_UI_MEDAL_BAR_GROOVE, LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH,
+                              &LEVEL_UI_MEDAL_BAR_GROOVE_COLOR);
+    level->medalBarID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &LEVEL_UI_MEDAL_BAR_FILL, LEVEL_UI_ICON_DEPTH,
+                                                  &LEVEL_UI_MEDAL_BAR_COLORS[MEDAL_BRONZE]);
+    _level_ui_medal_bar_tick(level);
 
     _level_ui_plate_add(level, level->settings.isPower ? &LEVEL_UI_METERS_PLATE : &LEVEL_UI_STAMINA_PLATE, nullptr);
     level->staminaMeterID =
@@ -319,6 +358,7 @@ void level_ui_tick(Level* level)
     Ecs* ecs = level->ecs;
 
     _level_ui_threshold_tick(level);
+    _level_ui_medal_bar_tick(level);
 
     const auto* food = ecs_component_get<ComponentFood>(ecs, level->playerID);
     auto* text = ecs_component_get<ComponentText>(ecs, level->foodTextID);

@@ -11,6 +11,7 @@
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_timer.h"
 #include "engine/resources.h"
+#include "game/level/ui.h"
 
 #include <algorithm>
 
@@ -171,6 +172,57 @@ TEST_F(UiTest, TheCounterAndEachMeterShowThePickupTheyCount)
             EXPECT_NEAR(centre_y(r), m.meterY + 19.0f, 1.0f);
         }
     }
+}
+
+TEST_F(UiTest, TheMedalBarFillsTowardTheNextMedalInItsColourAndMovesOnOnceOneIsWon)
+{
+    // Level one: bronze at 200, silver at 250, gold at 300. The bar runs score / next medal's
+    // score; once gold is won it stays full.
+    struct Case {
+        s32 score;
+        f32 share; // of the full bar
+        Medal toward;
+    };
+    const Case cases[] = {
+        {0, 0.0f, MEDAL_BRONZE},   {100, 0.5f, MEDAL_BRONZE}, {199, 0.995f, MEDAL_BRONZE},
+        {200, 0.8f, MEDAL_SILVER}, {225, 0.9f, MEDAL_SILVER}, {260, 260.0f / 300.0f, MEDAL_GOLD},
+        {300, 1.0f, MEDAL_GOLD},   {450, 1.0f, MEDAL_GOLD},
+    };
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    const auto bar = [&] { return ecs_component_get<ComponentTextureQuad>(ecs(), level()->medalBarID); };
+    ASSERT_NE(bar(), nullptr);
+    ASSERT_EQ(bar()->buffer, BUFFER_INTERFACE);
+    target_food()->count = 1000;
+    game_fixture_step(1);
+    const f32 full = bar()->size[0];
+    ASSERT_GT(full, 100.0f);
+
+    // One level, the score rising row by row as deliveries raise it.
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    std::vector<f32> colors[MEDAL_GOLD + 1];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        target_food()->count = c.score;
+        game_fixture_step(1);
+        const ComponentTextureQuad* quad = bar();
+        EXPECT_NEAR(quad->size[0], full * c.share, 1.0f);
+        std::vector<f32> color(quad->color, quad->color + 4);
+        if (colors[c.toward].empty())
+            colors[c.toward] = color;
+        EXPECT_EQ(color, colors[c.toward]) << "one colour per medal";
+
+        // The bar stays on the score's plate: nothing on the field makes way for it.
+        const SDL_FRect& area = LEVEL_UI_AREAS[2].rectangle;
+        EXPECT_GE(quad->position[0], area.x);
+        EXPECT_LE(quad->position[0] + full, area.x + area.w);
+        EXPECT_GE(quad->position[1], area.y);
+        EXPECT_LE(quad->position[1] + quad->size[1], area.y + area.h);
+    }
+    EXPECT_NE(colors[MEDAL_BRONZE], colors[MEDAL_SILVER]);
+    EXPECT_NE(colors[MEDAL_SILVER], colors[MEDAL_GOLD]);
+    EXPECT_NE(colors[MEDAL_BRONZE], colors[MEDAL_GOLD]);
 }
 
 } // namespace
