@@ -53,10 +53,12 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
      .isTutorialAmulet = true, .isTutorialForesight = false, .isTutorialCancel = false,
      .isTutorialMagnet = false, .isTutorialExtend = false, .isTutorialStamina = true,
      .isTutorialFinal = false},
-    // Level 4: an autumn dusk (golden grass under amber light) and the event powers.
+    // Level 4: an autumn dusk (golden grass under amber light) and the event powers. The meadow's
+    // picture is green, so its tints lift red past 1 and hold green and blue down: a multiply that
+    // only darkens turns green grass olive, not gold. The hedge goes further, to amber leaves.
     {.bronze = 400, .silver = 500, .gold = 600, .time = 10800, .eventTime = 1200,
-     .colorCover = {0.1f, 0.03f, 0.0f, 0.0f}, .groundTint = {0.95f, 0.78f, 0.50f, 1.0f},
-     .planeTexture = TEXTURE_GAME_PLANE_AUTUMN, .planeTint = {0.95f, 0.78f, 0.50f, 1.0f}, .isPickupGlow = false,
+     .colorCover = {0.1f, 0.03f, 0.0f, 0.0f}, .groundTint = {1.85f, 0.74f, 0.46f, 1.0f},
+     .planeTexture = TEXTURE_GAME_PLANE_AUTUMN, .planeTint = {1.50f, 0.80f, 0.56f, 1.0f}, .isPickupGlow = false,
      .spawnValue = 45, .seed = 0xDEADD00D,
      .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = true,
      .isPowerForesight = true, .isPowerCancel = true, .isPowerMagnet = false, .isPowerExtend = true,
