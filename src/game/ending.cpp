@@ -98,6 +98,18 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
     ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, head, &ENDING_TIP_TEXT_POSITION, &ENDING_TIP_TEXT_COLOR);
     ending->restTextID = _ending_text_add(ecs, FONT_SMALL, rest, &ENDING_REST_TEXT_POSITION,
                                           &ENDING_REST_TEXT_COLOR[index]);
+    // The plate's lines are ink on paper: their shadows take the paper's colour, so they do not show.
+    const EntityID onPaper[] = {ending->tipTextID, ending->restTextID};
+    const char* onPaperStrings[] = {head, rest};
+    for (u32 i = 0; i < 2; i++) {
+        auto* text = ecs_component_get<ComponentText>(ecs, onPaper[i]);
+        if (text == nullptr)
+            continue;
+        for (u32 c = 0; c < 3; c++)
+            text->shadowColor[c] = UI_PANEL_PAPER[c];
+        // The glyphs' shadows took their colour when they were made: make them again.
+        component_text_string_set(text, ecs, onPaperStrings[i], COMPONENT_TEXT_STRING_MAX);
+    }
     // A gold star either side of "THE END", set about its letters' middle.
     const Font* large = &resources->fonts[FONT_LARGE];
     const f32 reach = cutscene_text_width_get(large, STRING_ENDING_TEXT) / 2.0f + ENDING_STAR_GAP + ENDING_STAR_SIZE / 2.0f;
@@ -111,13 +123,13 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
     const f32 width = ending_panel_width_get(resources);
     const vec4 plate = {std::round(640.0f - width / 2.0f), ENDING_PANEL_TOP, width,
                         ENDING_PANEL_BOTTOM - ENDING_PANEL_TOP};
-    // The glass over a solid ground: nothing of the sky shows through the words. The ground lies
-    // on the picture's own layer, in front of it: under glass in the interface's layer it would
-    // leave that layer part see-through where the glass blends over it.
+    // The paper over a solid ground of its own colour: nothing of the sky shows through the words.
+    // The ground lies on the picture's own layer, in front of it: under the panel in the
+    // interface's layer it would leave that layer part see-through where the panel blends over it.
     const vec4 under = {plate[0] + 6.0f, plate[1] + 6.0f, plate[2] - 12.0f, plate[3] - 12.0f};
     ending->titleBackingID = entity_sprite_backing_add(ecs, BUFFER_BACKGROUND, &under, ENDING_BG_POSITION[2] - 1.0f,
                                                        &ENDING_PANEL_BACKING_COLOR);
-    entity_panel_add(&ending->titlePanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, ENDING_PANEL_Z);
+    entity_panel_add(&ending->titlePanel, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &plate, ENDING_PANEL_Z);
     const vec4 ribbon = {plate[0] - ENDING_RIBBON_REACH, ENDING_RIBBON_TOP, plate[2] + 2.0f * ENDING_RIBBON_REACH,
                          ENDING_RIBBON_HEIGHT};
     entity_panel_add(&ending->ribbon, ecs, BUFFER_INTERFACE, UI_PANEL_RIBBON, &ribbon, ENDING_RIBBON_Z);

@@ -41,10 +41,10 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
 
 // Layout in screen units. The picture fills the window. The texts stand centred at the top, in
 // one order of importance: "THE END" large on a rose ribbon, as the play screens carry their
-// titles, and under it a solid dark plate with the sentence naming the ending and the rest of the
-// tip, smallest and quietest, at its foot. The plate has one width for every ending, so the three
-// endings frame their pictures alike. The continue mark waits in the bottom-right corner as in the
-// cutscenes. The positions give each text's top centre.
+// titles, and under it a solid plate of the panels' cream paper with, in dark ink, the sentence
+// naming the ending and the rest of the tip, smallest and quietest, at its foot. The plate has one
+// width for every ending, so the three endings frame their pictures alike. The continue mark waits
+// in the bottom-right corner as in the cutscenes. The positions give each text's top centre.
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
 inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 10.0f, 0.0f};
@@ -66,17 +66,18 @@ inline constexpr f32 ENDING_STAR_GAP = 8.0f;
 // The continue mark's words' top, in the bottom-right corner.
 inline constexpr f32 ENDING_CONTINUE_TOP = 678.0f;
 // "THE END" in the paper's colour over a shadow in the outline's ink, as on the play screens'
-// ribbons; the ending's sentence in a soft cream; the rest of the tip quieter, in a
-// dimmer sand, except on the best ending, where it is the cheer and shares the gold.
+// ribbons; on the paper below, the ending's sentence in that ink, as the pause and result panels
+// write; the rest of the tip quieter, in a softer brown, except on the best ending, where it is
+// the cheer and takes a deep gold that still reads on the paper.
 inline constexpr vec4 ENDING_TEXT_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 inline constexpr vec4 ENDING_TEXT_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
-// The plate's solid ground, the warm dark of its glass.
-inline constexpr vec4 ENDING_PANEL_BACKING_COLOR = {0.16f, 0.12f, 0.10f, 1.0f};
-inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {1.0f, 0.95f, 0.86f, 1.0f};
+// The plate's solid ground, the paper itself, so no sky shows through the words.
+inline constexpr vec4 ENDING_PANEL_BACKING_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
+inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 inline constexpr vec4 ENDING_REST_TEXT_COLOR[ENDING_COUNT] = {
-    {0.86f, 0.78f, 0.64f, 1.0f},
-    {0.86f, 0.78f, 0.64f, 1.0f},
-    {1.0f, 0.84f, 0.36f, 1.0f},
+    {0.45f, 0.34f, 0.26f, 1.0f},
+    {0.45f, 0.34f, 0.26f, 1.0f},
+    {0.64f, 0.40f, 0.06f, 1.0f},
 };
 
 // Texture id of ending index's picture (0, 1 or 2; larger indices clamp to the best ending).
