@@ -707,8 +707,8 @@ static void _ending_light_draw(const Picture* p, double x, double y, double radi
 
 // The three endings are graded: a plain snack, a picnic, a feast under a rainbow.
 
-// OK ending: a quiet, clear morning by the pond; one bun on a plate beside her, and she smiles,
-// content with that, Pip at her side.
+// OK ending: a quiet, clear morning by the pond; she nibbles her one bun, held in both hands, eyes
+// closed, content with that; its empty plate beside her and Pip at her side.
 static void ending_ok(const Picture* p)
 {
     cairo_t* cr = p->world;
@@ -722,8 +722,8 @@ static void ending_ok(const Picture* p)
     foliage_scatter(cr, 200, 350, 11, 503, 1.3, clear, 5);
     foliage_draw(cr, 560, 300, 1.5, 1);
     foliage_draw(cr, 24, 338, 1.4, 1);
-    mistress_draw(cr, 230, 322, 0.9, 4, MistressPose::IDLE_1);
-    plate_draw(cr, 342, 330, 1.2, 1);
+    mistress_draw(cr, 230, 322, 0.9, 4, MistressPose::NIBBLE);
+    plate_draw(cr, 342, 330, 1.2, 0);
     creature_draw(cr, 410, 326, 1.35, Facing::DOWN, CreaturePose::IDLE);
     butterfly_draw(cr, 372, 196, 1.0, GOLD);
     heart_draw(p->light, 352, 150, 12, HEART);

@@ -408,6 +408,9 @@ void frog_foot(cairo_t* cr, double x, double y, double size, double dir)
     fill_outline(cr, FROG, LINE_BIG * 0.75);
 }
 
+// Where her hands meet under her chin when she nibbles a bun.
+constexpr double NIBBLE_HANDS_Y = -94;
+
 // Her local space: origin at the middle of her feet, y up the screen is negative.
 void mistress_body(cairo_t* cr, int stage, MistressPose pose)
 {
@@ -438,17 +441,19 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
     const double shoulderY = bodyCy - bodyRy * 0.45;
     const double arm = 17 * std::fmin(1.0, 0.4 + 0.6 * g);
     if (pose == MistressPose::CHEER) {
-        // Both arms flung up and out, hands open above her eye bumps. They are drawn behind
+        // Both arms flung up and out, hands open beside her eye bumps. They are drawn behind
         // her body, which hides where they join: they rise from her shoulders, clear of her cheeks.
+        // Short and stout like the rest of her, so they read as her own arms, not sticks.
+        const double stout = arm * 1.7;
         for (int side = -1; side <= 1; side += 2) {
-            const double hx = side * (bodyRx * 0.95 + 26);
-            const double hy = shoulderY - 108;
-            limb(cr, side * bodyRx * 0.8, shoulderY + 10, hx - side * 4, hy + 10, arm, FROG, L);
+            const double hx = side * (bodyRx * 0.92 + 18);
+            const double hy = shoulderY - 72;
+            limb(cr, side * bodyRx * 0.78, shoulderY + 12, hx - side * 2, hy + 12, stout, FROG, L);
             for (int finger = -1; finger <= 1; finger++) {
-                const double a = -M_PI / 2 + side * (0.35 + finger * 0.45);
-                limb(cr, hx, hy, hx + std::cos(a) * 20, hy + std::sin(a) * 20, 6, FROG, L * 0.8);
+                const double a = -M_PI / 2 + side * (0.35 + finger * 0.5);
+                limb(cr, hx, hy, hx + std::cos(a) * 19, hy + std::sin(a) * 19, 9, FROG, L * 0.8);
             }
-            ellipse_path(cr, hx, hy, 13, 12);
+            ellipse_path(cr, hx, hy, 17, 15);
             fill_outline(cr, FROG, L);
         }
     }
@@ -512,6 +517,10 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
             cairo_line_to(cr, hx + 14 + std::cos(a) * 24, hy - 12 + std::sin(a) * 24);
             stroke_only(cr, OUTLINE, 4);
         }
+    } else if (pose == MistressPose::NIBBLE) {
+        // Both arms bent up to her chest; the hands and their bun go on after her head, at her chin.
+        for (int side = -1; side <= 1; side += 2)
+            limb(cr, side * bodyRx * 0.8, shoulderY, side * 26, NIBBLE_HANDS_Y, arm, FROG, L);
     } else {
         const double reach = pose == MistressPose::GULP || pose == MistressPose::BURP ? 0.18 : 0.35;
         limb(cr, -bodyRx * 0.8, shoulderY, -bodyRx * reach, bodyCy + 12, arm, FROG, L);
@@ -553,7 +562,8 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
     fill_only(cr, color_alpha(WHITE, 0.3));
 
     // Eyes.
-    const bool eyesClosed = pose == MistressPose::GULP || pose == MistressPose::BURP || pose == MistressPose::CHEER;
+    const bool eyesClosed = pose == MistressPose::GULP || pose == MistressPose::BURP || pose == MistressPose::CHEER ||
+                            pose == MistressPose::NIBBLE;
     if (eyesClosed) {
         for (int side = -1; side <= 1; side += 2) {
             cairo_new_sub_path(cr);
@@ -562,8 +572,8 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
                 cairo_move_to(cr, side * eyeX - 12 * side, eyeY - 8);
                 cairo_line_to(cr, side * eyeX + 6 * side, eyeY);
                 cairo_line_to(cr, side * eyeX - 12 * side, eyeY + 8);
-            } else if (pose == MistressPose::CHEER) {
-                // Beaming: eyes squeezed into happy arches.
+            } else if (pose == MistressPose::CHEER || pose == MistressPose::NIBBLE) {
+                // Beaming, or savouring a bite: eyes closed in happy arches.
                 cairo_arc(cr, side * eyeX, eyeY + 6, 12, M_PI * 1.1, M_PI * 1.9);
             } else {
                 // Content, heavy lids.
@@ -649,6 +659,37 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
         ellipse_path(cr, 0, headCy + 25, headRx * 0.26, 7);
         fill_only(cr, PINK);
         break;
+    case MistressPose::NIBBLE:
+        // A small closed smile, a little to one side, round the bite she is savouring.
+        cairo_move_to(cr, -headRx * 0.32, headCy + 12);
+        cairo_curve_to(cr, -headRx * 0.14, headCy + 24, headRx * 0.14, headCy + 24, headRx * 0.32, headCy + 12);
+        stroke_only(cr, OUTLINE, 4.5);
+        break;
+    }
+
+    // The one bun, held up under her chin in both hands, a bite gone from its top.
+    if (pose == MistressPose::NIBBLE) {
+        const double bunY = NIBBLE_HANDS_Y - 6;
+        draw_pickup(cr, 0, bunY, 2.0, Pickup::FOOD);
+        // The bite: a round notch out of the bun's top, clear of her hands, her chin showing
+        // through it, its edge the pale crumb inside.
+        cairo_save(cr);
+        ellipse_path(cr, 0, bunY + 6, 27, 19);
+        cairo_clip(cr);
+        ellipse_path(cr, 14, bunY - 17, 9, 8);
+        cairo_set_source_rgba(cr, BUN_LIGHT.r, BUN_LIGHT.g, BUN_LIGHT.b, 1);
+        cairo_set_line_width(cr, 8);
+        cairo_stroke_preserve(cr);
+        fill_only(cr, FROG);
+        cairo_restore(cr);
+        for (int side = -1; side <= 1; side += 2) {
+            ellipse_path(cr, side * 26, NIBBLE_HANDS_Y + 2, 13, 11);
+            fill_outline(cr, FROG, L);
+        }
+        for (int i = 0; i < 3; i++) {
+            ellipse_path(cr, -14 + i * 13, NIBBLE_HANDS_Y + 26 + (i % 2) * 5, 2.6, 2.2);
+            fill_only(cr, BUN);
+        }
     }
 }
 

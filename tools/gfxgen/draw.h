@@ -114,7 +114,10 @@ enum class MistressPose { IDLE_1 = 0,
                           GULP = 3,
                           BURP = 4,
                           // Not on the sprite sheet: arms flung up, beaming, for the best ending.
-                          CHEER = 5 };
+                          CHEER = 5,
+                          // Not on the sprite sheet: eyes closed, nibbling one bun held in both
+                          // hands under her chin, for the OK ending.
+                          NIBBLE = 6 };
 
 // The pickups, in the order of the collectible sheet. Slot 3 is no pickup: it holds the
 // bundle the creature carries its food in, drawn on its back.
