@@ -181,14 +181,21 @@ static void _hill_row(cairo_t* cr, double horizon, double height, Rgba fill, uin
     fill_outline(cr, fill, LINE);
 }
 
-void hills_draw(cairo_t* cr, double horizon, uint64_t seed)
+void hills_draw(cairo_t* cr, double horizon, uint64_t seed, double clearX0, double clearX1)
 {
     _hill_row(cr, horizon, 70, color_mix(GRASS_LIGHT, SKY_LIGHT, 0.45), seed);
     _hill_row(cr, horizon, 38, color_mix(GRASS, GRASS_LIGHT, 0.5), seed + 7);
     for (int i = 0; i < 5; i++) {
         Random random = random_make(seed + 100 + i);
         double x = random_range(&random, 10, 630);
-        tree_draw(cr, x, horizon - random_range(&random, 12, 30), random_range(&random, 0.25, 0.4), i % 3);
+        // Size, then height: the order the far trees were first placed in, so they stay put.
+        const double scale = random_range(&random, 0.25, 0.4);
+        const double footY = horizon - random_range(&random, 12, 30);
+        // A far tree that would stand in the kept span steps out past its nearer end, whole.
+        const Box box = tree_box(x, footY, scale);
+        if (clearX1 > clearX0 && box.x1 > clearX0 && box.x0 < clearX1)
+            x = x - clearX0 < clearX1 - x ? clearX0 - (x - box.x0) : clearX1 + (box.x1 - x);
+        tree_draw(cr, x, footY, scale, i % 3);
     }
 }
 

@@ -41,8 +41,9 @@ void mood_tint(cairo_surface_t* surface, Mood mood);
 // A soft darkening towards the corners, drawn last.
 void vignette_draw(cairo_t* cr, double strength);
 
-// Two rows of rolling hills whose feet meet the field at `horizon`.
-void hills_draw(cairo_t* cr, double horizon, uint64_t seed);
+// Two rows of rolling hills whose feet meet the field at `horizon`, with a few far trees on them;
+// none stands between clearX0 and clearX1, where the cast would be seen against it.
+void hills_draw(cairo_t* cr, double horizon, uint64_t seed, double clearX0 = 0, double clearX1 = 0);
 // Grass from `top` to the bottom edge.
 void field_draw(cairo_t* cr, double top, uint64_t seed);
 // A pond with an outlined rim, a shine and lily pads (`lilies` of them, some in flower).

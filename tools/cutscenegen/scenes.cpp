@@ -62,6 +62,9 @@ static void _pip_dash_draw(cairo_t* cr, CreaturePose pose, double trail)
 static void c01s01(const Picture* p)
 {
     cairo_t* cr = p->world;
+    // No far tree rises behind the queen's head.
+    hills_draw(cr, 170, 11, 405, 505);
+    field_draw(cr, 170, 12);
     tree_draw(cr, 70, 250, 1.1, 0);
     tree_draw(cr, 585, 240, 0.9, 2);
     tree_draw(cr, 150, 215, 0.6, 1);
@@ -70,7 +73,8 @@ static void c01s01(const Picture* p)
     mistress_draw(cr, 455, 210, 0.5, 0, MistressPose::IDLE_1);
     const Box clear[] = {tree_box(70, 250, 1.1),  tree_box(585, 240, 0.9), tree_box(150, 215, 0.6),
                          {360, 170, 550, 235},    {200, 240, 330, 335}};
-    foliage_scatter(cr, 200, 350, 14, 13, 1.4, clear, 5);
+    // The band ends well above the frame's foot, which covers the picture's bottom edge.
+    foliage_scatter(cr, 200, 336, 14, 13, 1.4, clear, 5);
     foliage_draw(cr, 222, 322, 1.9, 5);
     creature_draw(cr, 272, 326, 1.7, Facing::DOWN, CreaturePose::IDLE);
     foliage_draw(cr, 318, 330, 1.5, 5);
@@ -792,7 +796,7 @@ static void ending_best(const Picture* p)
 // ---------------------------------------------------------------- the table
 
 constexpr SceneInfo SCENES[] = {
-    {"c01s01", Mood::DAY, 170, SCENE_SCALE, 11, c01s01},
+    {"c01s01", Mood::DAY, 170, SCENE_SCALE, 0, c01s01},
     {"c01s02", Mood::DAY, 160, SCENE_SCALE, 21, c01s02},
     {"c01s03", Mood::OVERCAST, 150, SCENE_SCALE, 31, c01s03},
     {"c01s04", Mood::DAY, 150, SCENE_SCALE, 41, c01s04},
