@@ -660,7 +660,7 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
         fill_only(cr, PINK);
         break;
     case MistressPose::NIBBLE:
-        // A small closed smile, a little to one side, round the bite she is savouring.
+        // A small closed smile over the bite she is savouring.
         cairo_move_to(cr, -headRx * 0.32, headCy + 12);
         cairo_curve_to(cr, -headRx * 0.14, headCy + 24, headRx * 0.14, headCy + 24, headRx * 0.32, headCy + 12);
         stroke_only(cr, OUTLINE, 4.5);
@@ -686,6 +686,7 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
             ellipse_path(cr, side * 26, NIBBLE_HANDS_Y + 2, 13, 11);
             fill_outline(cr, FROG, L);
         }
+        // Crumbs fallen on her belly.
         for (int i = 0; i < 3; i++) {
             ellipse_path(cr, -14 + i * 13, NIBBLE_HANDS_Y + 26 + (i % 2) * 5, 2.6, 2.2);
             fill_only(cr, BUN);
