@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator> // std::size
 
 namespace pondwick {
 
@@ -78,6 +79,7 @@ static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
     {0.90f, 0.96f, 1.10f, 1.0f},
     {1.06f, 0.90f, 0.32f, 1.0f},
 };
+static_assert(std::size(LEVEL_UI_MEDAL_BAR_COLORS) == MEDAL_GOLD + 1, "one bar colour per medal, none included");
 // Captions in small words: under the food counter and the score, on the meters.
 static constexpr f32 LEVEL_UI_CAPTION_ROW_Y = 58.0f;
 static constexpr const char* LEVEL_UI_FOOD_CAPTION = "Food carried";
