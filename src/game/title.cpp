@@ -595,12 +595,11 @@ static s32 _title_locked_click_get(Title* title, const vec2 mouse)
             continue;
         const EntityID id = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(i)));
         const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
-        if (!quad)
+        const auto* button = ecs_component_get<ComponentButton>(ecs, id);
+        if (!quad || !button)
             continue;
         vec4 rect;
-        component_texture_quad_rectangle_get(quad, &rect);
-        const auto* button = ecs_component_get<ComponentButton>(ecs, id);
-        rect[3] += button != nullptr ? button->reachDown : 0.0f;
+        component_button_rectangle_get(button, quad, &rect);
         if (mouse[0] >= rect[0] && mouse[0] < rect[0] + rect[2] && mouse[1] >= rect[1] && mouse[1] < rect[1] + rect[3])
             return static_cast<s32>(i);
     }

@@ -29,8 +29,8 @@ void component_button_tick(Component* component, Ecs* ecs)
     mouse_buffer_position_get(&ecs->input->mouse, quad->buffer, ecs->renderer, &mouse);
 
     vec4 rectangle;
-    component_texture_quad_rectangle_get(quad, &rectangle);
-    SDL_FRect frect = {rectangle[0], rectangle[1], rectangle[2], rectangle[3] + button->reachDown};
+    component_button_rectangle_get(button, quad, &rectangle);
+    SDL_FRect frect = {rectangle[0], rectangle[1], rectangle[2], rectangle[3]};
 
     if (!rectangle_has_point(&frect, &mouse)) {
         glm_vec4_copy((f32*)COMPONENT_BUTTON_COLOR_NONE, quad->color);
@@ -57,6 +57,12 @@ void component_button_tick(Component* component, Ecs* ecs)
     glm_vec4_copy((f32*)COMPONENT_BUTTON_COLOR_PRESSED, quad->color);
     glm_vec4_copy((f32*)COMPONENT_BUTTON_COVER_NONE, quad->colorCover);
     button->state = BUTTON_STATE_PRESSED;
+}
+
+void component_button_rectangle_get(const ComponentButton* button, const ComponentTextureQuad* quad, vec4* out)
+{
+    component_texture_quad_rectangle_get(quad, out);
+    (*out)[3] += button->reachDown;
 }
 
 } // namespace pondwick

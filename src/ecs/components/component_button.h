@@ -5,6 +5,8 @@
 
 namespace pondwick {
 
+struct ComponentTextureQuad;
+
 enum ButtonState : s32 {
     BUTTON_STATE_NONE = 0, // mouse elsewhere
     BUTTON_STATE_HOVER = 1,
@@ -33,5 +35,7 @@ PONDWICK_COMPONENT_CHECK(ComponentButton, COMPONENT_BUTTON);
 void component_button_add(Component* component, Ecs* ecs);
 // Tick callback: hover and press colours, click detection, select sound.
 void component_button_tick(Component* component, Ecs* ecs);
+// The area that answers the pointer (x, y, width, height): the button's quad and its reach below it.
+void component_button_rectangle_get(const ComponentButton* button, const ComponentTextureQuad* quad, vec4* out);
 
 } // namespace pondwick
