@@ -91,24 +91,16 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
     char rest[128];
     ending_tip_split(index, head, rest, sizeof(head));
     ending->endTextID = _ending_text_add(ecs, FONT_LARGE, STRING_ENDING_TEXT, &ENDING_TEXT_POSITION, &ENDING_TEXT_COLOR);
-    if (auto* end = ecs_component_get<ComponentText>(ecs, ending->endTextID)) {
+    if (auto* end = ecs_component_get<ComponentText>(ecs, ending->endTextID))
         std::memcpy(end->shadowColor, ENDING_TEXT_SHADOW_COLOR, sizeof(vec4));
-        component_text_string_set(end, ecs, STRING_ENDING_TEXT, COMPONENT_TEXT_STRING_MAX);
-    }
     ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, head, &ENDING_TIP_TEXT_POSITION, &ENDING_TIP_TEXT_COLOR);
     ending->restTextID = _ending_text_add(ecs, FONT_SMALL, rest, &ENDING_REST_TEXT_POSITION,
                                           &ENDING_REST_TEXT_COLOR[index]);
     // The plate's lines are ink on paper: their shadows take the paper's colour, so they do not show.
-    const EntityID onPaper[] = {ending->tipTextID, ending->restTextID};
-    const char* onPaperStrings[] = {head, rest};
-    for (u32 i = 0; i < 2; i++) {
-        auto* text = ecs_component_get<ComponentText>(ecs, onPaper[i]);
-        if (text == nullptr)
-            continue;
-        for (u32 c = 0; c < 3; c++)
+    for (EntityID id : {ending->tipTextID, ending->restTextID}) {
+        auto* text = ecs_component_get<ComponentText>(ecs, id);
+        for (u32 c = 0; text != nullptr && c < 3; c++)
             text->shadowColor[c] = UI_PANEL_PAPER[c];
-        // The glyphs' shadows took their colour when they were made: make them again.
-        component_text_string_set(text, ecs, onPaperStrings[i], COMPONENT_TEXT_STRING_MAX);
     }
     // A gold star either side of "THE END", set about its letters' middle.
     const Font* large = &resources->fonts[FONT_LARGE];

@@ -217,9 +217,10 @@ void component_text_string_set(ComponentText* text, Ecs* ecs, const char* string
     _component_text_glyphs_create(text, ecs);
 }
 
-// Glyph shadows keep the red, green and blue of shadowColor but take the text's alpha, so a fading
-// text fades its shadows too. The drop-shadow list ticks before this one, so a shadow follows its
-// glyph's new position one tick later.
+// Glyph shadows take the red, green and blue of shadowColor (a change to it shows at the next tick,
+// with no need to make the glyphs again) but the text's alpha, so a fading text fades its shadows
+// too. The drop-shadow list ticks before this one, so a shadow follows its glyph's new position one
+// tick later.
 void component_text_tick(Component* component, Ecs* ecs)
 {
     ComponentText* text = ecs_component_cast<ComponentText>(component);
@@ -239,11 +240,16 @@ void component_text_tick(Component* component, Ecs* ecs)
 
         if (!dropShadow || !dropShadow->isCreated)
             continue;
+        // The drop shadow copies its own colour onto its sprite at each of its ticks.
+        for (u32 c = 0; c < 3; c++)
+            dropShadow->color[c] = text->shadowColor[c];
 
         ComponentTextureQuad* shadow =
             ecs_component_get<ComponentTextureQuad>(ecs, dropShadow->shadowID);
 
         if (shadow) {
+            for (u32 c = 0; c < 3; c++)
+                shadow->color[c] = text->shadowColor[c];
             shadow->color[3] = text->color[3];
             glm_vec4_copy(text->colorCover, shadow->colorCover);
         }

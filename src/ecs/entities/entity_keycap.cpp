@@ -65,8 +65,6 @@ void entity_keycap_add(EntityKeycap* out, Ecs* ecs, BufferType buffer, const Fon
     for (u32 c = 0; c < 3; c++)
         text->shadowColor[c] = UI_PANEL_KEY_FACE[c];
     _entity_keycap_text_position_get(out, text, (*position)[0], (*position)[1], height, text->position);
-    // The glyphs' shadows took their colour when they were made: make them again.
-    component_text_string_set(text, ecs, name, static_cast<s32>(sizeof(name)));
     component_text_tick(&text->component, ecs);
 }
 
@@ -113,9 +111,6 @@ void entity_keycap_pad_set(EntityKeycap* keycap, Ecs* ecs, bool isPad)
     // The shadow takes the face's colour again: on the cap it does not show.
     for (u32 c = 0; c < 3; c++)
         text->shadowColor[c] = isPad ? ENTITY_KEYCAP_PAD_FACE[c] : UI_PANEL_KEY_FACE[c];
-    char name[ENTITY_KEYCAP_LABEL_MAX + 1] = {};
-    std::memcpy(name, text->string, std::min<u64>(static_cast<u64>(text->length), ENTITY_KEYCAP_LABEL_MAX));
-    component_text_string_set(text, ecs, name, static_cast<s32>(sizeof(name)));
     entity_keycap_alpha_set(keycap, ecs, alpha);
     component_text_tick(&text->component, ecs);
 }

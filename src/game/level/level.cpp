@@ -335,10 +335,8 @@ void level_center_text_add(Level* level, const char* text, u32 ticks)
     level->centerTextID = entity_text_queue_entry_add(ecs, font, BUFFER_INTERFACE_TOP, text, &position, -1, ticks);
     level->centerTextTicks = ticks;
     auto* added = ecs_component_get<ComponentText>(ecs, level->centerTextID);
-    if (added != nullptr) {
+    if (added != nullptr)
         std::memcpy(added->shadowColor, LEVEL_CENTER_TEXT_SHADOW_COLOR, sizeof(vec4));
-        component_text_string_set(added, ecs, text, COMPONENT_TEXT_STRING_MAX);
-    }
 }
 
 void level_center_text_tick(Level* level)
@@ -434,8 +432,6 @@ EntityID level_overlay_text_add(LevelOverlay* overlay, Ecs* ecs, FontType font, 
         // The shadow takes the paper's colour: on the panel it does not show.
         for (u32 c = 0; c < 3; c++)
             text->shadowColor[c] = UI_PANEL_PAPER[c];
-        // The glyphs' shadows took their colour when they were made: make them again.
-        component_text_string_set(text, ecs, string, COMPONENT_TEXT_STRING_MAX);
         component_text_tick(&text->component, ecs);
     }
     level_overlay_add(overlay, id);

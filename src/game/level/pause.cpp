@@ -268,7 +268,6 @@ static void _level_pause_panel_add(Level* level)
     auto* title = ecs_component_get<ComponentText>(ecs, level->pausedTextID);
     if (title != nullptr) {
         std::memcpy(title->shadowColor, LEVEL_PAUSE_TITLE_SHADOW_COLOR, sizeof(vec4));
-        component_text_string_set(title, ecs, LEVEL_PAUSE_TEXT, COMPONENT_TEXT_STRING_MAX);
         component_text_tick(&title->component, ecs);
     }
 

@@ -162,7 +162,6 @@ void level_result_show(Level* level, const char* line)
     auto* title = ecs_component_get<ComponentText>(ecs, level->resultTextID);
     if (title != nullptr) {
         std::memcpy(title->shadowColor, LEVEL_RESULT_TITLE_SHADOW_COLOR, sizeof(vec4));
-        component_text_string_set(title, ecs, parts[0], COMPONENT_TEXT_STRING_MAX);
         component_text_tick(&title->component, ecs);
     }
 
