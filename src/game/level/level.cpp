@@ -212,8 +212,9 @@ void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index
     level->centerTextID = ENTITY_NONE;
     level->eventNameTextID = ENTITY_NONE;
     level->eventIconID = ENTITY_NONE;
-    level->medalLabelTextID = ENTITY_NONE;
     level->medalBarID = ENTITY_NONE;
+    for (EntityID& id : level->medalTrackIDs)
+        id = ENTITY_NONE;
     level->speakerIconID = ENTITY_NONE;
     level->heroRingID = ENTITY_NONE;
     level->heroMarkerID = ENTITY_NONE;

@@ -144,13 +144,14 @@ struct Level {
     EntityID amuletID;
     EntityID centerTextID; // the one text in the middle of the screen; ENTITY_NONE when none
     u32 centerTextTicks;   // how long it shows
-    // The interface kit's pieces: the event's plate, name and hourglass, the next medal's label,
-    // the speaker, and the message panels (one per textQueue entry, same order).
+    // The interface kit's pieces: the event's plate, name and hourglass, the medal track's fill
+    // and its three medals (bronze, silver, gold; medalID is the next one's larger picture over
+    // its place), the speaker, and the message panels (one per textQueue entry, same order).
     EntityPanel eventPanel;
     EntityID eventNameTextID;
     EntityID eventIconID;
-    EntityID medalLabelTextID;
-    EntityID medalBarID; // the fill of the bar toward the next medal
+    EntityID medalBarID; // the fill of the track, from no score to gold
+    EntityID medalTrackIDs[3];
     EntityID speakerIconID;
     Vector textQueuePanels; // EntityPanel per message
     // The light ring under the creature and the pin over it while the level opens and while the

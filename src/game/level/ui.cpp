@@ -53,26 +53,24 @@ static constexpr vec4 LEVEL_UI_EVENT_PLATE = {476.0f, 54.0f, 328.0f, 38.0f};
 static constexpr vec3 LEVEL_UI_EVENT_ICON_POSITION = {496.0f, 73.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
 static constexpr f32 LEVEL_UI_EVENT_TIME_X = 706.0f;
-// The score with the queen's face, top right, read like the food counter: the number, and under
-// it in small words what it counts (what the food is for); the next medal and its score on a
-// row of its own under them, and under that a slim bar of how far the score has come toward
-// that medal, on the same plate.
+// The score with the queen's face, top right, read like the food counter: the large number,
+// and under it in small words what it counts (what the food is for). Under them the medal
+// track: one groove from no score to gold with the three medals standing at their scores, filled
+// up to the score, and the next medal's score in small figures under it. Every level's bronze
+// lies at three fifths of gold or more, so the three medals never crowd one another.
 static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 104.0f};
 static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1063.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1082.0f;
-static constexpr f32 LEVEL_UI_SCORE_CAPTION_Y = 54.0f;
-static constexpr vec3 LEVEL_UI_MEDAL_POSITION = {1063.0f, 80.0f, LEVEL_UI_ICON_DEPTH};
-static constexpr f32 LEVEL_UI_MEDAL_LABEL_X = 1082.0f;
-static constexpr f32 LEVEL_UI_THRESHOLD_TEXT_X = 1214.0f;
-// The medal bar: its groove, a muted brown lighter than the plate, and the fill in the next
-// medal's colour, score / that medal's score of the groove's width (whole once gold is won). The
-// fill multiplies the default texture's parchment, so its colours are set a little brighter than
-// the medal pictures' own.
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1081.0f, 95.0f, 174.0f, 8.0f};
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1082.0f, 96.0f, 172.0f, 6.0f};
-static constexpr f32 LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH = 0.45f;
+static constexpr f32 LEVEL_UI_SCORE_CAPTION_Y = 53.0f;
+// The groove, a muted brown lighter than the plate, and the fill inside it in the next medal's
+// colour (whole once gold is won). The fill multiplies the default texture's parchment, so its
+// colours are set a little brighter than the medal pictures' own.
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1056.0f, 71.0f, 196.0f, 8.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1057.0f, 72.0f, 194.0f, 6.0f};
+static constexpr f32 LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH = 0.46f;
+static constexpr f32 LEVEL_UI_MEDAL_BAR_FILL_DEPTH = 0.45f;
 static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE_COLOR = {0.36f, 0.29f, 0.22f, 1.0f};
-// Indexed by Medal, the medal the bar runs toward; the none entry is never shown.
+// Indexed by Medal, the medal the fill runs toward; the none entry is never shown.
 static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
     {1.0f, 1.0f, 1.0f, 1.0f},
     {0.94f, 0.62f, 0.36f, 1.0f},
@@ -80,6 +78,16 @@ static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
     {1.06f, 0.90f, 0.32f, 1.0f},
 };
 static_assert(std::size(LEVEL_UI_MEDAL_BAR_COLORS) == MEDAL_GOLD + 1, "one bar colour per medal, none included");
+// The medals on the track, centred on the groove at their scores: those won in full colour,
+// those still ahead darkened; the next one is drawn larger in front of its place.
+static constexpr f32 LEVEL_UI_MEDAL_TRACK_SIDE = 22.0f;
+static constexpr f32 LEVEL_UI_MEDAL_NEXT_SIDE = 30.0f;
+static constexpr f32 LEVEL_UI_MEDAL_TRACK_DEPTH = 0.42f;
+static constexpr vec4 LEVEL_UI_MEDAL_AHEAD_COLOR = {0.55f, 0.52f, 0.50f, 1.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_WON_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
+// The next medal's score, centred under it, kept inside the plate's right edge.
+static constexpr f32 LEVEL_UI_THRESHOLD_Y = 95.0f;
+static constexpr f32 LEVEL_UI_THRESHOLD_RIGHT = 1264.0f;
 // Captions in small words: under the food counter and the score, on the meters.
 static constexpr f32 LEVEL_UI_CAPTION_ROW_Y = 58.0f;
 static constexpr const char* LEVEL_UI_FOOD_CAPTION = "Food carried";
@@ -105,9 +113,6 @@ static constexpr f32 LEVEL_UI_QUIET_ALPHA = 0.9f;
 static constexpr const char* LEVEL_UI_FOOD_FORMAT = "%i/%i";
 static constexpr const char* LEVEL_UI_VALUE_FORMAT = "%i";
 static constexpr const char* LEVEL_UI_TIME_FORMAT = "%i'%02i\"%02i";
-// What the medal row says before its score, indexed by the next medal; after gold, what was won.
-static constexpr const char* LEVEL_UI_MEDAL_LABELS[] = {"", "Bronze at", "Silver at", "Gold at"};
-static constexpr const char* LEVEL_UI_MEDAL_DONE_LABEL = "Gold won at";
 
 // The food counter turns red when the creature can carry no more.
 static constexpr vec4 LEVEL_UI_FOOD_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -185,7 +190,16 @@ static s32 _level_ui_medal_score_get(const Level* level, Medal medal)
     }
 }
 
-// The medal bar follows the score toward the next medal, in that medal's colour.
+// Centre of `medal`'s place on the track: its share of gold along the fill.
+static f32 _level_ui_medal_track_x_get(const Level* level, Medal medal)
+{
+    const s32 gold = level->settings.gold;
+    const f32 share = gold > 0 ? static_cast<f32>(_level_ui_medal_score_get(level, medal)) / static_cast<f32>(gold) : 1.0f;
+    return std::round(LEVEL_UI_MEDAL_BAR_FILL[0] + LEVEL_UI_MEDAL_BAR_FILL[2] * std::clamp(share, 0.0f, 1.0f));
+}
+
+// The track follows the score: the fill up to it in the next medal's colour, the medals won lit,
+// the next one large at its place with its score under it.
 static void _level_ui_medal_bar_tick(Level* level)
 {
     Ecs* ecs = level->ecs;
@@ -194,12 +208,27 @@ static void _level_ui_medal_bar_tick(Level* level)
     if (quad == nullptr || food == nullptr)
         return;
     const Medal toward = level->medal == MEDAL_GOLD ? MEDAL_GOLD : level->nextMedal;
-    const s32 goal = _level_ui_medal_score_get(level, toward);
+    const s32 gold = level->settings.gold;
     f32 share = 1.0f;
-    if (level->medal != MEDAL_GOLD && goal > 0)
-        share = std::clamp(static_cast<f32>(food->count) / static_cast<f32>(goal), 0.0f, 1.0f);
+    if (level->medal != MEDAL_GOLD && gold > 0)
+        share = std::clamp(static_cast<f32>(food->count) / static_cast<f32>(gold), 0.0f, 1.0f);
     quad->size[0] = std::round(LEVEL_UI_MEDAL_BAR_FILL[2] * share);
     std::memcpy(quad->color, LEVEL_UI_MEDAL_BAR_COLORS[toward], sizeof(vec4));
+
+    for (u32 m = 0; m < std::size(level->medalTrackIDs); m++) {
+        auto* medal = ecs_component_get<ComponentTextureQuad>(ecs, level->medalTrackIDs[m]);
+        if (medal != nullptr)
+            std::memcpy(medal->color, level->medal > m ? LEVEL_UI_MEDAL_WON_COLOR : LEVEL_UI_MEDAL_AHEAD_COLOR, sizeof(vec4));
+    }
+    const f32 x = _level_ui_medal_track_x_get(level, toward);
+    auto* next = ecs_component_get<ComponentTextureQuad>(ecs, level->medalID);
+    if (next != nullptr)
+        next->position[0] = x;
+    auto* threshold = ecs_component_get<ComponentText>(ecs, level->thresholdTextID);
+    if (threshold != nullptr) {
+        const f32 width = font_text_width_get(threshold->font, threshold->string, static_cast<u64>(threshold->length));
+        threshold->position[0] = std::round(std::min(x - width / 2.0f, LEVEL_UI_THRESHOLD_RIGHT - width));
+    }
 }
 
 void level_ui_init(Level* level)
@@ -230,17 +259,27 @@ void level_ui_init(Level* level)
                                               VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
     _level_ui_label_add(level, LEVEL_UI_SCORE_CAPTION, LEVEL_UI_SCORE_TEXT_X, LEVEL_UI_SCORE_CAPTION_Y, FONT_TINY);
 
-    level->medalID = entity_medal_add(ecs, &LEVEL_UI_MEDAL_POSITION, 0);
-    const f32 medalRowY = LEVEL_UI_MEDAL_POSITION[1];
-    level->medalLabelTextID = _level_ui_label_add(level, LEVEL_UI_MEDAL_LABELS[MEDAL_BRONZE], LEVEL_UI_MEDAL_LABEL_X,
-                                                  medalRowY, FONT_TINY);
-    level->thresholdTextID =
-        _level_ui_number_add(level, FONT_TINY, LEVEL_UI_THRESHOLD_TEXT_X, medalRowY, COMPONENT_THRESHOLD,
-                             VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
     entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &LEVEL_UI_MEDAL_BAR_GROOVE, LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH,
                               &LEVEL_UI_MEDAL_BAR_GROOVE_COLOR);
-    level->medalBarID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &LEVEL_UI_MEDAL_BAR_FILL, LEVEL_UI_ICON_DEPTH,
-                                                  &LEVEL_UI_MEDAL_BAR_COLORS[MEDAL_BRONZE]);
+    level->medalBarID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &LEVEL_UI_MEDAL_BAR_FILL,
+                                                  LEVEL_UI_MEDAL_BAR_FILL_DEPTH, &LEVEL_UI_MEDAL_BAR_COLORS[MEDAL_BRONZE]);
+    const f32 trackY = LEVEL_UI_MEDAL_BAR_GROOVE[1] + LEVEL_UI_MEDAL_BAR_GROOVE[3] / 2.0f;
+    for (u32 m = 0; m < std::size(level->medalTrackIDs); m++) {
+        const vec3 position = {_level_ui_medal_track_x_get(level, static_cast<Medal>(m + 1)), trackY,
+                               LEVEL_UI_MEDAL_TRACK_DEPTH};
+        level->medalTrackIDs[m] = entity_medal_add(ecs, &position, m);
+        auto* medal = ecs_component_get<ComponentTextureQuad>(ecs, level->medalTrackIDs[m]);
+        if (medal != nullptr)
+            medal->size[0] = medal->size[1] = LEVEL_UI_MEDAL_TRACK_SIDE;
+    }
+    const vec3 nextPosition = {_level_ui_medal_track_x_get(level, MEDAL_BRONZE), trackY, LEVEL_UI_ICON_DEPTH};
+    level->medalID = entity_medal_add(ecs, &nextPosition, 0);
+    auto* next = ecs_component_get<ComponentTextureQuad>(ecs, level->medalID);
+    if (next != nullptr)
+        next->size[0] = next->size[1] = LEVEL_UI_MEDAL_NEXT_SIDE;
+    level->thresholdTextID =
+        _level_ui_number_add(level, FONT_TINY, LEVEL_UI_SCORE_TEXT_X, LEVEL_UI_THRESHOLD_Y, COMPONENT_THRESHOLD,
+                             VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
     _level_ui_medal_bar_tick(level);
 
     _level_ui_plate_add(level, level->settings.isPower ? &LEVEL_UI_METERS_PLATE : &LEVEL_UI_STAMINA_PLATE, nullptr);
@@ -416,12 +455,6 @@ void _level_ui_threshold_tick(Level* level)
     auto* atlas = ecs_component_get<ComponentAtlas>(ecs, level->medalID);
     if (atlas != nullptr)
         atlas->frame = level->nextMedal - 1;
-
-    auto* label = ecs_component_get<ComponentText>(ecs, level->medalLabelTextID);
-    if (label != nullptr) {
-        const char* string = level->medal == MEDAL_GOLD ? LEVEL_UI_MEDAL_DONE_LABEL : LEVEL_UI_MEDAL_LABELS[level->nextMedal];
-        component_text_string_set(label, ecs, string, COMPONENT_TEXT_STRING_MAX);
-    }
 }
 
 } // namespace pondwick

@@ -174,25 +174,30 @@ TEST_F(UiTest, TheCounterAndEachMeterShowThePickupTheyCount)
     }
 }
 
-TEST_F(UiTest, TheMedalBarFillsTowardTheNextMedalInItsColourAndMovesOnOnceOneIsWon)
+TEST_F(UiTest, TheMedalTrackFillsWithTheScoreUpToEachMedalAndMovesTheNextMedalOnOnceOneIsWon)
 {
-    // Level one: bronze at 200, silver at 250, gold at 300. The bar runs score / next medal's
-    // score; once gold is won it stays full.
+    // Level one: bronze at 200, silver at 250, gold at 300. The track runs from no score to gold,
+    // each medal standing at its score: the fill reaches a medal's centre just as its score is
+    // reached, takes the next medal's colour, and the larger next medal with its score under it
+    // moves on to the next place.
     struct Case {
         s32 score;
-        f32 share; // of the full bar
+        f32 share; // of the full track
         Medal toward;
+        s32 nextScore; // the score shown under the next medal
     };
     const Case cases[] = {
-        {0, 0.0f, MEDAL_BRONZE},   {100, 0.5f, MEDAL_BRONZE}, {199, 0.995f, MEDAL_BRONZE},
-        {200, 0.8f, MEDAL_SILVER}, {225, 0.9f, MEDAL_SILVER}, {260, 260.0f / 300.0f, MEDAL_GOLD},
-        {300, 1.0f, MEDAL_GOLD},   {450, 1.0f, MEDAL_GOLD},
+        {0, 0.0f, MEDAL_BRONZE, 200},   {100, 1.0f / 3.0f, MEDAL_BRONZE, 200}, {199, 199.0f / 300.0f, MEDAL_BRONZE, 200},
+        {200, 2.0f / 3.0f, MEDAL_SILVER, 250}, {225, 0.75f, MEDAL_SILVER, 250}, {260, 260.0f / 300.0f, MEDAL_GOLD, 300},
+        {300, 1.0f, MEDAL_GOLD, 300},   {450, 1.0f, MEDAL_GOLD, 300},
     };
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
-    const auto bar = [&] { return ecs_component_get<ComponentTextureQuad>(ecs(), level()->medalBarID); };
+    const auto quad = [&](EntityID id) { return ecs_component_get<ComponentTextureQuad>(ecs(), id); };
+    const auto bar = [&] { return quad(level()->medalBarID); };
     ASSERT_NE(bar(), nullptr);
     ASSERT_EQ(bar()->buffer, BUFFER_INTERFACE);
+    const f32 left = bar()->position[0];
     target_food()->count = 1000;
     game_fixture_step(1);
     const f32 full = bar()->size[0];
@@ -201,24 +206,49 @@ TEST_F(UiTest, TheMedalBarFillsTowardTheNextMedalInItsColourAndMovesOnOnceOneIsW
     // One level, the score rising row by row as deliveries raise it.
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
+    const s32 medalScores[] = {200, 250, 300};
     std::vector<f32> colors[MEDAL_GOLD + 1];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
         target_food()->count = c.score;
-        game_fixture_step(1);
-        const ComponentTextureQuad* quad = bar();
-        EXPECT_NEAR(quad->size[0], full * c.share, 1.0f);
-        std::vector<f32> color(quad->color, quad->color + 4);
+        game_fixture_step(2);
+        const ComponentTextureQuad* fill = bar();
+        EXPECT_NEAR(fill->size[0], full * c.share, 1.0f);
+        std::vector<f32> color(fill->color, fill->color + 4);
         if (colors[c.toward].empty())
             colors[c.toward] = color;
         EXPECT_EQ(color, colors[c.toward]) << "one colour per medal";
 
-        // The bar stays on the score's plate: nothing on the field makes way for it.
+        // Each medal stands where the fill ends at its score; those won are lit, those ahead not.
+        for (u32 m = 0; m < 3; m++) {
+            SCOPED_TRACE(m);
+            const ComponentTextureQuad* medal = quad(level()->medalTrackIDs[m]);
+            ASSERT_NE(medal, nullptr);
+            vec4 r;
+            component_texture_quad_rectangle_get(medal, &r);
+            EXPECT_NEAR(r[0] + r[2] / 2.0f, left + full * static_cast<f32>(medalScores[m]) / 300.0f, 1.0f);
+            const bool isWon = c.score >= medalScores[m];
+            EXPECT_EQ(medal->color[0] == 1.0f, isWon) << "lit once won";
+        }
+        // The next medal, larger, stands over its place with its score centred under it.
+        vec4 next;
+        component_texture_quad_rectangle_get(quad(level()->medalID), &next);
+        const f32 nextX = left + full * static_cast<f32>(c.nextScore) / 300.0f;
+        EXPECT_NEAR(next[0] + next[2] / 2.0f, nextX, 1.0f);
+        EXPECT_EQ(text_string(level()->thresholdTextID), std::to_string(c.nextScore));
+        const auto* threshold = ecs_component_get<ComponentText>(ecs(), level()->thresholdTextID);
+        const f32 width = font_text_width_get(threshold->font, threshold->string, static_cast<u64>(threshold->length));
+        EXPECT_LE(threshold->position[0], nextX);
+        EXPECT_GE(threshold->position[0] + width, nextX) << "under its medal";
+        EXPECT_GT(threshold->position[1], next[1] + next[3] / 2.0f);
+
+        // The track stays on the score's plate: nothing on the field makes way for it.
         const SDL_FRect& area = LEVEL_UI_AREAS[2].rectangle;
-        EXPECT_GE(quad->position[0], area.x);
-        EXPECT_LE(quad->position[0] + full, area.x + area.w);
-        EXPECT_GE(quad->position[1], area.y);
-        EXPECT_LE(quad->position[1] + quad->size[1], area.y + area.h);
+        EXPECT_GE(fill->position[0], area.x);
+        EXPECT_LE(fill->position[0] + full, area.x + area.w);
+        EXPECT_GE(fill->position[1], area.y);
+        EXPECT_LE(fill->position[1] + fill->size[1], area.y + area.h);
+        EXPECT_LE(threshold->position[0] + width, area.x + area.w);
     }
     EXPECT_NE(colors[MEDAL_BRONZE], colors[MEDAL_SILVER]);
     EXPECT_NE(colors[MEDAL_SILVER], colors[MEDAL_GOLD]);
