@@ -48,8 +48,8 @@ void level_countdown_init(Level* level)
     level->countdownStep = 0;
     level->countdownTimerID = entity_timer_add(level->ecs, LEVEL_COUNTDOWN_STEP_TICKS);
 
-    level_text_queue_prompt_add(level, LEVEL_COUNTDOWN_PAUSE_HINT, LEVEL_COUNTDOWN_PAUSE_HINT_PAD);
-    level_text_queue_prompt_add(level, LEVEL_COUNTDOWN_SKIP_HINT, LEVEL_COUNTDOWN_SKIP_HINT_PAD);
+    level_text_queue_prompt_add(level, LEVEL_COUNTDOWN_PAUSE_HINT, LEVEL_COUNTDOWN_PAUSE_HINT_PAD, CONTROL_PAUSE);
+    level_text_queue_prompt_add(level, LEVEL_COUNTDOWN_SKIP_HINT, LEVEL_COUNTDOWN_SKIP_HINT_PAD, CONTROL_SKIP);
 
     level_center_text_add(level, LEVEL_COUNTDOWN_READY_TEXT, LEVEL_COUNTDOWN_STEP_TICKS);
 }

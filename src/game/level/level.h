@@ -154,6 +154,7 @@ struct Level {
     EntityID medalTrackIDs[3];
     EntityID speakerIconID;
     Vector textQueuePanels; // EntityPanel per message
+    Vector textQueuePrompts; // EntityPrompt per message: its control's key-cap, or none
     // The light ring under the creature and the pin over it while the level opens and while the
     // mistress hides it; the pin bobs by the steps it has stood unpaused.
     EntityID heroRingID;

@@ -3,6 +3,7 @@
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_panel.h"
+#include "ecs/entities/entity_prompt.h"
 #include "ecs/entities/entity_text_queue_entry.h"
 #include "engine/font.h"
 #include "engine/resources.h"
@@ -36,6 +37,13 @@ static constexpr f32 LEVEL_TEXT_QUEUE_PANEL_DEPTH = 0.3f;
 static constexpr f32 LEVEL_TEXT_QUEUE_PANEL_ALPHA = 0.78f;
 static constexpr u32 LEVEL_TEXT_QUEUE_TICKS = 900;
 static constexpr FontType LEVEL_TEXT_QUEUE_FONT = FONT_TINY;
+// A message naming a control shows its key-cap (or the controller's button) at the panel's left,
+// the words after it, the panel tall enough for the cap; its name in the key-caps' own font.
+static constexpr FontType LEVEL_TEXT_QUEUE_KEY_FONT = FONT_SMALL;
+static constexpr f32 LEVEL_TEXT_QUEUE_KEY_GAP = 10.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_KEY_PADDING_Y = 4.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_KEY_DEPTH = 0.2f;
+static constexpr const char* LEVEL_TEXT_QUEUE_GLYPH_ALONE = "@";
 
 // Copies `text` to `out` (at most size - 1 characters), turning into line breaks the spaces after
 // which the line would pass `width`. A single word wider than `width` keeps its own line.
@@ -110,6 +118,11 @@ static EntityPanel* _level_text_queue_panel_get(Level* level, u32 index)
     return static_cast<EntityPanel*>(vector_get(&level->textQueuePanels, static_cast<s32>(index)));
 }
 
+static EntityPrompt* _level_text_queue_prompt_get(Level* level, u32 index)
+{
+    return static_cast<EntityPrompt*>(vector_get(&level->textQueuePrompts, static_cast<s32>(index)));
+}
+
 static LevelTextQueueWords* _level_text_queue_words_get(Level* level, u32 index)
 {
     return static_cast<LevelTextQueueWords*>(vector_get(&level->textQueueWords, static_cast<s32>(index)));
@@ -134,10 +147,12 @@ static void _level_text_queue_remove(Level* level, u32 index, bool isDeleted)
 {
     Ecs* ecs = level->ecs;
     entity_panel_delete(_level_text_queue_panel_get(level, index), ecs);
+    entity_prompt_delete(_level_text_queue_prompt_get(level, index), ecs);
     if (isDeleted)
         ecs_entity_delete(ecs, _level_text_queue_id_get(level, index));
     vector_remove(&level->textQueue, static_cast<s32>(index));
     vector_remove(&level->textQueuePanels, static_cast<s32>(index));
+    vector_remove(&level->textQueuePrompts, static_cast<s32>(index));
     vector_remove(&level->textQueueWords, static_cast<s32>(index));
 }
 
@@ -145,6 +160,7 @@ void level_text_queue_init(Level* level)
 {
     vector_init(&level->textQueue, sizeof(EntityID));
     vector_init(&level->textQueuePanels, sizeof(EntityPanel));
+    vector_init(&level->textQueuePrompts, sizeof(EntityPrompt));
     vector_init(&level->textQueueWords, sizeof(LevelTextQueueWords));
     vector_init(&level->textQueueWaiting, sizeof(LevelTextQueueWaiting));
 }
@@ -152,10 +168,11 @@ void level_text_queue_init(Level* level)
 // Puts `text` on screen at place `index` of the queue (0: the oldest), on its panel, or the
 // words of the device last used when `words` name a control; the stack is laid out by
 // level_text_queue_set.
-static void _level_text_queue_show(Level* level, const char* text, const char* const words[2], u32 index)
+static void _level_text_queue_show(Level* level, const char* text, const char* const words[2], ControlType control,
+                                   u32 index)
 {
     Ecs* ecs = level->ecs;
-    const LevelTextQueueWords shown = {{words[0], words[1]}, _level_text_queue_device_get(level)};
+    const LevelTextQueueWords shown = {{words[0], words[1]}, _level_text_queue_device_get(level), control};
     text = _level_text_queue_text_get(words, shown.device, text);
     const vec3 position = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, 0.0f};
     const Font* font = &ecs->resources->fonts[LEVEL_TEXT_QUEUE_FONT];
@@ -168,12 +185,22 @@ static void _level_text_queue_show(Level* level, const char* text, const char* c
     entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, LEVEL_TEXT_QUEUE_PANEL_DEPTH);
     const vec4 panelColor = {1.0f, 1.0f, 1.0f, LEVEL_TEXT_QUEUE_PANEL_ALPHA};
     entity_panel_color_set(&panel, ecs, &panelColor);
+    // The cap stands where level_text_queue_set puts it, left of the words.
+    EntityPrompt prompt;
+    entity_prompt_none_set(&prompt);
+    if (control != CONTROL_NONE) {
+        const vec3 anchor = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, LEVEL_TEXT_QUEUE_KEY_DEPTH};
+        entity_prompt_add(&prompt, ecs, BUFFER_INTERFACE, font, &ecs->resources->fonts[LEVEL_TEXT_QUEUE_KEY_FONT],
+                          control, LEVEL_TEXT_QUEUE_GLYPH_ALONE, LEVEL_TEXT_QUEUE_GLYPH_ALONE, &anchor,
+                          ENTITY_PROMPT_ALIGN_LEFT);
+    }
     vector_insert(&level->textQueue, &id, static_cast<s32>(index));
     vector_insert(&level->textQueuePanels, &panel, static_cast<s32>(index));
+    vector_insert(&level->textQueuePrompts, &prompt, static_cast<s32>(index));
     vector_insert(&level->textQueueWords, &shown, static_cast<s32>(index));
 }
 
-static void _level_text_queue_push(Level* level, const char* text, const char* const words[2])
+static void _level_text_queue_push(Level* level, const char* text, const char* const words[2], ControlType control)
 {
     Ecs* ecs = level->ecs;
     // One message at a time on screen: the one showing waits out of sight for its turn.
@@ -188,6 +215,7 @@ static void _level_text_queue_push(Level* level, const char* text, const char* c
             const LevelTextQueueWords* oldestWords = _level_text_queue_words_get(level, 0);
             waiting.words[0] = oldestWords->words[0];
             waiting.words[1] = oldestWords->words[1];
+            waiting.control = oldestWords->control;
             if (level->textQueueWaiting.length >= LEVEL_TEXT_QUEUE_WAITING_MAX)
                 vector_remove(&level->textQueueWaiting, 0);
             vector_push(&level->textQueueWaiting, &waiting);
@@ -195,20 +223,20 @@ static void _level_text_queue_push(Level* level, const char* text, const char* c
         _level_text_queue_remove(level, 0, true);
         ecs_log_set(ecs, wasLog);
     }
-    _level_text_queue_show(level, text, words, level->textQueue.length);
+    _level_text_queue_show(level, text, words, control, level->textQueue.length);
     level_text_queue_set(level);
 }
 
 void level_text_queue_add(Level* level, const char* text)
 {
     const char* const none[2] = {nullptr, nullptr};
-    _level_text_queue_push(level, text, none);
+    _level_text_queue_push(level, text, none, CONTROL_NONE);
 }
 
-void level_text_queue_prompt_add(Level* level, const char* mouseKeyboardText, const char* padText)
+void level_text_queue_prompt_add(Level* level, const char* mouseKeyboardText, const char* padText, ControlType control)
 {
     const char* const words[2] = {mouseKeyboardText, padText};
-    _level_text_queue_push(level, mouseKeyboardText, words);
+    _level_text_queue_push(level, mouseKeyboardText, words, control);
 }
 
 // Gives each message naming a control the words of the device last used, when it changed.
@@ -218,6 +246,7 @@ static void _level_text_queue_device_set(Level* level)
     const InputDevice device = _level_text_queue_device_get(level);
     const Font* font = &ecs->resources->fonts[LEVEL_TEXT_QUEUE_FONT];
     for (u32 i = 0; i < level->textQueue.length; i++) {
+        entity_prompt_tick(_level_text_queue_prompt_get(level, i), ecs);
         LevelTextQueueWords* words = _level_text_queue_words_get(level, i);
         if (words->words[0] == nullptr || words->device == device)
             continue;
@@ -252,7 +281,7 @@ void level_text_queue_set(Level* level)
         const s32 last = static_cast<s32>(level->textQueueWaiting.length) - 1;
         LevelTextQueueWaiting waiting = *static_cast<const LevelTextQueueWaiting*>(vector_get(&level->textQueueWaiting, last));
         vector_remove(&level->textQueueWaiting, last);
-        _level_text_queue_show(level, waiting.text, waiting.words, 0);
+        _level_text_queue_show(level, waiting.text, waiting.words, waiting.control, 0);
     }
     ecs_log_set(ecs, wasLog);
     _level_text_queue_device_set(level);
@@ -268,14 +297,26 @@ void level_text_queue_set(Level* level)
             continue;
         f32 width = 0.0f;
         const u32 lines = _level_text_queue_extent_get(text, &width);
-        const f32 height = static_cast<f32>(lines - 1) * lineSkip + fontHeight + 2.0f * LEVEL_TEXT_QUEUE_PADDING_Y;
-        const f32 panelWidth = std::ceil(width) + 2.0f * LEVEL_TEXT_QUEUE_PADDING_X;
+        const f32 textHeight = static_cast<f32>(lines - 1) * lineSkip + fontHeight;
+        EntityPrompt* prompt = _level_text_queue_prompt_get(level, k);
+        const f32 keyWidth = prompt->width;
+        const f32 keyRoom = keyWidth > 0.0f ? std::ceil(keyWidth) + LEVEL_TEXT_QUEUE_KEY_GAP : 0.0f;
+        f32 height = textHeight + 2.0f * LEVEL_TEXT_QUEUE_PADDING_Y;
+        if (keyWidth > 0.0f)
+            height = std::max(height, ENTITY_PROMPT_GLYPH_HEIGHT + 2.0f * LEVEL_TEXT_QUEUE_KEY_PADDING_Y);
+        const f32 panelWidth = std::ceil(width) + keyRoom + 2.0f * LEVEL_TEXT_QUEUE_PADDING_X;
         const f32 left = std::round(LEVEL_TEXT_QUEUE_CENTER_X - panelWidth / 2.0f);
         const vec4 rect = {left, y, panelWidth, height};
         entity_panel_rect_set(_level_text_queue_panel_get(level, k), ecs, &rect);
-        text->position[0] = left + LEVEL_TEXT_QUEUE_PADDING_X;
-        text->position[1] = y + LEVEL_TEXT_QUEUE_PADDING_Y;
+        text->position[0] = left + LEVEL_TEXT_QUEUE_PADDING_X + keyRoom;
+        text->position[1] = std::round(y + (height - textHeight) / 2.0f);
         text->position[2] = 0.0f;
+        if (keyWidth > 0.0f) {
+            const vec3 anchor = {left + LEVEL_TEXT_QUEUE_PADDING_X, y + height / 2.0f, LEVEL_TEXT_QUEUE_KEY_DEPTH};
+            // Laid out again only when it moved: a prompt makes its glyphs afresh.
+            if (anchor[0] != prompt->anchor[0] || anchor[1] != prompt->anchor[1])
+                entity_prompt_anchor_set(prompt, ecs, &anchor);
+        }
         y += height + LEVEL_TEXT_QUEUE_GAP;
     }
 }
@@ -296,6 +337,10 @@ void level_text_queue_alpha_set(Level* level, f32 alpha)
     const vec4 color = {1.0f, 1.0f, 1.0f, alpha * LEVEL_TEXT_QUEUE_PANEL_ALPHA};
     for (u32 i = 0; i < level->textQueue.length; i++) {
         entity_panel_color_set(_level_text_queue_panel_get(level, i), ecs, &color);
+        const vec4 keyColor = {1.0f, 1.0f, 1.0f, alpha};
+        EntityPrompt* prompt = _level_text_queue_prompt_get(level, i);
+        if (prompt->width > 0.0f)
+            entity_prompt_color_set(prompt, ecs, &keyColor, nullptr);
         auto* text = ecs_component_get<ComponentText>(ecs, _level_text_queue_id_get(level, i));
         if (text == nullptr)
             continue;
@@ -331,6 +376,7 @@ void level_text_queue_free(Level* level)
 {
     vector_free(&level->textQueue);
     vector_free(&level->textQueuePanels);
+    vector_free(&level->textQueuePrompts);
     vector_free(&level->textQueueWords);
     vector_free(&level->textQueueWaiting);
 }

@@ -21,6 +21,7 @@ inline constexpr u64 LEVEL_TEXT_QUEUE_WAITING_SIZE = 256;
 struct LevelTextQueueWords {
     const char* words[2];
     InputDevice device; // whose words show now
+    ControlType control; // drawn as its key-cap (or button) at the panel's left; CONTROL_NONE for none
 };
 
 // A message out of sight until a place frees up (its words, unwrapped; those of each device when
@@ -28,6 +29,7 @@ struct LevelTextQueueWords {
 struct LevelTextQueueWaiting {
     char text[LEVEL_TEXT_QUEUE_WAITING_SIZE];
     const char* words[2];
+    ControlType control;
 };
 
 // Starts an empty queue.
@@ -37,8 +39,10 @@ void level_text_queue_init(Level* level);
 void level_text_queue_add(Level* level, const char* text);
 // Adds a message naming a control, in the words of the device last used (`padText` after a
 // controller, else `mouseKeyboardText`; both static strings); it changes its words with the device
-// while it shows, and comes back from waiting in the words of the device then.
-void level_text_queue_prompt_add(Level* level, const char* mouseKeyboardText, const char* padText);
+// while it shows, and comes back from waiting in the words of the device then. A `control` other
+// than CONTROL_NONE also stands as its key-cap, or the controller's button, left of the words.
+void level_text_queue_prompt_add(Level* level, const char* mouseKeyboardText, const char* padText,
+                                 ControlType control = CONTROL_NONE);
 // Drops expired messages, brings waiting ones back into the places they free, puts the words of
 // the device last used on those naming a control, and stacks them down from the top, newest
 // first, each on its panel.

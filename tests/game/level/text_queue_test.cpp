@@ -5,6 +5,7 @@
 
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/entities/entity_panel.h"
+#include "ecs/entities/entity_prompt.h"
 #include "engine/font.h"
 #include "game/level/text_queue.h"
 #include "game/level/ui.h"
@@ -169,6 +170,55 @@ TEST_F(TextQueueTest, TwoLineMessagesBreakIntoLinesOfSimilarLength)
     const f32 second = font_text_width_get(font, wrapped.c_str() + lineBreak + 1, wrapped.size() - lineBreak - 1);
     EXPECT_GT(second, 0.6f * first) << wrapped;
     panels_check();
+}
+
+// A tip naming a power's key shows that key as a key-cap at its panel's left, the words (the
+// table's, unchanged) after it; after a controller the cap gives way to the controller's button
+// with the controller's words. A plain message has no cap.
+TEST_F(TextQueueTest, APowersTipShowsItsKeyAsAKeyCapInsideItsPanelLeftOfTheWords)
+{
+    level_start(STATE_LEVEL_FOUR);
+    countdown_skip();
+    ASSERT_EQ(level()->textQueue.length, 1u);
+    const auto prompt = [&] { return static_cast<const EntityPrompt*>(vector_get(&level()->textQueuePrompts, 0)); };
+    const auto keyRect = [&] {
+        const EntityKeycap& cap = prompt()->keycap;
+        const auto* first = ecs_component_get<ComponentTextureQuad>(ecs(), cap.panel.pieces[0]);
+        const auto* last = ecs_component_get<ComponentTextureQuad>(ecs(), cap.panel.pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
+        return SDL_FRect{first->position[0], first->position[1], last->position[0] + last->size[0] - first->position[0],
+                         last->position[1] + last->size[1] - first->position[1]};
+    };
+    const auto inside = [](const SDL_FRect& inner, const SDL_FRect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    };
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{
+                                   "The amulet grants you a new power! Press 2 to use some power to extend the current event."}));
+    ASSERT_GT(prompt()->width, 0.0f);
+    EXPECT_EQ(text_string(prompt()->keycap.textID), "2");
+    const SDL_FRect cap = keyRect();
+    const SDL_FRect panel = panel_rect(0);
+    EXPECT_TRUE(inside(cap, panel)) << "the cap stands on the message's panel";
+    const auto* words = ecs_component_get<ComponentText>(ecs(), queue_id(0));
+    EXPECT_LT(cap.x + cap.w, words->position[0]) << "left of the words";
+    EXPECT_NEAR(cap.y + cap.h / 2.0f, panel.y + panel.h / 2.0f, 1.0f);
+    panels_check();
+
+    g()->control.device = INPUT_DEVICE_PAD;
+    game_fixture_step(1);
+    EXPECT_EQ(shown_strings(), (std::vector<std::string>{"The amulet grants you a new power! Press UP on the d-pad to use some "
+                                                         "power to extend the current event."}));
+    const auto* icon = ecs_component_get<ComponentTextureQuad>(ecs(), prompt()->iconID);
+    ASSERT_NE(icon, nullptr);
+    vec4 r;
+    component_texture_quad_rectangle_get(icon, &r);
+    EXPECT_GT(icon->color[3], 0.0f) << "the d-pad's button shows";
+    EXPECT_TRUE(inside(SDL_FRect{r[0], r[1], r[2], r[3]}, panel_rect(0)));
+    EXPECT_LT(r[0] + r[2], ecs_component_get<ComponentText>(ecs(), queue_id(0))->position[0]);
+    panels_check();
+
+    level_text_queue_add(level(), "plain");
+    EXPECT_EQ(prompt()->width, 0.0f) << "a plain message has no cap";
 }
 
 TEST_F(TextQueueTest, ClearDeletesEveryMessageAndPanel)
