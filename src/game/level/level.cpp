@@ -215,6 +215,8 @@ void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index
     level->medalBarID = ENTITY_NONE;
     for (EntityID& id : level->medalTrackIDs)
         id = ENTITY_NONE;
+    for (EntityID& id : level->meterValueTextIDs)
+        id = ENTITY_NONE;
     level->speakerIconID = ENTITY_NONE;
     level->heroRingID = ENTITY_NONE;
     level->heroMarkerID = ENTITY_NONE;

@@ -152,6 +152,7 @@ struct Level {
     EntityID eventIconID;
     EntityID medalBarID; // the fill of the track, from no score to gold
     EntityID medalTrackIDs[3];
+    EntityID meterValueTextIDs[2]; // the stamina and power meters' percentages; power's only with the amulet
     EntityID speakerIconID;
     Vector textQueuePanels; // EntityPanel per message
     Vector textQueuePrompts; // EntityPrompt per message: its control's key-cap, or none

@@ -38,21 +38,25 @@ static constexpr f32 LEVEL_UI_PLATE_DEPTH = 0.5f;
 static constexpr f32 LEVEL_UI_ICON_DEPTH = 0.4f;
 static constexpr f32 LEVEL_UI_ICON_SIDE = 30.0f;
 static constexpr f32 LEVEL_UI_SMALL_ICON_SIDE = 28.0f;
+// Every plate keeps its words this far in from its right edge; numbers that change width end there.
+static constexpr f32 LEVEL_UI_PLATE_PADDING = 12.0f;
+// From a plate's left edge to its icon's centre and to the words after the icon.
+static constexpr f32 LEVEL_UI_PLATE_ICON_X = 23.0f;
+static constexpr f32 LEVEL_UI_PLATE_TEXT_X = 42.0f;
 // Carried food against capacity, top left, its caption in small words under the number.
-static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 164.0f, 70.0f};
+static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 164.0f, 68.0f};
 static constexpr vec3 LEVEL_UI_FOOD_ICON_POSITION = {29.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_FOOD_TEXT_X = 48.0f;
-// The music's speaker on a small plate of its own, left of the clock's.
-static constexpr vec4 LEVEL_UI_SPEAKER_PLATE = {506.0f, 6.0f, 44.0f, 44.0f};
-static constexpr vec3 LEVEL_UI_SPEAKER_POSITION = {528.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
-// The clock, top centre; the running event's plate under it.
-static constexpr vec4 LEVEL_UI_TIMER_PLATE = {556.0f, 6.0f, 168.0f, 44.0f};
-static constexpr vec3 LEVEL_UI_TIMER_ICON_POSITION = {579.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
-static constexpr f32 LEVEL_UI_TIMER_TEXT_X = 598.0f;
+// The music's speaker on a small square plate of its own, left of the clock's; the clock's plate
+// as wide as its figures need (fixed digits, so it never changes), the two centred as a pair on
+// the screen's middle, over the running event's plate.
+static constexpr f32 LEVEL_UI_CENTER_X = 640.0f;
+static constexpr f32 LEVEL_UI_TOP_PLATE_Y = 6.0f;
+static constexpr f32 LEVEL_UI_TOP_PLATE_HEIGHT = 44.0f;
+static constexpr f32 LEVEL_UI_PLATE_GAP = 6.0f;
 static constexpr vec4 LEVEL_UI_EVENT_PLATE = {476.0f, 54.0f, 328.0f, 38.0f};
 static constexpr vec3 LEVEL_UI_EVENT_ICON_POSITION = {496.0f, 73.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
-static constexpr f32 LEVEL_UI_EVENT_TIME_X = 706.0f;
 // The score with the queen's face, top right, read like the food counter: the large number,
 // and under it in small words what it counts (what the food is for). Under them the medal
 // track: one groove from no score to gold with the three medals standing at their scores, filled
@@ -61,12 +65,11 @@ static constexpr f32 LEVEL_UI_EVENT_TIME_X = 706.0f;
 static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 104.0f};
 static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1063.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1082.0f;
-static constexpr f32 LEVEL_UI_SCORE_CAPTION_Y = 53.0f;
 // The groove, a muted brown lighter than the plate, and the fill inside it in the next medal's
 // colour (whole once gold is won). The fill multiplies the default texture's parchment, so its
 // colours are set a little brighter than the medal pictures' own.
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1056.0f, 71.0f, 196.0f, 8.0f};
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1057.0f, 72.0f, 194.0f, 6.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1056.0f, 72.0f, 196.0f, 8.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1057.0f, 73.0f, 194.0f, 6.0f};
 static constexpr f32 LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH = 0.46f;
 static constexpr f32 LEVEL_UI_MEDAL_BAR_FILL_DEPTH = 0.45f;
 static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE_COLOR = {0.36f, 0.29f, 0.22f, 1.0f};
@@ -80,23 +83,23 @@ static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
 static_assert(std::size(LEVEL_UI_MEDAL_BAR_COLORS) == MEDAL_GOLD + 1, "one bar colour per medal, none included");
 // The medals on the track, centred on the groove at their scores: those won in full colour,
 // those still ahead darkened; the next one is drawn larger in front of its place.
-static constexpr f32 LEVEL_UI_MEDAL_TRACK_SIDE = 22.0f;
-static constexpr f32 LEVEL_UI_MEDAL_NEXT_SIDE = 30.0f;
+static constexpr f32 LEVEL_UI_MEDAL_TRACK_SIDE = 20.0f;
+static constexpr f32 LEVEL_UI_MEDAL_NEXT_SIDE = 26.0f;
 static constexpr f32 LEVEL_UI_MEDAL_TRACK_DEPTH = 0.42f;
-static constexpr vec4 LEVEL_UI_MEDAL_AHEAD_COLOR = {0.55f, 0.52f, 0.50f, 1.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_AHEAD_COLOR = {0.72f, 0.69f, 0.66f, 1.0f};
 static constexpr vec4 LEVEL_UI_MEDAL_WON_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
 // The next medal's score, centred under it, kept inside the plate's right edge.
-static constexpr f32 LEVEL_UI_THRESHOLD_Y = 95.0f;
+static constexpr f32 LEVEL_UI_THRESHOLD_Y = 97.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_RIGHT = 1264.0f;
-// Captions in small words: under the food counter and the score, on the meters.
-static constexpr f32 LEVEL_UI_CAPTION_ROW_Y = 58.0f;
+// Captions in small words: under the food counter and the score on one row, on the meters.
+static constexpr f32 LEVEL_UI_CAPTION_ROW_Y = 53.0f;
 static constexpr const char* LEVEL_UI_FOOD_CAPTION = "Food carried";
 static constexpr const char* LEVEL_UI_SCORE_CAPTION = "Fed to the queen";
 static constexpr const char* LEVEL_UI_STAMINA_CAPTION = "Stamina";
 static constexpr const char* LEVEL_UI_POWER_CAPTION = "Power";
 static constexpr f32 LEVEL_UI_METER_CAPTION_X = 1078.0f;
-// Each meter's fill as a percentage, at its right end.
-static constexpr f32 LEVEL_UI_METER_VALUE_X = 1202.0f;
+// Each meter's fill as a percentage, ending inside its right end.
+static constexpr f32 LEVEL_UI_METER_VALUE_RIGHT = 1250.0f;
 static constexpr const char* LEVEL_UI_PERCENT_FORMAT = "%i%%";
 // Meters, bottom right, each with its potion on its left end, in front of it.
 static constexpr vec3 LEVEL_UI_STAMINA_METER_POSITION = {1056.0f, 671.0f, 0.0f};
@@ -170,6 +173,19 @@ static EntityID _level_ui_label_add(Level* level, const char* string, f32 x, f32
     return id;
 }
 
+// Moves a text so its line ends at `right`, laid out again at once when it moved.
+static void _level_ui_text_right_set(Ecs* ecs, EntityID id, f32 right)
+{
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    if (text == nullptr)
+        return;
+    const f32 x = std::round(right - component_text_width_get(text));
+    if (x == text->position[0])
+        return;
+    text->position[0] = x;
+    component_text_tick(&text->component, ecs);
+}
+
 // One pickup picture (its frame of the pickup sheet) as an interface icon.
 static void _level_ui_icon_add(Ecs* ecs, const Texture* pickups, CollectibleType type, const vec3* position)
 {
@@ -226,7 +242,7 @@ static void _level_ui_medal_bar_tick(Level* level)
         next->position[0] = x;
     auto* threshold = ecs_component_get<ComponentText>(ecs, level->thresholdTextID);
     if (threshold != nullptr) {
-        const f32 width = font_text_width_get(threshold->font, threshold->string, static_cast<u64>(threshold->length));
+        const f32 width = component_text_width_get(threshold);
         threshold->position[0] = std::round(std::min(x - width / 2.0f, LEVEL_UI_THRESHOLD_RIGHT - width));
     }
 }
@@ -244,20 +260,31 @@ void level_ui_init(Level* level)
     level->foodTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_FOOD_TEXT_X, rowY, COMPONENT_FOOD,
                                              VALUE_TEXT_TYPE_VALUE_MAX, LEVEL_UI_FOOD_FORMAT, level->playerID);
     _level_ui_label_add(level, LEVEL_UI_FOOD_CAPTION, LEVEL_UI_FOOD_TEXT_X, lowRowY, FONT_TINY);
-    _level_ui_plate_add(level, &LEVEL_UI_SPEAKER_PLATE, nullptr);
-    level->speakerIconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_SPEAKER_ON, &LEVEL_UI_SPEAKER_POSITION,
-                                           LEVEL_UI_SMALL_ICON_SIDE);
+    level->timerTextID = _level_ui_number_add(level, FONT_DEFAULT, 0.0f, rowY, COMPONENT_TIMER, VALUE_TEXT_TYPE_TIME,
+                                              LEVEL_UI_TIME_FORMAT, level->timerID);
+    const auto* timerText = ecs_component_get<ComponentText>(ecs, level->timerTextID);
+    const f32 timerWidth = timerText != nullptr ? std::ceil(component_text_width_get(timerText)) : 0.0f;
+    const f32 clockWidth = LEVEL_UI_PLATE_TEXT_X + timerWidth + LEVEL_UI_PLATE_PADDING;
+    const f32 speakerLeft =
+        std::round(LEVEL_UI_CENTER_X - (LEVEL_UI_TOP_PLATE_HEIGHT + LEVEL_UI_PLATE_GAP + clockWidth) / 2.0f);
+    const f32 clockLeft = speakerLeft + LEVEL_UI_TOP_PLATE_HEIGHT + LEVEL_UI_PLATE_GAP;
+    const vec4 speakerPlate = {speakerLeft, LEVEL_UI_TOP_PLATE_Y, LEVEL_UI_TOP_PLATE_HEIGHT, LEVEL_UI_TOP_PLATE_HEIGHT};
+    const vec3 speakerPosition = {speakerLeft + LEVEL_UI_TOP_PLATE_HEIGHT / 2.0f, rowY, LEVEL_UI_ICON_DEPTH};
+    _level_ui_plate_add(level, &speakerPlate, nullptr);
+    level->speakerIconID =
+        entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_SPEAKER_ON, &speakerPosition, LEVEL_UI_SMALL_ICON_SIDE);
 
-    _level_ui_plate_add(level, &LEVEL_UI_TIMER_PLATE, nullptr);
-    entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_CLOCK, &LEVEL_UI_TIMER_ICON_POSITION, LEVEL_UI_ICON_SIDE);
-    level->timerTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_TIMER_TEXT_X, rowY, COMPONENT_TIMER,
-                                              VALUE_TEXT_TYPE_TIME, LEVEL_UI_TIME_FORMAT, level->timerID);
+    const vec4 clockPlate = {clockLeft, LEVEL_UI_TOP_PLATE_Y, clockWidth, LEVEL_UI_TOP_PLATE_HEIGHT};
+    const vec3 clockPosition = {clockLeft + LEVEL_UI_PLATE_ICON_X, rowY, LEVEL_UI_ICON_DEPTH};
+    _level_ui_plate_add(level, &clockPlate, nullptr);
+    entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_CLOCK, &clockPosition, LEVEL_UI_ICON_SIDE);
+    _level_ui_text_right_set(ecs, level->timerTextID, clockLeft + clockWidth - LEVEL_UI_PLATE_PADDING);
 
     _level_ui_plate_add(level, &LEVEL_UI_SCORE_PLATE, nullptr);
     entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_QUEEN, &LEVEL_UI_SCORE_ICON_POSITION, LEVEL_UI_ICON_SIDE);
     level->scoreTextID = _level_ui_number_add(level, FONT_DEFAULT, LEVEL_UI_SCORE_TEXT_X, rowY, COMPONENT_FOOD,
                                               VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
-    _level_ui_label_add(level, LEVEL_UI_SCORE_CAPTION, LEVEL_UI_SCORE_TEXT_X, LEVEL_UI_SCORE_CAPTION_Y, FONT_TINY);
+    _level_ui_label_add(level, LEVEL_UI_SCORE_CAPTION, LEVEL_UI_SCORE_TEXT_X, LEVEL_UI_CAPTION_ROW_Y, FONT_TINY);
 
     entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &LEVEL_UI_MEDAL_BAR_GROOVE, LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH,
                               &LEVEL_UI_MEDAL_BAR_GROOVE_COLOR);
@@ -287,21 +314,28 @@ void level_ui_init(Level* level)
         entity_meter_add(ecs, TEXTURE_METER_STAMINA, &LEVEL_UI_STAMINA_METER_POSITION, COMPONENT_STAMINA, level->playerID);
     _level_ui_label_add(level, LEVEL_UI_STAMINA_CAPTION, LEVEL_UI_METER_CAPTION_X, LEVEL_UI_STAMINA_ICON_POSITION[1],
                         FONT_TINY);
-    _level_ui_number_add(level, FONT_TINY, LEVEL_UI_METER_VALUE_X, LEVEL_UI_STAMINA_ICON_POSITION[1], COMPONENT_STAMINA,
-                         VALUE_TEXT_TYPE_PERCENT, LEVEL_UI_PERCENT_FORMAT, level->playerID);
+    level->meterValueTextIDs[0] =
+        _level_ui_number_add(level, FONT_TINY, 0.0f, LEVEL_UI_STAMINA_ICON_POSITION[1], COMPONENT_STAMINA,
+                             VALUE_TEXT_TYPE_PERCENT, LEVEL_UI_PERCENT_FORMAT, level->playerID);
     if (level->settings.isPower) {
         level->powerMeterID =
             entity_meter_add(ecs, TEXTURE_METER_POWER, &LEVEL_UI_POWER_METER_POSITION, COMPONENT_POWER, level->playerID);
         _level_ui_label_add(level, LEVEL_UI_POWER_CAPTION, LEVEL_UI_METER_CAPTION_X, LEVEL_UI_POWER_ICON_POSITION[1],
                             FONT_TINY);
-        _level_ui_number_add(level, FONT_TINY, LEVEL_UI_METER_VALUE_X, LEVEL_UI_POWER_ICON_POSITION[1], COMPONENT_POWER,
-                             VALUE_TEXT_TYPE_PERCENT, LEVEL_UI_PERCENT_FORMAT, level->playerID);
+        level->meterValueTextIDs[1] =
+            _level_ui_number_add(level, FONT_TINY, 0.0f, LEVEL_UI_POWER_ICON_POSITION[1], COMPONENT_POWER,
+                                 VALUE_TEXT_TYPE_PERCENT, LEVEL_UI_PERCENT_FORMAT, level->playerID);
     }
     if (level->settings.isEvents) {
         _level_ui_plate_add(level, &LEVEL_UI_EVENT_PLATE, &level->eventPanel);
         level->eventIconID =
             entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_EVENT, &LEVEL_UI_EVENT_ICON_POSITION, LEVEL_UI_SMALL_ICON_SIDE);
         level_ui_event_timer_init(level);
+    }
+
+    for (EntityID id : level->meterValueTextIDs) {
+        if (id != ENTITY_NONE)
+            _level_ui_text_right_set(ecs, id, LEVEL_UI_METER_VALUE_RIGHT);
     }
 
     const Texture* pickups = &ecs->resources->textures[TEXTURE_COLLECTIBLE];
@@ -336,8 +370,10 @@ void level_ui_event_timer_init(Level* level)
     if (level->eventNameTextID != ENTITY_NONE)
         ecs_entity_delete(ecs, level->eventNameTextID);
     ecs->isLog = isLog;
-    level->eventTimerTextID = _level_ui_number_add(level, FONT_SMALL, LEVEL_UI_EVENT_TIME_X, rowY, COMPONENT_TIMER,
-                                                   VALUE_TEXT_TYPE_TIME, LEVEL_UI_TIME_FORMAT, level->eventTimerID);
+    level->eventTimerTextID = _level_ui_number_add(level, FONT_SMALL, 0.0f, rowY, COMPONENT_TIMER, VALUE_TEXT_TYPE_TIME,
+                                                   LEVEL_UI_TIME_FORMAT, level->eventTimerID);
+    _level_ui_text_right_set(ecs, level->eventTimerTextID,
+                             LEVEL_UI_EVENT_PLATE[0] + LEVEL_UI_EVENT_PLATE[2] - LEVEL_UI_PLATE_PADDING);
     char name[64];
     _level_ui_event_name_get(level->event, name, sizeof(name));
     const bool isQuiet = level->event == LEVEL_EVENT_NONE;
@@ -400,6 +436,11 @@ void level_ui_tick(Level* level)
 
     _level_ui_threshold_tick(level);
     _level_ui_medal_bar_tick(level);
+    // "100%" and "7%" end at the same place.
+    for (EntityID id : level->meterValueTextIDs) {
+        if (id != ENTITY_NONE)
+            _level_ui_text_right_set(ecs, id, LEVEL_UI_METER_VALUE_RIGHT);
+    }
 
     const auto* food = ecs_component_get<ComponentFood>(ecs, level->playerID);
     auto* text = ecs_component_get<ComponentText>(ecs, level->foodTextID);

@@ -4,12 +4,15 @@
 #include "game/level/level_fixture.h"
 
 #include "ecs/components/component_collectible.h"
+#include "ecs/components/component_text.h"
 #include "ecs/components/component_food.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_threshold.h"
 #include "ecs/components/component_timer.h"
 #include "game/level/collectible_spawn.h"
 #include "game/level/text_queue.h"
+#include "engine/font.h"
+#include "engine/resources.h"
 #include "game/level/ui.h"
 
 #include <algorithm>
@@ -119,6 +122,76 @@ TEST_F(UiAreaTest, EveryInterfaceQuadOfEveryLevelLiesInsideAnInterfaceArea)
             EXPECT_TRUE(isInside) << "entity " << id << " at (" << r.x << ", " << r.y << ") size " << r.w << " x "
                                   << r.h;
         }
+    }
+}
+
+// Each plate with its words: at the widest values, every text of the interface stands on a
+// plate of the kit, clear of its left and right edges (the clock's figures once ran over its
+// plate's edge, the event's time onto it).
+TEST_F(UiAreaTest, EveryTextOfEveryLevelStandsOnAPlateClearOfItsEdges)
+{
+    constexpr f32 EDGE_ROOM = 8.0f;
+    for (StateType type : LEVELS) {
+        SCOPED_TRACE(type);
+        level_start(type);
+        countdown_skip();
+        game_fixture_step(80); // "Feed!" has faded
+        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->count = 50;
+        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->capacity = 50;
+        ecs_component_get<ComponentFood>(ecs(), level()->targetID)->count = 8888;
+        game_fixture_step(1);
+        ecs_component_get<ComponentThreshold>(ecs(), level()->targetID)->value = 8888;
+        level_text_queue_clear(level());
+        game_fixture_step(2);
+
+        // A plate is its nine pieces, which touch one another; plates keep apart.
+        const Texture* sheet = &g()->resources.textures[TEXTURE_UI_PANEL];
+        std::vector<SDL_FRect> plates;
+        for (const ComponentTextureQuad& quad : ecs_component_records_get<ComponentTextureQuad>(ecs())) {
+            if (quad.buffer == BUFFER_INTERFACE && quad.texture == sheet)
+                plates.push_back(quad_rectangle_get(&quad));
+        }
+        const auto touch = [](const SDL_FRect& a, const SDL_FRect& b) {
+            return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+        };
+        for (bool isMerged = true; isMerged;) {
+            isMerged = false;
+            for (size_t i = 0; i < plates.size() && !isMerged; i++) {
+                for (size_t j = i + 1; j < plates.size() && !isMerged; j++) {
+                    if (!touch(plates[i], plates[j]))
+                        continue;
+                    SDL_FRect& a = plates[i];
+                    const SDL_FRect& b = plates[j];
+                    const f32 right = std::max(a.x + a.w, b.x + b.w);
+                    const f32 bottom = std::max(a.y + a.h, b.y + b.h);
+                    a.x = std::min(a.x, b.x);
+                    a.y = std::min(a.y, b.y);
+                    a.w = right - a.x;
+                    a.h = bottom - a.y;
+                    plates.erase(plates.begin() + static_cast<std::ptrdiff_t>(j));
+                    isMerged = true;
+                }
+            }
+        }
+        ASSERT_GE(plates.size(), 5u);
+
+        u32 texts = 0;
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+            if (text.buffer != BUFFER_INTERFACE || text.length == 0 || text.color[3] <= 0.0f)
+                continue;
+            texts++;
+            const std::string string(text.string, static_cast<size_t>(text.length));
+            const f32 left = text.position[0];
+            const f32 right = left + component_text_width_get(&text);
+            const f32 middle = text.position[1] + static_cast<f32>(font_height_get(text.font)) / 2.0f;
+            bool isOnPlate = false;
+            for (const SDL_FRect& p : plates) {
+                isOnPlate = isOnPlate || (left >= p.x + EDGE_ROOM && right <= p.x + p.w - EDGE_ROOM && middle > p.y &&
+                                          middle < p.y + p.h);
+            }
+            EXPECT_TRUE(isOnPlate) << "\"" << string << "\" from " << left << " to " << right << " at " << middle;
+        }
+        EXPECT_GE(texts, 5u);
     }
 }
 

@@ -237,7 +237,7 @@ TEST_F(UiTest, TheMedalTrackFillsWithTheScoreUpToEachMedalAndMovesTheNextMedalOn
         EXPECT_NEAR(next[0] + next[2] / 2.0f, nextX, 1.0f);
         EXPECT_EQ(text_string(level()->thresholdTextID), std::to_string(c.nextScore));
         const auto* threshold = ecs_component_get<ComponentText>(ecs(), level()->thresholdTextID);
-        const f32 width = font_text_width_get(threshold->font, threshold->string, static_cast<u64>(threshold->length));
+        const f32 width = component_text_width_get(threshold);
         EXPECT_LE(threshold->position[0], nextX);
         EXPECT_GE(threshold->position[0] + width, nextX) << "under its medal";
         EXPECT_GT(threshold->position[1], next[1] + next[3] / 2.0f);
