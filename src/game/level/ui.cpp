@@ -243,7 +243,7 @@ static void _level_ui_medal_bar_tick(Level* level)
     auto* threshold = ecs_component_get<ComponentText>(ecs, level->thresholdTextID);
     if (threshold != nullptr) {
         const f32 width = component_text_width_get(threshold);
-        threshold->position[0] = std::round(std::min(x - width / 2.0f, LEVEL_UI_THRESHOLD_RIGHT - width));
+        _level_ui_text_right_set(ecs, level->thresholdTextID, std::min(x + width / 2.0f, LEVEL_UI_THRESHOLD_RIGHT));
     }
 }
 

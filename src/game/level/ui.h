@@ -18,7 +18,7 @@ struct LevelUiArea {
 inline constexpr LevelUiArea LEVEL_UI_AREAS[] = {
     {{0.0f, 0.0f, 170.0f, 80.0f}, false},      // carried food with its icon, the speaker under it
     {{470.0f, 0.0f, 340.0f, 100.0f}, false},   // the clock and the running event's plate under it
-    {{1040.0f, 0.0f, 240.0f, 115.0f}, false},  // score, next medal with its score and its bar
+    {{1040.0f, 0.0f, 240.0f, 115.0f}, false},  // score, its caption and the medal track
     {{1030.0f, 620.0f, 250.0f, 100.0f}, true}, // power and stamina meters with their potions
 };
 // A pickup on the field (128 units wide, a fifth of that on screen) also bobs above its place:
