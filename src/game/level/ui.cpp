@@ -62,14 +62,14 @@ static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
 // track: one groove from no score to gold with the three medals standing at their scores, filled
 // up to the score, and the next medal's score in small figures under it. Every level's bronze
 // lies at three fifths of gold or more, so the three medals never crowd one another.
-static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 104.0f};
+static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 106.0f};
 static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1063.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1082.0f;
 // The groove, a muted brown lighter than the plate, and the fill inside it in the next medal's
 // colour (whole once gold is won). The fill multiplies the default texture's parchment, so its
 // colours are set a little brighter than the medal pictures' own.
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1056.0f, 72.0f, 196.0f, 8.0f};
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1057.0f, 73.0f, 194.0f, 6.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1056.0f, 75.0f, 196.0f, 8.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1057.0f, 76.0f, 194.0f, 6.0f};
 static constexpr f32 LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH = 0.46f;
 static constexpr f32 LEVEL_UI_MEDAL_BAR_FILL_DEPTH = 0.45f;
 static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE_COLOR = {0.36f, 0.29f, 0.22f, 1.0f};
@@ -83,13 +83,13 @@ static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
 static_assert(std::size(LEVEL_UI_MEDAL_BAR_COLORS) == MEDAL_GOLD + 1, "one bar colour per medal, none included");
 // The medals on the track, centred on the groove at their scores: those won in full colour,
 // those still ahead darkened; the next one is drawn larger in front of its place.
-static constexpr f32 LEVEL_UI_MEDAL_TRACK_SIDE = 20.0f;
-static constexpr f32 LEVEL_UI_MEDAL_NEXT_SIDE = 26.0f;
+static constexpr f32 LEVEL_UI_MEDAL_TRACK_SIDE = 24.0f;
+static constexpr f32 LEVEL_UI_MEDAL_NEXT_SIDE = 30.0f;
 static constexpr f32 LEVEL_UI_MEDAL_TRACK_DEPTH = 0.42f;
 static constexpr vec4 LEVEL_UI_MEDAL_AHEAD_COLOR = {0.72f, 0.69f, 0.66f, 1.0f};
 static constexpr vec4 LEVEL_UI_MEDAL_WON_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
 // The next medal's score, centred under it, kept inside the plate's right edge.
-static constexpr f32 LEVEL_UI_THRESHOLD_Y = 97.0f;
+static constexpr f32 LEVEL_UI_THRESHOLD_Y = 100.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_RIGHT = 1264.0f;
 // Captions in small words: under the food counter and the score on one row, on the meters.
 static constexpr f32 LEVEL_UI_CAPTION_ROW_Y = 53.0f;
