@@ -304,11 +304,12 @@ static constexpr vec4 CUTSCENE_SHADOW_COLOR = {0.0f, 0.0f, 0.0f, 0.35f};
 static constexpr f32 CUTSCENE_SHADOW_DROPS[2] = {5.0f, 10.0f};
 static constexpr f32 CUTSCENE_FRAME_Z = 2.0f;
 static constexpr f32 CUTSCENE_PICTURE_Z = 1.0f;
-static constexpr f32 CUTSCENE_PLATE_Z = 0.5f;
 // The backdrop: one plain warm dark all round the frame, so nothing but the picture holds the eye.
 static constexpr vec4 CUTSCENE_BACKDROP_COLOR = {0.11f, 0.08f, 0.065f, 1.0f};
 static constexpr f32 CUTSCENE_CONTINUE_ICON_SIZE = 28.0f;
 static constexpr f32 CUTSCENE_CONTINUE_GAP = 6.0f;
+// On paper the mark takes the panels' ink, as the result panel's mark does.
+static constexpr vec4 CUTSCENE_CONTINUE_PAPER_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 
 EntityID cutscene_backdrop_add(Ecs* ecs)
 {
@@ -349,43 +350,57 @@ static void _cutscene_text_color_set(Ecs* ecs, EntityID id, const vec4* color)
 
 void cutscene_continue_mark_none_set(CutsceneContinueMark* mark)
 {
-    entity_panel_none_set(&mark->panel);
     mark->textID = ENTITY_NONE;
     mark->iconID = ENTITY_NONE;
+    mark->glyphID = ENTITY_NONE;
     entity_prompt_none_set(&mark->prompt);
 }
 
-void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, f32 right, f32 top, bool isPlated)
+void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMarkPlace place, f32 x, f32 top)
 {
     const Font* font = &ecs->resources->fonts[FONT_SMALL];
     cutscene_continue_mark_none_set(out);
     out->device = ecs->control != nullptr ? ecs->control->device : INPUT_DEVICE_MOUSE_KEYBOARD;
-    out->right = right;
+    out->place = place;
+    out->x = x;
     out->top = top;
-    out->isPlated = isPlated;
+    const bool isPaper = place == CUTSCENE_MARK_PAPER;
+    const vec4* color = isPaper ? &CUTSCENE_CONTINUE_PAPER_COLOR : &CUTSCENE_CONTINUE_TEXT_COLOR;
     const f32 height = (f32)font_height_get(font);
-    f32 left = 0.0f;
-    if (out->device == INPUT_DEVICE_PAD) {
-        const vec3 anchor = {right, top + height / 2.0f, 0.0f};
+    const f32 middle = top + height / 2.0f;
+    // The line after the arrow: the words, led on paper by the mouse's glyph.
+    const bool isPad = out->device == INPUT_DEVICE_PAD;
+    const f32 glyphWidth = isPaper && !isPad ? ENTITY_PROMPT_GLYPH_HEIGHT + CUTSCENE_CONTINUE_GAP : 0.0f;
+    f32 lineWidth = glyphWidth;
+    if (isPad) {
+        const vec3 anchor = {x, middle, 0.0f};
         entity_prompt_add(&out->prompt, ecs, BUFFER_INTERFACE, font, font, CONTROL_ACCEPT, nullptr,
-                          CUTSCENE_CONTINUE_TEXT_PAD, &anchor, ENTITY_PROMPT_ALIGN_RIGHT);
-        entity_prompt_color_set(&out->prompt, ecs, &CUTSCENE_CONTINUE_TEXT_COLOR, nullptr);
-        left = std::round(right - out->prompt.width);
+                          CUTSCENE_CONTINUE_TEXT_PAD, &anchor, ENTITY_PROMPT_ALIGN_LEFT);
+        entity_prompt_color_set(&out->prompt, ecs, color, isPaper ? UI_PANEL_PAPER : nullptr);
+        lineWidth += out->prompt.width;
     } else {
-        const f32 width = cutscene_text_width_get(font, CUTSCENE_CONTINUE_TEXT);
-        const vec3 position = {std::round(right - width), top, 0.0f};
-        out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, CUTSCENE_CONTINUE_TEXT, &position, -1);
-        _cutscene_text_color_set(ecs, out->textID, &CUTSCENE_CONTINUE_TEXT_COLOR);
-        left = position[0];
+        lineWidth += cutscene_text_width_get(font, CUTSCENE_CONTINUE_TEXT);
     }
-    const vec3 icon = {left - CUTSCENE_CONTINUE_GAP - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f, top + height / 2.0f, 0.0f};
+    // A bare mark ends at x; a paper one, arrow and all, is centred on it.
+    const f32 arrowWidth = CUTSCENE_CONTINUE_ICON_SIZE + CUTSCENE_CONTINUE_GAP;
+    const f32 lineLeft = std::round(isPaper ? x - (arrowWidth + lineWidth) / 2.0f + arrowWidth : x - lineWidth);
+    if (isPad) {
+        const vec3 anchor = {lineLeft, middle, 0.0f};
+        entity_prompt_anchor_set(&out->prompt, ecs, &anchor);
+    } else {
+        if (isPaper) {
+            const vec3 glyph = {lineLeft + ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f, std::round(middle), 0.0f};
+            out->glyphID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_MOUSE_LEFT, &glyph, ENTITY_PROMPT_GLYPH_HEIGHT);
+        }
+        const vec3 position = {lineLeft + glyphWidth, top, 0.0f};
+        out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, CUTSCENE_CONTINUE_TEXT, &position, -1);
+        _cutscene_text_color_set(ecs, out->textID, color);
+        auto* text = ecs_component_get<ComponentText>(ecs, out->textID);
+        for (u32 c = 0; isPaper && text != nullptr && c < 3; c++)
+            text->shadowColor[c] = UI_PANEL_PAPER[c];
+    }
+    const vec3 icon = {lineLeft - CUTSCENE_CONTINUE_GAP - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f, middle, 0.0f};
     out->iconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_CONTINUE, &icon, CUTSCENE_CONTINUE_ICON_SIZE);
-    if (!isPlated)
-        return;
-    const f32 plateLeft = icon[0] - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f - CUTSCENE_PROMPT_PAD_X + 4.0f;
-    const vec4 rect = {plateLeft, top - CUTSCENE_PROMPT_PAD_Y, right + CUTSCENE_PROMPT_PAD_X - plateLeft,
-                       height + 2.0f * CUTSCENE_PROMPT_PAD_Y};
-    entity_panel_add(&out->panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, CUTSCENE_PLATE_Z);
 }
 
 bool cutscene_continue_mark_check(const CutsceneContinueMark* mark)
@@ -399,11 +414,11 @@ void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks
         return;
     // The player changed device: the mark is made again with the other words.
     if (ecs->control != nullptr && ecs->control->device != mark->device) {
-        const f32 right = mark->right;
+        const CutsceneMarkPlace place = mark->place;
+        const f32 x = mark->x;
         const f32 top = mark->top;
-        const bool isPlated = mark->isPlated;
         cutscene_continue_mark_delete(mark, ecs);
-        cutscene_continue_mark_add(mark, ecs, right, top, isPlated);
+        cutscene_continue_mark_add(mark, ecs, place, x, top);
     }
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, mark->iconID);
     if (!quad)
@@ -414,11 +429,10 @@ void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks
 
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs)
 {
-    entity_panel_delete(&mark->panel, ecs);
-    if (mark->textID != ENTITY_NONE)
-        ecs_entity_delete(ecs, mark->textID);
-    if (mark->iconID != ENTITY_NONE)
-        ecs_entity_delete(ecs, mark->iconID);
+    for (EntityID id : {mark->textID, mark->iconID, mark->glyphID}) {
+        if (id != ENTITY_NONE)
+            ecs_entity_delete(ecs, id);
+    }
     entity_prompt_delete(&mark->prompt, ecs);
     cutscene_continue_mark_none_set(mark);
 }
@@ -470,7 +484,8 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
     const bool isComplete = dialogue && dialogue->isFinished;
     CutsceneContinueMark* mark = &cutscene->continueMark;
     if (isComplete && !cutscene_continue_mark_check(mark))
-        cutscene_continue_mark_add(mark, ecs, CUTSCENE_FRAME_RIGHT - CUTSCENE_PROMPT_INSET, CUTSCENE_PROMPT_TOP, false);
+        cutscene_continue_mark_add(mark, ecs, CUTSCENE_MARK_BARE, CUTSCENE_FRAME_RIGHT - CUTSCENE_PROMPT_INSET,
+                                   CUTSCENE_PROMPT_TOP);
     else if (!isComplete && cutscene_continue_mark_check(mark))
         cutscene_continue_mark_delete(mark, ecs);
     cutscene_continue_mark_tick(mark, ecs, cutscene->ticks);

@@ -29,19 +29,26 @@ struct CutsceneInfo {
     u64 count;
 };
 
-// The continue mark: the gold arrow and the words on a small dark plate. Cutscenes and endings
-// show it in the bottom-right corner.
-// After a controller its words name the controller's button instead of the click, and the mark
-// is laid out again whenever the player changes device.
+// Where a continue mark stands: bare on the dark ground under a cutscene's narration plate, its
+// words ending at the given x; or on an ending's paper plate, centred on the given x, in the
+// paper's ink and with the kit's glyph of the mouse button or the controller's button.
+enum CutsceneMarkPlace : u32 {
+    CUTSCENE_MARK_BARE = 0,
+    CUTSCENE_MARK_PAPER,
+};
+
+// The continue mark: the gold arrow and the words. After a controller its words name the
+// controller's button instead of the click, and the mark is laid out again whenever the player
+// changes device.
 struct CutsceneContinueMark {
-    EntityPanel panel;
     EntityID textID;     // the mouse and keys' words; ENTITY_NONE while not shown or on the controller
     EntityID iconID;     // the arrow; ENTITY_NONE while not shown
+    EntityID glyphID;    // on paper, the kit's mouse glyph before the mouse's words; else ENTITY_NONE
     EntityPrompt prompt; // the controller's words and button, while shown on the controller
     InputDevice device;  // the device it was laid out for
-    f32 right;
+    CutsceneMarkPlace place;
+    f32 x; // the bare mark's right end, the paper mark's centre
     f32 top;
-    bool isPlated;
 };
 
 // The pointer of a story scene or an ending: nothing there needs aiming, so it steps out of the
@@ -76,10 +83,9 @@ struct Cutscene {
     EntityPrompt skipPrompt;    // the skip hint with the controller's button
 };
 
-// The continue mark, its words ending at `right` with their top at `top`; on its own small plate
-// when `isPlated` (the endings), bare on the prompts' line under the narration plate in the cutscenes.
+// The continue mark at `x` (see CutsceneMarkPlace) with its words' top at `top`.
 void cutscene_continue_mark_none_set(CutsceneContinueMark* mark);
-void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, f32 right, f32 top, bool isPlated);
+void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMarkPlace place, f32 x, f32 top);
 // The arrow bobs a few units with the tick count; the mark follows the device last used.
 void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks);
 bool cutscene_continue_mark_check(const CutsceneContinueMark* mark);
@@ -112,10 +118,6 @@ inline constexpr f32 CUTSCENE_FRAME_PAD = 6.0f;
 inline constexpr f32 CUTSCENE_FRAME_LEFT = CUTSCENE_SPRITE_POSITION[0] - CUTSCENE_SPRITE_SIZE[0] / 2.0f - CUTSCENE_FRAME_PAD;
 inline constexpr f32 CUTSCENE_FRAME_RIGHT = CUTSCENE_SPRITE_POSITION[0] + CUTSCENE_SPRITE_SIZE[0] / 2.0f + CUTSCENE_FRAME_PAD;
 inline constexpr vec3 CUTSCENE_SKIP_TEXT_POSITION = {CUTSCENE_FRAME_LEFT + CUTSCENE_PROMPT_INSET, CUTSCENE_PROMPT_TOP, 0.0f};
-// The endings' continue mark stands on a small plate of its own this far in from the bottom-right corner.
-inline constexpr f32 CUTSCENE_PROMPT_MARGIN = 20.0f;
-inline constexpr f32 CUTSCENE_PROMPT_PAD_X = 14.0f;
-inline constexpr f32 CUTSCENE_PROMPT_PAD_Y = 5.0f;
 
 // Narration lines are laid out anew to fit this many pixels: the texts' own breaks only part
 // sentences where a narrower plate would want them.

@@ -70,7 +70,8 @@ f32 ending_panel_width_get(const Resources* resources)
         char rest[128];
         ending_tip_split(i, head, rest, sizeof(head));
         widest = std::max(widest, cutscene_text_width_get(&resources->fonts[FONT_DEFAULT], head));
-        widest = std::max(widest, cutscene_text_width_get(&resources->fonts[FONT_SMALL], rest));
+        const f32 restWidth = cutscene_text_width_get(&resources->fonts[ENDING_REST_FONT[i]], rest);
+        widest = std::max(widest, restWidth + ENDING_MEDAL_SIZE + ENDING_MEDAL_GAP);
     }
     return std::round(widest + 2.0f * ENDING_PANEL_PAD_X);
 }
@@ -94,8 +95,18 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
     if (auto* end = ecs_component_get<ComponentText>(ecs, ending->endTextID))
         std::memcpy(end->shadowColor, ENDING_TEXT_SHADOW_COLOR, sizeof(vec4));
     ending->tipTextID = _ending_text_add(ecs, FONT_DEFAULT, head, &ENDING_TIP_TEXT_POSITION, &ENDING_TIP_TEXT_COLOR);
-    ending->restTextID = _ending_text_add(ecs, FONT_SMALL, rest, &ENDING_REST_TEXT_POSITION,
+    // The rest of the tip and its medal stand centred together, the medal first.
+    const Font* restFont = &resources->fonts[ENDING_REST_FONT[index]];
+    const f32 medalReach = ENDING_MEDAL_SIZE + ENDING_MEDAL_GAP;
+    const vec3 restPosition = {ENDING_REST_TEXT_POSITION[0] + medalReach / 2.0f, ENDING_REST_TEXT_POSITION[1],
+                               ENDING_REST_TEXT_POSITION[2]};
+    ending->restTextID = _ending_text_add(ecs, ENDING_REST_FONT[index], rest, &restPosition,
                                           &ENDING_REST_TEXT_COLOR[index]);
+    if (const auto* restText = ecs_component_get<ComponentText>(ecs, ending->restTextID)) {
+        const vec3 medal = {restText->position[0] - ENDING_MEDAL_GAP - ENDING_MEDAL_SIZE / 2.0f,
+                            std::round(ENDING_REST_TEXT_POSITION[1] + (f32)font_height_get(restFont) / 2.0f), 0.0f};
+        ending->medalID = entity_icon_medal_add(ecs, BUFFER_INTERFACE, ENDING_REST_MEDAL[index], &medal, ENDING_MEDAL_SIZE);
+    }
     // The plate's lines are ink on paper: their shadows take the paper's colour, so they do not show.
     for (EntityID id : {ending->tipTextID, ending->restTextID}) {
         auto* text = ecs_component_get<ComponentText>(ecs, id);
@@ -110,8 +121,7 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
                            std::round(ENDING_TEXT_POSITION[1] + (f32)font_height_get(large) / 2.0f), 0.0f};
         ending->starIDs[side] = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_STAR, &star, ENDING_STAR_SIZE);
     }
-    cutscene_continue_mark_add(&ending->continueMark, ecs, 1280.0f - CUTSCENE_PROMPT_MARGIN - CUTSCENE_PROMPT_PAD_X,
-                               ENDING_CONTINUE_TOP, true);
+    cutscene_continue_mark_add(&ending->continueMark, ecs, CUTSCENE_MARK_PAPER, 640.0f, ENDING_CONTINUE_TOP);
     const f32 width = ending_panel_width_get(resources);
     const vec4 plate = {std::round(640.0f - width / 2.0f), ENDING_PANEL_TOP, width,
                         ENDING_PANEL_BOTTOM - ENDING_PANEL_TOP};

@@ -3,7 +3,8 @@
 
 #include "base/types.h"
 #include "ecs/ecs_component.h"
-#include "game/cutscene.h" // CutsceneContinueMark
+#include "engine/resources.h" // FontType
+#include "game/cutscene.h"     // CutsceneContinueMark
 
 namespace pondwick {
 
@@ -15,6 +16,7 @@ struct Ending {
     EntityID endTextID;
     EntityID tipTextID;  // the tip's first sentence, which names the ending
     EntityID restTextID; // the rest of the tip, smaller and quieter on a line of its own
+    EntityID medalID;    // the small medal before the rest of the tip
     EntityID starIDs[2]; // the gold stars either side of "THE END"
     EntityID backgroundID;
     u32 texture; // the ending's picture, in memory while the ending shows
@@ -42,18 +44,24 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
 // Layout in screen units. The picture fills the window. The texts stand centred at the top, in
 // one order of importance: "THE END" large on a rose ribbon, as the play screens carry their
 // titles, and under it a solid plate of the panels' cream paper with, in dark ink, the sentence
-// naming the ending and the rest of the tip, smallest and quietest, at its foot. The plate has one
-// width for every ending, so the three endings frame their pictures alike. The continue mark waits
-// in the bottom-right corner as in the cutscenes. The positions give each text's top centre.
+// naming the ending, the rest of the tip quieter under it behind a small medal, and at the plate's
+// foot the continue mark, as the result panel carries its own. The plate has one width for every
+// ending, so the three endings frame their pictures alike. The positions give each text's top centre.
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
 inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 10.0f, 0.0f};
 inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 76.0f, 0.0f};
 inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 116.0f, 0.0f};
+// The rest of the tip: a hint in the smallest letters after the OK and good endings, the cheer of
+// the best one a size larger. The medal before it is the ending's own: bronze, silver, gold.
+inline constexpr FontType ENDING_REST_FONT[ENDING_COUNT] = {FONT_TINY, FONT_TINY, FONT_SMALL};
+inline constexpr u32 ENDING_REST_MEDAL[ENDING_COUNT] = {1, 2, 3};
+inline constexpr f32 ENDING_MEDAL_SIZE = 24.0f;
+inline constexpr f32 ENDING_MEDAL_GAP = 6.0f;
 // The plate: this far around the widest text of any ending, from this top to this bottom.
 inline constexpr f32 ENDING_PANEL_PAD_X = 40.0f;
 inline constexpr f32 ENDING_PANEL_TOP = 48.0f;
-inline constexpr f32 ENDING_PANEL_BOTTOM = 152.0f;
+inline constexpr f32 ENDING_PANEL_BOTTOM = 188.0f;
 inline constexpr f32 ENDING_PANEL_Z = 0.5f;
 // The ribbon: its ends this far past the plate's sides, from this top, this tall; in front of the plate.
 inline constexpr f32 ENDING_RIBBON_REACH = 36.0f;
@@ -63,11 +71,11 @@ inline constexpr f32 ENDING_RIBBON_Z = 0.3f;
 // The stars beside "THE END": this wide, this far from its letters.
 inline constexpr f32 ENDING_STAR_SIZE = 44.0f;
 inline constexpr f32 ENDING_STAR_GAP = 8.0f;
-// The continue mark's words' top, in the bottom-right corner.
-inline constexpr f32 ENDING_CONTINUE_TOP = 678.0f;
+// The continue mark's words' top, centred at the plate's foot.
+inline constexpr f32 ENDING_CONTINUE_TOP = 148.0f;
 // "THE END" in the paper's colour over a shadow in the outline's ink, as on the play screens'
 // ribbons; on the paper below, the ending's sentence in that ink, as the pause and result panels
-// write; the rest of the tip quieter, in a softer brown, except on the best ending, where it is
+// write; the rest of the tip quieter, in a soft brown, except on the best ending, where it is
 // the cheer and takes a deep gold that still reads on the paper.
 inline constexpr vec4 ENDING_TEXT_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 inline constexpr vec4 ENDING_TEXT_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
@@ -75,8 +83,8 @@ inline constexpr vec4 ENDING_TEXT_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 inline constexpr vec4 ENDING_PANEL_BACKING_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 inline constexpr vec4 ENDING_REST_TEXT_COLOR[ENDING_COUNT] = {
-    {0.45f, 0.34f, 0.26f, 1.0f},
-    {0.45f, 0.34f, 0.26f, 1.0f},
+    {0.54f, 0.44f, 0.35f, 1.0f},
+    {0.54f, 0.44f, 0.35f, 1.0f},
     {0.64f, 0.40f, 0.06f, 1.0f},
 };
 

@@ -68,13 +68,15 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         u32 texture;
         const char* tip;
         const char* head; // the sentence that names the ending, on the line under "THE END"
-        const char* rest; // the quieter line at the plate's foot
+        const char* rest; // the quieter line under it
+        FontType restFont; // the hint smallest, the best ending's cheer a size up
     } cases[] = {
         {STATE_ENDING_OK, TEXTURE_CUTSCENE_ENDING, "OK ending! Earn better medals to get a better ending!", "OK ending!",
-         "Earn better medals to get a better ending!"},
+         "Earn better medals to get a better ending!", FONT_TINY},
         {STATE_ENDING_GOOD, TEXTURE_CUTSCENE_ENDING2, "Good ending! Earn better medals to get a better ending!",
-         "Good ending!", "Earn better medals to get a better ending!"},
-        {STATE_ENDING_BEST, TEXTURE_CUTSCENE_ENDING3, "Best ending! Congratulations!", "Best ending!", "Congratulations!"},
+         "Good ending!", "Earn better medals to get a better ending!", FONT_TINY},
+        {STATE_ENDING_BEST, TEXTURE_CUTSCENE_ENDING3, "Best ending! Congratulations!", "Best ending!", "Congratulations!",
+         FONT_SMALL},
     };
     f32 plateWidth = -1.0f;
     for (const auto& c : cases) {
@@ -101,13 +103,19 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         const auto* rest = ecs_component_get<ComponentText>(ecs(), ending()->restTextID);
         EXPECT_EQ(end->font, &g()->resources.fonts[FONT_LARGE]);
         EXPECT_EQ(tip->font, &g()->resources.fonts[FONT_DEFAULT]);
-        EXPECT_EQ(rest->font, &g()->resources.fonts[FONT_SMALL]);
+        EXPECT_EQ(rest->font, &g()->resources.fonts[c.restFont]);
         // One order of importance: the end over the ending's sentence over the rest, all centred on the screen.
         EXPECT_LT(end->position[1] + (f32)font_height_get(end->font), tip->position[1] + 1.0f);
         EXPECT_LT(tip->position[1] + (f32)font_height_get(tip->font), rest->position[1] + 1.0f);
         EXPECT_NEAR(end->position[0] + cutscene_text_width_get(end->font, "THE END") / 2.0f, 640.0f, 1.0f);
         EXPECT_NEAR(tip->position[0] + cutscene_text_width_get(tip->font, c.head) / 2.0f, 640.0f, 1.0f);
-        EXPECT_NEAR(rest->position[0] + cutscene_text_width_get(rest->font, c.rest) / 2.0f, 640.0f, 1.0f);
+        // The rest stands centred together with the medal before it.
+        const auto* medal = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->medalID);
+        ASSERT_NE(medal, nullptr);
+        EXPECT_LT(medal->position[0] + medal->size[0] / 2.0f, rest->position[0]);
+        EXPECT_NEAR((medal->position[0] - medal->size[0] / 2.0f + rest->position[0] +
+                     cutscene_text_width_get(rest->font, c.rest)) / 2.0f,
+                    640.0f, 1.0f);
         // Clear of the cursor's resting place in the top-left corner.
         EXPECT_GT(std::min({end->position[0], tip->position[0], rest->position[0]}), 64.0f);
         // The plate frames every ending alike.
@@ -119,6 +127,19 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         if (plateWidth < 0.0f)
             plateWidth = width;
         EXPECT_FLOAT_EQ(width, plateWidth);
+        // The continue mark comes last, under the rest, on the plate and centred on it.
+        const auto* mark = ecs_component_get<ComponentText>(ecs(), ending()->continueMark.textID);
+        const auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->continueMark.iconID);
+        const auto* bottom = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->titlePanel.pieces[6]);
+        ASSERT_NE(mark, nullptr);
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_NE(bottom, nullptr);
+        EXPECT_GT(mark->position[1] + 1.0f, rest->position[1] + (f32)font_height_get(rest->font));
+        EXPECT_LT(mark->position[1] + (f32)font_height_get(mark->font), bottom->position[1] + bottom->size[1]);
+        EXPECT_GT(arrow->position[0] - arrow->size[0] / 2.0f, plate->position[0]);
+        EXPECT_NEAR((arrow->position[0] - arrow->size[0] / 2.0f + mark->position[0] +
+                     cutscene_text_width_get(mark->font, CUTSCENE_CONTINUE_TEXT)) / 2.0f,
+                    640.0f, 1.0f);
         EXPECT_TRUE(music_is_playing_check());
     }
 }
