@@ -84,10 +84,10 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon, bool isEnding)
     case Mood::DUSK:
     case Mood::SUNSET:
         if (isEnding) {
-            // The sun goes down behind the hills at the right, clear of the title plate, and
-            // two rosy clouds keep to the corners.
-            glow_draw(cr, 548, horizon - 64, 150, {1.0, 0.78, 0.42, 0.75});
-            ellipse_path(cr, 548, horizon - 64, 34, 34);
+            // The sun goes down behind the hills in the middle, under the title plate and between
+            // the two at their picnic, and two rosy clouds keep to the corners.
+            glow_draw(cr, 320, horizon - 22, 170, {1.0, 0.78, 0.42, 0.8});
+            ellipse_path(cr, 320, horizon - 22, 36, 36);
             fill_stroke(cr, {1.0, 0.80, 0.38, 1}, {0.92, 0.50, 0.25, 1}, 3);
             cloud_draw(cr, 70, 70, 0.8, {1.0, 0.84, 0.80, 1});
             cloud_draw(cr, 590, 44, 0.6, {1.0, 0.84, 0.80, 1});

@@ -4,6 +4,7 @@
 #include "engine/asset_list.h"
 
 #include <cmath>
+#include <initializer_list> // the stump's rings and furrows
 
 namespace pondwick::cutscene {
 
@@ -644,10 +645,11 @@ static void c06s13(const Picture* p)
 
 // ---------------------------------------------------------------- the endings
 
-// The endings keep two places clear: "THE END" with its two lines along the top, and the
-// continue mark in the bottom-right corner (picture units).
-static constexpr Box ENDING_CONTINUE_BOX = {480, 318, 640, 360};
-static constexpr Box ENDING_TITLE_BOX = {165, 0, 475, 78};
+// The endings keep the top middle clear: "THE END" on its ribbon and the plate under it with the
+// ending's name, the hint and the continue mark (picture units).
+static constexpr Box ENDING_TITLE_BOX = {180, 0, 460, 96};
+// The props' outline, as bold as the scenery's.
+static constexpr double ENDING_LINE = 3.0;
 
 // Bunting strung in a sagging line from (x0, y0) to (x1, y1): small pennants in turn of `colors`.
 static void _bunting_draw(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags)
@@ -692,7 +694,7 @@ static void _confetti_draw(cairo_t* cr, int count, uint64_t seed)
         const Rgba color = colors[i % 6];
         // Clear of the title plate, the sun and the cast's faces.
         if ((x > ENDING_TITLE_BOX.x0 - 6 && x < ENDING_TITLE_BOX.x1 + 6 && y < ENDING_TITLE_BOX.y1 + 6) ||
-            std::hypot(x - 582, y - 96) < 42 || (x > 100 && x < 360 && y > 85) || (x > 410 && x < 500 && y > 220))
+            std::hypot(x - 582, y - 96) < 42 || (x > 80 && x < 330 && y > 85) || (x > 430 && x < 540 && y > 220))
             continue;
         cairo_save(cr);
         cairo_translate(cr, x, y);
@@ -709,88 +711,238 @@ static void _ending_light_draw(const Picture* p, double x, double y, double radi
     glow_draw(p->light, x, y, radius, color_alpha(WARM_GLOW, alpha));
 }
 
-// The three endings are graded: a plain snack, a picnic, a feast under a rainbow.
+// A sawn tree stump standing on the ground at (x, footY), its top a little table.
+static void _stump_draw(cairo_t* cr, double x, double footY, double scale)
+{
+    const double rx = 24 * scale;
+    const double ry = 7 * scale;
+    const double top = footY - 26 * scale;
+    soft_shadow(cr, x, footY, rx * 1.4, ry * 1.2, 0.35);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - rx, top);
+    cairo_line_to(cr, x - rx - 3 * scale, footY);
+    cairo_curve_to(cr, x - rx * 0.5, footY + ry * 1.3, x + rx * 0.5, footY + ry * 1.3, x + rx + 3 * scale, footY);
+    cairo_line_to(cr, x + rx, top);
+    cairo_close_path(cr);
+    fill_outline(cr, BARK, ENDING_LINE);
+    // Bark furrows down its side.
+    for (double k : {-0.55, -0.1, 0.4}) {
+        cairo_move_to(cr, x + k * rx, top + ry + 3 * scale);
+        cairo_line_to(cr, x + k * rx * 1.08, footY - 2 * scale);
+    }
+    stroke_only(cr, color_alpha(OUTLINE, 0.35), 1.4 * scale);
+    ellipse_path(cr, x, top, rx, ry);
+    fill_outline(cr, {0.93, 0.78, 0.55, 1}, ENDING_LINE * 0.8);
+    for (double k : {0.62, 0.3}) {
+        ellipse_path(cr, x, top, rx * k, ry * k);
+        stroke_only(cr, color_alpha(BARK, 0.55), 1.1 * scale);
+    }
+}
 
-// OK ending: a quiet, clear morning by the pond; she nibbles her one bun, held in both hands, eyes
-// closed, content with that; its empty plate beside her and Pip at her side.
+// One small candle on its saucer, the saucer's foot at (x, y); its flame and glow go on the light.
+static void _candle_draw(const Picture* p, double x, double y, double scale)
+{
+    cairo_t* cr = p->world;
+    ellipse_path(p->world, x, y, 9 * scale, 3 * scale);
+    fill_outline(cr, GOLD, 1.6 * scale);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - 3.2 * scale, y - 17 * scale, 6.4 * scale, 16 * scale);
+    fill_outline(cr, WHITE, 1.6 * scale);
+    cairo_move_to(cr, x - 3.2 * scale, y - 11 * scale);
+    cairo_line_to(cr, x + 3.2 * scale, y - 13 * scale);
+    cairo_move_to(cr, x - 3.2 * scale, y - 5 * scale);
+    cairo_line_to(cr, x + 3.2 * scale, y - 7 * scale);
+    stroke_only(cr, PINK, 1.6 * scale);
+    cairo_move_to(cr, x, y - 17 * scale);
+    cairo_line_to(cr, x, y - 20 * scale);
+    stroke_only(cr, OUTLINE, 1.2 * scale);
+    const double fy = y - 24 * scale;
+    glow_draw(p->light, x, fy, 22 * scale, {1.0, 0.82, 0.40, 0.55});
+    cairo_new_path(p->light);
+    cairo_move_to(p->light, x, fy - 6 * scale);
+    cairo_curve_to(p->light, x + 4 * scale, fy - 1 * scale, x + 3.5 * scale, fy + 4 * scale, x, fy + 4 * scale);
+    cairo_curve_to(p->light, x - 3.5 * scale, fy + 4 * scale, x - 4 * scale, fy - 1 * scale, x, fy - 6 * scale);
+    fill_outline(p->light, {1.0, 0.78, 0.25, 1}, 1.2 * scale);
+    ellipse_path(p->light, x, fy + 1.2 * scale, 1.4 * scale, 2.2 * scale);
+    fill_only(p->light, {1.0, 0.97, 0.80, 1});
+}
+
+// A little pennant on a stick planted in the ground at (x, footY).
+static void _flag_draw(cairo_t* cr, double x, double footY, double scale, Rgba color)
+{
+    const double top = footY - 46 * scale;
+    cairo_move_to(cr, x, footY);
+    cairo_line_to(cr, x, top);
+    stroke_only(cr, OUTLINE, 4.2 * scale);
+    cairo_move_to(cr, x, footY);
+    cairo_line_to(cr, x, top);
+    stroke_only(cr, BARK, 2.0 * scale);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 1 * scale, top + 1 * scale);
+    cairo_curve_to(cr, x + 12 * scale, top + 1 * scale, x + 18 * scale, top + 8 * scale, x + 27 * scale, top + 7 * scale);
+    cairo_line_to(cr, x + 1 * scale, top + 17 * scale);
+    cairo_close_path(cr);
+    fill_outline(cr, color, 1.8 * scale);
+    ellipse_path(cr, x, top - 1.5 * scale, 2.6 * scale, 2.6 * scale);
+    fill_outline(cr, GOLD, 1.4 * scale);
+}
+
+// A string of paper lanterns sagging from (x0, y0) to (x1, y1); a lantern hangs at each of `at`
+// (0 to 1 along the string), lit from inside.
+static void _lanterns_draw(const Picture* p, double x0, double y0, double x1, double y1, double sag, const double* at,
+                           int count)
+{
+    static constexpr Rgba colors[] = {{0.98, 0.56, 0.30, 1}, {0.99, 0.80, 0.36, 1}, {0.95, 0.46, 0.50, 1}};
+    cairo_t* cr = p->world;
+    auto point = [&](double t, double* x, double* y) {
+        *x = x0 + (x1 - x0) * t;
+        *y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
+    };
+    cairo_new_path(cr);
+    for (int i = 0; i <= 40; i++) {
+        double x, y;
+        point(i / 40.0, &x, &y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    stroke_only(cr, OUTLINE, 1.5);
+    for (int i = 0; i < count; i++) {
+        double x, y;
+        point(at[i], &x, &y);
+        const Rgba color = colors[i % 3];
+        const double cy = y + 14;
+        glow_draw(p->light, x, cy, 30, {1.0, 0.78, 0.38, 0.45});
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, y + 4);
+        stroke_only(cr, OUTLINE, 1.4);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - 4, y + 3, 8, 3);
+        fill_outline(cr, GOLD_DARK, 1.3);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x - 4, cy + 9, 8, 3);
+        fill_outline(cr, GOLD_DARK, 1.3);
+        ellipse_path(cr, x, cy, 10, 9);
+        fill_outline(cr, color, 2.0);
+        // Its ribs, and the candle's light through the paper.
+        ellipse_path(cr, x, cy, 4.5, 9);
+        stroke_only(cr, color_alpha(OUTLINE, 0.3), 1.0);
+        ellipse_path(p->light, x, cy + 1, 5, 5);
+        fill_only(p->light, {1.0, 0.95, 0.70, 0.55});
+    }
+}
+
+// Fireflies over the dusk: small points of light with a soft halo, clear of the `clearCount`
+// boxes of `clear` (the faces and the title plate).
+static void _fireflies_draw(cairo_t* cr, int count, double x0, double y0, double x1, double y1, const Box* clear,
+                            int clearCount, uint64_t seed)
+{
+    Random random = random_make(seed);
+    for (int i = 0; i < count; i++) {
+        const double x = random_range(&random, x0, x1);
+        const double y = random_range(&random, y0, y1);
+        const double size = random_range(&random, 0.8, 1.3);
+        bool isClear = true;
+        for (int k = 0; k < clearCount; k++) {
+            if (x > clear[k].x0 && x < clear[k].x1 && y > clear[k].y0 && y < clear[k].y1)
+                isClear = false;
+        }
+        if (!isClear)
+            continue;
+        glow_draw(cr, x, y, 9 * size, {0.95, 1.0, 0.55, 0.55});
+        ellipse_path(cr, x, y, 1.6 * size, 1.6 * size);
+        fill_only(cr, {1.0, 1.0, 0.80, 1});
+    }
+}
+
+// The three endings are graded, each with a look of its own: a snack on a quiet morning, a
+// picnic at dusk under lanterns, a feast under a rainbow.
+
+// OK ending: a quiet, clear morning. She sits in the middle of the field nibbling her one bun,
+// held in both hands, eyes closed, content with that; her stump table beside her holds the empty
+// plate and one small candle, and Pip has planted a little flag for her.
 static void ending_ok(const Picture* p)
 {
     cairo_t* cr = p->world;
-    tree_draw(cr, 62, 280, 1.0, 0);
-    // The pond lies back by the hills, seen low across the grass like the rest of the field.
-    pond_draw(cr, 505, 232, 86, 13, 2, 502);
-    foliage_draw(cr, 414, 240, 1.2, 5);
-    foliage_draw(cr, 598, 236, 1.1, 5);
-    const Box clear[] = {tree_box(62, 280, 1.0), {130, 140, 480, 360}, {400, 205, 625, 255}, ENDING_CONTINUE_BOX,
-                         ENDING_TITLE_BOX};
-    foliage_scatter(cr, 200, 350, 11, 503, 1.3, clear, 5);
-    foliage_draw(cr, 560, 300, 1.5, 1);
-    foliage_draw(cr, 24, 338, 1.4, 1);
-    mistress_draw(cr, 230, 322, 0.9, 4, MistressPose::NIBBLE);
-    plate_draw(cr, 342, 330, 1.2, 0);
-    creature_draw(cr, 410, 326, 1.35, Facing::DOWN, CreaturePose::IDLE);
-    butterfly_draw(cr, 372, 196, 1.0, GOLD);
-    heart_draw(p->light, 352, 150, 12, HEART);
+    tree_draw(cr, 585, 270, 0.95, 2);
+    tree_draw(cr, 46, 258, 0.7, 0);
+    foliage_draw(cr, 530, 268, 1.1, 5);
+    const Box clear[] = {tree_box(585, 270, 0.95), tree_box(46, 258, 0.7), {110, 170, 520, 360}, ENDING_TITLE_BOX};
+    foliage_scatter(cr, 205, 350, 10, 503, 1.3, clear, 4);
+    foliage_draw(cr, 600, 336, 1.4, 1);
+    foliage_draw(cr, 40, 330, 1.4, 1);
+    _flag_draw(cr, 104, 322, 1.2, PINK);
+    creature_draw(cr, 170, 330, 1.35, Facing::RIGHT, CreaturePose::IDLE);
+    mistress_draw(cr, 305, 326, 0.85, 4, MistressPose::NIBBLE);
+    _stump_draw(cr, 442, 334, 1.15);
+    plate_draw(cr, 432, 305, 0.95, 0);
+    _candle_draw(p, 458, 306, 1.0);
+    butterfly_draw(cr, 420, 200, 1.0, GOLD);
+    heart_draw(p->light, 204, 232, 13, HEART);
     _ending_light_draw(p, 560, 100, 260, 0.12);
 }
 
-// Good ending: a picnic on a gingham blanket by the pond at sunset, a basket of buns and a plate
-// piled high; she has eaten her fill and sits content in the last warm light, Pip beside her.
+// Good ending: a picnic on a gingham blanket at dusk, seen close. Paper lanterns glow on a string
+// between the trees and fireflies come out; the sun sets between the two, and Pip hands her a
+// bun from the plate they share.
 static void ending_good(const Picture* p)
 {
     cairo_t* cr = p->world;
-    // The pond lies under the setting sun, its water catching the light.
-    pond_draw(cr, 535, 222, 92, 14, 3, 514);
-    tree_draw(cr, 48, 262, 1.15, 0);
-    foliage_draw(cr, 430, 226, 1.1, 5);
-    foliage_draw(cr, 628, 232, 1.0, 5);
-    const Box clear[] = {tree_box(48, 262, 1.15), {90, 200, 520, 360}, {430, 200, 640, 245}, ENDING_CONTINUE_BOX,
-                         ENDING_TITLE_BOX};
-    foliage_scatter(cr, 190, 350, 10, 512, 1.4, clear, 5);
-    foliage_draw(cr, 600, 300, 1.3, 1);
-    blanket_draw(cr, 305, 308, 200, 34);
-    mistress_draw(cr, 205, 314, 0.95, 4, MistressPose::IDLE_1);
-    basket_draw(cr, 330, 312, 1.05, 4);
-    plate_draw(cr, 388, 330, 1.1, 3);
-    creature_draw(cr, 455, 318, 1.4, Facing::DOWN, CreaturePose::IDLE);
-    butterfly_draw(cr, 128, 106, 1.2, PINK);
-    heart_draw(p->light, 310, 150, 22, HEART);
-    heart_draw(p->light, 490, 196, 13, HEART);
-    // The sun's gold lies across the water and over the blanket.
-    glow_draw(p->light, 535, 220, 90, color_alpha(WARM_GLOW, 0.35));
-    _ending_light_draw(p, 520, 170, 300, 0.1);
-    sparkles_scatter(p->light, 535, 222, 80, 10, 5, 7, SPARKLE, 513);
+    tree_draw(cr, 6, 250, 1.2, 0);
+    tree_draw(cr, 636, 246, 1.15, 2);
+    // Two strings, from each tree to behind the title plate, their lanterns clear of her crown.
+    const double left[] = {0.15, 0.4, 0.65};
+    const double right[] = {0.72, 0.9};
+    _lanterns_draw(p, 20, 96, 220, 84, 30, left, 3);
+    _lanterns_draw(p, 420, 84, 626, 96, 30, right, 2);
+    const Box clear[] = {tree_box(6, 250, 1.2), tree_box(636, 246, 1.15), {90, 170, 560, 360}, ENDING_TITLE_BOX};
+    foliage_scatter(cr, 195, 350, 8, 512, 1.4, clear, 4);
+    blanket_draw(cr, 320, 316, 262, 38);
+    basket_draw(cr, 122, 326, 1.05, 3);
+    creature_draw(cr, 232, 322, 1.75, Facing::RIGHT, CreaturePose::IDLE);
+    mistress_draw(cr, 428, 322, 1.0, 4, MistressPose::IDLE_1);
+    plate_draw(cr, 332, 336, 1.2, 4);
+    // The bun Pip holds out to her.
+    pickup_draw(cr, 279, 286, 1.1, Pickup::FOOD);
+    heart_draw(p->light, 326, 224, 20, HEART);
+    heart_draw(p->light, 306, 198, 11, HEART);
+    // The sun's gold lies over the blanket, and the first fireflies come out over the grass.
+    glow_draw(p->light, 320, 230, 140, color_alpha(WARM_GLOW, 0.22));
+    _ending_light_draw(p, 320, 170, 300, 0.1);
+    const Box faces[] = {{175, 200, 300, 300}, {355, 100, 505, 260}, ENDING_TITLE_BOX, {280, 180, 370, 240}};
+    _fireflies_draw(p->light, 26, 20, 150, 620, 300, faces, 4, 515);
 }
 
 // Best ending: a royal feast under a rainbow that frames them, bunting strung between the trees
-// and confetti in the air. She throws up her arms, beaming, and Pip leaps for joy; cake, buns and
-// the basket spread out on the blanket before them.
+// and confetti in the air. She throws up her arms, beaming, and Pip leaps for joy; cake and buns
+// stand in a row on the blanket before them, the basket at its far end.
 static void ending_best(const Picture* p)
 {
     cairo_t* cr = p->world;
     // The rainbow's crown stays under the title plate, its feet wide on the hills either side.
     rainbow_draw(cr, 320, 300, 218, 12);
     land_draw(cr, 190, 521);
-    tree_draw(cr, 60, 265, 0.9, 0);
-    tree_draw(cr, 590, 255, 0.8, 2);
+    tree_draw(cr, 44, 265, 0.9, 0);
+    tree_draw(cr, 600, 255, 0.8, 2);
     _bunting_draw(cr, -4, 150, 74, 176, 10, 3);
     _bunting_draw(cr, 440, 150, 566, 182, 18, 5);
-    const Box clear[] = {tree_box(60, 265, 0.9), tree_box(590, 255, 0.8), {110, 150, 540, 360}, ENDING_CONTINUE_BOX};
-    foliage_scatter(cr, 215, 350, 8, 524, 1.3, clear, 4);
-    foliage_draw(cr, 40, 330, 1.4, 1);
-    foliage_draw(cr, 560, 300, 1.3, 1);
-    blanket_draw(cr, 305, 318, 195, 30);
-    mistress_draw(cr, 235, 318, 0.95, 4, MistressPose::CHEER);
-    basket_draw(cr, 150, 330, 0.95, 4);
-    cake_draw(cr, 345, 338, 1.1);
-    plate_draw(cr, 400, 336, 1.0, 5);
-    plate_draw(cr, 300, 340, 0.9, 3);
-    creature_draw(cr, 455, 322, 1.45, Facing::DOWN, CreaturePose::LUNGE);
-    glow_draw(p->light, 240, 150, 120, color_alpha(WARM_GLOW, 0.3));
+    const Box clear[] = {tree_box(44, 265, 0.9), tree_box(600, 255, 0.8), {80, 150, 590, 360}};
+    foliage_scatter(cr, 215, 350, 8, 524, 1.3, clear, 3);
+    foliage_draw(cr, 30, 336, 1.4, 1);
+    foliage_draw(cr, 612, 320, 1.3, 1);
+    blanket_draw(cr, 335, 322, 248, 30);
+    mistress_draw(cr, 200, 318, 0.95, 4, MistressPose::CHEER);
+    plate_draw(cr, 330, 340, 0.95, 3);
+    cake_draw(cr, 383, 340, 1.1);
+    plate_draw(cr, 436, 340, 1.0, 5);
+    creature_draw(cr, 492, 324, 1.45, Facing::DOWN, CreaturePose::LUNGE);
+    basket_draw(cr, 560, 336, 0.9, 4);
+    glow_draw(p->light, 205, 150, 120, color_alpha(WARM_GLOW, 0.3));
     _confetti_draw(p->light, 70, 527);
     sparkles_scatter(p->light, 320, 140, 190, 60, 10, 11, SPARKLE, 526);
     heart_draw(p->light, 404, 128, 18, HEART);
-    heart_draw(p->light, 500, 160, 16, HEART);
+    heart_draw(p->light, 530, 170, 16, HEART);
 }
 
 // ---------------------------------------------------------------- the table
