@@ -4,6 +4,7 @@
 
 #include "support/game_fixture.h"
 
+#include "ecs/components/component_atlas.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
@@ -179,6 +180,50 @@ TEST_F(EndingFlow, ThePictureFillsTheWindow)
         screenshot_save(c.name);
         SDL_FreeSurface(picture);
     }
+}
+
+// The continue mark sits centred on the plate on either device: the arrow, then the mouse's
+// button and the words, or the controller's A and its words, laid out anew when the device changes.
+TEST_F(EndingFlow, TheContinueMarkStaysCentredOnThePlateWithTheGlyphOfTheDeviceInUse)
+{
+    game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+    game_fixture_state_set(STATE_ENDING_OK);
+    game_fixture_step(1);
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    const CutsceneContinueMark* mark = &ending()->continueMark;
+    const auto left_of = [&](EntityID id) {
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), id);
+        return quad != nullptr ? quad->position[0] - quad->size[0] / 2.0f : -1000.0f;
+    };
+
+    const auto* glyph = ecs_component_get<ComponentAtlas>(ecs(), mark->glyphID);
+    const auto* words = ecs_component_get<ComponentText>(ecs(), mark->textID);
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(glyph->frame, (u32)UI_ICON_MOUSE_LEFT);
+    const f32 arrowLeft = left_of(mark->iconID);
+    EXPECT_LT(arrowLeft + 28.0f, left_of(mark->glyphID) + 1.0f);
+    EXPECT_LT(left_of(mark->glyphID) + ENTITY_PROMPT_GLYPH_HEIGHT, words->position[0] + 1.0f);
+    EXPECT_NEAR((arrowLeft + words->position[0] + cutscene_text_width_get(words->font, CUTSCENE_CONTINUE_TEXT)) / 2.0f,
+                640.0f, 1.0f);
+
+    ASSERT_TRUE(game_fixture_pad_attach());
+    game_fixture_step(2);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    game_fixture_step(1);
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_PAD);
+    EXPECT_EQ(mark->glyphID, ENTITY_NONE);
+    EXPECT_EQ(mark->textID, ENTITY_NONE);
+    ASSERT_GT(mark->prompt.width, 0.0f);
+    EXPECT_NEAR((left_of(mark->iconID) + mark->prompt.anchor[0] + mark->prompt.width) / 2.0f, 640.0f, 1.0f);
+    EXPECT_LT(left_of(mark->iconID) + 28.0f, mark->prompt.anchor[0] + 1.0f);
+
+    game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    EXPECT_NE(mark->glyphID, ENTITY_NONE);
+    game_fixture_pad_detach();
+    game_fixture_step(1);
+    game_fixture_state_set(STATE_TITLE);
 }
 
 TEST_F(EndingFlow, OnlyAClickLeavesAndTheTitleKeepsTheProgress)

@@ -833,6 +833,33 @@ static void _lanterns_draw(const Picture* p, double x0, double y0, double x1, do
     }
 }
 
+// A bunch of balloons tied at (x, y), floating at the `count` points of `tops` in turn of colours.
+static void _balloons_draw(cairo_t* cr, double x, double y, const double (*tops)[2], int count)
+{
+    static constexpr Rgba colors[] = {RED, GOLD, BLUE, PINK};
+    for (int i = 0; i < count; i++) {
+        const double bx = tops[i][0];
+        const double by = tops[i][1];
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x, y - 20, bx + 6, by + 34, bx, by + 15);
+        stroke_only(cr, OUTLINE, 1.2);
+    }
+    for (int i = 0; i < count; i++) {
+        const double bx = tops[i][0];
+        const double by = tops[i][1];
+        cairo_new_path(cr);
+        cairo_move_to(cr, bx, by + 13);
+        cairo_line_to(cr, bx - 3, by + 17);
+        cairo_line_to(cr, bx + 3, by + 17);
+        cairo_close_path(cr);
+        fill_outline(cr, colors[i % 4], 1.2);
+        ellipse_path(cr, bx, by, 11.5, 14);
+        fill_outline(cr, colors[i % 4], 2.2);
+        ellipse_path(cr, bx - 4.2, by - 5.5, 2.6, 4.0);
+        fill_only(cr, color_alpha(WHITE, 0.75));
+    }
+}
+
 // Fireflies over the dusk: small points of light with a soft halo, clear of the `clearCount`
 // boxes of `clear` (the faces and the title plate).
 static void _fireflies_draw(cairo_t* cr, int count, double x0, double y0, double x1, double y1, const Box* clear,
@@ -904,7 +931,7 @@ static void ending_good(const Picture* p)
     mistress_draw(cr, 428, 322, 1.0, 4, MistressPose::IDLE_1);
     plate_draw(cr, 332, 336, 1.2, 4);
     // The bun Pip holds out to her.
-    pickup_draw(cr, 279, 286, 1.1, Pickup::FOOD);
+    pickup_draw(cr, 284, 282, 1.1, Pickup::FOOD);
     heart_draw(p->light, 326, 224, 20, HEART);
     heart_draw(p->light, 306, 198, 11, HEART);
     // The sun's gold lies over the blanket, and the first fireflies come out over the grass.
@@ -937,12 +964,15 @@ static void ending_best(const Picture* p)
     cake_draw(cr, 383, 340, 1.1);
     plate_draw(cr, 436, 340, 1.0, 5);
     creature_draw(cr, 492, 324, 1.45, Facing::DOWN, CreaturePose::LUNGE);
+    // Balloons tied to the basket's handle float up by the willow.
+    const double balloons[][2] = {{532, 200}, {557, 180}, {582, 204}};
+    _balloons_draw(cr, 560, 312, balloons, 3);
     basket_draw(cr, 560, 336, 0.9, 4);
     glow_draw(p->light, 205, 150, 120, color_alpha(WARM_GLOW, 0.3));
     _confetti_draw(p->light, 70, 527);
     sparkles_scatter(p->light, 320, 140, 190, 60, 10, 11, SPARKLE, 526);
     heart_draw(p->light, 404, 128, 18, HEART);
-    heart_draw(p->light, 530, 170, 16, HEART);
+    heart_draw(p->light, 350, 212, 16, HEART);
 }
 
 // ---------------------------------------------------------------- the table
