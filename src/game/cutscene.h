@@ -129,8 +129,9 @@ inline constexpr u32 CUTSCENE_SKIP_TEXT_TICKS = 300;
 inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene...";
 inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press @ to skip cutscene...";
 // Shown in the bottom-right corner once a narration is complete, and at the foot of an ending's
-// plate: a click now moves on. Its colour on the dark ground: a warm, quieter white than the narration. The skip hint across from it is quieter
-// still, a dim sand, since it matters only to a player who wants out.
+// plate: a click now moves on. Its colour on the dark ground: a warm, quieter white than the
+// narration. The skip hint across from it is quieter still, a dim sand, since it matters only to a
+// player who wants out.
 inline constexpr vec4 CUTSCENE_CONTINUE_TEXT_COLOR = {1.0f, 0.9f, 0.7f, 1.0f};
 inline constexpr vec4 CUTSCENE_SKIP_TEXT_COLOR = {0.80f, 0.72f, 0.60f, 1.0f};
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "click to continue";

@@ -217,6 +217,8 @@ TEST_F(EndingFlow, TheContinueMarkStaysCentredOnThePlateWithTheGlyphOfTheDeviceI
     ASSERT_GT(mark->prompt.width, 0.0f);
     EXPECT_NEAR((left_of(mark->iconID) + mark->prompt.anchor[0] + mark->prompt.width) / 2.0f, 640.0f, 1.0f);
     EXPECT_LT(left_of(mark->iconID) + 28.0f, mark->prompt.anchor[0] + 1.0f);
+    game_fixture_frame_draw();
+    screenshot_save("ending_ok_pad");
 
     game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
