@@ -24,6 +24,7 @@
     X(TEXTURE_METER_POWER, "meterPower")                  \
     X(TEXTURE_MEDALS, "medals")                           \
     X(TEXTURE_GAME_BG, "gameBG")                          \
+    X(TEXTURE_GAME_BG_AUTUMN, "gameBGAutumn")             \
     X(TEXTURE_GAME_PLANE, "gamePlane")                    \
     X(TEXTURE_GAME_PLANE_AUTUMN, "gamePlaneAutumn")       \
     X(TEXTURE_GAME_PLANE_NIGHT, "gamePlaneNight")         \

@@ -18,7 +18,8 @@
 namespace pondwick {
 
 // The large pictures that only a level shows: they are uploaded only when the title is left.
-static constexpr u32 RESOURCE_TEXTURE_BACKGROUND_IDS[] = {TEXTURE_GAME_BG, TEXTURE_GAME_PLANE, TEXTURE_GAME_PLANE_AUTUMN,
+static constexpr u32 RESOURCE_TEXTURE_BACKGROUND_IDS[] = {TEXTURE_GAME_BG,          TEXTURE_GAME_BG_AUTUMN,
+                                                          TEXTURE_GAME_PLANE,       TEXTURE_GAME_PLANE_AUTUMN,
                                                           TEXTURE_GAME_PLANE_NIGHT, TEXTURE_TARGET, TEXTURE_SMOKE};
 
 // The second thread's work: the pictures it decodes in order, and what it made of each (a surface,

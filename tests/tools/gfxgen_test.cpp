@@ -133,6 +133,7 @@ const ImageCase IMAGES[] = {
     {"meterPower", 0, 0, true},
     {"medals", 96, 32, false},
     {"gameBG", 1280, 720, true},
+    {"gameBGAutumn", 1280, 720, true},
     {"gamePlane", 0, 0, true},
     {"gamePlaneAutumn", 0, 0, true},
     {"gamePlaneNight", 0, 0, true},

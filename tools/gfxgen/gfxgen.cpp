@@ -745,7 +745,20 @@ void draw_meter_fill(Image* image, Rgba colour, Rgba dark)
     cairo_pattern_destroy(gradient);
 }
 
-void draw_game_bg(Image* image)
+// The hedge's leaves: three fills picked per bush, the light on its top and its blossoms.
+struct HedgePalette {
+    Rgba leaves[3];
+    Rgba light;
+    Rgba blossoms[2];
+};
+
+constexpr HedgePalette HEDGE_SUMMER = {{LEAF_DARK, LEAF, {0.22, 0.48, 0.21, 1}}, LEAF_LIGHT, {PINK, WHITE}};
+// Autumn's hedge turns rust, amber and gold, with red berries and cream ones.
+constexpr HedgePalette HEDGE_AUTUMN = {{{0.62, 0.24, 0.15, 1}, {0.80, 0.44, 0.17, 1}, {0.80, 0.62, 0.24, 1}}, {1.0, 0.84, 0.50, 1}, {{0.80, 0.14, 0.14, 1}, {1.0, 0.94, 0.80, 1}}};
+
+void autumn_grade(cairo_surface_t* surface);
+
+void game_bg_draw(Image* image, const HedgePalette* palette, bool isAutumn)
 {
     // Only a 50-pixel border shows around the field: a hedge of bushes and flowers.
     cairo_t* cr = image->cr;
@@ -754,11 +767,14 @@ void draw_game_bg(Image* image)
     draw_grass_field(cr, 0, 0, SCREEN_W, SCREEN_H, 0xB0D3, 1.2);
     cairo_rectangle(cr, 0, 0, SCREEN_W, SCREEN_H);
     fill_only(cr, color_alpha(GRASS_DARK, 0.55));
+    if (isAutumn) {
+        autumn_grade(image->surface);
+    }
     Random random = random_make(0x4ED6E);
     auto bush = [&](double x, double y) {
         const double r = random_range(&random, 20, 30);
         const double shade = random_unit(&random);
-        const Rgba fill = shade < 0.33 ? LEAF_DARK : (shade < 0.66 ? LEAF : color_mix(LEAF, LEAF_DARK, 0.5));
+        const Rgba fill = palette->leaves[shade < 0.33 ? 0 : (shade < 0.66 ? 1 : 2)];
         const double lobes[4][3] = {{-0.5, 0.1, 0.6}, {0.5, 0.1, 0.6}, {0, -0.3, 0.7}, {0, 0.2, 0.7}};
         for (const auto& l : lobes) {
             ellipse_path(cr, x + l[0] * r, y + l[1] * r, l[2] * r, l[2] * r * 0.9);
@@ -769,9 +785,9 @@ void draw_game_bg(Image* image)
         }
         fill_only(cr, fill);
         ellipse_path(cr, x - r * 0.25, y - r * 0.35, r * 0.3, r * 0.18);
-        fill_only(cr, color_alpha(LEAF_LIGHT, 0.6));
+        fill_only(cr, color_alpha(palette->light, 0.6));
         if (random_unit(&random) < 0.4) {
-            const Rgba c = random_unit(&random) < 0.5 ? PINK : WHITE;
+            const Rgba c = palette->blossoms[random_unit(&random) < 0.5 ? 0 : 1];
             for (int k = 0; k < 3; k++) {
                 ellipse_path(cr, x + random_range(&random, -r * 0.6, r * 0.6), y + random_range(&random, -r * 0.5, r * 0.3), 2.5, 2.5);
                 fill_stroke(cr, c, OUTLINE, 1);
@@ -789,6 +805,11 @@ void draw_game_bg(Image* image)
     for (double x = 0; x <= SCREEN_W + 20; x += 38) {
         bush(x + random_range(&random, -6, 6), SCREEN_H - 14 + random_range(&random, -6, 4));
     }
+}
+
+void draw_game_bg(Image* image)
+{
+    game_bg_draw(image, &HEDGE_SUMMER, false);
 }
 
 // Ground detail of the field. Everything here is flat, soft-edged and low in contrast, with
@@ -1106,12 +1127,14 @@ void cast_apply(cairo_surface_t* surface, const double multiply[3], const double
 // mushrooms. Amber, rust and ochre, never the potions' red, every leaf far smaller than a pickup;
 // all of it quiet, half-way to the grass, so the food and the potions lead.
 constexpr Rgba AUTUMN_LEAVES[4] = {{0.96, 0.70, 0.22, 1}, {0.86, 0.50, 0.20, 1}, {0.72, 0.38, 0.16, 1}, {0.80, 0.62, 0.30, 1}};
-constexpr double AUTUMN_LEAF_TO_GRASS = 0.3;
+constexpr double AUTUMN_LEAF_TO_GRASS = 0.12;
+constexpr Rgba AUTUMN_GRASS = {0.86, 0.74, 0.36, 1}; // the meadow's grass once it is graded to gold
+constexpr Rgba AUTUMN_SAND = {0.90, 0.87, 0.80, 1};  // the dry path, paler and greyer than the grass
 
 // One of the leaves' colours, faded towards the grass.
 Rgba autumn_leaf_colour(Random* random)
 {
-    return color_mix(AUTUMN_LEAVES[static_cast<int>(random_range(random, 0, 4)) % 4], GRASS, AUTUMN_LEAF_TO_GRASS);
+    return color_mix(AUTUMN_LEAVES[static_cast<int>(random_range(random, 0, 4)) % 4], AUTUMN_GRASS, AUTUMN_LEAF_TO_GRASS);
 }
 
 // One fallen leaf: an almond of `length` turned by `angle`, with a midrib and a thin dark line.
@@ -1171,13 +1194,23 @@ void autumn_mushrooms(cairo_t* cr, double x, double y, Random* random)
 void plane_autumn_draw(cairo_t* cr, std::vector<std::array<double, 2>>* taken)
 {
     Random random = random_make(0xA07E);
+    // The dry paths stand out pale against the golden grass, with a deeper edge.
+    for (const auto* path : {PLANE_PATH_A, PLANE_PATH_B}) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        plane_path_trace(cr, path, PLANE_PATH_POINTS);
+        stroke_only(cr, color_alpha(color_mix(BARK, AUTUMN_GRASS, 0.4), 0.45), 33);
+        plane_path_trace(cr, path, PLANE_PATH_POINTS);
+        stroke_only(cr, color_alpha(AUTUMN_SAND, 0.8), 26);
+        plane_path_trace(cr, path, PLANE_PATH_POINTS);
+        stroke_only(cr, color_alpha(WHITE, 0.2), 12);
+    }
     // Single leaves everywhere, thicker along the paths' edges and under the hedges.
-    for (int i = 0; i < 160; i++) {
+    for (int i = 0; i < 260; i++) {
         const double x = random_range(&random, 6, PLANE_W - 6), y = random_range(&random, 6, PLANE_H - 6);
         if (plane_near_queen_check(x, y, -10)) {
             continue;
         }
-        autumn_leaf(cr, x, y, random_range(&random, 5, 7.5), random_range(&random, 0, M_PI), color_alpha(autumn_leaf_colour(&random), 0.85));
+        autumn_leaf(cr, x, y, random_range(&random, 6, 9), random_range(&random, 0, M_PI), color_alpha(autumn_leaf_colour(&random), 0.9));
     }
     for (const auto* path : {PLANE_PATH_A, PLANE_PATH_B}) {
         for (int i = 0; i + 1 < PLANE_PATH_POINTS; i++) {
@@ -1278,6 +1311,8 @@ void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken)
     }
 }
 
+void autumn_grade(cairo_surface_t* surface);
+
 enum PlaneMood { PLANE_MOOD_MEADOW, PLANE_MOOD_AUTUMN, PLANE_MOOD_NIGHT };
 
 // The field of one mood: the meadow's ground, the mood's own dressing and the light.
@@ -1286,10 +1321,11 @@ void plane_draw(Image* image, PlaneMood mood)
     cairo_t* cr = image->cr;
     std::vector<std::array<double, 2>> taken;
     plane_ground_draw(cr, &taken);
+    plane_light_draw(cr);
     if (mood == PLANE_MOOD_AUTUMN) {
+        autumn_grade(image->surface);
         plane_autumn_draw(cr, &taken);
     }
-    plane_light_draw(cr);
     if (mood == PLANE_MOOD_NIGHT) {
         plane_night_draw(image, &taken);
     }
@@ -1456,6 +1492,7 @@ constexpr Named IMAGES[] = {
     {"meterPower", 200, 32, [](Image* i) { draw_meter_fill(i, POWER_GREEN, POWER_GREEN_DARK); }, nullptr},
     {"medals", 96, 32, draw_medals, nullptr},
     {"gameBG", SCREEN_W, SCREEN_H, draw_game_bg, nullptr},
+    {"gameBGAutumn", SCREEN_W, SCREEN_H, [](Image* i) { game_bg_draw(i, &HEDGE_AUTUMN, true); }, nullptr},
     {"gamePlane", PLANE_W, PLANE_H, draw_game_plane, nullptr},
     {"gamePlaneAutumn", PLANE_W, PLANE_H, [](Image* i) { plane_draw(i, PLANE_MOOD_AUTUMN); }, nullptr},
     {"gamePlaneNight", PLANE_W, PLANE_H, [](Image* i) { plane_draw(i, PLANE_MOOD_NIGHT); }, nullptr},
@@ -1527,6 +1564,62 @@ void cast_apply(cairo_surface_t* surface, const double multiply[3], const double
                 out |= static_cast<uint32_t>(std::lround(v * a * 255)) << (16 - 8 * i);
             }
             row[x] = out;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
+// Turns a meadow's greens to autumn's gold in place: only green hues move, by how green and how
+// saturated they are, so grey stones stay grey and blue or white flowers keep their colours. The
+// greens also lighten, so the field reads as dry sunlit grass and not as brown earth.
+void autumn_grade(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto smooth = [](double e0, double e1, double v) {
+        const double t = std::clamp((v - e0) / (e1 - e0), 0.0, 1.0);
+        return t * t * (3 - 2 * t);
+    };
+    for (int y = 0; y < h; y++) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; x++) {
+            const uint32_t p = row[x];
+            const double a = (p >> 24) / 255.0;
+            if (a == 0) {
+                continue;
+            }
+            const double r = ((p >> 16) & 0xFF) / 255.0 / a, g = ((p >> 8) & 0xFF) / 255.0 / a, b = (p & 0xFF) / 255.0 / a;
+            const double maxC = std::max({r, g, b}), minC = std::min({r, g, b});
+            const double d = maxC - minC;
+            double light = (maxC + minC) / 2;
+            if (d < 1e-6) {
+                continue;
+            }
+            double sat = d / (1 - std::fabs(2 * light - 1));
+            double hue = maxC == r ? 60 * std::fmod((g - b) / d + 6, 6) : (maxC == g ? 60 * ((b - r) / d + 2) : 60 * ((r - g) / d + 4));
+            const double weight = smooth(50, 75, hue) * (1 - smooth(165, 190, hue)) * smooth(0.08, 0.25, sat);
+            if (weight <= 0) {
+                continue;
+            }
+            // Dark greens go to amber, light ones to straw, so the grass keeps its depth.
+            const double target = 38 + 14 * smooth(0.25, 0.6, light);
+            hue += (target - hue) * weight;
+            light += (1 - light) * 0.2 * weight;
+            sat = std::min(1.0, sat * (1 + 0.35 * weight));
+            const double c = (1 - std::fabs(2 * light - 1)) * sat;
+            const double hx = c * (1 - std::fabs(std::fmod(hue / 60, 2) - 1));
+            const double m = light - c / 2;
+            double rgb[3] = {0, 0, 0};
+            const int sector = static_cast<int>(hue / 60) % 6;
+            const double sectors[6][3] = {{c, hx, 0}, {hx, c, 0}, {0, c, hx}, {0, hx, c}, {hx, 0, c}, {c, 0, hx}};
+            for (int i = 0; i < 3; i++) {
+                rgb[i] = std::clamp(sectors[sector][i] + m, 0.0, 1.0);
+            }
+            row[x] = (p & 0xFF000000u) | static_cast<uint32_t>(std::lround(rgb[0] * a * 255)) << 16 |
+                     static_cast<uint32_t>(std::lround(rgb[1] * a * 255)) << 8 | static_cast<uint32_t>(std::lround(rgb[2] * a * 255));
         }
     }
     cairo_surface_mark_dirty(surface);

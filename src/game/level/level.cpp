@@ -242,7 +242,7 @@ void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index
 
     Resources* resources = ecs->resources;
 
-    level->backgroundID = entity_sprite_add(ecs, &resources->textures[TEXTURE_GAME_BG], BUFFER_BACKGROUND,
+    level->backgroundID = entity_sprite_add(ecs, &resources->textures[settings->groundTexture], BUFFER_BACKGROUND,
                                             ORIGIN_TOP_LEFT, &LEVEL_BG_SIZE, &LEVEL_BG_POSITION);
     level->planeID = entity_sprite_add(ecs, &resources->textures[settings->planeTexture], BUFFER_PLANE, ORIGIN_TOP_LEFT,
                                        &LEVEL_PLANE_SIZE, &LEVEL_PLANE_POSITION);

@@ -58,9 +58,10 @@ struct LevelSettings {
     // Colour of the hedge around the field (the background buffer): the level's mood on the grass
     // and the bushes. Each channel scales alike, so the scenery keeps its contrast with the grass.
     vec4 groundTint;
+    u32 groundTexture; // the hedge's picture: the summer one, or a level's own season of it
     u32 planeTexture; // the field's picture: the meadow, or a level's own dressing of it
-    // Colour of the field (the plane buffer): the ground tint, or white where the picture is drawn
-    // in its mood's colours already (the night, whose glows would not survive the tint).
+    // Colour of the field (the plane buffer): near white where the picture is drawn in its mood's
+    // colours already (autumn's gold, and the night, whose glows would not survive a tint).
     vec4 planeTint;
     // Pickups' shadows become soft lights on the ground: on a dark field a shadow would vanish,
     // and the food with it.
