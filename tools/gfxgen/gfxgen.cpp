@@ -846,9 +846,9 @@ void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* rando
     // turn it into a pink band; the dark edges carry its shape.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     trace();
-    stroke_only(cr, color_alpha(GRASS_DARK, 0.45), 34);
+    stroke_only(cr, color_alpha(color_mix(GRASS_DARK, OUTLINE, 0.2), 0.55), 34);
     trace();
-    stroke_only(cr, color_alpha(color_mix(EARTH, GRASS_LIGHT, 0.7), 0.65), 28);
+    stroke_only(cr, color_alpha(color_mix(EARTH, GRASS_LIGHT, 0.7), 0.8), 28);
     trace();
     stroke_only(cr, color_alpha(color_mix(EARTH, GRASS_LIGHT, 0.75), 0.4), 16);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -1027,6 +1027,130 @@ void plane_stone(cairo_t* cr, double x, double y, double r, Random* random)
     }
 }
 
+// ---- Landmarks at the field's edges, clear of the middle: a pond in the left hedge, a flower bed
+// under the top one, a fallen log by the bottom one and a ring of mushrooms on the right. Food
+// lands on them too, so they stay flat and quiet, with thin soft lines and no pickup colours.
+constexpr double POND_X = -12, POND_Y = 300, POND_RX = 96, POND_RY = 68;
+constexpr double BED_X = 330, BED_Y = 40, BED_RX = 96;
+constexpr double LOG_X = 790, LOG_Y = 594, LOG_LENGTH = 128, LOG_RADIUS = 12;
+constexpr double RING_X = 1092, RING_Y = 412, RING_RX = 50, RING_RY = 30;
+// Spots the scattered features keep clear of, one per landmark part.
+constexpr double LANDMARK_SPOTS[][2] = {{20, 245}, {20, 300}, {20, 355}, {70, 300}, {250, 40}, {330, 40}, {410, 40},
+                                        {740, 592}, {800, 592}, {850, 592}, {1060, 412}, {1120, 412}, {1092, 395}, {1092, 430},
+                                        {1020, 540}}; // the last is where the creature starts
+
+void plane_pond(cairo_t* cr, Random* random)
+{
+    const Rgba line = color_alpha(color_mix(OUTLINE, LEAF_DARK, 0.4), 0.45);
+    // A damp bank, then the water, deeper in the middle, with the sky's light on it.
+    ellipse_path(cr, POND_X, POND_Y + 3, POND_RX + 9, POND_RY + 8);
+    fill_only(cr, color_alpha(color_mix(GRASS_DARK, EARTH, 0.35), 0.45));
+    ellipse_path(cr, POND_X, POND_Y, POND_RX, POND_RY);
+    cairo_pattern_t* water = cairo_pattern_create_radial(POND_X + 10, POND_Y, 10, POND_X, POND_Y, POND_RX);
+    // Blue enough that autumn's grading of the greens leaves the water alone.
+    const Rgba deep = color_mix(WATER, GRASS_DARK, 0.15), shallow = color_mix(WATER_LIGHT, WATER, 0.3);
+    cairo_pattern_add_color_stop_rgba(water, 0, deep.r, deep.g, deep.b, 1);
+    cairo_pattern_add_color_stop_rgba(water, 0.8, color_mix(deep, shallow, 0.5).r, color_mix(deep, shallow, 0.5).g, color_mix(deep, shallow, 0.5).b, 1);
+    cairo_pattern_add_color_stop_rgba(water, 1, shallow.r, shallow.g, shallow.b, 1);
+    cairo_set_source(cr, water);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(water);
+    stroke_only(cr, line, 1.5);
+    for (int i = 0; i < 3; i++) {
+        const double y = POND_Y - 30 + i * 22;
+        cairo_move_to(cr, POND_X + 14 + i * 6, y);
+        cairo_line_to(cr, POND_X + 44 + i * 4, y);
+        stroke_only(cr, color_alpha(WATER_LIGHT, 0.45), 2);
+    }
+    // Lily pads, each with its notch.
+    const double pads[3][3] = {{36, -12, 9}, {52, 18, 7}, {18, 34, 8}};
+    for (const auto& pad : pads) {
+        const double px = POND_X + pad[0], py = POND_Y + pad[1], r = pad[2];
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_scale(cr, 1, 0.62);
+        cairo_move_to(cr, 0, 0);
+        cairo_arc(cr, 0, 0, r, 0.35, 2 * M_PI - 0.1);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        fill_stroke(cr, color_mix(LEAF_LIGHT, WATER, 0.1), line, 1);
+    }
+    // Reeds along the far bank.
+    for (int i = 0; i < 9; i++) {
+        const double a = -0.9 + i * 0.22 + random_range(random, -0.05, 0.05);
+        const double x = POND_X + std::cos(a) * (POND_RX + 3), y = POND_Y + std::sin(a) * (POND_RY + 3);
+        const double h = random_range(random, 12, 20);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 1, y - h * 0.5, x + 3, y - h * 0.8, x + 4, y - h);
+        stroke_only(cr, color_alpha(LEAF_DARK, 0.8), 1.6);
+        if (i % 3 == 1) {
+            rounded_rect_path(cr, x + 2.5, y - h * 0.85, 3, 6, 1.5);
+            fill_only(cr, color_alpha(BARK, 0.8));
+        }
+    }
+}
+
+void plane_flower_bed(cairo_t* cr, Random* random)
+{
+    // Dug earth, soft at its edge, then the blooms in two loose rows.
+    for (int i = 0; i < 3; i++) {
+        soft_patch(cr, BED_X + (i - 1) * BED_RX * 0.5, BED_Y, BED_RX * 0.55, color_mix(EARTH, GRASS_DARK, 0.45), 0.55, 0.45);
+    }
+    for (int i = 0; i < 5; i++) {
+        plane_flower_clump(cr, BED_X - BED_RX * 0.68 + i * BED_RX * 0.34, BED_Y - 6 + (i % 2) * 12, 17, random);
+    }
+    for (int i = 0; i < 6; i++) {
+        const double x = BED_X - BED_RX * 0.75 + i * BED_RX * 1.5 / 5 + random_range(random, -5, 5);
+        plane_flowers(cr, x, BED_Y + random_range(random, -6, 8), 12, 6, random);
+    }
+}
+
+void plane_log(cairo_t* cr)
+{
+    const Rgba line = color_alpha(OUTLINE, 0.5);
+    const Rgba bark = color_mix(BARK, GRASS_DARK, 0.25);
+    const double x0 = LOG_X - LOG_LENGTH / 2, y0 = LOG_Y - LOG_RADIUS;
+    soft_shadow(cr, LOG_X + 4, LOG_Y + LOG_RADIUS * 0.8, LOG_LENGTH * 0.56, LOG_RADIUS * 0.6, 0.45);
+    rounded_rect_path(cr, x0, y0, LOG_LENGTH, LOG_RADIUS * 2, LOG_RADIUS);
+    fill_stroke(cr, bark, line, 1.4);
+    // The lit top, the bark's grain, the sawn end with its rings, and moss.
+    rounded_rect_path(cr, x0 + 6, y0 + 3, LOG_LENGTH - 22, 5, 2.5);
+    fill_only(cr, color_alpha(color_mix(bark, WHITE, 0.35), 0.6));
+    for (int i = 0; i < 5; i++) {
+        const double gx = x0 + 16 + i * 20;
+        cairo_move_to(cr, gx, y0 + 11);
+        cairo_line_to(cr, gx + 12, y0 + 12 + (i % 2) * 3);
+        stroke_only(cr, color_alpha(color_mix(bark, OUTLINE, 0.5), 0.6), 1.2);
+    }
+    ellipse_path(cr, x0 + LOG_LENGTH - 3, LOG_Y, LOG_RADIUS * 0.55, LOG_RADIUS);
+    fill_stroke(cr, color_mix(EARTH, FUR_LIGHT, 0.45), line, 1.2);
+    ellipse_path(cr, x0 + LOG_LENGTH - 3, LOG_Y, LOG_RADIUS * 0.3, LOG_RADIUS * 0.55);
+    stroke_only(cr, color_alpha(EARTH, 0.7), 1);
+    for (int i = 0; i < 3; i++) {
+        soft_patch(cr, x0 + 26 + i * 34, y0 + 2, 14, LEAF_LIGHT, 0.8, 0.6);
+    }
+}
+
+void plane_mushroom_ring(cairo_t* cr, Random* random)
+{
+    // The ring of richer grass the mushrooms grow on.
+    ellipse_path(cr, RING_X, RING_Y, RING_RX, RING_RY);
+    stroke_only(cr, color_alpha(LEAF_DARK, 0.28), 11);
+    const int count = 12;
+    for (int i = 0; i < count; i++) {
+        const double a = i * 2 * M_PI / count + random_range(random, -0.12, 0.12);
+        const double x = RING_X + std::cos(a) * RING_RX, y = RING_Y + std::sin(a) * RING_RY;
+        const double s = random_range(random, 0.8, 1.1);
+        soft_shadow(cr, x + 1, y + 1.5, 5 * s, 2 * s, 0.3);
+        rounded_rect_path(cr, x - 1.3 * s, y - 5 * s, 2.6 * s, 6 * s, 1.2 * s);
+        fill_stroke(cr, WHITE, color_alpha(OUTLINE, 0.45), 0.7);
+        cairo_move_to(cr, x - 4.5 * s, y - 4 * s);
+        cairo_curve_to(cr, x - 4.5 * s, y - 9.5 * s, x + 4.5 * s, y - 9.5 * s, x + 4.5 * s, y - 4 * s);
+        cairo_close_path(cr);
+        fill_stroke(cr, color_mix(FUR_LIGHT, WHITE, 0.5), color_alpha(OUTLINE, 0.45), 0.7);
+    }
+}
+
 // Places `count` features of the field at random spots clear of the mistress and of one another.
 template <typename Draw>
 void plane_scatter(Random* random, int count, double margin, double spacing, std::vector<std::array<double, 2>>* taken, Draw draw)
@@ -1077,12 +1201,25 @@ void plane_ground_draw(cairo_t* cr, std::vector<std::array<double, 2>>* takenOut
             plane_flowers(cr, x, y, random_range(&random, 16, 30), static_cast<int>(random_range(&random, 6, 12)), &random);
         }
     }
+    plane_pond(cr, &random);
+    plane_flower_bed(cr, &random);
+    plane_log(cr);
+    plane_mushroom_ring(cr, &random);
     taken.clear();
+    for (const auto& spot : LANDMARK_SPOTS) {
+        taken.push_back({spot[0], spot[1]});
+    }
     plane_scatter(&random, 7, 30, 120, &taken, [&](double x, double y) { plane_stone(cr, x, y, random_range(&random, 11, 16), &random); });
     plane_scatter(&random, 12, 20, 100, &taken, [&](double x, double y) { plane_flower_clump(cr, x, y, random_range(&random, 18, 24), &random); });
     plane_scatter(&random, 22, 10, 60, &taken, [&](double x, double y) { plane_tuft(cr, x, y, random_range(&random, 16, 22), &random); });
     *takenOut = taken;
 }
+
+// Cloud shadows and sunny patches: x, y and radius, none on the middle.
+constexpr double PLANE_CLOUDS[][3] = {{230, 150, 170}, {960, 470, 190}, {330, 560, 150}, {1010, 170, 150}};
+constexpr double PLANE_SUNS[][3] = {{470, 520, 150}, {820, 70, 140}, {150, 420, 120}, {1130, 300, 110}};
+constexpr Rgba CLOUD_SHADE = {0.12, 0.30, 0.22, 1};
+constexpr Rgba SUNLIGHT = {1.0, 0.96, 0.62, 1};
 
 // Light and shade over the whole field: deeper overall, a pool of light on the middle, the hedge's
 // shade along the edges and a darker rim.
@@ -1090,7 +1227,7 @@ void plane_light_draw(cairo_t* cr)
 {
     // A shade deeper than the title's meadow: the warm casts of later levels add light.
     cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
-    fill_only(cr, color_alpha(GRASS_DARK, 0.18));
+    fill_only(cr, color_alpha(GRASS_DARK, 0.1));
     // Light falls on the middle of the field and fades toward the hedges.
     cairo_pattern_t* light = cairo_pattern_create_radial(PLANE_QUEEN_X, PLANE_QUEEN_Y + 30, 80, PLANE_QUEEN_X, PLANE_QUEEN_Y + 30, PLANE_W * 0.62);
     const Rgba shade = color_mix(GRASS_DARK, OUTLINE, 0.55);
@@ -1107,11 +1244,30 @@ void plane_light_draw(cairo_t* cr)
     cairo_fill(cr);
     cairo_restore(cr);
     cairo_pattern_destroy(light);
-    // The hedge casts a soft shade a little way into the field.
-    const double edge = 26;
+    // Shadows of passing clouds and patches of sun between them, large and soft, so the meadow
+    // has light and shade across it as well as towards the hedges.
+    for (const auto& cloud : PLANE_CLOUDS) {
+        for (int i = 0; i < 3; i++) {
+            soft_patch(cr, cloud[0] + (i - 1) * cloud[2] * 0.45, cloud[1] + (i % 2) * cloud[2] * 0.12, cloud[2] * (i == 1 ? 0.8 : 0.6), CLOUD_SHADE, 0.22, 0.16);
+        }
+    }
+    for (const auto& sun : PLANE_SUNS) {
+        soft_patch(cr, sun[0], sun[1], sun[2], SUNLIGHT, 0.2, 0.12);
+    }
+    // The hedge casts a soft shade a little way into the field, deepest right under the bushes,
+    // where each one throws its own rounded shadow.
+    const double edge = 42;
     const double sides[4][4] = {{0, 0, 0, edge}, {0, PLANE_H, 0, PLANE_H - edge}, {0, 0, edge, 0}, {PLANE_W, 0, PLANE_W - edge, 0}};
     for (const auto& side : sides) {
-        linear_fill(cr, PLANE_W, PLANE_H, side, color_alpha(shade, 0.35), color_alpha(shade, 0.0));
+        linear_fill(cr, PLANE_W, PLANE_H, side, color_alpha(shade, 0.5), color_alpha(shade, 0.0));
+    }
+    for (double x = 0; x <= PLANE_W + 38; x += 38) {
+        soft_shadow(cr, x, -2, 28, 15, 0.4);
+        soft_shadow(cr, x + 19, PLANE_H + 2, 28, 15, 0.4);
+    }
+    for (double y = 0; y <= PLANE_H + 38; y += 38) {
+        soft_shadow(cr, -2, y, 15, 28, 0.4);
+        soft_shadow(cr, PLANE_W + 2, y + 19, 15, 28, 0.4);
     }
     // A slightly darker rim so the field's edge reads against the hedge.
     cairo_rectangle(cr, 0, 0, PLANE_W, PLANE_H);
@@ -1600,7 +1756,7 @@ void autumn_grade(cairo_surface_t* surface)
             }
             double sat = d / (1 - std::fabs(2 * light - 1));
             double hue = maxC == r ? 60 * std::fmod((g - b) / d + 6, 6) : (maxC == g ? 60 * ((b - r) / d + 2) : 60 * ((r - g) / d + 4));
-            const double weight = smooth(50, 75, hue) * (1 - smooth(165, 190, hue)) * smooth(0.08, 0.25, sat);
+            const double weight = smooth(50, 75, hue) * (1 - smooth(150, 172, hue)) * smooth(0.03, 0.14, sat);
             if (weight <= 0) {
                 continue;
             }
