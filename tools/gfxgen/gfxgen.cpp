@@ -1387,7 +1387,7 @@ void plane_autumn_draw(cairo_t* cr, std::vector<std::array<double, 2>>* taken)
 
 // ---- Night (level 5): drawn already in the night's colours, so the moonlit path, the light on
 // the middle, the glow flowers and the fireflies keep their own light over the dark grass.
-constexpr double NIGHT_MULTIPLY[3] = {0.38, 0.52, 0.88};
+constexpr double NIGHT_MULTIPLY[3] = {0.42, 0.57, 0.95};
 constexpr double NIGHT_COVER[3] = {0.0, 0.0, 0.0};
 constexpr Rgba MOONLIGHT = {0.78, 0.88, 1.0, 1.0};
 constexpr Rgba FIREFLY = {1.0, 0.94, 0.55, 1.0};
@@ -1443,15 +1443,31 @@ void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken)
     cairo_save(cr);
     cairo_translate(cr, PLANE_QUEEN_X, PLANE_QUEEN_Y + 30);
     cairo_scale(cr, 1, 0.7);
-    night_glow(cr, 0, 0, 420, MOONLIGHT, 0.16);
+    night_glow(cr, 0, 0, 460, MOONLIGHT, 0.22);
+    cairo_restore(cr);
+    // The moon in the pond, broken by ripples, and a faint glow on the fairy ring.
+    night_glow(cr, POND_X + 30, POND_Y - 8, 60, MOONLIGHT, 0.35);
+    ellipse_path(cr, POND_X + 30, POND_Y - 8, 15, 9);
+    fill_only(cr, color_alpha(MOONLIGHT, 0.7));
+    for (int i = 0; i < 3; i++) {
+        cairo_move_to(cr, POND_X + 8 + i * 5, POND_Y + 8 + i * 9);
+        cairo_line_to(cr, POND_X + 50 - i * 4, POND_Y + 8 + i * 9);
+        stroke_only(cr, color_alpha(MOONLIGHT, 0.45 - i * 0.1), 2);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, RING_X, RING_Y);
+    cairo_scale(cr, 1, RING_RY / RING_RX);
+    night_glow(cr, 0, 0, RING_RX * 1.35, GLOW_PETAL, 0.16);
     cairo_restore(cr);
     // The paths catch the moon: a pale band with a brighter line where the feet go.
     for (const auto* path : {PLANE_PATH_A, PLANE_PATH_B}) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         plane_path_trace(cr, path, PLANE_PATH_POINTS);
-        stroke_only(cr, color_alpha(MOONLIGHT, 0.14), 30);
+        stroke_only(cr, color_alpha(MOONLIGHT, 0.16), 30);
         plane_path_trace(cr, path, PLANE_PATH_POINTS);
-        stroke_only(cr, color_alpha(MOONLIGHT, 0.12), 14);
+        stroke_only(cr, color_alpha(MOONLIGHT, 0.14), 16);
+        plane_path_trace(cr, path, PLANE_PATH_POINTS);
+        stroke_only(cr, color_alpha(MOONLIGHT, 0.1), 5);
     }
     plane_scatter(&random, 12, 20, 80, taken, [&](double x, double y) { night_glow_flowers(cr, x, y, &random); });
     // Fireflies: a warm point in its own small halo, often two or three together.
