@@ -38,6 +38,11 @@ pixel() {
   convert "$WORK/shot.png" -format "%[fx:int(255*p{$1,$2}.r)] %[fx:int(255*p{$1,$2}.g)] %[fx:int(255*p{$1,$2}.b)]" info:
 }
 
+# Mean colour (three numbers 0 to 255) of a w x h box at (x, y).
+box_mean() {
+  convert "$WORK/shot.png" -crop "$3x$4+$1+$2" +repage -format "%[fx:int(255*mean.r)] %[fx:int(255*mean.g)] %[fx:int(255*mean.b)]" info:
+}
+
 # How many pixels of a w x h box at (x, y) are warm orange like the creature's fur.
 warm_pixels() {
   convert "$WORK/shot.png" -crop "$3x$4+$1+$2" +repage txt:- 2>/dev/null |
@@ -76,8 +81,9 @@ is_cutscene() {
 }
 
 is_level() {
-  # Grass fills the field, and the creature stands at its start below the mistress.
-  read -r r g b <<< "$(pixel 640 620)"
+  # Grass fills the field (a stretch of it below the creature, so a flower or a pickup on it
+  # changes little), and the creature stands at its start below the mistress.
+  read -r r g b <<< "$(box_mean 540 590 200 60)"
   [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] && [ "$g" -gt 60 ] || return 1
   [ "$(warm_pixels 610 440 90 70)" -gt 20 ]
 }
