@@ -1032,11 +1032,11 @@ void plane_stone(cairo_t* cr, double x, double y, double r, Random* random)
 // lands on them too, so they stay flat and quiet, with thin soft lines and no pickup colours.
 constexpr double POND_X = -12, POND_Y = 300, POND_RX = 96, POND_RY = 68;
 constexpr double BED_X = 330, BED_Y = 40, BED_RX = 96;
-constexpr double LOG_X = 790, LOG_Y = 594, LOG_LENGTH = 128, LOG_RADIUS = 12;
+constexpr double LOG_X = 790, LOG_Y = 580, LOG_LENGTH = 128, LOG_RADIUS = 12;
 constexpr double RING_X = 1092, RING_Y = 412, RING_RX = 50, RING_RY = 30;
 // Spots the scattered features keep clear of, one per landmark part.
 constexpr double LANDMARK_SPOTS[][2] = {{20, 245}, {20, 300}, {20, 355}, {70, 300}, {250, 40}, {330, 40}, {410, 40},
-                                        {740, 592}, {800, 592}, {850, 592}, {1060, 412}, {1120, 412}, {1092, 395}, {1092, 430},
+                                        {740, 580}, {800, 580}, {850, 580}, {1060, 412}, {1120, 412}, {1092, 395}, {1092, 430},
                                         {1020, 540}}; // the last is where the creature starts
 
 void plane_pond(cairo_t* cr, Random* random)
@@ -1108,7 +1108,7 @@ void plane_flower_bed(cairo_t* cr, Random* random)
 void plane_log(cairo_t* cr)
 {
     const Rgba line = color_alpha(OUTLINE, 0.5);
-    const Rgba bark = color_mix(BARK, GRASS_DARK, 0.25);
+    const Rgba bark = color_mix(BARK, EARTH, 0.3);
     const double x0 = LOG_X - LOG_LENGTH / 2, y0 = LOG_Y - LOG_RADIUS;
     soft_shadow(cr, LOG_X + 4, LOG_Y + LOG_RADIUS * 0.8, LOG_LENGTH * 0.56, LOG_RADIUS * 0.6, 0.45);
     rounded_rect_path(cr, x0, y0, LOG_LENGTH, LOG_RADIUS * 2, LOG_RADIUS);
@@ -1120,14 +1120,21 @@ void plane_log(cairo_t* cr)
         const double gx = x0 + 16 + i * 20;
         cairo_move_to(cr, gx, y0 + 11);
         cairo_line_to(cr, gx + 12, y0 + 12 + (i % 2) * 3);
-        stroke_only(cr, color_alpha(color_mix(bark, OUTLINE, 0.5), 0.6), 1.2);
+        stroke_only(cr, color_alpha(color_mix(bark, OUTLINE, 0.5), 0.75), 1.3);
     }
     ellipse_path(cr, x0 + LOG_LENGTH - 3, LOG_Y, LOG_RADIUS * 0.55, LOG_RADIUS);
     fill_stroke(cr, color_mix(EARTH, FUR_LIGHT, 0.45), line, 1.2);
     ellipse_path(cr, x0 + LOG_LENGTH - 3, LOG_Y, LOG_RADIUS * 0.3, LOG_RADIUS * 0.55);
     stroke_only(cr, color_alpha(EARTH, 0.7), 1);
+    // Cushions of moss along the top, each a few small outlined lobes.
     for (int i = 0; i < 3; i++) {
-        soft_patch(cr, x0 + 26 + i * 34, y0 + 2, 14, LEAF_LIGHT, 0.8, 0.6);
+        const double mx = x0 + 24 + i * 36, my = y0 + 2;
+        for (int k = 0; k < 3; k++) {
+            ellipse_path(cr, mx + (k - 1) * 5.5, my - (k == 1 ? 1.5 : 0), 5, 3.2);
+        }
+        fill_stroke(cr, color_mix(LEAF, LEAF_LIGHT, 0.4), color_alpha(color_mix(OUTLINE, LEAF_DARK, 0.4), 0.5), 0.9);
+        ellipse_path(cr, mx - 2, my - 1.5, 3, 1.2);
+        fill_only(cr, color_alpha(LEAF_LIGHT, 0.9));
     }
 }
 
@@ -1772,7 +1779,7 @@ void autumn_grade(cairo_surface_t* surface)
             }
             double sat = d / (1 - std::fabs(2 * light - 1));
             double hue = maxC == r ? 60 * std::fmod((g - b) / d + 6, 6) : (maxC == g ? 60 * ((b - r) / d + 2) : 60 * ((r - g) / d + 4));
-            const double weight = smooth(50, 75, hue) * (1 - smooth(150, 172, hue)) * smooth(0.03, 0.14, sat);
+            const double weight = smooth(50, 75, hue) * (1 - smooth(135, 158, hue)) * smooth(0.03, 0.14, sat);
             if (weight <= 0) {
                 continue;
             }
