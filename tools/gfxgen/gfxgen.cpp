@@ -344,23 +344,43 @@ void draw_default(Image* image)
 
 void draw_cursor(Image* image)
 {
-    // An arrow whose tip is the top-left pixel: the game puts that corner on the mouse.
+    // A plump arrow in the game's own hand: the bold dark line of every sprite round a warm
+    // cream body, a rose heart along its spine like the queen's cape, and a little leaf on its tail
+    // like the creature's sprout. Its tip is still the top-left corner, which the game puts on the
+    // mouse, so the pointer clicks where it always did.
     cairo_t* cr = image->cr;
-    cairo_move_to(cr, 3, 2.5);
-    cairo_line_to(cr, 26, 15);
-    cairo_line_to(cr, 16.5, 17.5);
-    cairo_line_to(cr, 22.5, 27);
-    cairo_line_to(cr, 17.5, 29.5);
-    cairo_line_to(cr, 12, 20.5);
-    cairo_line_to(cr, 5, 27);
+    // The leaf first, so the arrow's outline lies over its stalk.
+    cairo_save(cr);
+    cairo_translate(cr, 15.5, 17.5);
+    cairo_rotate(cr, 0.72);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, 3.0, -5.6, 9.0, -5.2, 12.5, 0);
+    cairo_curve_to(cr, 9.0, 5.2, 3.0, 5.6, 0, 0);
     cairo_close_path(cr);
-    fill_outline(cr, WHITE, 2.6);
-    cairo_move_to(cr, 6.5, 8);
-    cairo_line_to(cr, 19.5, 15.2);
-    cairo_line_to(cr, 12.5, 17);
-    cairo_line_to(cr, 7.5, 21.5);
+    fill_outline(cr, LEAF_LIGHT, 2.2);
+    cairo_move_to(cr, 2.0, 0);
+    cairo_line_to(cr, 9.5, 0);
+    stroke_only(cr, LEAF_DARK, 1.2);
+    cairo_restore(cr);
+
+    cairo_move_to(cr, 3.4, 3.2);
+    cairo_line_to(cr, 24.5, 13.8);
+    cairo_curve_to(cr, 25.8, 14.5, 25.4, 16.0, 24.0, 16.3);
+    cairo_line_to(cr, 15.8, 17.8);
+    cairo_line_to(cr, 11.2, 25.2);
+    cairo_curve_to(cr, 10.4, 26.6, 8.8, 26.4, 8.6, 25.0);
     cairo_close_path(cr);
-    fill_only(cr, GOLD);
+    fill_outline(cr, WHITE, 3.2);
+    // The rose heart, and a gleam of light along the upper edge.
+    cairo_move_to(cr, 6.2, 7.4);
+    cairo_line_to(cr, 18.2, 14.6);
+    cairo_line_to(cr, 13.6, 15.6);
+    cairo_line_to(cr, 10.6, 20.0);
+    cairo_close_path(cr);
+    fill_only(cr, color_alpha(CAPE, 0.9));
+    cairo_move_to(cr, 5.0, 4.6);
+    cairo_line_to(cr, 12.0, 8.2);
+    stroke_only(cr, color_alpha(WHITE, 0.9), 1.4);
 }
 
 void draw_logo(Image* image, const Lettering* lettering)
