@@ -43,13 +43,18 @@ namespace pondwick {
 static constexpr vec2 TITLE_BG_SIZE = {1280.0f, 720.0f};
 static constexpr vec3 TITLE_BG_POSITION = {0.0f, 0.0f, 0.0f};
 static constexpr vec3 TITLE_LOGO_POSITION = {640.0f, 180.0f, 0.0f};
-// The prompt's top centre, on a backing of its own size, in the band of hills between the logo
-// and the pond, so the pond stays whole. A locked level's answer is longer and takes the small
-// font, centred on the same middle line; it ends above the crown of the queen on her lily pad.
-static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {640.0f, 298.0f, 0.0f};
-static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 318.0f;
-static constexpr f32 TITLE_BACKING_PAD_X = 18.0f;
-static constexpr f32 TITLE_BACKING_PAD_Y = 4.0f;
+// The prompt's top centre, in the band of hills halfway between the logo's pill and the pond, so
+// the pond stays whole. It is the screen's heading, so it lies on a rose ribbon like the pause
+// panel's title, its notched ends clear of the words, and no plate a player might take for a
+// button. A locked level's answer is longer and takes the small font on a slimmer ribbon, a little
+// higher, so that it ends above the crown of the queen on her lily pad.
+static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {640.0f, 308.0f, 0.0f};
+static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 328.0f;
+static constexpr f32 TITLE_ANSWER_MIDDLE_Y = 320.0f;
+static constexpr f32 TITLE_RIBBON_PAD_X = 40.0f;
+static constexpr f32 TITLE_RIBBON_PAD_Y = 8.0f;
+static constexpr f32 TITLE_ANSWER_RIBBON_PAD_X = 30.0f;
+static constexpr f32 TITLE_ANSWER_RIBBON_PAD_Y = 2.0f;
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 // The credits: one small quiet line on a slim rounded strip of its own, clear of the bottom edge
@@ -214,8 +219,11 @@ static void _title_prompt_fit(Title* title)
         return;
     const f32 wordsWidth = cutscene_text_width_get(text->font, text->string) * text->scale[0];
     text->position[0] = std::round(TITLE_LEVEL_SELECT_POSITION[0] - wordsWidth / 2.0f);
+    // The answer is the prompt in the small font.
+    const bool isAnswer = text->font == &ecs->resources->fonts[FONT_SMALL];
     vec4 rect;
-    _title_text_rect_get(ecs, title->selectTextID, TITLE_BACKING_PAD_X, TITLE_BACKING_PAD_Y, rect);
+    _title_text_rect_get(ecs, title->selectTextID, isAnswer ? TITLE_ANSWER_RIBBON_PAD_X : TITLE_RIBBON_PAD_X,
+                         isAnswer ? TITLE_ANSWER_RIBBON_PAD_Y : TITLE_RIBBON_PAD_Y, rect);
     entity_panel_rect_set(&title->promptPanel, ecs, &rect);
 
     const bool isPad = title->device == INPUT_DEVICE_PAD;
@@ -442,8 +450,11 @@ void _title_entity_init(Title* title, Ecs* ecs)
 
     title->selectTextID = _title_text_centred_add(ecs, FONT_DEFAULT, TITLE_LEVEL_SELECT_TEXT,
                                                   &TITLE_LEVEL_SELECT_POSITION, 1.0f);
+    auto* prompt = ecs_component_get<ComponentText>(ecs, title->selectTextID);
+    if (prompt != nullptr)
+        prompt->position[1] = std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - (f32)font_height_get(prompt->font) / 2.0f);
     const vec4 rect = {0.0f, 0.0f, 0.0f, 0.0f};
-    entity_panel_add(&title->promptPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
+    entity_panel_add(&title->promptPanel, ecs, BUFFER_INTERFACE, UI_PANEL_RIBBON, &rect, TITLE_BACKING_Z);
     for (u32 i = 0; i < 2; i++) {
         const vec3 move = {0.0f, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
         title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &move, (f32)UI_ICON_SIZE);
@@ -612,7 +623,8 @@ static void _title_prompt_set(Title* title, FontType font, const char* string, c
     auto* text = ecs_component_get<ComponentText>(ecs, title->selectTextID);
     if (text) {
         text->font = &ecs->resources->fonts[font];
-        text->position[1] = std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - (f32)font_height_get(text->font) / 2.0f);
+        const f32 middle = font == FONT_SMALL ? TITLE_ANSWER_MIDDLE_Y : TITLE_LEVEL_SELECT_MIDDLE_Y;
+        text->position[1] = std::round(middle - (f32)font_height_get(text->font) / 2.0f);
     }
     _title_text_centred_set(ecs, title->selectTextID, string, TITLE_LEVEL_SELECT_POSITION[0]);
     _title_text_color_set(ecs, title->selectTextID, color);
