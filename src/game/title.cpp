@@ -104,26 +104,29 @@ static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
 static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
 // The corner's keys show their glyph alone.
 static constexpr const char* TITLE_GLYPH_ALONE = "@";
-// After a controller the play tag hangs from the lower edge of the focused level's plate, centred
-// in its column: the accept button, then its word. There it covers neither the card's picture nor
-// its medal, nor the plate's words.
-static constexpr f32 TITLE_TAG_HEIGHT = 36.0f;
-static constexpr f32 TITLE_TAG_PAD_LEFT = 4.0f;
-static constexpr f32 TITLE_TAG_PAD_RIGHT = 13.0f;
+// After a controller the play tag stands just under the focused level's plate, centred in its
+// column, with a clear gap between them: the accept button, then its word. There it covers neither
+// the card's picture nor its medal, nor the plate's words, and ends above the credits.
+static constexpr f32 TITLE_TAG_HEIGHT = 34.0f;
+static constexpr f32 TITLE_TAG_PAD_LEFT = 5.0f;
+static constexpr f32 TITLE_TAG_PAD_RIGHT = 14.0f;
 static constexpr f32 TITLE_TAG_GAP = 7.0f;
-static constexpr f32 TITLE_TAG_BELOW_PLATE = 8.0f; // the tag's middle below the plate's lower edge
+static constexpr f32 TITLE_TAG_BELOW_PLATE = 5.0f; // from the plate's lower edge to the tag's top
 static constexpr f32 TITLE_TAG_Z = -0.03f;
 static constexpr f32 TITLE_ACCEPT_Z = -0.05f;
 static constexpr vec4 TITLE_TAG_TEXT_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
 // After a controller the d-pad (left and right lit) and the stick, with the word for what they do
-// (they move the focus along the row), stand on a small plate of their own left of the prompt's,
-// on the same middle line, so the prompt keeps its place in the middle.
+// (they move the focus along the row), stand on a plate of their own in the top-left corner, the
+// mirror of the corner that holds the music and quit keys: the heading keeps the middle to itself.
+// The glyphs are drawn larger than the corner's keys, so the stick's arrows read at a glance.
 static constexpr UiIcon TITLE_MOVE_ICONS[2] = {UI_ICON_PAD_DPAD_LEFT_RIGHT, UI_ICON_PAD_STICK_LEFT};
+static constexpr f32 TITLE_MOVE_ICON_SIZE = 40.0f;
 static constexpr f32 TITLE_MOVE_GAP = 4.0f;
-static constexpr f32 TITLE_MOVE_CHOOSE_GAP = 7.0f;
+static constexpr f32 TITLE_MOVE_CHOOSE_GAP = 8.0f;
+static constexpr f32 TITLE_HINT_LEFT = 1280.0f - TITLE_CORNER_RIGHT - TITLE_CORNER_PAD;
+static constexpr f32 TITLE_HINT_TOP = TITLE_SOUND_Y - TITLE_CORNER_PAD;
 static constexpr f32 TITLE_HINT_PAD_X = 10.0f;
-static constexpr f32 TITLE_HINT_HEIGHT = 40.0f;
-static constexpr f32 TITLE_HINT_PLATE_GAP = 12.0f;
+static constexpr f32 TITLE_HINT_HEIGHT = 52.0f;
 
 // ---------------------------------------------------------------- small pieces
 
@@ -209,8 +212,8 @@ static void _title_alpha_set(Ecs* ecs, EntityID id, f32 alpha)
         text->color[3] = alpha;
 }
 
-// Centres the prompt's words on their line and fits its panel round them; after a controller the
-// glyphs that move the focus and their word stand on their own plate just left of it.
+// Centres the prompt's words on their line and fits its ribbon round them; after a controller the
+// glyphs that move the focus and their word stand on their own plate in the top-left corner.
 static void _title_prompt_fit(Title* title)
 {
     Ecs* ecs = title->ecs;
@@ -229,25 +232,24 @@ static void _title_prompt_fit(Title* title)
     const bool isPad = title->device == INPUT_DEVICE_PAD;
     auto* choose = ecs_component_get<ComponentText>(ecs, title->chooseTextID);
     const f32 chooseWidth = choose != nullptr ? cutscene_text_width_get(choose->font, choose->string) : 0.0f;
-    const f32 iconsWidth = 2.0f * (f32)UI_ICON_SIZE + TITLE_MOVE_GAP;
+    const f32 iconsWidth = 2.0f * TITLE_MOVE_ICON_SIZE + TITLE_MOVE_GAP;
     const f32 hintWidth = std::round(2.0f * TITLE_HINT_PAD_X + iconsWidth + TITLE_MOVE_CHOOSE_GAP + chooseWidth);
-    const f32 hintLeft = rect[0] - TITLE_HINT_PLATE_GAP - hintWidth;
-    const f32 left = hintLeft + TITLE_HINT_PAD_X;
+    const f32 left = TITLE_HINT_LEFT + TITLE_HINT_PAD_X;
+    const f32 middleY = TITLE_HINT_TOP + TITLE_HINT_HEIGHT / 2.0f;
     for (u32 i = 0; i < 2; i++) {
         auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->moveIconIDs[i]);
         if (quad == nullptr)
             continue;
-        quad->position[0] = left + (f32)UI_ICON_SIZE / 2.0f + static_cast<f32>(i) * ((f32)UI_ICON_SIZE + TITLE_MOVE_GAP);
-        quad->position[1] = TITLE_LEVEL_SELECT_MIDDLE_Y;
+        quad->position[0] = left + TITLE_MOVE_ICON_SIZE / 2.0f + static_cast<f32>(i) * (TITLE_MOVE_ICON_SIZE + TITLE_MOVE_GAP);
+        quad->position[1] = middleY;
         quad->color[3] = isPad ? 1.0f : 0.0f;
     }
     if (choose != nullptr) {
         choose->position[0] = left + iconsWidth + TITLE_MOVE_CHOOSE_GAP;
-        choose->position[1] = std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - (f32)font_height_get(choose->font) / 2.0f);
+        choose->position[1] = std::round(middleY - (f32)font_height_get(choose->font) / 2.0f);
         choose->color[3] = isPad ? 1.0f : 0.0f;
     }
-    const vec4 hint = {hintLeft, std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - TITLE_HINT_HEIGHT / 2.0f), hintWidth,
-                       TITLE_HINT_HEIGHT};
+    const vec4 hint = {TITLE_HINT_LEFT, TITLE_HINT_TOP, hintWidth, TITLE_HINT_HEIGHT};
     entity_panel_rect_set(&title->hintPanel, ecs, &hint);
     const vec4 shown = {1.0f, 1.0f, 1.0f, isPad ? 1.0f : 0.0f};
     entity_panel_color_set(&title->hintPanel, ecs, &shown);
@@ -384,7 +386,7 @@ static void _title_play_mark_set(Title* title)
     auto* word = ecs_component_get<ComponentText>(ecs, title->playTextID);
     if (title->device == INPUT_DEVICE_PAD && accept != nullptr && word != nullptr) {
         const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(title->focusIndex);
-        const f32 middleY = TITLE_DATA_PLATE_TOP + TITLE_DATA_PLATE_SIZE[1] + TITLE_TAG_BELOW_PLATE;
+        const f32 middleY = TITLE_DATA_PLATE_TOP + TITLE_DATA_PLATE_SIZE[1] + TITLE_TAG_BELOW_PLATE + TITLE_TAG_HEIGHT / 2.0f;
         const f32 width = std::round(TITLE_TAG_PAD_LEFT + (f32)UI_ICON_SIZE + TITLE_TAG_GAP +
                                      cutscene_text_width_get(word->font, word->string) + TITLE_TAG_PAD_RIGHT);
         const f32 left = std::round(centreX - width / 2.0f);
@@ -457,7 +459,7 @@ void _title_entity_init(Title* title, Ecs* ecs)
     entity_panel_add(&title->promptPanel, ecs, BUFFER_INTERFACE, UI_PANEL_RIBBON, &rect, TITLE_BACKING_Z);
     for (u32 i = 0; i < 2; i++) {
         const vec3 move = {0.0f, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
-        title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &move, (f32)UI_ICON_SIZE);
+        title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &move, TITLE_MOVE_ICON_SIZE);
     }
     const vec3 choose = {0.0f, 0.0f, 0.0f};
     title->chooseTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, TITLE_CHOOSE_TEXT, &choose, -1);
