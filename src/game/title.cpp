@@ -57,14 +57,16 @@ static constexpr f32 TITLE_ANSWER_RIBBON_PAD_X = 30.0f;
 static constexpr f32 TITLE_ANSWER_RIBBON_PAD_Y = 2.0f;
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
-// The credits: one small quiet line on a slim rounded strip of its own, clear of the bottom edge
-// and of the bushes in the corners.
+// The credits: one line of the smallest soft cream letters on a slim translucent wooden strip
+// along the bottom edge, quieter than any plate above it and clear of the play tag and of the
+// bushes in the corners. The strip is the parchment panel stained like wood, so it keeps a thin
+// darker rim and stands apart from both the grass and the dark glass of the plates.
 static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
-static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 690.0f, 0.0f};
-static constexpr f32 TITLE_CREDITS_PAD_X = 16.0f;
-static constexpr f32 TITLE_CREDITS_PAD_Y = 2.0f;
-static constexpr vec4 TITLE_CREDITS_COLOR = {0.97f, 0.94f, 0.86f, 0.88f};
-static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {1.0f, 1.0f, 1.0f, 0.55f};
+static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 699.0f, 0.0f};
+static constexpr f32 TITLE_CREDITS_PAD_X = 14.0f;
+static constexpr f32 TITLE_CREDITS_PAD_Y = 1.0f;
+static constexpr vec4 TITLE_CREDITS_COLOR = {1.0f, 0.96f, 0.86f, 0.95f};
+static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.6f, 0.44f, 0.3f, 0.85f};
 // Every level's plate has one size, whatever it says, so the plates stand in one even row: two
 // lines of time and score with even margins.
 static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 74.0f};
@@ -468,11 +470,11 @@ void _title_entity_init(Title* title, Ecs* ecs)
     _title_prompt_fit(title);
 
     title->creditsTextID =
-        _title_text_centred_add(ecs, FONT_TINY, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
+        _title_text_centred_add(ecs, FONT_MINI, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
     _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_COLOR);
     vec4 strip;
     _title_text_rect_get(ecs, title->creditsTextID, TITLE_CREDITS_PAD_X, TITLE_CREDITS_PAD_Y, strip);
-    entity_panel_add(&title->creditsPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &strip, TITLE_BACKING_Z);
+    entity_panel_add(&title->creditsPanel, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &strip, TITLE_BACKING_Z);
     entity_panel_color_set(&title->creditsPanel, ecs, &TITLE_CREDITS_STRIP_COLOR);
 
     // Top-right corner: the music's key, word and speaker, and under them the quit button with its
