@@ -127,7 +127,7 @@ const ImageCase IMAGES[] = {
     {"logo", 500, 250, false},
     {"titleBG", 1280, 720, true},
     {"levelSelectButtons", 640, 128, false},
-    {"levelSelectIcons", 160, 32, false},
+    {"levelSelectIcons", 320, 64, false},
     {"meter", 206, 38, false},
     {"meterStamina", 0, 0, true},
     {"meterPower", 0, 0, true},
@@ -203,7 +203,7 @@ const AtlasCase ATLASES[] = {
     {"smoke", 128, 128, 1, 8, {0, 1, 2, 3, 4, 5, 6, 7}, true, 0.06, true},
     {"foliage", 32, 32, 1, 6, {0, 1, 2, 3, 4, 5}, true, 0.15},
     {"levelSelectButtons", 128, 128, 1, 5, {0, 1, 2, 3, 4}, false, 0.7},
-    {"levelSelectIcons", 32, 32, 1, 5, {0, 1, 2, 3, 4}, false, 0.2},
+    {"levelSelectIcons", 64, 64, 1, 5, {0, 1, 2, 3, 4}, false, 0.2},
     {"medals", 32, 32, 1, 3, {0, 1, 2}, false, 0.2},
 };
 

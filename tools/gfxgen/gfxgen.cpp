@@ -657,9 +657,14 @@ void medal(cairo_t* cr, double cx, double cy, double s, Rgba face, Rgba rim, boo
 constexpr Rgba MEDAL_FACES[3] = {BRONZE, SILVER, GOLD};
 constexpr Rgba MEDAL_RIMS[3] = {BRONZE_DARK, SILVER_DARK, GOLD_DARK};
 
+// The title shows these icons 64 pixels wide, so each is drawn at twice the size it is laid out
+// in here: the padlock, the medals and the play mark come out crisp instead of blown up.
+constexpr int LEVEL_ICON_SCALE = 2;
+
 void draw_level_icons(Image* image)
 {
     cairo_t* cr = image->cr;
+    cairo_scale(cr, LEVEL_ICON_SCALE, LEVEL_ICON_SCALE);
     // Frame 0: open, a green badge with a play arrow.
     cell_begin(cr, 0, 0, 32, 32);
     ellipse_path(cr, 16, 16, 12.5, 12.5);
@@ -1685,7 +1690,7 @@ constexpr Named IMAGES[] = {
     {"logo", 500, 250, nullptr, draw_logo},
     {"titleBG", SCREEN_W, SCREEN_H, draw_title_bg, nullptr},
     {"levelSelectButtons", BUTTON_FRAME* LEVEL_COUNT, BUTTON_FRAME, nullptr, draw_level_buttons},
-    {"levelSelectIcons", 160, 32, draw_level_icons, nullptr},
+    {"levelSelectIcons", 160 * LEVEL_ICON_SCALE, 32 * LEVEL_ICON_SCALE, draw_level_icons, nullptr},
     {"meter", 206, 38, draw_meter, nullptr},
     {"meterStamina", 200, 32, [](Image* i) { draw_meter_fill(i, RED, RED_DARK); }, nullptr},
     {"meterPower", 200, 32, [](Image* i) { draw_meter_fill(i, POWER_GREEN, POWER_GREEN_DARK); }, nullptr},
@@ -1904,7 +1909,7 @@ bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering,
     for (int i = 0; i < LEVEL_COUNT; i++) {
         const double buttonX = pondwick::TITLE_BUTTON_X + pondwick::TITLE_BUTTON_SPACING * i, buttonY = pondwick::TITLE_BUTTON_Y;
         blit(cr, find(surfaces, "levelSelectButtons"), i * 128.0, 0, 128, 128, buttonX - 64, buttonY - 64, 128, 128);
-        blit(cr, find(surfaces, "levelSelectIcons"), std::min(i, 4) * 32.0, 0, 32, 32, buttonX + 48 - 32, buttonY + 48 - 32, 64, 64);
+        blit(cr, find(surfaces, "levelSelectIcons"), std::min(i, 4) * 64.0, 0, 64, 64, buttonX + 48 - 32, buttonY + 48 - 32, 64, 64);
         screen_text(cr, lettering, i == 0 ? "Time: 1'23\"50\nScore: 412" : "Time: -'--\"--\nScore: ---", pondwick::TITLE_DATA_TEXT_X + pondwick::TITLE_BUTTON_SPACING * i, pondwick::TITLE_DATA_TEXT_Y, 24);
     }
     const double covers[LEVEL_COUNT][3] = {{-0.05, -0.05, -0.05}, {-0.1, -0.1, -0.05}, {0.15, 0.05, 0}, {0.3, 0.15, 0}, {-0.25, -0.5, -0.1}};
@@ -1980,7 +1985,7 @@ bool sheet_write(cairo_surface_t* const* surfaces, const Lettering* lettering, c
     blit(cr, find(surfaces, "levelSelectButtons"), 0, 0, 640, 128, 1310, y, 640, 128);
     // Icons over the buttons as the title shows them: 64 px at +48, +48 from the button centre.
     for (int i = 0; i < 5; i++) {
-        blit(cr, find(surfaces, "levelSelectIcons"), (i == 0 ? 0 : (i == 1 ? 1 : i)) * 32.0, 0, 32, 32, 1310 + i * 128 + 64 + 48 - 32,
+        blit(cr, find(surfaces, "levelSelectIcons"), (i == 0 ? 0 : (i == 1 ? 1 : i)) * 64.0, 0, 64, 64, 1310 + i * 128 + 64 + 48 - 32,
              y + 64 + 48 - 32, 64, 64);
     }
     y += 150;

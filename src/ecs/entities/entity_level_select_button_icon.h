@@ -8,7 +8,8 @@ namespace pondwick {
 
 inline constexpr ComponentType ENTITY_LEVEL_SELECT_BUTTON_ICON_DEPENDENCIES[] = {COMPONENT_ATLAS, COMPONENT_COLOR_MATCH};
 inline constexpr vec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_SIZE = {64.0f, 64.0f};
-inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_FRAME_SIZE = {32, 32};
+// Drawn at the size shown, so they stay crisp.
+inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_FRAME_SIZE = {64, 64};
 // One frame per level status: open, locked, bronze, silver, gold.
 inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ICON_ATLAS_SIZE = {1, 5};
 // From the button's centre: near its bottom-right corner, and in front of it.
