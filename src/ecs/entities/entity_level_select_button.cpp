@@ -2,6 +2,7 @@
 
 #include "ecs/components/component_atlas.h"
 #include "ecs/components/component_button.h"
+#include "ecs/components/component_color_match.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_button.h"
@@ -25,8 +26,19 @@ EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, u32 icon
         button->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
     }
 
-    if (iconFrame != ENTITY_LEVEL_SELECT_BUTTON_NO_ICON)
-        entity_level_select_button_icon_add(ecs, iconFrame, id);
+    if (iconFrame == ENTITY_LEVEL_SELECT_BUTTON_NO_ICON)
+        return id;
+    const EntityID iconID = entity_level_select_button_icon_add(ecs, iconFrame, id);
+    // A locked button never changes colour, so its icon need not follow it: it keeps its own, and
+    // its colour match stays only to name the button it stands on.
+    if (isLocked) {
+        auto* match = ecs_component_get<ComponentColorMatch>(ecs, iconID);
+        if (match != nullptr)
+            match->component.isFunctionDisabled[ECS_FUNCTION_TICK] = true;
+        auto* icon = ecs_component_get<ComponentTextureQuad>(ecs, iconID);
+        if (icon != nullptr)
+            glm_vec4_copy((f32*)ENTITY_LEVEL_SELECT_BUTTON_LOCK_COLOR, icon->color);
+    }
     return id;
 }
 

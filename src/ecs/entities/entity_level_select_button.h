@@ -10,13 +10,16 @@ inline constexpr vec2 ENTITY_LEVEL_SELECT_BUTTON_SIZE = {128.0f, 128.0f};
 inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE = {128, 128};
 inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ATLAS_SIZE = {1, 5}; // one row of five frames
 inline constexpr vec4 ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR = {0.4f, 0.4f, 0.42f, 1.0f};
+// The padlock on a locked button keeps almost its own colours over the greyed picture, so the lock
+// reads at once and crisp rather than as a dim smudge on the card.
+inline constexpr vec4 ENTITY_LEVEL_SELECT_BUTTON_LOCK_COLOR = {0.94f, 0.94f, 0.94f, 1.0f};
 
 // An icon frame past the sheet's: the button has no status icon.
 inline constexpr u32 ENTITY_LEVEL_SELECT_BUTTON_NO_ICON = 0xFFFFFFFFu;
 
 // Adds the button of level `index` (from 0) centred at position, and its status icon showing
 // `iconFrame` (none for ENTITY_LEVEL_SELECT_BUTTON_NO_ICON). A locked level's button stays grey
-// and never reacts. Returns the button's id.
+// and never reacts; its icon keeps ENTITY_LEVEL_SELECT_BUTTON_LOCK_COLOR. Returns the button's id.
 EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, u32 iconFrame, bool isLocked, u32 index);
 
 } // namespace pondwick
