@@ -46,15 +46,14 @@ static constexpr vec3 TITLE_LOGO_POSITION = {640.0f, 180.0f, 0.0f};
 // The prompt's top centre, in the band of hills halfway between the logo's pill and the pond, so
 // the pond stays whole. It is the screen's heading, so it lies on a rose ribbon like the pause
 // panel's title, its notched ends clear of the words, and no plate a player might take for a
-// button. A locked level's answer is longer and takes the small font on a slimmer ribbon, a little
-// higher, so that it ends above the crown of the queen on her lily pad.
+// button. A locked level's answer is longer and takes the tiny font in warm cream on a ribbon of
+// the same height on the same middle line, so that it ends left of the crown of the queen on her
+// lily pad and the heading never jumps.
 static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {640.0f, 308.0f, 0.0f};
 static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 328.0f;
-static constexpr f32 TITLE_ANSWER_MIDDLE_Y = 320.0f;
 static constexpr f32 TITLE_RIBBON_PAD_X = 40.0f;
-static constexpr f32 TITLE_RIBBON_PAD_Y = 8.0f;
-static constexpr f32 TITLE_ANSWER_RIBBON_PAD_X = 30.0f;
-static constexpr f32 TITLE_ANSWER_RIBBON_PAD_Y = 2.0f;
+static constexpr f32 TITLE_RIBBON_HEIGHT = 56.0f;
+static constexpr vec4 TITLE_LOCKED_ANSWER_COLOR = {1.0f, 0.95f, 0.82f, 1.0f};
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 // The credits: one line of the smallest soft cream letters on a slim translucent wooden strip
@@ -224,11 +223,9 @@ static void _title_prompt_fit(Title* title)
         return;
     const f32 wordsWidth = cutscene_text_width_get(text->font, text->string) * text->scale[0];
     text->position[0] = std::round(TITLE_LEVEL_SELECT_POSITION[0] - wordsWidth / 2.0f);
-    // The answer is the prompt in the small font.
-    const bool isAnswer = text->font == &ecs->resources->fonts[FONT_SMALL];
-    vec4 rect;
-    _title_text_rect_get(ecs, title->selectTextID, isAnswer ? TITLE_ANSWER_RIBBON_PAD_X : TITLE_RIBBON_PAD_X,
-                         isAnswer ? TITLE_ANSWER_RIBBON_PAD_Y : TITLE_RIBBON_PAD_Y, rect);
+    const vec4 rect = {std::round(TITLE_LEVEL_SELECT_POSITION[0] - wordsWidth / 2.0f - TITLE_RIBBON_PAD_X),
+                       std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - TITLE_RIBBON_HEIGHT / 2.0f),
+                       std::round(wordsWidth + 2.0f * TITLE_RIBBON_PAD_X), TITLE_RIBBON_HEIGHT};
     entity_panel_rect_set(&title->promptPanel, ecs, &rect);
 
     const bool isPad = title->device == INPUT_DEVICE_PAD;
@@ -627,8 +624,7 @@ static void _title_prompt_set(Title* title, FontType font, const char* string, c
     auto* text = ecs_component_get<ComponentText>(ecs, title->selectTextID);
     if (text) {
         text->font = &ecs->resources->fonts[font];
-        const f32 middle = font == FONT_SMALL ? TITLE_ANSWER_MIDDLE_Y : TITLE_LEVEL_SELECT_MIDDLE_Y;
-        text->position[1] = std::round(middle - (f32)font_height_get(text->font) / 2.0f);
+        text->position[1] = std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - (f32)font_height_get(text->font) / 2.0f);
     }
     _title_text_centred_set(ecs, title->selectTextID, string, TITLE_LEVEL_SELECT_POSITION[0]);
     _title_text_color_set(ecs, title->selectTextID, color);
@@ -788,7 +784,7 @@ void title_tick(Title* title)
     if (locked > 0) {
         char answer[TITLE_ANSWER_TEXT_SIZE] = {};
         std::snprintf(answer, sizeof(answer), TITLE_LOCKED_TEXT_FORMAT, static_cast<u32>(locked));
-        _title_prompt_set(title, FONT_SMALL, answer, &TITLE_ANSWER_COLOR);
+        _title_prompt_set(title, FONT_TINY, answer, &TITLE_LOCKED_ANSWER_COLOR);
         title->answerTicks = TITLE_ANSWER_TICKS;
         sound_play(&ecs->resources->sounds[SOUND_CANT_CARRY]);
     } else if (title->answerTicks > 0 && --title->answerTicks == 0) {

@@ -269,6 +269,13 @@ TEST_F(RendererGolden, EverySceneDrawsItsReferenceFrame)
              game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_START);
              game_fixture_step(10);
          }},
+        // A click on a locked level: its answer on the heading's ribbon, clear of the queen.
+        {"title_locked_answer", [&] {
+             scene_begin(STATE_TITLE, PROGRESS_MIXED, 1024, 500);
+             game_fixture_step(10);
+             game_fixture_click(SDL_BUTTON_LEFT, 2);
+             game_fixture_step(20);
+         }},
     };
 
     const bool isUpdate = std::getenv("PONDWICK_GOLDEN_UPDATE") != nullptr;
