@@ -38,7 +38,7 @@ struct Title {
     EntityID noticeTextID;   // ENTITY_NONE when none shows
     Vector buttons;          // EntityID of each level button, in level order
     Vector plates;           // EntityPanel of the plate under each button, in level order
-    EntityPanel promptPanel; // the panel under the prompt
+    EntityPanel promptPanel; // the ribbon under the prompt
     EntityPanel creditsPanel; // the slim strip under the credits
     // The top-right corner as a small table: each key or button, then what it does.
     EntityID soundIconID;    // the speaker after the music's word, crossed out while muted
@@ -46,15 +46,15 @@ struct Title {
     EntityPrompt soundKey;   // its key or button ("M" on the keyboard)
     EntityID quitTextID;     // the quit button, with its key
     EntityPrompt quitKey;
-    // After a controller: a tag hanging from the focused open level's plate, in the play mark's
-    // stead, with the accept button and the word that says it plays the level; and left of the
-    // prompt, on a plate of their own, the d-pad and stick that move the focus with their word.
+    // After a controller: a tag just under the focused open level's plate, in the play mark's
+    // stead, with the accept button and the word that says it plays the level; and in the top-left
+    // corner, on a plate of their own, the d-pad and stick that move the focus with their word.
     EntityPanel playTagPanel;
     EntityID acceptIconID;
     EntityID playTextID;
     EntityID moveIconIDs[2];
     EntityID chooseTextID;
-    EntityPanel hintPanel;  // their plate, left of the prompt's
+    EntityPanel hintPanel;  // their plate, in the top-left corner
     InputDevice device; // the device the title's glyphs are laid out for
     EntityPanel cornerPanel; // the plate behind the speaker and the quit button
     u32 answerTicks;      // steps left of a locked level's answer shown in place of the prompt
