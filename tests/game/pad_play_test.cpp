@@ -209,6 +209,13 @@ TEST_F(PadPlayTest, TitleGlyphsSayWhatTheyDoAfterAControllerOnly)
             const f32 medalBottom = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT + 80.0f;
             EXPECT_GE(tagTop, medalBottom) << "clear of the card and its medal";
             EXPECT_NEAR((left + right) / 2.0f, button_x(step.focus), 1.0f);
+            // It stands apart from both its plate above it and the credits strip below it.
+            const auto* plate = static_cast<const EntityPanel*>(vector_get(&title->plates, static_cast<s32>(step.focus)));
+            const auto* plateBottom = quad_of(plate->pieces[7]);
+            const auto* tagBottom = quad_of(title->playTagPanel.pieces[7]);
+            EXPECT_GE(tagTop, plateBottom->position[1] + plateBottom->size[1] + 2.0f) << "a gap under the plate";
+            EXPECT_LE(tagBottom->position[1] + tagBottom->size[1], quad_of(title->creditsPanel.pieces[1])->position[1])
+                << "above the credits";
             // The plate's last line ends above the tag.
             u32 plateLines = 0;
             for (const ComponentText& line : ecs_component_records_get<ComponentText>(ecs())) {
@@ -239,6 +246,11 @@ TEST_F(PadPlayTest, TitleGlyphsSayWhatTheyDoAfterAControllerOnly)
                   hintRight->position[0] + hintRight->size[0]);
         EXPECT_LT(hintRight->position[0] + hintRight->size[0], x_of(title->promptPanel.pieces[0])) << "a plate of its own";
         EXPECT_FLOAT_EQ(x_of(title->promptPanel.pieces[0]), mousePanelLeft) << "the prompt keeps its place";
+        // In the corner opposite the music and quit keys, above the heading and on their level.
+        const auto* hintBottom = quad_of(title->hintPanel.pieces[6]);
+        EXPECT_LE(hintBottom->position[1] + hintBottom->size[1], quad_of(title->promptPanel.pieces[0])->position[1]);
+        EXPECT_FLOAT_EQ(quad_of(title->hintPanel.pieces[0])->position[1], quad_of(title->cornerPanel.pieces[0])->position[1]);
+        EXPECT_LT(hintRight->position[0] + hintRight->size[0], x_of(title->cornerPanel.pieces[0]));
     }
 
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
