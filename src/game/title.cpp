@@ -61,9 +61,12 @@ static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 // bushes in the corners. The strip is the parchment panel stained like wood, so it keeps a thin
 // darker rim and stands apart from both the grass and the dark glass of the plates.
 static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
-static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 699.0f, 0.0f};
+// The strip is a little short of its panel's two corners; squeezed much further, its rim is sampled
+// so finely that one software rasteriser rounds it visibly unlike another.
+static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 695.0f, 0.0f};
 static constexpr f32 TITLE_CREDITS_PAD_X = 14.0f;
-static constexpr f32 TITLE_CREDITS_PAD_Y = 1.0f;
+static constexpr f32 TITLE_CREDITS_STRIP_TOP = 693.0f;
+static constexpr f32 TITLE_CREDITS_STRIP_HEIGHT = 26.0f;
 static constexpr vec4 TITLE_CREDITS_COLOR = {1.0f, 0.96f, 0.86f, 0.95f};
 static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.6f, 0.44f, 0.3f, 0.85f};
 // Every level's plate has one size, whatever it says, so the plates stand in one even row: two
@@ -112,7 +115,7 @@ static constexpr f32 TITLE_TAG_HEIGHT = 34.0f;
 static constexpr f32 TITLE_TAG_PAD_LEFT = 5.0f;
 static constexpr f32 TITLE_TAG_PAD_RIGHT = 14.0f;
 static constexpr f32 TITLE_TAG_GAP = 7.0f;
-static constexpr f32 TITLE_TAG_BELOW_PLATE = 5.0f; // from the plate's lower edge to the tag's top
+static constexpr f32 TITLE_TAG_BELOW_PLATE = 4.0f; // from the plate's lower edge to the tag's top
 static constexpr f32 TITLE_TAG_Z = -0.03f;
 static constexpr f32 TITLE_ACCEPT_Z = -0.05f;
 static constexpr vec4 TITLE_TAG_TEXT_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
@@ -470,7 +473,13 @@ void _title_entity_init(Title* title, Ecs* ecs)
         _title_text_centred_add(ecs, FONT_MINI, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
     _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_COLOR);
     vec4 strip;
-    _title_text_rect_get(ecs, title->creditsTextID, TITLE_CREDITS_PAD_X, TITLE_CREDITS_PAD_Y, strip);
+    _title_text_rect_get(ecs, title->creditsTextID, TITLE_CREDITS_PAD_X, 0.0f, strip);
+    auto* credits = ecs_component_get<ComponentText>(ecs, title->creditsTextID);
+    if (credits != nullptr)
+        credits->position[1] =
+            std::round(TITLE_CREDITS_STRIP_TOP + (TITLE_CREDITS_STRIP_HEIGHT - strip[3]) / 2.0f - 1.0f);
+    strip[1] = TITLE_CREDITS_STRIP_TOP;
+    strip[3] = TITLE_CREDITS_STRIP_HEIGHT;
     entity_panel_add(&title->creditsPanel, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &strip, TITLE_BACKING_Z);
     entity_panel_color_set(&title->creditsPanel, ecs, &TITLE_CREDITS_STRIP_COLOR);
 
