@@ -8,6 +8,7 @@
 #include "ecs/components/component_dialogue.h"
 #include "ecs/components/component_physics.h"
 #include "ecs/components/component_pool.h"
+#include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_world_object.h"
 #include "ecs/entities/entity_level_select_button_icon.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -754,6 +756,53 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
     game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
     EXPECT_EQ(text_count("P"), 1u);
     EXPECT_EQ(text_count("START"), 0u);
+}
+
+// On either device the pause's keys stand in one even column: the keyboard's caps all one width,
+// their names centred; the controller's buttons centred on one line; the rows' words start on one
+// edge that stays put when the device changes.
+TEST_F(PadPlayTest, ThePauseKeysStandInOneColumnAndTheWordsOnOneEdge)
+{
+    level_start(STATE_LEVEL_ONE);
+    game_fixture_key_tap(SDL_SCANCODE_SPACE);
+    game_fixture_key_tap(SDL_SCANCODE_P);
+    ASSERT_TRUE(level()->isPaused);
+    const auto words_left = [this](const char* words) {
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs()))
+            if (std::string(text.string, static_cast<size_t>(text.length)) == words)
+                return text.position[0];
+        return -1.0f;
+    };
+    const auto glyph_centre = [this](const EntityPrompt* prompt) {
+        const auto* cap = ecs_component_get<ComponentTextureQuad>(ecs(), prompt->keycap.panel.pieces[0]);
+        if (cap->color[3] > 0.0f)
+            return cap->position[0] + prompt->keycap.width / 2.0f;
+        return ecs_component_get<ComponentTextureQuad>(ecs(), prompt->iconID)->position[0];
+    };
+    const f32 labelLeft = words_left("Resume");
+    for (InputDevice device : {INPUT_DEVICE_MOUSE_KEYBOARD, INPUT_DEVICE_PAD}) {
+        SCOPED_TRACE(device == INPUT_DEVICE_PAD ? "controller" : "keyboard");
+        if (device == INPUT_DEVICE_PAD) {
+            game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 1.0f);
+            game_fixture_step(2);
+            game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
+            game_fixture_step(2);
+        }
+        ASSERT_EQ(g()->control.device, device);
+        for (const char* words : {"Resume", "Retry", "Title Screen", "Mute music"})
+            EXPECT_FLOAT_EQ(words_left(words), labelLeft) << words;
+        const EntityPrompt* first = &level()->pausePrompts[0];
+        for (const EntityPrompt& prompt : level()->pausePrompts) {
+            EXPECT_NEAR(glyph_centre(&prompt), glyph_centre(first), 1.0f);
+            EXPECT_LT(glyph_centre(&prompt), labelLeft);
+            if (device == INPUT_DEVICE_MOUSE_KEYBOARD) {
+                EXPECT_FLOAT_EQ(prompt.keycap.width, first->keycap.width);
+                const auto* name = ecs_component_get<ComponentText>(ecs(), prompt.keycap.textID);
+                const f32 nameWidth = font_text_width_get(name->font, name->string, std::strlen(name->string));
+                EXPECT_NEAR(name->position[0] + nameWidth / 2.0f, glyph_centre(&prompt), 1.0f) << name->string;
+            }
+        }
+    }
 }
 
 // The result panel's continue words follow the device while it waits: the controller's A after

@@ -94,10 +94,23 @@ void entity_keycap_label_set(EntityKeycap* keycap, Ecs* ecs, const char* label)
     char name[ENTITY_KEYCAP_LABEL_MAX + 1] = {};
     std::memcpy(name, label, strnlen(label, ENTITY_KEYCAP_LABEL_MAX));
     const f32 height = last->position[1] + last->size[1] - y;
-    keycap->width = entity_keycap_style_width_get(text->font, name, height, keycap->panel.style);
+    keycap->width = std::max(keycap->minWidth, entity_keycap_style_width_get(text->font, name, height, keycap->panel.style));
     component_text_string_set(text, ecs, name, static_cast<s32>(sizeof(name)));
     entity_keycap_position_set(keycap, ecs, x, y);
     component_text_tick(&text->component, ecs);
+}
+
+void entity_keycap_min_width_set(EntityKeycap* keycap, Ecs* ecs, f32 width)
+{
+    if (keycap->minWidth == width)
+        return;
+    keycap->minWidth = width;
+    const auto* text = ecs_component_get<ComponentText>(ecs, keycap->textID);
+    if (text == nullptr)
+        return;
+    char name[ENTITY_KEYCAP_LABEL_MAX + 1] = {};
+    std::memcpy(name, text->string, std::min<u64>(static_cast<u64>(text->length), ENTITY_KEYCAP_LABEL_MAX));
+    entity_keycap_label_set(keycap, ecs, name);
 }
 
 void entity_keycap_pad_set(EntityKeycap* keycap, Ecs* ecs, bool isPad)
@@ -153,6 +166,7 @@ void entity_keycap_none_set(EntityKeycap* keycap)
     entity_panel_none_set(&keycap->panel);
     keycap->textID = ENTITY_NONE;
     keycap->width = 0.0f;
+    keycap->minWidth = 0.0f;
     keycap->isPad = false;
 }
 

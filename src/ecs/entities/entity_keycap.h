@@ -24,6 +24,7 @@ struct EntityKeycap {
     EntityPanel panel;
     EntityID textID;
     f32 width;  // the cap's width in the buffer's units
+    f32 minWidth; // never narrower than this (0: as its name asks): caps of one width down a column
     bool isPad; // drawn as a controller's button
 };
 
@@ -40,6 +41,8 @@ void entity_keycap_add(EntityKeycap* out, Ecs* ecs, BufferType buffer, const Fon
 void entity_keycap_position_set(const EntityKeycap* keycap, Ecs* ecs, f32 x, f32 y);
 // Puts `label` on the cap (same font and height), widening or narrowing it from its left edge.
 void entity_keycap_label_set(EntityKeycap* keycap, Ecs* ecs, const char* label);
+// Keeps the cap at least `width` wide (its name centred on it), widening it from its left edge.
+void entity_keycap_min_width_set(EntityKeycap* keycap, Ecs* ecs, f32 width);
 // Draws the cap as a controller's button (dark, white name) or as a key of the keyboard.
 void entity_keycap_pad_set(EntityKeycap* keycap, Ecs* ecs, bool isPad);
 // Draws a controller's button in one of the kit's shaped caps (UI_PANEL_PAD_BUMPER,

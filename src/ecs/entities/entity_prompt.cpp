@@ -107,13 +107,27 @@ static const Font* _entity_prompt_key_font_get(const EntityPrompt* prompt, Ecs* 
     return name != nullptr ? name->font : nullptr;
 }
 
-static f32 _entity_prompt_line_width_get(const EntityPrompt* prompt, Ecs* ecs, const EntityPromptLine* line)
+// The glyph's own width, and the room it takes on the line of `device`.
+static f32 _entity_prompt_line_glyph_width_get(const EntityPrompt* prompt, Ecs* ecs, const EntityPromptLine* line)
+{
+    return _entity_prompt_glyph_width_get(_entity_prompt_key_font_get(prompt, ecs), &line->glyph,
+                                          _entity_prompt_cap_style_get(prompt, line));
+}
+
+static f32 _entity_prompt_line_slot_get(const EntityPrompt* prompt, f32 glyphWidth, InputDevice device)
+{
+    if (glyphWidth <= 0.0f)
+        return 0.0f;
+    return std::max(glyphWidth, prompt->glyphSlots[device == INPUT_DEVICE_PAD ? 1 : 0]);
+}
+
+static f32 _entity_prompt_line_width_get(const EntityPrompt* prompt, Ecs* ecs, const EntityPromptLine* line,
+                                         InputDevice device)
 {
     if (!line->isShown)
         return 0.0f;
     return _entity_prompt_words_width_get(prompt->font, line->before) +
-           _entity_prompt_glyph_width_get(_entity_prompt_key_font_get(prompt, ecs), &line->glyph,
-                                          _entity_prompt_cap_style_get(prompt, line)) +
+           _entity_prompt_line_slot_get(prompt, _entity_prompt_line_glyph_width_get(prompt, ecs, line), device) +
            _entity_prompt_words_width_get(prompt->font, line->after);
 }
 
@@ -137,7 +151,7 @@ static void _entity_prompt_layout(EntityPrompt* prompt, Ecs* ecs)
 {
     EntityPromptLine line;
     _entity_prompt_line_get(prompt, prompt->device, &line);
-    prompt->width = _entity_prompt_line_width_get(prompt, ecs, &line);
+    prompt->width = _entity_prompt_line_width_get(prompt, ecs, &line, prompt->device);
     const f32 shift = prompt->align == ENTITY_PROMPT_ALIGN_CENTER  ? prompt->width / 2.0f
                       : prompt->align == ENTITY_PROMPT_ALIGN_RIGHT ? prompt->width
                                                                    : 0.0f;
@@ -145,10 +159,16 @@ static void _entity_prompt_layout(EntityPrompt* prompt, Ecs* ecs)
     const f32 alpha = prompt->color[3];
     const f32 glyphLeft = left + _entity_prompt_words_width_get(prompt->font, line.before);
     const UiPanelStyle capStyle = _entity_prompt_cap_style_get(prompt, &line);
-    const f32 glyphWidth = _entity_prompt_glyph_width_get(_entity_prompt_key_font_get(prompt, ecs), &line.glyph, capStyle);
+    // A keyboard's key fills its slot; a controller's button or an icon keeps its shape and stands
+    // in the middle of it.
+    const bool isFilling = !line.isPadCap && capStyle == UI_PANEL_KEY;
+    entity_keycap_min_width_set(&prompt->keycap, ecs, 0.0f);
+    const f32 glyphWidth = _entity_prompt_line_glyph_width_get(prompt, ecs, &line);
+    const f32 slotWidth = _entity_prompt_line_slot_get(prompt, glyphWidth, prompt->device);
+    const f32 capLeft = isFilling ? glyphLeft : std::round(glyphLeft + (slotWidth - glyphWidth) / 2.0f);
 
     _entity_prompt_words_set(prompt, ecs, prompt->beforeID, line.before, left, alpha);
-    _entity_prompt_words_set(prompt, ecs, prompt->afterID, line.after, glyphLeft + glyphWidth, alpha);
+    _entity_prompt_words_set(prompt, ecs, prompt->afterID, line.after, glyphLeft + slotWidth, alpha);
 
     const f32 glyphTop = std::round(prompt->anchor[1] - ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f);
     auto* name = ecs_component_get<ComponentText>(ecs, prompt->keycap.textID);
@@ -156,7 +176,8 @@ static void _entity_prompt_layout(EntityPrompt* prompt, Ecs* ecs)
         entity_keycap_pad_set(&prompt->keycap, ecs, line.isPadCap);
         entity_keycap_style_set(&prompt->keycap, ecs, capStyle);
         entity_keycap_label_set(&prompt->keycap, ecs, line.glyph.keyName);
-        entity_keycap_position_set(&prompt->keycap, ecs, glyphLeft, glyphTop);
+        entity_keycap_min_width_set(&prompt->keycap, ecs, isFilling ? slotWidth : 0.0f);
+        entity_keycap_position_set(&prompt->keycap, ecs, capLeft, glyphTop);
         // The name's glyphs and their shadows are made again where the name now stands.
         if (name != nullptr)
             component_text_string_set(name, ecs, line.glyph.keyName, name->length + 1);
@@ -174,7 +195,7 @@ static void _entity_prompt_layout(EntityPrompt* prompt, Ecs* ecs)
         const bool isIcon = line.glyph.keyName == nullptr && line.glyph.icon != UI_ICON_COUNT;
         if (isIcon)
             entity_icon_set(ecs, prompt->iconID, line.glyph.icon);
-        icon->position[0] = glyphLeft + ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f;
+        icon->position[0] = std::round(glyphLeft + slotWidth / 2.0f);
         icon->position[1] = prompt->anchor[1];
         icon->color[3] = isIcon ? alpha : 0.0f;
     }
@@ -233,6 +254,13 @@ void entity_prompt_pad_shaped_set(EntityPrompt* prompt, Ecs* ecs, bool isShaped)
     _entity_prompt_layout(prompt, ecs);
 }
 
+void entity_prompt_glyph_slots_set(EntityPrompt* prompt, Ecs* ecs, f32 keyboardWidth, f32 padWidth)
+{
+    prompt->glyphSlots[0] = keyboardWidth;
+    prompt->glyphSlots[1] = padWidth;
+    _entity_prompt_layout(prompt, ecs);
+}
+
 void entity_prompt_anchor_set(EntityPrompt* prompt, Ecs* ecs, const vec3* anchor)
 {
     std::memcpy(prompt->anchor, *anchor, sizeof(vec3));
@@ -250,7 +278,7 @@ f32 entity_prompt_width_get(const EntityPrompt* prompt, Ecs* ecs, InputDevice de
 {
     EntityPromptLine line;
     _entity_prompt_line_get(prompt, device, &line);
-    return _entity_prompt_line_width_get(prompt, ecs, &line);
+    return _entity_prompt_line_width_get(prompt, ecs, &line, device);
 }
 
 void entity_prompt_ids_get(const EntityPrompt* prompt, EntityID* out)

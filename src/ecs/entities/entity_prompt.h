@@ -48,6 +48,10 @@ struct EntityPrompt {
     // A controller's shoulder buttons and Back drawn in the kit's shaped caps rather than on a
     // plain dark cap (entity_prompt_pad_shaped_set).
     bool isPadShaped;
+    // Per InputDevice, the room the glyph takes on the line (0: its own width): a key of the
+    // keyboard's plain cap widens to it, any other glyph stands centred in it, so the prompts of
+    // a column share one width of key.
+    f32 glyphSlots[2];
 };
 
 // Adds a prompt for `control` in `buffer` with the words of each device (see EntityPrompt::words),
@@ -66,6 +70,9 @@ void entity_prompt_anchor_set(EntityPrompt* prompt, Ecs* ecs, const vec3* anchor
 // Draws the controller's shoulder buttons as shoulder buttons and Back as its pill (true), or
 // every named button on the plain dark cap (false, as a prompt starts); lays the line out again.
 void entity_prompt_pad_shaped_set(EntityPrompt* prompt, Ecs* ecs, bool isShaped);
+// Gives the glyph `keyboardWidth` of room after the mouse and keys and `padWidth` after a
+// controller (see EntityPrompt::glyphSlots); lays the line out again.
+void entity_prompt_glyph_slots_set(EntityPrompt* prompt, Ecs* ecs, f32 keyboardWidth, f32 padWidth);
 // Width of the glyph of `control` on `device` (a key-cap's names in `keyFont`); 0 when none.
 f32 entity_prompt_glyph_width_get(const Font* keyFont, ControlType control, InputDevice device);
 // Width of a prompt's line on `device` (0 when it shows nothing there).

@@ -8,6 +8,7 @@
 #include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_collectible.h"
+#include "ecs/entities/entity_icon.h"
 #include "ecs/entities/entity_load.h"
 #include "ecs/entities/entity_player.h"
 #include "ecs/entities/entity_smoke.h"
@@ -35,6 +36,7 @@
 #include "game/progress.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -422,6 +424,32 @@ void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style
     entity_panel_add(&panel, ecs, BUFFER_INTERFACE_TOP, style, rect, z);
     for (EntityID id : panel.pieces)
         level_overlay_add(overlay, id);
+}
+
+// A blossom on a leaf at each of the panel's foot corners, over its outline: the pause and the
+// result panels wear the same sprig.
+struct LevelOrnament {
+    f32 dx, dy; // centre from the corner, inward along x, upward along y
+    UiPiece pieces[2]; // at the left corner, at the right one
+};
+static constexpr LevelOrnament LEVEL_OVERLAY_ORNAMENTS[] = {
+    {24.0f, 2.0f, {UI_PIECE_LEAF, UI_PIECE_LEAF_TURNED}},
+    {8.0f, 8.0f, {UI_PIECE_BLOSSOM, UI_PIECE_BLOSSOM}},
+};
+
+void level_overlay_ornaments_add(LevelOverlay* overlay, Ecs* ecs, const vec4* rect, f32 z)
+{
+    const f32 bottom = (*rect)[1] + (*rect)[3];
+    for (u32 side = 0; side < 2; side++) {
+        const f32 corner = side == 0 ? (*rect)[0] : (*rect)[0] + (*rect)[2];
+        const f32 inward = side == 0 ? 1.0f : -1.0f;
+        for (u32 i = 0; i < std::size(LEVEL_OVERLAY_ORNAMENTS); i++) {
+            const LevelOrnament* ornament = &LEVEL_OVERLAY_ORNAMENTS[i];
+            // Each piece a little in front of the one before, the blossom on top.
+            const vec3 centre = {corner + inward * ornament->dx, bottom - ornament->dy, z - 0.01f * static_cast<f32>(i)};
+            level_overlay_add(overlay, entity_icon_piece_add(ecs, BUFFER_INTERFACE_TOP, ornament->pieces[side], &centre));
+        }
+    }
 }
 
 EntityID level_overlay_text_add(LevelOverlay* overlay, Ecs* ecs, FontType font, const char* string, f32 x, f32 y,

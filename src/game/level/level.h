@@ -33,6 +33,8 @@ enum LevelPauseRow : u32 {
     LEVEL_PAUSE_ROW_NONE
 };
 inline constexpr u32 LEVEL_PAUSE_PROMPT_COUNT = LEVEL_PAUSE_ROW_NONE;
+// The pause panel's footer: the keys that move the focus, and the one that chooses.
+inline constexpr u32 LEVEL_PAUSE_FOOTER_PROMPT_COUNT = 3;
 
 // The result line is formatted into a buffer of this many bytes.
 inline constexpr u64 LEVEL_RESULT_LINE_SIZE = 256;
@@ -120,14 +122,15 @@ struct Level {
     EntityID pauseHintTextID;  // the first choice's words
     EntityID pauseMusicTextID; // the music row's words and speaker
     EntityID pauseSpeakerID;
+    EntityID pauseMusicStateID; // "On" or "Off" at the music row's right end
     // The key or button of each row, following the device last used while paused.
     EntityPrompt pausePrompts[LEVEL_PAUSE_PROMPT_COUNT];
-    // The soft backing and the arrow on the focused row (Resume when the panel opens; Up and Down
+    EntityPrompt pauseFooterPrompts[LEVEL_PAUSE_FOOTER_PROMPT_COUNT];
+    // The warm backing on the focused row (Resume when the panel opens; Up and Down
     // move it, the pointer moves it to the row it goes over), the row under the pointer, the row
     // a left click went down on, whether Enter or A went down while paused, and the row a click or
     // Enter chose in this step.
     EntityPanel pauseHighlight;
-    EntityID pauseFocusArrowID;
     LevelPauseRow pauseFocusRow;
     LevelPauseRow pauseHoverRow;
     LevelPauseRow pausePressRow;
@@ -207,6 +210,8 @@ void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style
 // Adds words in BUFFER_INTERFACE_TOP with their top-left at (x, y), depth z, in `color` for the light
 // panel's paper (their shadow takes its colour),
 // laid out at once (the panel may come while the tick pass stands still).
+// Adds the sprigs that finish a panel's foot corners (`rect` the panel's), at depth z or just in front.
+void level_overlay_ornaments_add(LevelOverlay* overlay, Ecs* ecs, const vec4* rect, f32 z);
 EntityID level_overlay_text_add(LevelOverlay* overlay, Ecs* ecs, FontType font, const char* string, f32 x, f32 y,
                                 f32 z, const vec4* color);
 // Deletes every entity of the overlay (those still there) and empties it.

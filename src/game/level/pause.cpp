@@ -45,19 +45,20 @@ static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Mute music";
 static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Unmute music";
 
 // The panel in the middle of the screen, over everything but the cursor.
-static constexpr vec4 LEVEL_PAUSE_PANEL = {395.0f, 168.0f, 490.0f, 320.0f};
+static constexpr vec4 LEVEL_PAUSE_PANEL = {370.0f, 168.0f, 540.0f, 354.0f};
 // In front of a result panel that may be showing (its depths run from 0.5 to 0).
 static constexpr f32 LEVEL_PAUSE_PANEL_DEPTH = -0.5f;
 static constexpr f32 LEVEL_PAUSE_PIECE_DEPTH = -0.6f;
 static constexpr f32 LEVEL_PAUSE_TEXT_DEPTH = -0.7f;
 static constexpr f32 LEVEL_PAUSE_TITLE_Y = 168.0f;
 // The ribbon across the panel's top that carries the title, its ends past the panel's sides.
-static constexpr vec4 LEVEL_PAUSE_RIBBON = {365.0f, 164.0f, 550.0f, 66.0f};
+static constexpr vec4 LEVEL_PAUSE_RIBBON = {340.0f, 164.0f, 600.0f, 66.0f};
 // The title's words on the ribbon: the paper's colour over a shadow in the outline's ink.
 static constexpr vec4 LEVEL_PAUSE_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 static constexpr vec4 LEVEL_PAUSE_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
-// The four rows (three choices, then the music) at an even step; keys stand right-aligned on one
-// line, the words start after a gap, and the block of both is centred on the panel.
+// The four rows (three choices, then the music) at an even step; the keys stand in one column,
+// each as wide as the widest of the device shown, the words start on one line after a gap, and
+// the block of both is centred on the panel.
 static constexpr f32 LEVEL_PAUSE_FIRST_ROW_Y = 282.0f; // centre of the first choice's row, close under the ribbon
 static constexpr f32 LEVEL_PAUSE_ROW_STEP = 50.0f;
 static constexpr f32 LEVEL_PAUSE_MUTE_ROW_Y = LEVEL_PAUSE_FIRST_ROW_Y + 3.0f * LEVEL_PAUSE_ROW_STEP;
@@ -65,17 +66,35 @@ static constexpr f32 LEVEL_PAUSE_KEY_GAP = 18.0f;
 static constexpr f32 LEVEL_PAUSE_SPEAKER_GAP = 12.0f;
 static constexpr f32 LEVEL_PAUSE_SPEAKER_SIDE = 30.0f;
 static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
+// The music's state at the right end of its row, read without the speaker: a leafy green while it
+// plays, faint ink while it is muted.
+static constexpr const char* LEVEL_PAUSE_MUSIC_STATE_ON_TEXT = "On";
+static constexpr const char* LEVEL_PAUSE_MUSIC_STATE_OFF_TEXT = "Off";
+static constexpr f32 LEVEL_PAUSE_MUSIC_STATE_INSET = 16.0f; // its right edge from the row's
+static constexpr vec4 LEVEL_PAUSE_MUSIC_STATE_ON_COLOR = {0.20f, 0.45f, 0.18f, 1.0f};
+static constexpr vec4 LEVEL_PAUSE_MUSIC_STATE_OFF_COLOR = {0.17f, 0.11f, 0.09f, 0.55f};
+// A quiet line along the panel's foot: how to move the focus, how to choose. Its keys follow the
+// device last used, like the rows'.
+struct LevelPauseFooterPart {
+    ControlType control;
+    const char* words;
+    f32 gapBefore; // from the part before
+};
+static constexpr LevelPauseFooterPart LEVEL_PAUSE_FOOTER[] = {
+    {CONTROL_UP, "@", 0.0f},
+    {CONTROL_DOWN, "@ Choose", 4.0f},
+    {CONTROL_ACCEPT, "@ OK", 28.0f},
+};
+static_assert(std::size(LEVEL_PAUSE_FOOTER) == LEVEL_PAUSE_FOOTER_PROMPT_COUNT, "one prompt per part of the footer");
+static constexpr f32 LEVEL_PAUSE_FOOTER_Y = 488.0f;
+static constexpr vec4 LEVEL_PAUSE_FOOTER_COLOR = {0.42f, 0.33f, 0.27f, 1.0f};
 
 // Each row answers the pointer over the panel's width, less a margin, and the row's height; the
-// focused row gets a warm backing and a gold arrow at its left, so the panel reads as a menu.
+// focused row gets a warm backing, which alone says where the focus is.
 static constexpr f32 LEVEL_PAUSE_ROW_MARGIN = 16.0f;
 static constexpr f32 LEVEL_PAUSE_ROW_HEIGHT = 44.0f;
 static constexpr f32 LEVEL_PAUSE_HIGHLIGHT_DEPTH = -0.55f;
 static constexpr vec4 LEVEL_PAUSE_HIGHLIGHT_COLOR = {1.0f, 0.84f, 0.46f, 0.9f};
-static constexpr f32 LEVEL_PAUSE_ARROW_SIDE = 24.0f;
-static constexpr f32 LEVEL_PAUSE_ARROW_INSET = 16.0f; // arrow's centre from the backing's left edge
-// The continue mark points down; a quarter turn back makes it point right, at the row's words.
-static constexpr f32 LEVEL_PAUSE_ARROW_ROTATION = -1.5707963f;
 
 // Buffers 0 to 4 hold the field, the interface and the messages: all of it dims under the panel.
 static constexpr u32 LEVEL_PAUSE_DIMMED_BUFFER_COUNT = 5;
@@ -106,47 +125,109 @@ static f32 _level_pause_text_width_get(Level* level, FontType font, const char* 
     return font_text_width_get(&level->ecs->resources->fonts[font], string, std::strlen(string));
 }
 
-// Where the rows' keys end and their words start: the widest key (of either device, so the rows
-// stand still when the player changes device) and the widest words (the music's with its
-// speaker) make one block centred on the panel.
+static f32 _level_pause_small_top_get(Level* level, f32 centerY)
+{
+    return std::round(centerY - static_cast<f32>(font_height_get(&level->ecs->resources->fonts[FONT_SMALL])) / 2.0f);
+}
+
+static void _level_pause_row_rect_get(u32 row, vec4 out);
+
+// Where the rows' keys end and their words start: the key column as wide as its widest key (of
+// either device, so the words stand still when the player changes device) and the widest words
+// (the music's with its speaker) make one block centred on the panel.
 struct LevelPauseColumns {
     f32 keyRight;
     f32 labelX;
 };
 
-static LevelPauseColumns _level_pause_columns_get(Level* level, const ControlType* controls, const f32* labelWidths,
-                                                  u32 count)
+static LevelPauseColumns _level_pause_columns_get(f32 keyWidth, const f32* labelWidths, u32 count)
 {
-    const Font* keyFont = &level->ecs->resources->fonts[FONT_SMALL];
-    f32 keyWidth = 0.0f;
     f32 labelWidth = 0.0f;
-    for (u32 i = 0; i < count; i++) {
-        for (InputDevice device : {INPUT_DEVICE_MOUSE_KEYBOARD, INPUT_DEVICE_PAD})
-            keyWidth = std::max(keyWidth, entity_prompt_glyph_width_get(keyFont, controls[i], device));
+    for (u32 i = 0; i < count; i++)
         labelWidth = std::max(labelWidth, labelWidths[i]);
-    }
     const f32 width = keyWidth + LEVEL_PAUSE_KEY_GAP + labelWidth;
     const f32 left = std::round(LEVEL_PAUSE_PANEL[0] + (LEVEL_PAUSE_PANEL[2] - width) / 2.0f);
     return {left + keyWidth, left + keyWidth + LEVEL_PAUSE_KEY_GAP};
 }
 
-// One row: the control's key-cap or button right-aligned on the key line, the words after it.
-static EntityID _level_pause_row_add(Level* level, const LevelPauseColumns* columns, u32 row, ControlType control,
-                                     const char* label, f32 centerY)
+// The prompt of a row's key, made where it will stand once the columns are known; a controller's
+// shoulder buttons and Back in their own shapes, as the rest of the game draws them.
+static void _level_pause_prompt_add(Level* level, u32 row, ControlType control, f32 centerY)
 {
     Ecs* ecs = level->ecs;
     const Font* keyFont = &ecs->resources->fonts[FONT_SMALL];
-    const vec3 anchor = {columns->keyRight, centerY, LEVEL_PAUSE_PIECE_DEPTH};
+    const vec3 anchor = {0.0f, centerY, LEVEL_PAUSE_PIECE_DEPTH};
     EntityPrompt* prompt = &level->pausePrompts[row];
     entity_prompt_add(prompt, ecs, BUFFER_INTERFACE_TOP, keyFont, keyFont, control, LEVEL_PAUSE_GLYPH_ALONE,
                       LEVEL_PAUSE_GLYPH_ALONE, &anchor, ENTITY_PROMPT_ALIGN_RIGHT);
+    entity_prompt_pad_shaped_set(prompt, ecs, true);
     EntityID ids[ENTITY_PROMPT_ID_COUNT];
     entity_prompt_ids_get(prompt, ids);
     for (EntityID id : ids)
         level_overlay_add(&level->pauseOverlay, id);
-    const Font* font = &ecs->resources->fonts[FONT_DEFAULT];
+}
+
+// One row's words, on the words' line.
+static EntityID _level_pause_label_add(Level* level, const LevelPauseColumns* columns, const char* label, f32 centerY)
+{
+    const Font* font = &level->ecs->resources->fonts[FONT_DEFAULT];
     return _level_pause_text_add(level, FONT_DEFAULT, label, columns->labelX,
                                  std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f) - 2.0f);
+}
+
+// The footer's parts one after the other, the line centred on the panel for the device shown.
+static void _level_pause_footer_layout(Level* level)
+{
+    Ecs* ecs = level->ecs;
+    const InputDevice device = level->pauseFooterPrompts[0].device;
+    f32 width = 0.0f;
+    for (u32 i = 0; i < LEVEL_PAUSE_FOOTER_PROMPT_COUNT; i++)
+        width += LEVEL_PAUSE_FOOTER[i].gapBefore + entity_prompt_width_get(&level->pauseFooterPrompts[i], ecs, device);
+    f32 x = std::round(LEVEL_PAUSE_PANEL[0] + (LEVEL_PAUSE_PANEL[2] - width) / 2.0f);
+    for (u32 i = 0; i < LEVEL_PAUSE_FOOTER_PROMPT_COUNT; i++) {
+        EntityPrompt* prompt = &level->pauseFooterPrompts[i];
+        x += LEVEL_PAUSE_FOOTER[i].gapBefore;
+        const vec3 anchor = {x, LEVEL_PAUSE_FOOTER_Y, LEVEL_PAUSE_PIECE_DEPTH};
+        entity_prompt_anchor_set(prompt, ecs, &anchor);
+        x += entity_prompt_width_get(prompt, ecs, device);
+    }
+}
+
+static void _level_pause_footer_add(Level* level)
+{
+    Ecs* ecs = level->ecs;
+    const Font* font = &ecs->resources->fonts[FONT_SMALL];
+    for (u32 i = 0; i < LEVEL_PAUSE_FOOTER_PROMPT_COUNT; i++) {
+        EntityPrompt* prompt = &level->pauseFooterPrompts[i];
+        const vec3 anchor = {0.0f, LEVEL_PAUSE_FOOTER_Y, LEVEL_PAUSE_PIECE_DEPTH};
+        entity_prompt_add(prompt, ecs, BUFFER_INTERFACE_TOP, font, font, LEVEL_PAUSE_FOOTER[i].control,
+                          LEVEL_PAUSE_FOOTER[i].words, LEVEL_PAUSE_FOOTER[i].words, &anchor, ENTITY_PROMPT_ALIGN_LEFT);
+        entity_prompt_color_set(prompt, ecs, &LEVEL_PAUSE_FOOTER_COLOR, UI_PANEL_PAPER);
+        EntityID ids[ENTITY_PROMPT_ID_COUNT];
+        entity_prompt_ids_get(prompt, ids);
+        for (EntityID id : ids)
+            level_overlay_add(&level->pauseOverlay, id);
+    }
+    _level_pause_footer_layout(level);
+}
+
+// "On" or "Off" right-aligned at the music row's right end, in its colour.
+static void _level_pause_music_state_set(Level* level, bool isMuted)
+{
+    Ecs* ecs = level->ecs;
+    auto* text = ecs_component_get<ComponentText>(ecs, level->pauseMusicStateID);
+    if (text == nullptr)
+        return;
+    const char* string = isMuted ? LEVEL_PAUSE_MUSIC_STATE_OFF_TEXT : LEVEL_PAUSE_MUSIC_STATE_ON_TEXT;
+    vec4 rect;
+    _level_pause_row_rect_get(LEVEL_PAUSE_ROW_MUSIC, rect);
+    text->position[0] = std::round(rect[0] + rect[2] - LEVEL_PAUSE_MUSIC_STATE_INSET -
+                                   _level_pause_text_width_get(level, FONT_SMALL, string));
+    std::memcpy(text->color, isMuted ? LEVEL_PAUSE_MUSIC_STATE_OFF_COLOR : LEVEL_PAUSE_MUSIC_STATE_ON_COLOR, sizeof(vec4));
+    for (u32 c = 0; c < 3; c++)
+        text->shadowColor[c] = UI_PANEL_PAPER[c];
+    component_text_string_set(text, ecs, string, static_cast<s32>(std::strlen(string)) + 1);
+    component_text_tick(&text->component, ecs);
 }
 
 // Left, top, width and height of row `row`, where the pointer chooses it.
@@ -192,11 +273,6 @@ static void _level_pause_focus_tick(Level* level)
     vec4 rect;
     _level_pause_row_rect_get(level->pauseFocusRow, rect);
     entity_panel_rect_set(&level->pauseHighlight, ecs, &rect);
-    auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs, level->pauseFocusArrowID);
-    if (arrow != nullptr) {
-        arrow->position[0] = rect[0] + LEVEL_PAUSE_ARROW_INSET;
-        arrow->position[1] = rect[1] + rect[3] / 2.0f;
-    }
 }
 
 // A left click chooses a row when it is let go on the row it went down on: the button is up again
@@ -247,14 +323,7 @@ static void _level_pause_panel_add(Level* level)
     entity_panel_color_set(&level->pauseHighlight, ecs, &LEVEL_PAUSE_HIGHLIGHT_COLOR);
     for (EntityID id : level->pauseHighlight.pieces)
         level_overlay_add(overlay, id);
-    const vec3 arrowPosition = {firstRow[0] + LEVEL_PAUSE_ARROW_INSET, firstRow[1] + firstRow[3] / 2.0f,
-                                LEVEL_PAUSE_PIECE_DEPTH};
-    level->pauseFocusArrowID =
-        entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_CONTINUE, &arrowPosition, LEVEL_PAUSE_ARROW_SIDE);
-    auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs, level->pauseFocusArrowID);
-    if (arrow != nullptr)
-        arrow->rotation = LEVEL_PAUSE_ARROW_ROTATION;
-    level_overlay_add(overlay, level->pauseFocusArrowID);
+    level_overlay_ornaments_add(overlay, ecs, &LEVEL_PAUSE_PANEL, LEVEL_PAUSE_PIECE_DEPTH);
 
     const f32 centerX = LEVEL_PAUSE_PANEL[0] + LEVEL_PAUSE_PANEL[2] / 2.0f;
     const f32 titleWidth = _level_pause_text_width_get(level, FONT_LARGE, LEVEL_PAUSE_TEXT);
@@ -286,25 +355,46 @@ static void _level_pause_panel_add(Level* level)
     labelWidths[CHOICE_COUNT] = std::max(_level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_OFF_TEXT),
                                          _level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_ON_TEXT)) +
                                 LEVEL_PAUSE_SPEAKER_GAP + LEVEL_PAUSE_SPEAKER_SIDE;
-    const LevelPauseColumns columns = _level_pause_columns_get(level, controls, labelWidths, CHOICE_COUNT + 1);
+    // The keys first: every key of a device as wide as its widest, so the column is even.
+    f32 slots[2] = {0.0f, 0.0f};
+    for (u32 i = 0; i < CHOICE_COUNT + 1; i++) {
+        _level_pause_prompt_add(level, i, controls[i], LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i));
+        for (InputDevice device : {INPUT_DEVICE_MOUSE_KEYBOARD, INPUT_DEVICE_PAD})
+            slots[device == INPUT_DEVICE_PAD ? 1 : 0] =
+                std::max(slots[device == INPUT_DEVICE_PAD ? 1 : 0],
+                         entity_prompt_width_get(&level->pausePrompts[i], ecs, device));
+    }
+    const LevelPauseColumns columns = _level_pause_columns_get(std::max(slots[0], slots[1]), labelWidths, CHOICE_COUNT + 1);
+    for (u32 i = 0; i < CHOICE_COUNT + 1; i++) {
+        EntityPrompt* prompt = &level->pausePrompts[i];
+        prompt->glyphSlots[0] = slots[0];
+        prompt->glyphSlots[1] = slots[1];
+        const vec3 anchor = {columns.keyRight, LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i),
+                             LEVEL_PAUSE_PIECE_DEPTH};
+        entity_prompt_anchor_set(prompt, ecs, &anchor);
+    }
 
     for (u32 i = 0; i < CHOICE_COUNT; i++) {
-        const EntityID label = _level_pause_row_add(level, &columns, i, controls[i], labels[i],
-                                                    LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i));
+        const EntityID label = _level_pause_label_add(level, &columns, labels[i],
+                                                      LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i));
         if (i == 0)
             level->pauseHintTextID = label;
     }
 
-    // The music's action with its key and the speaker showing its state, on the last row.
-    const EntityID musicLabel = _level_pause_row_add(level, &columns, CHOICE_COUNT, CONTROL_MUTE,
-                                                     isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT,
-                                                     LEVEL_PAUSE_MUTE_ROW_Y);
+    // The music's action with the speaker and the words showing its state, on the last row.
+    const EntityID musicLabel = _level_pause_label_add(
+        level, &columns, isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT, LEVEL_PAUSE_MUTE_ROW_Y);
     const vec3 speakerPosition = {_level_pause_speaker_x_get(level, columns.labelX, isMuted), LEVEL_PAUSE_MUTE_ROW_Y,
                                   LEVEL_PAUSE_PIECE_DEPTH};
     level->pauseSpeakerID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
                                             &speakerPosition, LEVEL_PAUSE_SPEAKER_SIDE);
     level->pauseMusicTextID = musicLabel;
     level_overlay_add(overlay, level->pauseSpeakerID);
+    level->pauseMusicStateID = _level_pause_text_add(level, FONT_SMALL, "", 0.0f,
+                                                     _level_pause_small_top_get(level, LEVEL_PAUSE_MUTE_ROW_Y));
+    _level_pause_music_state_set(level, isMuted);
+
+    _level_pause_footer_add(level);
 }
 
 // While paused, M still mutes: the panel's last row follows it. The rows' keys follow the
@@ -316,6 +406,11 @@ static void _level_pause_music_tick(Level* level)
     Ecs* ecs = level->ecs;
     for (EntityPrompt& prompt : level->pausePrompts)
         entity_prompt_tick(&prompt, ecs);
+    bool isFooterChanged = false;
+    for (EntityPrompt& prompt : level->pauseFooterPrompts)
+        isFooterChanged = entity_prompt_tick(&prompt, ecs) || isFooterChanged;
+    if (isFooterChanged)
+        _level_pause_footer_layout(level);
     const bool isMuted = music_muted_check();
     entity_icon_set(ecs, level->pauseSpeakerID, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
     auto* text = ecs_component_get<ComponentText>(ecs, level->pauseMusicTextID);
@@ -327,6 +422,7 @@ static void _level_pause_music_tick(Level* level)
         auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs, level->pauseSpeakerID);
         if (speaker != nullptr)
             speaker->position[0] = _level_pause_speaker_x_get(level, text->position[0], isMuted);
+        _level_pause_music_state_set(level, isMuted);
     }
 }
 
@@ -334,13 +430,15 @@ void level_pause_init(Level* level)
 {
     level->isPaused = false;
     entity_panel_none_set(&level->pauseHighlight);
-    level->pauseFocusArrowID = ENTITY_NONE;
+    level->pauseMusicStateID = ENTITY_NONE;
     level->pauseFocusRow = LEVEL_PAUSE_ROW_RESUME;
     level->pauseHoverRow = LEVEL_PAUSE_ROW_NONE;
     level->pausePressRow = LEVEL_PAUSE_ROW_NONE;
     level->isPauseAcceptDown = false;
     level->pauseClickedRow = LEVEL_PAUSE_ROW_NONE;
     for (EntityPrompt& prompt : level->pausePrompts)
+        entity_prompt_none_set(&prompt);
+    for (EntityPrompt& prompt : level->pauseFooterPrompts)
         entity_prompt_none_set(&prompt);
 }
 

@@ -221,5 +221,57 @@ TEST_F(PromptTest, ShapedPadCapsFollowTheButtonAndGiveWayToTheKey)
     }
 }
 
+// Given a slot, a keyboard key's cap widens to fill it with its name in the middle; a controller's
+// button, named cap or round icon, keeps its own size and stands in the middle of the slot. The
+// words after the glyph start at the slot's end either way, and each device keeps its own slot.
+TEST_F(PromptTest, AGlyphSlotWidensAKeyAndCentresAButton)
+{
+    struct SlotCase {
+        const char* name;
+        ControlType control;
+        InputDevice device;
+        bool isFilling; // a key of the keyboard: the cap fills the slot
+    };
+    const SlotCase cases[] = {
+        {"LetterKey", CONTROL_PAUSE, INPUT_DEVICE_MOUSE_KEYBOARD, true},       // P
+        {"WordKey", CONTROL_EXIT, INPUT_DEVICE_MOUSE_KEYBOARD, true},          // ESC
+        {"NamedPadButton", CONTROL_PAUSE, INPUT_DEVICE_PAD, false},            // START
+        {"FaceButton", CONTROL_RETRY, INPUT_DEVICE_PAD, false},                // X
+        {"MouseButton", CONTROL_LUNGE, INPUT_DEVICE_MOUSE_KEYBOARD, false},    // the right button
+    };
+    constexpr f32 KEYBOARD_SLOT = 90.0f;
+    constexpr f32 PAD_SLOT = 120.0f;
+    const auto quad = [this](EntityID id) { return ecs_component_get<ComponentTextureQuad>(&ecs, id); };
+    for (const SlotCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        control.device = c.device;
+        const vec3 anchor = {200.0f, 100.0f, 0.0f};
+        EntityPrompt prompt;
+        entity_prompt_add(&prompt, &ecs, BUFFER_INTERFACE, font(), font(), c.control, "@ Go", "@ Go", &anchor,
+                          ENTITY_PROMPT_ALIGN_LEFT);
+        const bool isCap = alpha(prompt.keycap.panel.pieces[0]) > 0.0f;
+        const f32 ownWidth = prompt.width - width(" Go");
+        entity_prompt_glyph_slots_set(&prompt, &ecs, KEYBOARD_SLOT, PAD_SLOT);
+        const f32 slot = c.device == INPUT_DEVICE_PAD ? PAD_SLOT : KEYBOARD_SLOT;
+        EXPECT_NEAR(prompt.width, slot + width(" Go"), 0.01f);
+        EXPECT_NEAR(ecs_component_get<ComponentText>(&ecs, prompt.afterID)->position[0], anchor[0] + slot, 0.01f);
+        f32 glyphLeft = 0.0f;
+        f32 glyphWidth = 0.0f;
+        if (isCap) {
+            glyphLeft = quad(prompt.keycap.panel.pieces[0])->position[0];
+            glyphWidth = prompt.keycap.width;
+            const auto* name = ecs_component_get<ComponentText>(&ecs, prompt.keycap.textID);
+            const std::string label = words(prompt.keycap.textID);
+            EXPECT_NEAR(name->position[0] + width(label.c_str()) / 2.0f, glyphLeft + glyphWidth / 2.0f, 1.0f) << label;
+        } else {
+            glyphWidth = ENTITY_PROMPT_GLYPH_HEIGHT;
+            glyphLeft = quad(prompt.iconID)->position[0] - glyphWidth / 2.0f;
+        }
+        EXPECT_NEAR(glyphWidth, c.isFilling ? slot : ownWidth, 0.01f);
+        EXPECT_NEAR(glyphLeft + glyphWidth / 2.0f, anchor[0] + slot / 2.0f, 1.0f);
+        entity_prompt_delete(&prompt, &ecs);
+    }
+}
+
 } // namespace
 } // namespace pondwick::test

@@ -170,6 +170,25 @@ TEST_F(PauseTest, TheSpeakerFollowsTheMuteOnThePanelAndInTheInterface)
     EXPECT_EQ(music_muted_check(), wasMuted);
 }
 
+// The music row says in words whether the music plays, at the row's right end, and follows M.
+TEST_F(PauseTest, TheMusicRowSaysOnOrOffAtItsEnd)
+{
+    level_start(STATE_LEVEL_ONE);
+    countdown_skip();
+    pause_press();
+    const auto* panelText = ecs_component_get<ComponentText>(ecs(), level()->pauseMusicTextID);
+    for (u32 i = 0; i < 2; i++) {
+        const auto* state = ecs_component_get<ComponentText>(ecs(), level()->pauseMusicStateID);
+        ASSERT_NE(state, nullptr);
+        EXPECT_STREQ(state->string, music_muted_check() ? "Off" : "On");
+        EXPECT_GT(state->color[3], 0.0f);
+        const auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseSpeakerID);
+        EXPECT_GT(state->position[0], speaker->position[0] + speaker->size[0] / 2.0f) << "after the speaker";
+        EXPECT_GT(state->position[0], panelText->position[0]);
+        key_release_step(SDL_SCANCODE_M);
+    }
+}
+
 // "Mute music" and "Unmute music" differ in length: the speaker keeps the same gap after either.
 TEST_F(PauseTest, TheSpeakerKeepsItsGapAfterTheMusicWords)
 {
@@ -349,9 +368,6 @@ TEST_F(PauseClickTest, TheFocusFollowsThePointerOverTheRowsAndStaysWhenItLeaves)
         ASSERT_NE(corner, nullptr);
         EXPECT_LT(corner->position[1], static_cast<f32>(PAUSE_ROW_Y[row]));
         EXPECT_GT(corner->position[1], static_cast<f32>(PAUSE_ROW_Y[row]) - 30.0f);
-        const auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseFocusArrowID);
-        ASSERT_NE(arrow, nullptr);
-        EXPECT_NEAR(arrow->position[1], static_cast<f32>(PAUSE_ROW_Y[row]), 3.0f);
     }
     game_fixture_mouse_position_set(PAUSE_ROW_X, 600);
     game_fixture_step(1);
