@@ -72,7 +72,7 @@ inline constexpr int UI_ICON_SIZE = 32;
 
 // uiPieces.png: one row of UI_PIECE_SIZE square cells: what flutters round a won medal, the
 // meadow's own petals and leaves and gold flecks, each drawn at a few turns and sizes (the game
-// shows them unturned, at 1:1), and the glint on the medal.
+// shows them unturned, at 1:1), the glint on the medal and the check of a medal reached.
 enum UiPiece : unsigned {
     UI_PIECE_PETAL = 0,     // a rose petal
     UI_PIECE_PETAL_TURNED,  // the same, smaller, turned the other way
@@ -83,6 +83,7 @@ enum UiPiece : unsigned {
     UI_PIECE_FLECK,         // a gold fleck, a strip of foil with one twist
     UI_PIECE_FLECK_TURNED,  // the same, smaller, standing up
     UI_PIECE_SPARKLE,       // a four-pointed glint: the shine on the medal
+    UI_PIECE_TICK,          // a green check: a medal's score reached
     UI_PIECE_COUNT
 };
 inline constexpr int UI_PIECE_SIZE = 32;

@@ -394,6 +394,20 @@ void sparkle_draw(cairo_t* cr)
     fill_stroke(cr, WHITE, color_alpha(GOLD_DARK, 0.9), 1.3);
 }
 
+static void tick_draw(cairo_t* cr)
+{
+    // A leaf-green check in the outline's ink: a goal reached.
+    for (int pass = 0; pass < 2; pass++) {
+        cairo_move_to(cr, -9, 0);
+        cairo_line_to(cr, -3, 7);
+        cairo_line_to(cr, 10, -8);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        stroke_only(cr, pass == 0 ? OUTLINE : LEAF_LIGHT, pass == 0 ? 7.5 : 4.0);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 // One of the pieces centred on (cx, cy), turned by `angle` and drawn at `scale`.
 void piece_draw(cairo_t* cr, void (*draw)(cairo_t*), double cx, double cy, double angle, double scale)
 {
@@ -743,6 +757,7 @@ void kit_pieces_draw(cairo_t* cr)
         {petal_draw, -0.5, 1.0},   {petal_draw, 1.9, 0.78},  {petal_draw, 3.5, 0.9},
         {blossom_draw, 0.3, 1.0},  {leaf_draw, 0.7, 1.0},    {leaf_draw, -1.3, 0.8},
         {fleck_draw, 0.2, 1.0},    {fleck_draw, 1.7, 0.75},  {sparkle_draw, 0.0, 1.0},
+        {tick_draw, 0.0, 1.0},
     };
     for (unsigned i = 0; i < UI_PIECE_COUNT; i++) {
         const double x = i * UI_PIECE_SIZE;

@@ -34,7 +34,6 @@ static constexpr f32 LEVEL_RESULT_TITLE_Y = 214.0f; // centre of the title's row
 static constexpr u32 LEVEL_RESULT_PARTS_MAX = 5;
 static constexpr vec4 LEVEL_RESULT_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 static constexpr vec4 LEVEL_RESULT_FAINT_COLOR = {0.17f, 0.11f, 0.09f, 0.38f};
-static constexpr vec4 LEVEL_RESULT_GOLD_COLOR = {0.62f, 0.38f, 0.05f, 1.0f};
 // The title's words on the ribbon: the paper's colour over a shadow in the outline's ink.
 static constexpr vec4 LEVEL_RESULT_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 static constexpr vec4 LEVEL_RESULT_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
@@ -46,16 +45,30 @@ static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
 // Glints on the won medal's face: centre relative to the medal's, in screen units.
 static constexpr vec2 LEVEL_RESULT_SPARKLES[] = {{-24.0f, -8.0f}, {28.0f, 24.0f}};
 static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 410.0f;
-static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 442.0f;
+// The medal time under the medal's name, a small clock before its words.
+static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 444.0f;
+static constexpr f32 LEVEL_RESULT_CLOCK_SIDE = 24.0f;
+static constexpr f32 LEVEL_RESULT_CLOCK_GAP = 6.0f;
 // Under those, in the same ink as the medal time but no larger, what a passed level leads to:
 // the next level, or after the last one the rest of the story.
 static constexpr f32 LEVEL_RESULT_NEXT_Y = 480.0f;
 static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Next: Level %u";
 static constexpr const char* LEVEL_RESULT_NEXT_STORY_TEXT = "The story continues...";
-static constexpr f32 LEVEL_RESULT_RIGHT_X = 680.0f;
-static constexpr f32 LEVEL_RESULT_SCORE_Y = 296.0f;
-static constexpr f32 LEVEL_RESULT_GOALS_Y = 342.0f;
-static constexpr f32 LEVEL_RESULT_GOAL_STEP = 38.0f;
+// The right column: the score large over a table of the three medals, each row its medal, its
+// name, the score it asks for in one right-aligned column and a check once reached; a new best
+// as a badge under the table.
+static constexpr f32 LEVEL_RESULT_RIGHT_X = 670.0f;
+static constexpr f32 LEVEL_RESULT_RIGHT_END_X = 890.0f;
+static constexpr f32 LEVEL_RESULT_SCORE_Y = 300.0f;
+static constexpr f32 LEVEL_RESULT_GOALS_Y = 354.0f;
+static constexpr f32 LEVEL_RESULT_GOAL_STEP = 36.0f;
+static constexpr f32 LEVEL_RESULT_GOAL_VALUE_RIGHT_X = 846.0f;
+static constexpr f32 LEVEL_RESULT_GOAL_TICK_X = 872.0f;
+static constexpr f32 LEVEL_RESULT_BADGE_Y = 482.0f;
+static constexpr f32 LEVEL_RESULT_BADGE_HEIGHT = 44.0f;
+static constexpr f32 LEVEL_RESULT_BADGE_PADDING = 14.0f;
+static constexpr f32 LEVEL_RESULT_BADGE_STAR_SIDE = 28.0f;
+static constexpr vec4 LEVEL_RESULT_BADGE_TEXT_COLOR = {1.0f, 0.85f, 0.42f, 1.0f};
 // The continue row stands apart under both columns, well clear of the panel's bottom edge.
 static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 558.0f;
 static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT = "Click or press a key";
@@ -141,6 +154,7 @@ void level_result_show(Level* level, const char* line)
 
     level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_RESULT_PANEL, LEVEL_RESULT_PANEL_DEPTH);
     level_overlay_panel_add(overlay, ecs, UI_PANEL_RIBBON, &LEVEL_RESULT_RIBBON, LEVEL_RESULT_RIBBON_DEPTH);
+    level_overlay_ornaments_add(overlay, ecs, &LEVEL_RESULT_PANEL, LEVEL_RESULT_RIBBON_DEPTH);
     if (level->medal != MEDAL_NONE) {
         for (const LevelResultPiece& piece : LEVEL_RESULT_PIECES) {
             const vec3 centre = {piece.x, piece.y, LEVEL_RESULT_PIECE_DEPTH};
@@ -177,9 +191,14 @@ void level_result_show(Level* level, const char* line)
     if (count > 1)
         _level_result_text_centered_add(level, FONT_DEFAULT, parts[1], LEVEL_RESULT_LEFT_CENTER_X,
                                         LEVEL_RESULT_MEDAL_NAME_Y, &LEVEL_RESULT_TEXT_COLOR);
-    if (count > 2)
-        _level_result_text_centered_add(level, FONT_SMALL, parts[2], LEVEL_RESULT_LEFT_CENTER_X,
-                                        LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_TEXT_COLOR);
+    if (count > 2) {
+        const f32 width = LEVEL_RESULT_CLOCK_SIDE + LEVEL_RESULT_CLOCK_GAP + _level_result_width_get(level, FONT_SMALL, parts[2]);
+        const f32 left = std::round(LEVEL_RESULT_LEFT_CENTER_X - width / 2.0f);
+        const vec3 clock = {left + LEVEL_RESULT_CLOCK_SIDE / 2.0f, LEVEL_RESULT_MEDAL_TIME_Y, 0.2f};
+        level_overlay_add(overlay, entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_CLOCK, &clock, LEVEL_RESULT_CLOCK_SIDE));
+        _level_result_text_add(level, FONT_SMALL, parts[2], left + LEVEL_RESULT_CLOCK_SIDE + LEVEL_RESULT_CLOCK_GAP,
+                               LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_TEXT_COLOR);
+    }
     if (level->isPassed) {
         char next[64];
         if (level->index + 1 < LEVEL_COUNT)
@@ -189,11 +208,12 @@ void level_result_show(Level* level, const char* line)
         _level_result_text_centered_add(level, FONT_SMALL, next, LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_NEXT_Y,
                                         &LEVEL_RESULT_TEXT_COLOR);
     }
+    const f32 rightCenterX = (LEVEL_RESULT_RIGHT_X + LEVEL_RESULT_RIGHT_END_X) / 2.0f;
     if (count > 3)
-        _level_result_text_add(level, FONT_DEFAULT, parts[3], LEVEL_RESULT_RIGHT_X, LEVEL_RESULT_SCORE_Y,
-                               &LEVEL_RESULT_TEXT_COLOR);
+        _level_result_text_centered_add(level, FONT_LARGE, parts[3], rightCenterX, LEVEL_RESULT_SCORE_Y,
+                                        &LEVEL_RESULT_TEXT_COLOR);
 
-    // The score against each medal: those reached in full, the others faint.
+    // The score against each medal: those reached in full and checked, the others faint.
     const s32 goals[] = {level->settings.bronze, level->settings.silver, level->settings.gold};
     const Texture* medals = &ecs->resources->textures[TEXTURE_MEDALS];
     for (u32 i = 0; i < 3; i++) {
@@ -210,18 +230,30 @@ void level_result_show(Level* level, const char* line)
             quad->color[3] = isReached ? 1.0f : 0.4f;
         }
         level_overlay_add(overlay, icon);
-        char goal[64];
-        std::snprintf(goal, sizeof(goal), "%s  %i", LEVEL_RESULT_GOAL_NAMES[i], goals[i]);
-        _level_result_text_add(level, FONT_SMALL, goal, LEVEL_RESULT_RIGHT_X + 36.0f, y,
-                               isReached ? &LEVEL_RESULT_TEXT_COLOR : &LEVEL_RESULT_FAINT_COLOR);
+        const vec4* color = isReached ? &LEVEL_RESULT_TEXT_COLOR : &LEVEL_RESULT_FAINT_COLOR;
+        _level_result_text_add(level, FONT_SMALL, LEVEL_RESULT_GOAL_NAMES[i], LEVEL_RESULT_RIGHT_X + 36.0f, y, color);
+        char value[32];
+        std::snprintf(value, sizeof(value), "%i", goals[i]);
+        _level_result_text_add(level, FONT_SMALL, value,
+                               LEVEL_RESULT_GOAL_VALUE_RIGHT_X - _level_result_width_get(level, FONT_SMALL, value), y, color);
+        if (isReached) {
+            const vec3 tick = {LEVEL_RESULT_GOAL_TICK_X, y, 0.2f};
+            level_overlay_add(overlay, entity_icon_piece_add(ecs, BUFFER_INTERFACE_TOP, UI_PIECE_TICK, &tick));
+        }
     }
 
-    // A new best: the line's last part beside a star.
+    // A new best: the line's last part with a star on a dark badge under the table.
     if (level->isNewBest && count > 4) {
-        const f32 y = LEVEL_RESULT_GOALS_Y + LEVEL_RESULT_GOAL_STEP * 3.0f + 8.0f;
-        const vec3 star = {LEVEL_RESULT_RIGHT_X + 14.0f, y, 0.2f};
-        level_overlay_add(overlay, entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_STAR, &star, 32.0f));
-        _level_result_text_add(level, FONT_DEFAULT, parts[4], LEVEL_RESULT_RIGHT_X + 36.0f, y, &LEVEL_RESULT_GOLD_COLOR);
+        const f32 textWidth = _level_result_width_get(level, FONT_DEFAULT, parts[4]);
+        const f32 width = std::round(2.0f * LEVEL_RESULT_BADGE_PADDING + LEVEL_RESULT_BADGE_STAR_SIDE + 8.0f + textWidth);
+        const f32 left = std::round(rightCenterX - width / 2.0f);
+        const vec4 badge = {left, LEVEL_RESULT_BADGE_Y - LEVEL_RESULT_BADGE_HEIGHT / 2.0f, width, LEVEL_RESULT_BADGE_HEIGHT};
+        level_overlay_panel_add(overlay, ecs, UI_PANEL_DARK, &badge, 0.3f);
+        const vec3 star = {left + LEVEL_RESULT_BADGE_PADDING + LEVEL_RESULT_BADGE_STAR_SIDE / 2.0f, LEVEL_RESULT_BADGE_Y, 0.2f};
+        level_overlay_add(overlay, entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_STAR, &star, LEVEL_RESULT_BADGE_STAR_SIDE));
+        _level_result_text_add(level, FONT_DEFAULT, parts[4],
+                               left + LEVEL_RESULT_BADGE_PADDING + LEVEL_RESULT_BADGE_STAR_SIDE + 8.0f,
+                               LEVEL_RESULT_BADGE_Y - 2.0f, &LEVEL_RESULT_BADGE_TEXT_COLOR);
     }
 }
 

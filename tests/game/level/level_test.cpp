@@ -6,6 +6,7 @@
 #include "ecs/components/component_collectible.h"
 #include "ecs/components/component_food.h"
 #include "ecs/components/component_stage.h"
+#include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_timer.h"
 
 #include "game/level/result.h"
@@ -127,6 +128,38 @@ TEST_F(LevelTest, TimeUpDropsTheLoadRecordsTheScoreGrowsTheMistressAndShowsTheRe
         EXPECT_EQ(text_count(part), 1u) << part;
     EXPECT_TRUE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
     EXPECT_EQ(text_count("FINISH!"), 1u);
+}
+
+// The result's table checks each medal the score reached, and no other; the medal time has its
+// clock beside it, in the panel's buffer.
+TEST_F(LevelTest, TheResultChecksTheMedalsTheScoreReached)
+{
+    const u32 foods[] = {150, 210, 260, 310};
+    for (u32 food : foods) {
+        SCOPED_TRACE(food);
+        level_start(STATE_LEVEL_ONE);
+        countdown_skip();
+        target_food()->count = static_cast<s32>(food);
+        game_fixture_step(1);
+        time_up();
+        ASSERT_TRUE(level()->isResultShown);
+        u32 reached = 0;
+        for (s32 goal : {level()->settings.bronze, level()->settings.silver, level()->settings.gold})
+            reached += level()->score >= goal ? 1u : 0u;
+        const Texture* pieces = &g()->resources.textures[TEXTURE_UI_PIECES];
+        const Texture* icons = &g()->resources.textures[TEXTURE_UI_ICONS];
+        u32 ticks = 0;
+        u32 clocks = 0;
+        for (const ComponentAtlas& atlas : ecs_component_records_get<ComponentAtlas>(ecs())) {
+            const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), atlas.component.id);
+            if (quad == nullptr || quad->color[3] <= 0.0f || quad->buffer != BUFFER_INTERFACE_TOP)
+                continue;
+            ticks += quad->texture == pieces && atlas.frame == UI_PIECE_TICK ? 1u : 0u;
+            clocks += quad->texture == icons && atlas.frame == UI_ICON_CLOCK ? 1u : 0u;
+        }
+        EXPECT_EQ(ticks, reached) << "score " << level()->score;
+        EXPECT_EQ(clocks, 1u);
+    }
 }
 
 // The record is the level's best attempt; the result says so when this one beats it.
