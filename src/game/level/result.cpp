@@ -40,10 +40,10 @@ static constexpr vec4 LEVEL_RESULT_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.
 // The big medal and its words in the left column, the score against the medals in the right,
 // each clear of the panel's edges.
 static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 508.0f;
-static constexpr f32 LEVEL_RESULT_MEDAL_Y = 334.0f;
-static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 96.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_Y = 328.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 112.0f;
 // Glints on the won medal's face: centre relative to the medal's, in screen units.
-static constexpr vec2 LEVEL_RESULT_SPARKLES[] = {{-24.0f, -8.0f}, {28.0f, 24.0f}};
+static constexpr vec2 LEVEL_RESULT_SPARKLES[] = {{-28.0f, -6.0f}, {32.0f, 30.0f}};
 static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 410.0f;
 // The medal time under the medal's name, a small clock before its words.
 static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 444.0f;
