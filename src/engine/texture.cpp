@@ -157,6 +157,16 @@ void texture_parameter_set(u32 parameter, s32 value)
     glTexParameteri(GL_TEXTURE_2D, parameter, value);
 }
 
+void texture_filter_smooth_set(const Texture* texture)
+{
+    if (texture == nullptr || texture->id == 0)
+        return;
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+    texture_parameter_set(GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    texture_parameter_set(GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    texture_unbind();
+}
+
 void texture_clear(const Texture* texture)
 {
     texture_bind(texture);

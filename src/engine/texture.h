@@ -41,6 +41,9 @@ void texture_bind(const Texture* texture);
 void texture_unbind();
 // Sets a parameter of the bound texture.
 void texture_parameter_set(u32 parameter, s32 value);
+// Filters the texture smoothly when it is drawn larger or smaller than its pixels (it starts
+// with nearest filtering, which keeps sprites crisp); does nothing to a texture not yet made.
+void texture_filter_smooth_set(const Texture* texture);
 // Sets every byte of level 0 to zero (transparent black).
 void texture_clear(const Texture* texture);
 // Sets the bytes of a rectangle of level 0 to zero; x and y count from the first row stored.

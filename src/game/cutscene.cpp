@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/resource_texture.h"
 #include "engine/resources.h"
+#include "engine/texture.h"
 #include "engine/ui_kit_layout.h"
 
 #include <algorithm>
@@ -294,18 +295,22 @@ f32 cutscene_text_width_get(const Font* font, const char* text)
     return widest;
 }
 
-// Depths in BUFFER_INTERFACE: the frame behind the picture, the plates behind their words.
+// Depths in BUFFER_INTERFACE: the frame behind the picture, the card and its shadow in front of
+// it, the words in front of their grounds.
 static constexpr f32 CUTSCENE_BACKDROP_Z = 3.0f;
-static constexpr f32 CUTSCENE_PLATE_BACKING_Z = 2.2f;
 static constexpr f32 CUTSCENE_SHADOW_Z = 2.4f;
-// The frame and the plate each cast a soft shadow on the surround: two dark layers, the
-// farther one lower and fainter.
-static constexpr vec4 CUTSCENE_SHADOW_COLOR = {0.0f, 0.0f, 0.0f, 0.35f};
-static constexpr f32 CUTSCENE_SHADOW_DROPS[2] = {5.0f, 10.0f};
 static constexpr f32 CUTSCENE_FRAME_Z = 2.0f;
 static constexpr f32 CUTSCENE_PICTURE_Z = 1.0f;
-// The backdrop: one plain warm dark all round the frame, so nothing but the picture holds the eye.
+static constexpr f32 CUTSCENE_CARD_SHADOW_Z = 0.9f;
+static constexpr f32 CUTSCENE_CARD_Z = 0.8f;
+// The frame and the card each cast a soft shadow: two dark layers, the farther one lower and fainter.
+static constexpr vec4 CUTSCENE_SHADOW_COLOR = {0.0f, 0.0f, 0.0f, 0.35f};
+static constexpr f32 CUTSCENE_SHADOW_DROPS[2] = {5.0f, 10.0f};
+// The endings' backdrop: one plain warm dark.
 static constexpr vec4 CUTSCENE_BACKDROP_COLOR = {0.11f, 0.08f, 0.065f, 1.0f};
+// The cutscenes' surround: the blurred copy at a third of its light, a little warmer, so it
+// never competes with the picture.
+static constexpr vec4 CUTSCENE_SURROUND_COLOR = {0.36f, 0.31f, 0.27f, 1.0f};
 static constexpr f32 CUTSCENE_CONTINUE_ICON_SIZE = 28.0f;
 static constexpr f32 CUTSCENE_CONTINUE_GAP = 6.0f;
 // On paper the mark takes the panels' ink, as the result panel's mark does.
@@ -368,9 +373,9 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
     const vec4* color = isPaper ? &CUTSCENE_CONTINUE_PAPER_COLOR : &CUTSCENE_CONTINUE_TEXT_COLOR;
     const f32 height = (f32)font_height_get(font);
     const f32 middle = top + height / 2.0f;
-    // The line after the arrow: the words, led on paper by the mouse's glyph.
+    // The line of words, led by the mouse's glyph; on the controller its button stands in them.
     const bool isPad = out->device == INPUT_DEVICE_PAD;
-    const f32 glyphWidth = isPaper && !isPad ? ENTITY_PROMPT_GLYPH_HEIGHT + CUTSCENE_CONTINUE_GAP : 0.0f;
+    const f32 glyphWidth = !isPad ? ENTITY_PROMPT_GLYPH_HEIGHT + CUTSCENE_CONTINUE_GAP : 0.0f;
     f32 lineWidth = glyphWidth;
     if (isPad) {
         const vec3 anchor = {x, middle, 0.0f};
@@ -388,10 +393,8 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
         const vec3 anchor = {lineLeft, middle, 0.0f};
         entity_prompt_anchor_set(&out->prompt, ecs, &anchor);
     } else {
-        if (isPaper) {
-            const vec3 glyph = {lineLeft + ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f, std::round(middle), 0.0f};
-            out->glyphID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_MOUSE_LEFT, &glyph, ENTITY_PROMPT_GLYPH_HEIGHT);
-        }
+        const vec3 glyph = {lineLeft + ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f, std::round(middle), 0.0f};
+        out->glyphID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_MOUSE_LEFT, &glyph, ENTITY_PROMPT_GLYPH_HEIGHT);
         const vec3 position = {lineLeft + glyphWidth, top, 0.0f};
         out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, CUTSCENE_CONTINUE_TEXT, &position, -1);
         _cutscene_text_color_set(ecs, out->textID, color);
@@ -399,7 +402,11 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
         for (u32 c = 0; isPaper && text != nullptr && c < 3; c++)
             text->shadowColor[c] = UI_PANEL_PAPER[c];
     }
-    const vec3 icon = {lineLeft - CUTSCENE_CONTINUE_GAP - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f, middle, 0.0f};
+    // On paper the arrow leads the line; in a cutscene it bobs in the narration card's corner,
+    // apart from the words on the prompts' line.
+    const vec3 icon = {isPaper ? lineLeft - CUTSCENE_CONTINUE_GAP - CUTSCENE_CONTINUE_ICON_SIZE / 2.0f : CUTSCENE_CONTINUE_ARROW_X,
+                       isPaper ? middle : CUTSCENE_CONTINUE_ARROW_Y, 0.0f};
+    out->arrowMiddle = icon[1];
     out->iconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_CONTINUE, &icon, CUTSCENE_CONTINUE_ICON_SIZE);
 }
 
@@ -423,8 +430,7 @@ void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, mark->iconID);
     if (!quad)
         return;
-    const f32 middle = mark->top + (f32)font_height_get(&ecs->resources->fonts[FONT_SMALL]) / 2.0f;
-    quad->position[1] = std::round(middle + 3.0f * std::sin((f32)ticks * 0.12f));
+    quad->position[1] = std::round(mark->arrowMiddle + 3.0f * std::sin((f32)ticks * 0.12f));
 }
 
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs)
@@ -470,9 +476,30 @@ static bool _cutscene_scene_show(Cutscene* cutscene)
     if (dialogue)
         component_dialogue_init(dialogue, ecs, narration, CUTSCENE_DIALOGUE_SPEED);
 
-    auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->spriteID);
-    if (quad && scene->texture < TEXTURE_COUNT)
-        quad->texture = &ecs->resources->textures[scene->texture];
+    if (scene->texture < TEXTURE_COUNT) {
+        // The file holds the picture and, under it, its blurred copy: each sprite shows its part.
+        // The copy is stretched ten times over, so it wants smooth filtering; the picture, drawn
+        // pixel for pixel, looks the same either way.
+        const Texture* picture = &ecs->resources->textures[scene->texture];
+        texture_filter_smooth_set(picture);
+        const f32 width = (f32)CUTSCENE_PICTURE_WIDTH;
+        const f32 height = (f32)CUTSCENE_FILE_HEIGHT;
+        const vec2 uvs[2][2] = {{{0.0f, 0.0f}, {1.0f, (f32)CUTSCENE_PICTURE_HEIGHT / height}},
+                                {{(f32)CUTSCENE_BLUR_LEFT / width, (f32)CUTSCENE_BLUR_TOP / height},
+                                 {(f32)(CUTSCENE_BLUR_LEFT + CUTSCENE_BLUR_WIDTH) / width,
+                                  (f32)(CUTSCENE_BLUR_TOP + CUTSCENE_BLUR_HEIGHT) / height}}};
+        const EntityID ids[2] = {cutscene->spriteID, cutscene->backdropID};
+        for (u32 i = 0; i < 2; i++) {
+            auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, ids[i]);
+            if (!quad)
+                continue;
+            quad->texture = picture;
+            for (u32 k = 0; k < 2; k++) {
+                quad->uvMin[k] = uvs[i][0][k];
+                quad->uvMax[k] = uvs[i][1][k];
+            }
+        }
+    }
     return true;
 }
 
@@ -484,14 +511,14 @@ static void _cutscene_continue_mark_tick(Cutscene* cutscene)
     const bool isComplete = dialogue && dialogue->isFinished;
     CutsceneContinueMark* mark = &cutscene->continueMark;
     if (isComplete && !cutscene_continue_mark_check(mark))
-        cutscene_continue_mark_add(mark, ecs, CUTSCENE_MARK_BARE, CUTSCENE_FRAME_RIGHT - CUTSCENE_PROMPT_INSET,
-                                   CUTSCENE_PROMPT_TOP);
+        cutscene_continue_mark_add(mark, ecs, CUTSCENE_MARK_BARE, CUTSCENE_NARRATION_PANEL_RIGHT - CUTSCENE_PROMPT_INSET,
+                                   std::round(CUTSCENE_PROMPT_MIDDLE - (f32)font_height_get(&ecs->resources->fonts[FONT_SMALL]) / 2.0f));
     else if (!isComplete && cutscene_continue_mark_check(mark))
         cutscene_continue_mark_delete(mark, ecs);
     cutscene_continue_mark_tick(mark, ecs, cutscene->ticks);
 }
 
-// The skip hint shows the words of the device last used, and goes with its queue entry's time.
+// The skip hint shows the glyph of the device last used, and goes with its queue entry's time.
 static void _cutscene_skip_tick(Cutscene* cutscene)
 {
     Ecs* ecs = cutscene->ecs;
@@ -505,10 +532,6 @@ static void _cutscene_skip_tick(Cutscene* cutscene)
         return;
     }
     entity_prompt_tick(&cutscene->skipPrompt, ecs);
-    const bool isPad = ecs->control != nullptr && ecs->control->device == INPUT_DEVICE_PAD;
-    const char* words = isPad ? "" : CUTSCENE_SKIP_TEXT;
-    if (std::strcmp(text->string, words) != 0)
-        component_text_string_set(text, ecs, words, (s32)std::strlen(words) + 1);
 }
 
 bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
@@ -533,28 +556,41 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
     const vec3 picture = {CUTSCENE_SPRITE_POSITION[0], CUTSCENE_SPRITE_POSITION[1], CUTSCENE_PICTURE_Z};
     cutscene->spriteID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
                                            ORIGIN_CENTER, &CUTSCENE_SPRITE_SIZE, &picture);
-    cutscene->backdropID = cutscene_backdrop_add(ecs);
+    // The surround: the scene's own colours, blurred and darkened, so the frame stands in the
+    // scene's light rather than on a flat wall. The picture and the surround share the screen's
+    // shape, so the copy's colours lie behind the parts of the picture they come from.
+    const vec2 screen = {1280.0f, 720.0f};
+    const vec3 middle = {640.0f, 360.0f, CUTSCENE_BACKDROP_Z};
+    cutscene->backdropID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
+                                             ORIGIN_CENTER, &screen, &middle);
+    auto* surround = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->backdropID);
+    for (u32 c = 0; surround && c < 4; c++)
+        surround->color[c] = CUTSCENE_SURROUND_COLOR[c];
     const vec4 frame = {CUTSCENE_FRAME_LEFT, CUTSCENE_SPRITE_POSITION[1] - CUTSCENE_SPRITE_SIZE[1] / 2.0f - CUTSCENE_FRAME_PAD,
                         CUTSCENE_FRAME_RIGHT - CUTSCENE_FRAME_LEFT,
                         CUTSCENE_SPRITE_SIZE[1] + 2.0f * CUTSCENE_FRAME_PAD};
     entity_panel_add(&cutscene->frame, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &frame, CUTSCENE_FRAME_Z);
-    const vec4 plate = {frame[0], CUTSCENE_NARRATION_PANEL_TOP, frame[2],
-                        CUTSCENE_NARRATION_PANEL_BOTTOM - CUTSCENE_NARRATION_PANEL_TOP};
-    entity_panel_add(&cutscene->narrationPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, CUTSCENE_FRAME_Z);
+    const vec4 card = {CUTSCENE_NARRATION_PANEL_LEFT, CUTSCENE_NARRATION_PANEL_TOP,
+                       CUTSCENE_NARRATION_PANEL_RIGHT - CUTSCENE_NARRATION_PANEL_LEFT,
+                       CUTSCENE_NARRATION_PANEL_BOTTOM - CUTSCENE_NARRATION_PANEL_TOP};
+    entity_panel_add(&cutscene->narrationPanel, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &card, CUTSCENE_CARD_Z);
+    // The frame's shadow falls on the surround, the card's on the picture and the surround.
     for (u32 i = 0; i < 2; i++) {
         const f32 drop = CUTSCENE_SHADOW_DROPS[i];
         const vec4 rects[2] = {{frame[0] + drop, frame[1] + drop, frame[2] - 2.0f * drop, frame[3]},
-                               {plate[0] + drop, plate[1] + drop, plate[2] - 2.0f * drop, plate[3]}};
+                               {card[0] + drop, card[1] + drop, card[2] - 2.0f * drop, card[3]}};
+        const f32 depths[2] = {CUTSCENE_SHADOW_Z, CUTSCENE_CARD_SHADOW_Z};
         for (u32 r = 0; r < 2; r++)
             cutscene->shadowIDs[i * 2 + r] = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &rects[r],
-                                                                       CUTSCENE_SHADOW_Z + 0.01f * (f32)i,
+                                                                       depths[r] + 0.01f * (f32)i,
                                                                        &CUTSCENE_SHADOW_COLOR);
     }
-    // The plate's glass shows what lies behind it: a solid dark under its middle keeps the
-    // narration on an even ground over the frame's shadow.
-    const vec4 under = {plate[0] + 6.0f, plate[1] + 6.0f, plate[2] - 12.0f, plate[3] - 12.0f};
-    cutscene->plateBackingID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &under, CUTSCENE_PLATE_BACKING_Z,
-                                                         &CUTSCENE_BACKDROP_COLOR);
+    // Dark ink on the card; its shadow takes the paper's colour, so the letters stay clean.
+    auto* narration = ecs_component_get<ComponentText>(ecs, cutscene->dialogueID);
+    for (u32 c = 0; narration && c < 4; c++) {
+        narration->color[c] = CUTSCENE_DIALOGUE_COLOR[c];
+        narration->shadowColor[c] = c < 3 ? UI_PANEL_PAPER[c] : 1.0f;
+    }
 
     // A cutscene without scenes has nothing to show and is over at once.
     if (info.count == 0 || !info.scenes)
@@ -562,19 +598,16 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
     else if (!_cutscene_scene_show(cutscene))
         return false;
 
-    // The skip hint stays solid white over its shadow for as long as it is shown: a hint that
-    // fades from its first tick is grey on black, and hard to read, for most of its life.
-    // It stands on the prompts' line under the plate, across from the continue mark, a little dimmer.
-    // After a controller the same words name its button: the hint keeps both lines, each empty
-    // while the other device is in use, so it can change as the player does (_cutscene_skip_tick).
+    // The skip hint stays solid over its shadow for as long as it is shown: a hint that fades
+    // from its first tick is hard to read for most of its life. It stands on the prompts' line
+    // under the card, across from the continue mark, a little dimmer. Its words are a prompt with
+    // the key's cap or the controller's button in them, which changes as the player does; the
+    // queue entry, with no words of its own, only keeps its time.
     const Font* small = &resources->fonts[FONT_SMALL];
-    cutscene->skipID = entity_text_queue_entry_add(ecs, small, BUFFER_INTERFACE, CUTSCENE_SKIP_TEXT,
-                                                   &CUTSCENE_SKIP_TEXT_POSITION, -1, CUTSCENE_SKIP_TEXT_TICKS);
-    _cutscene_text_color_set(ecs, cutscene->skipID, &CUTSCENE_SKIP_TEXT_COLOR);
-    const vec3 anchor = {CUTSCENE_SKIP_TEXT_POSITION[0],
-                         CUTSCENE_SKIP_TEXT_POSITION[1] + (f32)font_height_get(small) / 2.0f, 0.0f};
-    entity_prompt_add(&cutscene->skipPrompt, ecs, BUFFER_INTERFACE, small, small, CONTROL_SKIP, nullptr,
-                      CUTSCENE_SKIP_TEXT_PAD, &anchor, ENTITY_PROMPT_ALIGN_LEFT);
+    const vec3 corner = {CUTSCENE_NARRATION_PANEL_LEFT + CUTSCENE_PROMPT_INSET, CUTSCENE_PROMPT_MIDDLE, 0.0f};
+    cutscene->skipID = entity_text_queue_entry_add(ecs, small, BUFFER_INTERFACE, "", &corner, -1, CUTSCENE_SKIP_TEXT_TICKS);
+    entity_prompt_add(&cutscene->skipPrompt, ecs, BUFFER_INTERFACE, small, small, CONTROL_SKIP, CUTSCENE_SKIP_TEXT_KEYS,
+                      CUTSCENE_SKIP_TEXT_PAD, &corner, ENTITY_PROMPT_ALIGN_LEFT);
     entity_prompt_color_set(&cutscene->skipPrompt, ecs, &CUTSCENE_SKIP_TEXT_COLOR, nullptr);
     _cutscene_skip_tick(cutscene);
     music_play(&resources->musics[MUSIC_CUTSCENE], true);

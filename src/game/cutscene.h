@@ -6,6 +6,7 @@
 #include "ecs/ecs_component.h"
 #include "ecs/entities/entity_panel.h"
 #include "ecs/entities/entity_prompt.h"
+#include "game/cutscene_picture.h"
 
 namespace pondwick {
 
@@ -29,21 +30,23 @@ struct CutsceneInfo {
     u64 count;
 };
 
-// Where a continue mark stands: bare on the dark ground under a cutscene's narration plate, its
-// words ending at the given x; or on an ending's paper plate, centred on the given x, in the
-// paper's ink and with the kit's glyph of the mouse button or the controller's button.
+// Where a continue mark stands: bare in a cutscene, its words after the mouse's glyph ending at
+// the given x on the prompts' line under the narration card and the arrow in the card's corner;
+// or on an ending's paper plate, centred on the given x, in the paper's ink, the arrow leading
+// the line.
 enum CutsceneMarkPlace : u32 {
     CUTSCENE_MARK_BARE = 0,
     CUTSCENE_MARK_PAPER,
 };
 
-// The continue mark: the gold arrow and the words. After a controller its words name the
-// controller's button instead of the click, and the mark is laid out again whenever the player
-// changes device.
+// The continue mark: the gold arrow and the words, with the kit's glyph of the mouse button or
+// the controller's button. After a controller its words name the controller's button instead of
+// the click, and the mark is laid out again whenever the player changes device.
 struct CutsceneContinueMark {
     EntityID textID;     // the mouse and keys' words; ENTITY_NONE while not shown or on the controller
     EntityID iconID;     // the arrow; ENTITY_NONE while not shown
-    EntityID glyphID;    // on paper, the kit's mouse glyph before the mouse's words; else ENTITY_NONE
+    EntityID glyphID;    // the kit's mouse glyph before the mouse's words; ENTITY_NONE on the controller
+    f32 arrowMiddle;     // the arrow bobs about this height
     EntityPrompt prompt; // the controller's words and button, while shown on the controller
     InputDevice device;  // the device it was laid out for
     CutsceneMarkPlace place;
@@ -72,11 +75,10 @@ struct Cutscene {
     bool isFinished;
     u32 scene;
     CutsceneContinueMark continueMark; // shown while the narration is complete
-    EntityID backdropID;               // the calm dark wash that fills the screen behind everything
-    EntityID plateBackingID;    // the solid dark under the narration plate's glass
-    EntityID shadowIDs[4];      // the shadows the frame and the plate cast on the surround
+    EntityID backdropID;        // the scene's blurred copy, darkened, over the whole screen behind everything
+    EntityID shadowIDs[4];      // the shadows the frame and the card cast on the surround
     EntityPanel frame;          // the paper frame around the picture
-    EntityPanel narrationPanel; // the dark plate the narration stands on, as wide as the frame
+    EntityPanel narrationPanel; // the parchment card the narration stands on
     u32 ticks;                  // ticks since the cutscene began
     CutscenePointer pointer;    // hides the pointer while the mouse rests
     EntityID skipID;            // the skip hint's words for the mouse and keys, while shown
@@ -91,33 +93,41 @@ void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks
 bool cutscene_continue_mark_check(const CutsceneContinueMark* mark);
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs);
 
-// A story picture's backdrop: a plain warm dark wash filling the screen behind everything
-// (the cutscenes lay the scene's dimmed picture over it).
+// An ending's backdrop: a plain warm dark wash filling the screen behind everything.
 EntityID cutscene_backdrop_add(Ecs* ecs);
 
 // Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, as large as
-// the screen leaves room for above the narration; under it a dark plate as wide as the frame holds
-// up to three narration lines and nothing else. The two prompts have their own line under the
-// plate, on the dark ground: the skip hint at the left, the continue mark at the right.
-inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {928.0f, 522.0f};
-inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 271.0f, 0.0f}; // the picture's centre
-// The narration's top centre when it has three lines (shorter ones move down to stay centred
-// on the plate): each narration stands centred on the picture's middle, its lines starting
-// at one left edge.
-inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, 552.0f, 0.0f};
-inline constexpr u32 CUTSCENE_DIALOGUE_LINES = 3;
-// The narration plate, just under the frame.
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = 544.0f;
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 684.0f;
-// The prompts' line under the plate, this far in from the plate's sides.
-inline constexpr f32 CUTSCENE_PROMPT_TOP = 688.0f;
-inline constexpr f32 CUTSCENE_PROMPT_INSET = 10.0f;
+// the screen leaves room for; a parchment card as wide as the picture, less a little each side,
+// lies over the frame's foot and holds up to three narration lines. The two prompts share one
+// quiet line under the card, at its corners: the skip hint at the left, the continue mark at the
+// right. Round it all lies the picture's own colours, blurred and darkened.
+inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {(f32)CUTSCENE_PICTURE_WIDTH, (f32)CUTSCENE_PICTURE_HEIGHT};
+inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 294.0f, 0.0f}; // the picture's centre
 // The paper frame reaches this far past the picture's edges.
-inline constexpr f32 CUTSCENE_FRAME_PAD = 6.0f;
-// The frame's left and right edges: the plate and the prompts line up with them.
+inline constexpr f32 CUTSCENE_FRAME_PAD = 5.0f;
+// The frame's left and right edges.
 inline constexpr f32 CUTSCENE_FRAME_LEFT = CUTSCENE_SPRITE_POSITION[0] - CUTSCENE_SPRITE_SIZE[0] / 2.0f - CUTSCENE_FRAME_PAD;
 inline constexpr f32 CUTSCENE_FRAME_RIGHT = CUTSCENE_SPRITE_POSITION[0] + CUTSCENE_SPRITE_SIZE[0] / 2.0f + CUTSCENE_FRAME_PAD;
-inline constexpr vec3 CUTSCENE_SKIP_TEXT_POSITION = {CUTSCENE_FRAME_LEFT + CUTSCENE_PROMPT_INSET, CUTSCENE_PROMPT_TOP, 0.0f};
+inline constexpr f32 CUTSCENE_PICTURE_BOTTOM = CUTSCENE_SPRITE_POSITION[1] + CUTSCENE_SPRITE_SIZE[1] / 2.0f;
+// The narration card: it covers only the picture's last strip of grass, which no scene puts
+// anything in that matters, so the picture keeps its size and the card its generous lines.
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_LEFT = CUTSCENE_FRAME_LEFT + 16.0f;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_RIGHT = CUTSCENE_FRAME_RIGHT - 16.0f;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = CUTSCENE_PICTURE_BOTTOM - 34.0f;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 682.0f;
+// The narration's top centre when it has three lines (shorter ones move down to stay centred
+// on the card): each narration stands centred on the picture's middle, its lines starting
+// at one left edge.
+inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, CUTSCENE_NARRATION_PANEL_TOP + 6.0f, 0.0f};
+inline constexpr u32 CUTSCENE_DIALOGUE_LINES = 3;
+// The narration's dark ink on the card.
+inline constexpr vec4 CUTSCENE_DIALOGUE_COLOR = {0.25f, 0.16f, 0.11f, 1.0f};
+// The prompts' line under the card: its middle, and how far in from the card's sides it starts.
+inline constexpr f32 CUTSCENE_PROMPT_MIDDLE = 701.0f;
+inline constexpr f32 CUTSCENE_PROMPT_INSET = 6.0f;
+// The gold arrow that says a narration is complete bobs in the card's bottom-right corner.
+inline constexpr f32 CUTSCENE_CONTINUE_ARROW_X = CUTSCENE_NARRATION_PANEL_RIGHT - 28.0f;
+inline constexpr f32 CUTSCENE_CONTINUE_ARROW_Y = CUTSCENE_NARRATION_PANEL_BOTTOM - 24.0f;
 
 // Narration lines are laid out anew to fit this many pixels: the texts' own breaks only part
 // sentences where a narrower plate would want them.
@@ -127,11 +137,13 @@ inline constexpr u32 CUTSCENE_DIALOGUE_SPEED = 2;
 // The skip hint fades out over this many ticks.
 inline constexpr u32 CUTSCENE_SKIP_TEXT_TICKS = 300;
 inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene...";
+// The same words with the key's cap in place of its name.
+inline constexpr const char* CUTSCENE_SKIP_TEXT_KEYS = "Press @ to skip cutscene...";
 inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press @ to skip cutscene...";
-// Shown in the bottom-right corner once a narration is complete, and at the foot of an ending's
-// plate: a click now moves on. Its colour on the dark ground: a warm, quieter white than the
-// narration. The skip hint across from it is quieter still, a dim sand, since it matters only to a
-// player who wants out.
+// Shown once a narration is complete, on the prompts' line under the card, and at the foot of an
+// ending's plate: a click now moves on. Its colour on the cutscenes' surround: a warm, quiet cream.
+// The skip hint across from it is quieter still, a dim sand, since it matters only to a player who
+// wants out.
 inline constexpr vec4 CUTSCENE_CONTINUE_TEXT_COLOR = {1.0f, 0.9f, 0.7f, 1.0f};
 inline constexpr vec4 CUTSCENE_SKIP_TEXT_COLOR = {0.80f, 0.72f, 0.60f, 1.0f};
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "click to continue";

@@ -21,6 +21,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -245,7 +246,7 @@ TEST(CutscenePictures, AllFortyThreeAreEightBitRgbaAtTheirSizes)
         bool isEnding = id >= TEXTURE_CUTSCENE_ENDING;
         // The scenes at the size the cutscene shows them.
         EXPECT_EQ(width, isEnding ? 1280u : (u32)CUTSCENE_SPRITE_SIZE[0]);
-        EXPECT_EQ(height, isEnding ? 720u : (u32)CUTSCENE_SPRITE_SIZE[1]);
+        EXPECT_EQ(height, isEnding ? 720u : (u32)CUTSCENE_FILE_HEIGHT);
         EXPECT_EQ(depth, 8);
         EXPECT_EQ(colorType, 6); // RGBA
     }
@@ -308,6 +309,12 @@ protected:
         return text_find(string) != nullptr;
     }
 
+    // The skip hint after the mouse and keys: its words with the SPACE key's cap between them.
+    bool skip_hint_shown_check()
+    {
+        return text_shown_check("Press ") && text_shown_check("SPACE") && text_shown_check(" to skip cutscene...");
+    }
+
     const Font* narration_font()
     {
         return &g()->resources.fonts[FONT_DEFAULT];
@@ -361,14 +368,18 @@ TEST_F(CutsceneFlow, TextWrapBreaksOnlyBetweenWordsAndKeepsThemAll)
 TEST_F(CutsceneFlow, EveryNarrationLaidOutFitsItsPlateInThreeLines)
 {
     const Font* font = narration_font();
-    // Three lines and their shadow end above the prompts along the plate's foot, and the lines
-    // stay inside the plate, which is as wide as the picture's frame.
+    // Three lines and their shadow end inside the card, above the prompts' line under it, and
+    // the lines stay inside the card, clear of the arrow in its corner. The card lies over no
+    // more of the picture than its last strip of grass.
     const f32 bottom = CUTSCENE_DIALOGUE_POSITION[1] +
                        (f32)(font_line_skip_get(font) * (s32)(CUTSCENE_DIALOGUE_LINES - 1) + font_height_get(font) +
                              shadow_offset(NARRATION_POINT_SIZE));
-    EXPECT_LE(bottom, CUTSCENE_PROMPT_TOP);
-    EXPECT_LE(CUTSCENE_SPRITE_POSITION[1] + CUTSCENE_SPRITE_SIZE[1] / 2 + CUTSCENE_FRAME_PAD, CUTSCENE_NARRATION_PANEL_TOP);
-    EXPECT_LE((f32)CUTSCENE_DIALOGUE_WRAP_WIDTH + 2.0f * CUTSCENE_PROMPT_INSET, CUTSCENE_FRAME_RIGHT - CUTSCENE_FRAME_LEFT);
+    EXPECT_LE(bottom, CUTSCENE_NARRATION_PANEL_BOTTOM);
+    EXPECT_LE(CUTSCENE_NARRATION_PANEL_BOTTOM + ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f, CUTSCENE_PROMPT_MIDDLE);
+    EXPECT_LE(CUTSCENE_PROMPT_MIDDLE + ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f, 720.0f);
+    EXPECT_GT(CUTSCENE_NARRATION_PANEL_TOP, CUTSCENE_PICTURE_BOTTOM - CUTSCENE_SPRITE_SIZE[1] * 0.07f);
+    EXPECT_LE(CUTSCENE_DIALOGUE_POSITION[0] + (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH / 2.0f, CUTSCENE_CONTINUE_ARROW_X - 16.0f);
+    EXPECT_GE(CUTSCENE_DIALOGUE_POSITION[0] - (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH / 2.0f, CUTSCENE_NARRATION_PANEL_LEFT + 16.0f);
     for (const Scene& scene : all_scenes()) {
         SCOPED_TRACE(scene.name);
         char out[COMPONENT_DIALOGUE_STRING_MAX];
@@ -396,7 +407,7 @@ TEST_F(CutsceneFlow, ClickingLevelOneOnTheTitlePlaysCutsceneOneFromItsFirstScene
     ASSERT_EQ(state()->type, STATE_CUTSCENE_ONE);
     EXPECT_EQ(cutscene()->scene, 0u);
     EXPECT_EQ(picture(), texture(TEXTURE_CUTSCENE_C01S01));
-    EXPECT_TRUE(text_shown_check(CUTSCENE_SKIP_TEXT));
+    EXPECT_TRUE(skip_hint_shown_check());
     EXPECT_TRUE(music_is_playing_check());
     // The narration types itself out: the first characters only, at first.
     EXPECT_LT(shown_text().size(), 10u);
@@ -513,10 +524,10 @@ TEST_F(CutsceneFlow, TheMiddleButtonSkipsToo)
 TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
 {
     game_fixture_state_set(STATE_CUTSCENE_FOUR);
-    EXPECT_TRUE(text_shown_check(CUTSCENE_SKIP_TEXT));
+    EXPECT_TRUE(skip_hint_shown_check());
     game_fixture_step(CUTSCENE_SKIP_TEXT_TICKS - 10);
-    ASSERT_TRUE(text_shown_check(CUTSCENE_SKIP_TEXT));
-    const ComponentText* hint = text_find(CUTSCENE_SKIP_TEXT);
+    ASSERT_TRUE(skip_hint_shown_check());
+    const ComponentText* hint = text_find(" to skip cutscene...");
     ASSERT_NE(hint, nullptr);
     EXPECT_FLOAT_EQ(hint->color[3], 1.0f) << "still fully readable near its end";
     // Gone with its time, the hint is not looked for again: no error line at each step after.
@@ -524,53 +535,64 @@ TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
     capture.start();
     game_fixture_step(20);
     EXPECT_EQ(capture.text_take().find("[ERROR]"), std::string::npos);
-    EXPECT_FALSE(text_shown_check(CUTSCENE_SKIP_TEXT));
+    EXPECT_FALSE(text_shown_check("Press "));
+    EXPECT_FALSE(text_shown_check("SPACE"));
+    EXPECT_FALSE(text_shown_check(" to skip cutscene..."));
     EXPECT_EQ(state()->type, STATE_CUTSCENE_FOUR);
 }
 
-// The surround beside and above the frame is one plain dark, the same in every scene however
-// bright or red its picture, so only the picture holds the eye; the narration plate is one
-// solid ground too.
-TEST_F(CutsceneFlow, TheSurroundAndThePlateStayOneCalmDarkWhateverTheScene)
+// The surround beside the frame takes each scene's own colours, blurred and well darkened, so
+// it never outshines the picture; the narration card is the same paper whatever the scene.
+TEST_F(CutsceneFlow, TheSurroundFollowsTheSceneDarkAndTheCardStaysOnePaper)
 {
     struct Shown {
-        u8 surround[6][3];
-        u8 plate[2][3]; // two points of the narration plate clear of any text
+        u8 surround[4][3];
+        u8 picture[4][3]; // the picture's edge beside each surround point
+        u8 card[2][3];    // two points of the card clear of any text
     };
-    // Surround points clear of the frame, its shadow, the narration plate and both prompts.
-    const s32 surround[][2] = {{40, 300}, {1240, 300}, {90, 60}, {1190, 450}, {20, 700}, {1260, 20}};
-    const s32 plate[][2] = {{200, 600}, {1080, 600}};
+    // Surround points clear of the frame, its shadow, the card and both prompts; the picture's
+    // points are just inside the frame beside them.
+    const s32 surround[][2] = {{40, 120}, {1240, 120}, {40, 450}, {1240, 450}};
+    const s32 picture[][2] = {{140, 120}, {1140, 120}, {140, 450}, {1140, 450}};
+    const s32 card[][2] = {{180, 600}, {1060, 600}};
+    auto pixel_copy = [&](s32 x, s32 y, u8* out) {
+        u8 pixel[4];
+        game_fixture_pixel_get(x, y, pixel);
+        std::memcpy(out, pixel, 3);
+    };
     auto shown_get = [&](StateType type) {
         Shown out = {};
         game_fixture_state_set(type);
         game_fixture_step(2);
         game_fixture_frame_draw();
-        for (u32 i = 0; i < 6; i++) {
-            u8 pixel[4];
-            game_fixture_pixel_get(surround[i][0], surround[i][1], pixel);
-            for (int k = 0; k < 3; k++)
-                EXPECT_LE(pixel[k], 60) << "pixel (" << surround[i][0] << ", " << surround[i][1] << ") channel " << k;
-            std::memcpy(out.surround[i], pixel, 3);
+        for (u32 i = 0; i < 4; i++) {
+            pixel_copy(surround[i][0], surround[i][1], out.surround[i]);
+            pixel_copy(picture[i][0], picture[i][1], out.picture[i]);
         }
-        for (u32 i = 0; i < 2; i++) {
-            u8 pixel[4];
-            game_fixture_pixel_get(plate[i][0], plate[i][1], pixel);
-            std::memcpy(out.plate[i], pixel, 3);
-        }
+        for (u32 i = 0; i < 2; i++)
+            pixel_copy(card[i][0], card[i][1], out.card[i]);
         return out;
     };
     game_fixture_mouse_position_set(640, 200); // on the picture
     const Shown day = shown_get(STATE_CUTSCENE_ONE);  // a green summer field
     const Shown red = shown_get(STATE_CUTSCENE_FOUR); // the red sunrise
-    for (u32 i = 0; i < 6; i++)
-        for (int k = 0; k < 3; k++)
-            EXPECT_EQ(day.surround[i][k], red.surround[i][k]) << "surround point " << i << " channel " << k;
-    // A warm dark, not a cold black: red over green over blue.
-    EXPECT_GT(day.surround[0][0], day.surround[0][1]);
-    EXPECT_GT(day.surround[0][1], day.surround[0][2]);
+    for (const Shown* shown : {&day, &red})
+        for (u32 i = 0; i < 4; i++) {
+            SCOPED_TRACE(i);
+            const u8* out = shown->surround[i];
+            const u8* in = shown->picture[i];
+            EXPECT_LE(std::max({out[0], out[1], out[2]}), 110) << "the surround is dark";
+            EXPECT_LT(out[0] + out[1] + out[2], (in[0] + in[1] + in[2]) * 2 / 3) << "darker than the picture beside it";
+        }
+    // The red sunrise's surround glows red beside it, the summer field's stays green.
+    EXPECT_GT(red.surround[0][0], red.surround[0][2]);
+    EXPECT_GT(day.surround[2][1], day.surround[2][0]);
+    EXPECT_GT(red.surround[0][0], day.surround[0][0]);
     for (u32 i = 0; i < 2; i++)
-        for (int k = 0; k < 3; k++)
-            EXPECT_EQ(day.plate[i][k], red.plate[i][k]) << "plate point " << i << " channel " << k;
+        for (int k = 0; k < 3; k++) {
+            EXPECT_EQ(day.card[i][k], red.card[i][k]) << "card point " << i << " channel " << k;
+            EXPECT_GE(day.card[i][k], 180) << "light paper";
+        }
     game_fixture_state_set(STATE_TITLE);
 }
 

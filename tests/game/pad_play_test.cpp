@@ -439,7 +439,7 @@ TEST_F(PadPlayTest, ACutsceneAdvancesWithAAndIsSkippedWithB)
     EXPECT_EQ(text_count("Press "), 1u);
     EXPECT_EQ(text_count(" to skip cutscene..."), 1u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_B), 1u);
-    EXPECT_EQ(text_count("Press SPACE to skip cutscene..."), 0u);
+    EXPECT_EQ(text_count("SPACE"), 0u) << "no key-cap after a controller";
     // The first A completes the narration, the second shows the next scene.
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
     game_fixture_step(5);
@@ -480,32 +480,36 @@ TEST_F(PadPlayTest, StoryPromptsFollowTheDeviceWhileShown)
         game_fixture_state_set(STATE_CUTSCENE_ONE);
         game_fixture_step(1);
         ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
-        EXPECT_EQ(text_count("Press SPACE to skip cutscene..."), 1u);
+        EXPECT_EQ(text_count("SPACE"), 1u) << "the key's cap in the skip hint";
+        EXPECT_EQ(text_count(" to skip cutscene..."), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_B), 0u);
-        // A click completes the narration: its mark says so.
+        // A click completes the narration: its mark says so, after the mouse's button.
         game_fixture_mouse_button_set(SDL_BUTTON_LEFT, true);
         game_fixture_step(1);
         game_fixture_mouse_button_set(SDL_BUTTON_LEFT, false);
         game_fixture_step(5);
         EXPECT_EQ(text_count("click to continue"), 1u);
+        EXPECT_EQ(icon_count(UI_ICON_MOUSE_LEFT), 1u);
         EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u);
 
         // The d-pad does nothing here, but it is the controller.
         game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-        EXPECT_EQ(text_count("Press SPACE to skip cutscene..."), 0u);
+        EXPECT_EQ(text_count("SPACE"), 0u);
         EXPECT_EQ(text_count(" to skip cutscene..."), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_B), 1u);
         EXPECT_EQ(text_count("click to continue"), 0u);
+        EXPECT_EQ(icon_count(UI_ICON_MOUSE_LEFT), 0u);
         EXPECT_EQ(text_count(" to continue"), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
-        EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u) << "the arrow stays, beside the button";
+        EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u) << "the arrow stays, in the card's corner";
         EXPECT_EQ(state()->cutscene.scene, 0u);
 
         c.back();
-        EXPECT_EQ(text_count("Press SPACE to skip cutscene..."), 1u);
-        EXPECT_EQ(text_count(" to skip cutscene..."), 0u);
+        EXPECT_EQ(text_count("SPACE"), 1u);
+        EXPECT_EQ(text_count(" to skip cutscene..."), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_B), 0u);
         EXPECT_EQ(text_count("click to continue"), 1u);
+        EXPECT_EQ(icon_count(UI_ICON_MOUSE_LEFT), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
         EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u);
     }

@@ -25,6 +25,14 @@ void land_draw(cairo_t* cr, double horizon, uint64_t seed)
     field_draw(cr, horizon, seed + 1);
 }
 
+// The usual land, with no far tree standing between x0 and x1, where a head or a mark would be
+// seen against it: for the scenes whose cast stands tall against the hills.
+static void _land_clear_draw(cairo_t* cr, double horizon, uint64_t seed, double x0, double x1)
+{
+    hills_draw(cr, horizon, seed, x0, x1);
+    field_draw(cr, horizon, seed + 1);
+}
+
 // Pip wearing the amulet, from the night it finds it on.
 static void _pip_amulet_draw(cairo_t* cr, double x, double footY, double scale, Facing facing, CreaturePose pose)
 {
@@ -74,8 +82,8 @@ static void c01s01(const Picture* p)
     mistress_draw(cr, 455, 210, 0.5, 0, MistressPose::IDLE_1);
     const Box clear[] = {tree_box(70, 250, 1.1),  tree_box(585, 240, 0.9), tree_box(150, 215, 0.6),
                          {360, 170, 550, 235},    {200, 240, 330, 335}};
-    // The band ends well above the frame's foot, which covers the picture's bottom edge.
-    foliage_scatter(cr, 200, 336, 14, 13, 1.4, clear, 5);
+    // The band ends well above the narration card, which covers the picture's last strip.
+    foliage_scatter(cr, 200, 322, 14, 13, 1.4, clear, 5);
     foliage_draw(cr, 222, 322, 1.9, 5);
     creature_draw(cr, 272, 326, 1.7, Facing::DOWN, CreaturePose::IDLE);
     foliage_draw(cr, 318, 330, 1.5, 5);
@@ -99,6 +107,7 @@ static void c01s02(const Picture* p)
 static void c01s03(const Picture* p)
 {
     cairo_t* cr = p->world;
+    _land_clear_draw(cr, 150, 31, 220, 380);
     pond_draw(cr, 300, 300, 140, 42, 3, 32);
     lily_throne_draw(cr, 300, 292, 70);
     mistress_draw(cr, 300, 292, 1.2, 0, MistressPose::IDLE_1);
@@ -237,6 +246,7 @@ static void c03s01(const Picture* p)
 static void c03s02(const Picture* p)
 {
     cairo_t* cr = p->world;
+    _land_clear_draw(cr, 150, 111, 200, 420);
     pond_draw(cr, 470, 300, 200, 45, 4, 112);
     mistress_draw(cr, 300, 310, 1.25, 2, MistressPose::IDLE_2);
     pickup_draw(cr, 300, 195, 2.2, Pickup::AMULET);
@@ -314,7 +324,7 @@ static void c04s01(const Picture* p)
     pond_draw(cr, 430, 290, 150, 40, 4, 162);
     Box clear[] = {{}, {}, {270, 240, 590, 340}};
     _tree_pair_draw(cr, {90, 280, 1.1, 0}, {570, 230, 0.8, 2}, clear);
-    foliage_scatter(cr, 200, 350, 8, 163, 1.3, clear, 3);
+    foliage_scatter(cr, 200, 322, 8, 163, 1.3, clear, 3);
     glow_draw(p->light, 320, 175, 260, {1.0, 0.35, 0.15, 0.25});
 }
 
@@ -322,6 +332,7 @@ static void c04s01(const Picture* p)
 static void c04s02(const Picture* p)
 {
     cairo_t* cr = p->world;
+    _land_clear_draw(cr, 150, 171, 160, 420);
     pond_draw(cr, 300, 300, 280, 50, 5, 172);
     lily_throne_draw(cr, 280, 300, 130);
     mistress_draw(cr, 280, 305, 1.25, 3, MistressPose::IDLE_1);
@@ -498,6 +509,7 @@ static void c06s02(const Picture* p)
 static void c06s03(const Picture* p)
 {
     cairo_t* cr = p->world;
+    _land_clear_draw(cr, 150, 301, 220, 530);
     cairo_save(cr);
     cairo_translate(cr, 320, 330);
     cairo_rotate(cr, -0.18);
@@ -588,7 +600,7 @@ static void c06s09(const Picture* p)
     pond_draw(cr, 420, 290, 170, 40, 5, 362);
     Box clear[] = {{}, {}, {240, 240, 600, 340}};
     _tree_pair_draw(cr, {90, 270, 1.1, 0}, {600, 230, 0.8, 2}, clear);
-    foliage_scatter(cr, 200, 350, 10, 363, 1.3, clear, 3);
+    foliage_scatter(cr, 200, 322, 10, 363, 1.3, clear, 3);
     rays_draw(p->light, 520, 60, 40, 420, 12, {1.0, 0.92, 0.60, 0.3}, 0.3);
 }
 
@@ -980,7 +992,7 @@ static void ending_best(const Picture* p)
 constexpr SceneInfo SCENES[] = {
     {"c01s01", Mood::DAY, 170, SCENE_SCALE, 0, c01s01},
     {"c01s02", Mood::DAY, 160, SCENE_SCALE, 21, c01s02},
-    {"c01s03", Mood::OVERCAST, 150, SCENE_SCALE, 31, c01s03},
+    {"c01s03", Mood::OVERCAST, 150, SCENE_SCALE, 0, c01s03},
     {"c01s04", Mood::DAY, 150, SCENE_SCALE, 41, c01s04},
     {"c02s01", Mood::DAY, 150, SCENE_SCALE, 51, c02s01},
     {"c02s02", Mood::OVERCAST, 150, SCENE_SCALE, 61, c02s02},
@@ -988,13 +1000,13 @@ constexpr SceneInfo SCENES[] = {
     {"c02s04", Mood::OVERCAST, 150, SCENE_SCALE, 81, c02s04},
     {"c02s05", Mood::DUSK, 130, SCENE_SCALE, 91, c02s05},
     {"c03s01", Mood::DUSK, 150, SCENE_SCALE, 101, c03s01},
-    {"c03s02", Mood::DUSK, 150, SCENE_SCALE, 111, c03s02},
+    {"c03s02", Mood::DUSK, 150, SCENE_SCALE, 0, c03s02},
     {"c03s03", Mood::NIGHT, 160, SCENE_SCALE, 121, c03s03},
     {"c03s04", Mood::DAY, 150, SCENE_SCALE, 131, c03s04},
     {"c03s05", Mood::DAY, 150, SCENE_SCALE, 141, c03s05},
     {"c03s06", Mood::SUNSET, 150, SCENE_SCALE, 151, c03s06},
     {"c04s01", Mood::RED, 175, SCENE_SCALE, 161, c04s01},
-    {"c04s02", Mood::RED, 150, SCENE_SCALE, 171, c04s02},
+    {"c04s02", Mood::RED, 150, SCENE_SCALE, 0, c04s02},
     {"c04s03", Mood::RED, 150, SCENE_SCALE, 181, c04s03},
     {"c04s04", Mood::RED, 150, SCENE_SCALE, 191, c04s04},
     {"c04s05", Mood::RED, 200, SCENE_SCALE, 201, c04s05},
@@ -1007,7 +1019,7 @@ constexpr SceneInfo SCENES[] = {
     {"c05s06", Mood::VIOLET, 150, SCENE_SCALE, 271, c05s06},
     {"c06s01", Mood::VIOLET, 190, SCENE_SCALE, 281, c06s01},
     {"c06s02", Mood::VIOLET, 150, SCENE_SCALE, 291, c06s02},
-    {"c06s03", Mood::VIOLET, 150, SCENE_SCALE, 301, c06s03},
+    {"c06s03", Mood::VIOLET, 150, SCENE_SCALE, 0, c06s03},
     {"c06s04", Mood::VIOLET, 150, SCENE_SCALE, 311, c06s04},
     {"c06s05", Mood::VIOLET, 170, SCENE_SCALE, 321, c06s05},
     {"c06s06", Mood::GREY, 150, SCENE_SCALE, 331, c06s06},

@@ -1,13 +1,14 @@
 // The table of story pictures: each scene's file name, light, horizon and drawing function.
 #pragma once
 
+#include "game/cutscene_picture.h"
 #include "scenery.h"
 
 namespace pondwick::cutscene {
 
-// Output pixels per picture unit of a cutscene scene: 928 x 522, the size the cutscene shows it
+// Output pixels per picture unit of a cutscene scene: 1024 x 576, the size the cutscene shows it
 // at, so the picture is drawn for the screen rather than stretched.
-constexpr double SCENE_SCALE = 1.45;
+constexpr double SCENE_SCALE = (double)CUTSCENE_PICTURE_WIDTH / WIDTH;
 // The endings fill the 1280 x 720 window.
 constexpr double ENDING_SCALE = 2.0;
 
