@@ -69,13 +69,13 @@ is_title() {
 }
 
 is_cutscene() {
-  # The narration screen: a plain dark surround, the narration plate's warm dark ground (red over green
-  # over blue) left of its words, and a picture that shows something. The title's sky fails the
-  # first test, the level's grass the second.
-  read -r r g b <<< "$(pixel 100 60)"
-  [ $((r + g + b)) -lt 150 ] || return 1
-  read -r r g b <<< "$(pixel 200 600)"
-  [ $((r + g + b)) -lt 120 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] || return 1
+  # The narration screen: a dark surround (the scene's own colours, darkened), the narration card's
+  # light paper (red over green over blue) left of its words, and a picture that shows something.
+  # The title's sky fails the first test, the level's grass the second.
+  read -r r g b <<< "$(pixel 40 120)"
+  [ $((r + g + b)) -lt 300 ] || return 1
+  read -r r g b <<< "$(pixel 180 600)"
+  [ $((r + g + b)) -gt 600 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] || return 1
   read -r r g b <<< "$(pixel 640 250)"
   [ $((r + g + b)) -gt 60 ]
 }

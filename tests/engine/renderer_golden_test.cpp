@@ -263,6 +263,13 @@ TEST_F(RendererGolden, EverySceneDrawsItsReferenceFrame)
              game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
              game_fixture_step(40);
          }},
+        {"cutscene_two_pad", [&] {
+             // A later scene's picture, and the prompts with the controller's buttons.
+             scene_begin(STATE_CUTSCENE_TWO, nullptr, 640, 360);
+             pad_scene_attach();
+             game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
+             game_fixture_step(20);
+         }},
         {"level_one_paused_pad", [&] {
              level_play(STATE_LEVEL_ONE, 240);
              pad_scene_attach();

@@ -11,6 +11,7 @@
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
+#include "engine/control.h"
 #include "engine/font.h"
 #include "engine/music.h"
 #include "engine/resource_paths.h"
@@ -519,6 +520,18 @@ TEST_F(CutsceneFlow, TheMiddleButtonSkipsToo)
     game_fixture_step(5);
     game_fixture_click(SDL_BUTTON_MIDDLE);
     EXPECT_EQ(state()->type, STATE_LEVEL_THREE);
+}
+
+// The hint with the key's cap in it reads, word for word, as the hint always has.
+TEST(CutsceneSkipHint, TheKeysCapStandsForTheWordItReplaces)
+{
+    const ControlGlyph glyph = control_glyph_get(CONTROL_SKIP, INPUT_DEVICE_MOUSE_KEYBOARD);
+    ASSERT_NE(glyph.keyName, nullptr);
+    std::string words = CUTSCENE_SKIP_TEXT_KEYS;
+    const size_t mark = words.find(ENTITY_PROMPT_GLYPH_MARK);
+    ASSERT_NE(mark, std::string::npos);
+    words.replace(mark, 1, glyph.keyName);
+    EXPECT_EQ(words, CUTSCENE_SKIP_TEXT);
 }
 
 TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
