@@ -142,6 +142,7 @@ static void c01s04(const Picture* p)
 static void c02s01(const Picture* p)
 {
     cairo_t* cr = p->world;
+    _land_clear_draw(cr, 150, 51, 150, 360);
     mistress_draw(cr, 230, 300, 1.15, 1, MistressPose::GULP);
     creature_draw(cr, 430, 310, 1.6, Facing::LEFT, CreaturePose::IDLE);
     basket_draw(cr, 540, 300, 1.2, 4);
@@ -379,8 +380,9 @@ static void c04s05(const Picture* p)
 {
     cairo_t* cr = p->world;
     // The queen, far bigger now, waits a little way off, her crown against the red sky.
+    _land_clear_draw(cr, 200, 201, 380, 590);
     mistress_draw(cr, 470, 262, 0.95, 3, MistressPose::IDLE_1);
-    creature_draw(cr, 200, 340, 2.2, Facing::UP, CreaturePose::IDLE);
+    creature_draw(cr, 200, 328, 2.2, Facing::UP, CreaturePose::IDLE);
     mark_draw(p, p->light, "?", 150, 200, 44, WHITE);
     mark_draw(p, p->light, "?", 112, 168, 28, WHITE);
 }
@@ -440,7 +442,7 @@ static void c05s04(const Picture* p)
     cairo_t* cr = p->world;
     glow_draw(cr, 300, 200, 200, {1.0, 0.85, 0.6, 0.35});
     mistress_draw(cr, 300, 420, 1.7, 4, MistressPose::IDLE_2);
-    _pip_amulet_draw(cr, 520, 340, 1.5, Facing::LEFT, CreaturePose::IDLE);
+    _pip_amulet_draw(cr, 520, 330, 1.5, Facing::LEFT, CreaturePose::IDLE);
     heart_draw(p->light, 480, 230, 18, HEART);
 }
 
@@ -522,6 +524,8 @@ static void c06s03(const Picture* p)
 static void c06s04(const Picture* p)
 {
     cairo_t* cr = p->world;
+    // The amulet floats up against the sky, clear of the far trees.
+    _land_clear_draw(cr, 150, 311, 100, 400);
     mistress_draw(cr, 200, 350, 1.3, 4, MistressPose::IDLE_1);
     creature_draw(cr, 520, 330, 1.6, Facing::UP, CreaturePose::IDLE);
     for (int i = 0; i < 7; i++) {
@@ -994,7 +998,7 @@ constexpr SceneInfo SCENES[] = {
     {"c01s02", Mood::DAY, 160, SCENE_SCALE, 21, c01s02},
     {"c01s03", Mood::OVERCAST, 150, SCENE_SCALE, 0, c01s03},
     {"c01s04", Mood::DAY, 150, SCENE_SCALE, 41, c01s04},
-    {"c02s01", Mood::DAY, 150, SCENE_SCALE, 51, c02s01},
+    {"c02s01", Mood::DAY, 150, SCENE_SCALE, 0, c02s01},
     {"c02s02", Mood::OVERCAST, 150, SCENE_SCALE, 61, c02s02},
     {"c02s03", Mood::DAY, 150, SCENE_SCALE, 71, c02s03},
     {"c02s04", Mood::OVERCAST, 150, SCENE_SCALE, 81, c02s04},
@@ -1009,7 +1013,7 @@ constexpr SceneInfo SCENES[] = {
     {"c04s02", Mood::RED, 150, SCENE_SCALE, 0, c04s02},
     {"c04s03", Mood::RED, 150, SCENE_SCALE, 181, c04s03},
     {"c04s04", Mood::RED, 150, SCENE_SCALE, 191, c04s04},
-    {"c04s05", Mood::RED, 200, SCENE_SCALE, 201, c04s05},
+    {"c04s05", Mood::RED, 200, SCENE_SCALE, 0, c04s05},
     {"c04s06", Mood::RED, 150, SCENE_SCALE, 211, c04s06},
     {"c05s01", Mood::VIOLET, 200, SCENE_SCALE, 221, c05s01},
     {"c05s02", Mood::VIOLET, 220, SCENE_SCALE, 231, c05s02},
@@ -1020,7 +1024,7 @@ constexpr SceneInfo SCENES[] = {
     {"c06s01", Mood::VIOLET, 190, SCENE_SCALE, 281, c06s01},
     {"c06s02", Mood::VIOLET, 150, SCENE_SCALE, 291, c06s02},
     {"c06s03", Mood::VIOLET, 150, SCENE_SCALE, 0, c06s03},
-    {"c06s04", Mood::VIOLET, 150, SCENE_SCALE, 311, c06s04},
+    {"c06s04", Mood::VIOLET, 150, SCENE_SCALE, 0, c06s04},
     {"c06s05", Mood::VIOLET, 170, SCENE_SCALE, 321, c06s05},
     {"c06s06", Mood::GREY, 150, SCENE_SCALE, 331, c06s06},
     {"c06s07", Mood::DAY, 150, SCENE_SCALE, 341, c06s07},
