@@ -96,7 +96,8 @@
     X(FONT_LARGE, "default", 48)   \
     X(FONT_HUGE, "default", 80)    \
     X(FONT_TINY, "default", 18)    \
-    X(FONT_MINI, "default", 15)
+    X(FONT_MINI, "default", 15)    \
+    X(FONT_NARRATION, "default", 28)
 
 // Sound effects synthesised by tools/sfxgen: res/sound/<name>.ogg.
 #define PONDWICK_SOUNDS(X)                  \

@@ -283,6 +283,27 @@ u32 cutscene_text_wrap(const Font* font, const char* text, f32 width, char* out,
     return lines;
 }
 
+void cutscene_text_centre(const Font* font, const char* text, char* out, u64 size)
+{
+    if (size == 0)
+        return;
+    const f32 widest = cutscene_text_width_get(font, text);
+    const f32 space = font ? font_text_width_get(font, " ", 1) : 0.0f;
+    u64 length = 0;
+    for (const char* line = text; line;) {
+        const char* end = std::strchr(line, '\n');
+        const u64 count = end ? static_cast<u64>(end - line) : std::strlen(line);
+        const f32 room = widest - (font ? font_text_width_get(font, line, count) : 0.0f);
+        const u64 lead = space > 0.0f ? static_cast<u64>(std::lround(room / 2.0f / space)) : 0;
+        for (u64 i = 0; i < lead && length + 1 < size; i++)
+            out[length++] = ' ';
+        for (u64 i = 0; i < count + (end ? 1 : 0) && length + 1 < size; i++)
+            out[length++] = line[i];
+        line = end ? end + 1 : nullptr;
+    }
+    out[length] = 0;
+}
+
 f32 cutscene_text_width_get(const Font* font, const char* text)
 {
     f32 widest = 0.0f;
@@ -454,21 +475,23 @@ static bool _cutscene_scene_show(Cutscene* cutscene)
     if (!cutscene_picture_load(cutscene->ecs, scene->texture))
         return false;
 
-    // The narration's lines start at one left edge, the block centred under the picture and,
-    // when shorter than three lines, on its plate above the prompts.
+    // Each line of the narration stands centred in the card, and a narration shorter than three
+    // lines moves down to stay in the card's middle.
     char narration[COMPONENT_DIALOGUE_STRING_MAX] = "";
     auto* text = ecs_component_get<ComponentText>(ecs, cutscene->dialogueID);
     if (text && scene->text) {
         // Lines of even length read better than a full line over a stray word: the narrowest
         // width that needs no more lines than the full one does.
-        const u32 lines = cutscene_text_wrap(text->font, scene->text, (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH, narration,
-                                             sizeof(narration));
+        char wrapped[COMPONENT_DIALOGUE_STRING_MAX] = "";
+        const u32 lines = cutscene_text_wrap(text->font, scene->text, (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH, wrapped,
+                                             sizeof(wrapped));
         f32 width = (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH;
         while (lines > 1 && width > 200.0f &&
-               cutscene_text_wrap(text->font, scene->text, width - 10.0f, narration, sizeof(narration)) == lines)
+               cutscene_text_wrap(text->font, scene->text, width - 10.0f, wrapped, sizeof(wrapped)) == lines)
             width -= 10.0f;
-        cutscene_text_wrap(text->font, scene->text, width, narration, sizeof(narration));
-        text->position[0] = std::round(CUTSCENE_DIALOGUE_POSITION[0] - cutscene_text_width_get(text->font, narration) / 2.0f);
+        cutscene_text_wrap(text->font, scene->text, width, wrapped, sizeof(wrapped));
+        cutscene_text_centre(text->font, wrapped, narration, sizeof(narration));
+        text->position[0] = std::round(CUTSCENE_DIALOGUE_POSITION[0] - cutscene_text_width_get(text->font, wrapped) / 2.0f);
         const u32 missing = lines < CUTSCENE_DIALOGUE_LINES ? CUTSCENE_DIALOGUE_LINES - lines : 0;
         text->position[1] = std::round(CUTSCENE_DIALOGUE_POSITION[1] + (f32)missing * (f32)font_line_skip_get(text->font) / 2.0f);
     }
@@ -550,7 +573,7 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
     Resources* resources = ecs->resources;
 
     cutscene_pointer_add(&cutscene->pointer, ecs);
-    cutscene->dialogueID = entity_dialogue_add(ecs, &resources->fonts[FONT_DEFAULT], BUFFER_INTERFACE, "",
+    cutscene->dialogueID = entity_dialogue_add(ecs, &resources->fonts[FONT_NARRATION], BUFFER_INTERFACE, "",
                                                &CUTSCENE_DIALOGUE_POSITION, CUTSCENE_DIALOGUE_WRAP_WIDTH,
                                                CUTSCENE_DIALOGUE_SPEED);
     const vec3 picture = {CUTSCENE_SPRITE_POSITION[0], CUTSCENE_SPRITE_POSITION[1], CUTSCENE_PICTURE_Z};

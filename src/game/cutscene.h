@@ -96,42 +96,45 @@ void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs);
 // An ending's backdrop: a plain warm dark wash filling the screen behind everything.
 EntityID cutscene_backdrop_add(Ecs* ecs);
 
-// Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows, as large as
-// the screen leaves room for; a parchment card as wide as the picture, less a little each side,
-// lies over the frame's foot and holds up to three narration lines. The two prompts share one
-// quiet line under the card, at its corners: the skip hint at the left, the continue mark at the
-// right. Round it all lies the picture's own colours, blurred and darkened.
+// Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows; a parchment
+// card exactly as wide as the frame lies over the frame's foot, so frame and card read as one
+// piece, and holds up to three narration lines. The two prompts share one quiet line under the
+// card, at its corners: the skip hint at the left, the continue mark at the right. The window's
+// top margin and the room under the prompts' line are the same. Round it all lies a warm
+// vignette of the picture's own colours.
 inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {(f32)CUTSCENE_PICTURE_WIDTH, (f32)CUTSCENE_PICTURE_HEIGHT};
-inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, 294.0f, 0.0f}; // the picture's centre
+// The frame's top stands this far below the window's top.
+inline constexpr f32 CUTSCENE_MARGIN = 26.0f;
 // The paper frame reaches this far past the picture's edges.
 inline constexpr f32 CUTSCENE_FRAME_PAD = 5.0f;
+inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, CUTSCENE_MARGIN + CUTSCENE_FRAME_PAD + CUTSCENE_SPRITE_SIZE[1] / 2.0f,
+                                                  0.0f}; // the picture's centre
 // The frame's left and right edges.
 inline constexpr f32 CUTSCENE_FRAME_LEFT = CUTSCENE_SPRITE_POSITION[0] - CUTSCENE_SPRITE_SIZE[0] / 2.0f - CUTSCENE_FRAME_PAD;
 inline constexpr f32 CUTSCENE_FRAME_RIGHT = CUTSCENE_SPRITE_POSITION[0] + CUTSCENE_SPRITE_SIZE[0] / 2.0f + CUTSCENE_FRAME_PAD;
 inline constexpr f32 CUTSCENE_PICTURE_BOTTOM = CUTSCENE_SPRITE_POSITION[1] + CUTSCENE_SPRITE_SIZE[1] / 2.0f;
 // The narration card: it covers only the picture's last strip of grass, which no scene puts
-// anything in that matters, so the picture keeps its size and the card its generous lines.
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_LEFT = CUTSCENE_FRAME_LEFT + 16.0f;
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_RIGHT = CUTSCENE_FRAME_RIGHT - 16.0f;
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = CUTSCENE_PICTURE_BOTTOM - 34.0f;
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 682.0f;
-// The narration's top centre when it has three lines (shorter ones move down to stay centred
-// on the card): each narration stands centred on the picture's middle, its lines starting
-// at one left edge.
-inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, CUTSCENE_NARRATION_PANEL_TOP + 6.0f, 0.0f};
+// anything in that matters, so the picture keeps its size and the card its generous padding.
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_LEFT = CUTSCENE_FRAME_LEFT;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_RIGHT = CUTSCENE_FRAME_RIGHT;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = CUTSCENE_PICTURE_BOTTOM - 35.0f;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 654.0f;
+// The narration's top centre when it has three lines, which then stand in the middle of the card
+// (shorter ones move down to stay there); every line is centred on the picture's middle.
+inline constexpr vec3 CUTSCENE_DIALOGUE_POSITION = {640.0f, CUTSCENE_NARRATION_PANEL_TOP + 22.0f, 0.0f};
 inline constexpr u32 CUTSCENE_DIALOGUE_LINES = 3;
 // The narration's dark ink on the card.
 inline constexpr vec4 CUTSCENE_DIALOGUE_COLOR = {0.25f, 0.16f, 0.11f, 1.0f};
 // The prompts' line under the card: its middle, and how far in from the card's sides it starts.
-inline constexpr f32 CUTSCENE_PROMPT_MIDDLE = 701.0f;
-inline constexpr f32 CUTSCENE_PROMPT_INSET = 6.0f;
+inline constexpr f32 CUTSCENE_PROMPT_MIDDLE = 681.0f;
+inline constexpr f32 CUTSCENE_PROMPT_INSET = 12.0f;
 // The gold arrow that says a narration is complete bobs in the card's bottom-right corner.
 inline constexpr f32 CUTSCENE_CONTINUE_ARROW_X = CUTSCENE_NARRATION_PANEL_RIGHT - 28.0f;
 inline constexpr f32 CUTSCENE_CONTINUE_ARROW_Y = CUTSCENE_NARRATION_PANEL_BOTTOM - 24.0f;
 
 // Narration lines are laid out anew to fit this many pixels: the texts' own breaks only part
 // sentences where a narrower plate would want them.
-inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 860;
+inline constexpr s32 CUTSCENE_DIALOGUE_WRAP_WIDTH = 780;
 // A new narration character every CUTSCENE_DIALOGUE_SPEED + 1 ticks.
 inline constexpr u32 CUTSCENE_DIALOGUE_SPEED = 2;
 // The skip hint fades out over this many ticks.
@@ -164,6 +167,10 @@ f32 cutscene_text_width_get(const Font* font, const char* text);
 // own breaks count as spaces; a single word wider than `width` keeps a line of its own). Writes
 // at most `size` - 1 characters and a terminating zero to `out`; returns the number of lines.
 u32 cutscene_text_wrap(const Font* font, const char* text, f32 width, char* out, u64 size);
+// Writes `text` to `out` with each line led by as many spaces as centre it, to within half a
+// space, on the widest line, so a left-aligned text reads as centred lines. Writes at most `size` - 1
+// characters and a terminating zero; lines that would not fit are cut at the end.
+void cutscene_text_centre(const Font* font, const char* text, char* out, u64 size);
 
 // Builds the cursor, picture, narration and skip hint, shows scene 0 and starts the music.
 // Returns false when scene 0's picture could not be loaded.

@@ -5,8 +5,8 @@
 namespace pondwick {
 
 // The picture as the cutscene shows it, pixel for pixel, fills the top of the file.
-inline constexpr int CUTSCENE_PICTURE_WIDTH = 1024;
-inline constexpr int CUTSCENE_PICTURE_HEIGHT = 576;
+inline constexpr int CUTSCENE_PICTURE_WIDTH = 896;
+inline constexpr int CUTSCENE_PICTURE_HEIGHT = 504;
 // Under it lies a small, softly blurred copy of the same picture, which the cutscene stretches
 // over the whole screen behind the frame: the surround takes each scene's own colours without
 // a blur pass at run time. Its border repeats its edge pixels, so the smooth filtering of the

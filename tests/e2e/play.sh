@@ -74,7 +74,7 @@ is_cutscene() {
   # The title's sky fails the first test, the level's grass the second.
   read -r r g b <<< "$(pixel 40 120)"
   [ $((r + g + b)) -lt 300 ] || return 1
-  read -r r g b <<< "$(pixel 180 600)"
+  read -r r g b <<< "$(pixel 212 600)"
   [ $((r + g + b)) -gt 600 ] && [ "$r" -gt "$g" ] && [ "$g" -gt "$b" ] || return 1
   read -r r g b <<< "$(pixel 640 250)"
   [ $((r + g + b)) -gt 60 ]

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ constexpr s32 SCREEN_HEIGHT = 720;
 constexpr s32 NARRATION_POINT_SIZE = 32; // the default font
 constexpr s32 TIP_POINT_SIZE = 24;       // the small font
 constexpr s32 END_POINT_SIZE = 48;       // the large font
+constexpr s32 STORY_POINT_SIZE = 28;     // the narration's font on the card
 // Text glyphs cast a drop shadow this far below them (an eighth of the point size).
 constexpr s32 shadow_offset(s32 pointSize)
 {
@@ -318,7 +320,7 @@ protected:
 
     const Font* narration_font()
     {
-        return &g()->resources.fonts[FONT_DEFAULT];
+        return &g()->resources.fonts[FONT_NARRATION];
     }
 };
 
@@ -374,7 +376,7 @@ TEST_F(CutsceneFlow, EveryNarrationLaidOutFitsItsPlateInThreeLines)
     // more of the picture than its last strip of grass.
     const f32 bottom = CUTSCENE_DIALOGUE_POSITION[1] +
                        (f32)(font_line_skip_get(font) * (s32)(CUTSCENE_DIALOGUE_LINES - 1) + font_height_get(font) +
-                             shadow_offset(NARRATION_POINT_SIZE));
+                             shadow_offset(STORY_POINT_SIZE));
     EXPECT_LE(bottom, CUTSCENE_NARRATION_PANEL_BOTTOM);
     EXPECT_LE(CUTSCENE_NARRATION_PANEL_BOTTOM + ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f, CUTSCENE_PROMPT_MIDDLE);
     EXPECT_LE(CUTSCENE_PROMPT_MIDDLE + ENTITY_PROMPT_GLYPH_HEIGHT / 2.0f, 720.0f);
@@ -397,6 +399,38 @@ TEST_F(CutsceneFlow, EveryNarrationLaidOutFitsItsPlateInThreeLines)
             line = end ? end + 1 : nullptr;
         }
     }
+}
+
+TEST_F(CutsceneFlow, CentredNarrationLinesStandOnTheWidestLinesMiddleWithTheirWords)
+{
+    // Leading spaces centre each line: every line's middle lies within half a space of the
+    // widest line's, the widest gets none, and no word is lost or split.
+    const Font* font = narration_font();
+    const f32 space = font_text_width_get(font, " ", 1);
+    for (const Scene& scene : all_scenes()) {
+        SCOPED_TRACE(scene.name);
+        char wrapped[COMPONENT_DIALOGUE_STRING_MAX];
+        char centred[COMPONENT_DIALOGUE_STRING_MAX];
+        cutscene_text_wrap(font, scene.text, (f32)CUTSCENE_DIALOGUE_WRAP_WIDTH, wrapped, sizeof(wrapped));
+        cutscene_text_centre(font, wrapped, centred, sizeof(centred));
+        EXPECT_EQ(words_of(centred), words_of(scene.text));
+        const f32 widest = cutscene_text_width_get(font, wrapped);
+        EXPECT_FLOAT_EQ(cutscene_text_width_get(font, centred), widest) << "no line grows past the widest";
+        for (const char* line = centred; line;) {
+            const char* end = std::strchr(line, '\n');
+            const u64 count = end ? (u64)(end - line) : std::strlen(line);
+            u64 lead = 0;
+            while (lead < count && line[lead] == ' ')
+                lead++;
+            const f32 words = font_text_width_get(font, line + lead, count - lead);
+            const f32 middle = (f32)lead * space + words / 2.0f;
+            EXPECT_LE(std::fabs(middle - widest / 2.0f), space / 2.0f + 0.5f) << std::string(line, count);
+            line = end ? end + 1 : nullptr;
+        }
+    }
+    char small[8];
+    cutscene_text_centre(font, "a\nlonger line", small, sizeof(small));
+    EXPECT_EQ(std::strlen(small), 7u) << "a short buffer is cut, not overrun";
 }
 
 TEST_F(CutsceneFlow, ClickingLevelOneOnTheTitlePlaysCutsceneOneFromItsFirstScene)
@@ -566,8 +600,8 @@ TEST_F(CutsceneFlow, TheSurroundFollowsTheSceneDarkAndTheCardStaysOnePaper)
     // Surround points clear of the frame, its shadow, the card and both prompts; the picture's
     // points are just inside the frame beside them.
     const s32 surround[][2] = {{40, 120}, {1240, 120}, {40, 450}, {1240, 450}};
-    const s32 picture[][2] = {{140, 120}, {1140, 120}, {140, 450}, {1140, 450}};
-    const s32 card[][2] = {{180, 600}, {1060, 600}};
+    const s32 picture[][2] = {{200, 120}, {1080, 120}, {200, 450}, {1080, 450}};
+    const s32 card[][2] = {{212, 600}, {1060, 600}};
     auto pixel_copy = [&](s32 x, s32 y, u8* out) {
         u8 pixel[4];
         game_fixture_pixel_get(x, y, pixel);

@@ -69,7 +69,7 @@ namespace {
 
 constexpr s32 SILENT_CHUNK_SECONDS = 30;
 constexpr s32 MIXER_CHANNELS = 64;
-constexpr s32 FONT_POINT_SIZES[FONT_COUNT] = {32, 24, 48, 80, 18, 15};
+constexpr s32 FONT_POINT_SIZES[FONT_COUNT] = {32, 24, 48, 80, 18, 15, 28};
 constexpr const char* FONT_PATH = "res/font/default.ttf";
 
 struct Display {

@@ -1,4 +1,4 @@
-// Draws the story pictures of res/gfx/cutscene: 40 cutscene scenes at 1024 x 576, each with its
+// Draws the story pictures of res/gfx/cutscene: 40 cutscene scenes at 896 x 504, each with its
 // small blurred copy under it (game/cutscene_picture.h), and the three endings at 1280 x 720,
 // every one an 8-bit RGBA PNG. Deterministic: the same sources always give the same files.
 //

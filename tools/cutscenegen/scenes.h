@@ -6,7 +6,7 @@
 
 namespace pondwick::cutscene {
 
-// Output pixels per picture unit of a cutscene scene: 1024 x 576, the size the cutscene shows it
+// Output pixels per picture unit of a cutscene scene: 896 x 504, the size the cutscene shows it
 // at, so the picture is drawn for the screen rather than stretched.
 constexpr double SCENE_SCALE = (double)CUTSCENE_PICTURE_WIDTH / WIDTH;
 // The endings fill the 1280 x 720 window.
