@@ -40,7 +40,12 @@ static cairo_surface_t* _picture_render(const SceneInfo* scene, cairo_font_face_
     cairo_scale(picture.world, scene->scale, scene->scale);
     cairo_scale(picture.light, scene->scale, scene->scale);
     if (scene->landSeed != 0)
-        land_draw(picture.world, scene->horizon, scene->landSeed);
+    {
+        if (scene->scale == SCENE_SCALE)
+            scene_land_draw(picture.world, scene->horizon, scene->landSeed);
+        else
+            land_draw(picture.world, scene->horizon, scene->landSeed);
+    }
     scene->draw(&picture);
     cairo_destroy(picture.world);
     cairo_destroy(picture.light);

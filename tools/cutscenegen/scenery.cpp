@@ -199,6 +199,32 @@ void hills_draw(cairo_t* cr, double horizon, uint64_t seed, double clearX0, doub
     }
 }
 
+void hills_clear_draw(cairo_t* cr, double horizon, uint64_t seed, const Box* spans, int count)
+{
+    _hill_row(cr, horizon, 70, color_mix(GRASS_LIGHT, SKY_LIGHT, 0.45), seed);
+    _hill_row(cr, horizon, 38, color_mix(GRASS, GRASS_LIGHT, 0.5), seed + 7);
+    // A far tree is left out where it would stand in a kept span or half behind another far
+    // tree: two crowns run together into one shapeless clump at this size.
+    Box placed[5];
+    int placedCount = 0;
+    for (int i = 0; i < 5; i++) {
+        Random random = random_make(seed + 100 + i);
+        const double x = random_range(&random, 10, 630);
+        const double scale = random_range(&random, 0.25, 0.4);
+        const double footY = horizon - random_range(&random, 12, 30);
+        const Box box = tree_box(x, footY, scale);
+        bool isClear = true;
+        for (int k = 0; k < count && isClear; k++)
+            isClear = box.x1 < spans[k].x0 || box.x0 > spans[k].x1;
+        for (int k = 0; k < placedCount && isClear; k++)
+            isClear = box.x1 + 4 < placed[k].x0 || box.x0 - 4 > placed[k].x1;
+        if (!isClear)
+            continue;
+        placed[placedCount++] = box;
+        tree_draw(cr, x, footY, scale, i % 3);
+    }
+}
+
 void field_draw(cairo_t* cr, double top, uint64_t seed)
 {
     draw_grass_field(cr, 0, top, WIDTH, HEIGHT - top + 2, seed, 1.2);

@@ -57,6 +57,10 @@ struct Box {
 };
 // The box a tree drawn by tree_draw covers.
 Box tree_box(double x, double footY, double scale);
+// The same hills for the story scenes, with each far tree left out that would stand half behind
+// another far tree or in one of the `count` spans of `spans` (their x0 and x1 only), where a near
+// tree or a head must not have a tree peeking out from behind it.
+void hills_clear_draw(cairo_t* cr, double horizon, uint64_t seed, const Box* spans, int count);
 // A row of scattered foliage along the ground band [top, bottom], clear of the `clearCount`
 // boxes of `clear` (trees, the cast, water) and of the frame's edges.
 void foliage_scatter(cairo_t* cr, double top, double bottom, int count, uint64_t seed, double scale, const Box* clear,

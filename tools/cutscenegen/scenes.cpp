@@ -25,12 +25,18 @@ void land_draw(cairo_t* cr, double horizon, uint64_t seed)
     field_draw(cr, horizon, seed + 1);
 }
 
-// The usual land, with no far tree standing between x0 and x1, where a head or a mark would be
+void scene_land_draw(cairo_t* cr, double horizon, uint64_t seed, const Box* spans, int count)
+{
+    hills_clear_draw(cr, horizon, seed, spans, count);
+    field_draw(cr, horizon, seed + 1);
+}
+
+// The scenes' land, with no far tree standing between x0 and x1, where a head or a mark would be
 // seen against it: for the scenes whose cast stands tall against the hills.
 static void _land_clear_draw(cairo_t* cr, double horizon, uint64_t seed, double x0, double x1)
 {
-    hills_draw(cr, horizon, seed, x0, x1);
-    field_draw(cr, horizon, seed + 1);
+    const Box span = {x0, 0, x1, 0};
+    scene_land_draw(cr, horizon, seed, &span, 1);
 }
 
 // Pip wearing the amulet, from the night it finds it on.
@@ -66,35 +72,42 @@ static void _pip_dash_draw(cairo_t* cr, CreaturePose pose, double trail)
 
 // ---------------------------------------------------------------- cutscene one: the field and the hungry queen
 
-// The great field of Pondwick under a summer sky: Pip among grass taller than itself, and far
-// off by her pond, the queen on her lily throne.
+// The great field of Pondwick under a summer sky: Pip in the near grass, and far off by her pond,
+// the queen on her lily throne. A tree at each side frames the two; the few plants gather where
+// plants grow, at the oak's foot and the pond's edge, and none stands in front of Pip.
 static void c01s01(const Picture* p)
 {
     cairo_t* cr = p->world;
-    // No far tree rises behind the queen's head.
-    hills_draw(cr, 170, 11, 405, 505);
-    field_draw(cr, 170, 12);
-    tree_draw(cr, 70, 250, 1.1, 0);
-    tree_draw(cr, 585, 240, 0.9, 2);
-    tree_draw(cr, 150, 215, 0.6, 1);
+    const TreeSpot oak = {62, 262, 1.15, 0};
+    const TreeSpot willow = {592, 236, 0.85, 2};
+    // No far tree peeks out from behind the near trees or rises behind the queen's head.
+    const Box spans[] = {tree_box(oak.x, oak.footY, oak.scale), tree_box(willow.x, willow.footY, willow.scale),
+                         {405, 0, 505, 0}};
+    scene_land_draw(cr, 170, 11, spans, 3);
+    _tree_pair_draw(cr, oak, willow, nullptr);
     pond_draw(cr, 455, 212, 78, 20, 3, 12);
+    foliage_draw(cr, 378, 222, 0.8, 5);
+    foliage_draw(cr, 534, 230, 1.05, 5);
     lily_throne_draw(cr, 455, 210, 30);
     mistress_draw(cr, 455, 210, 0.5, 0, MistressPose::IDLE_1);
-    const Box clear[] = {tree_box(70, 250, 1.1),  tree_box(585, 240, 0.9), tree_box(150, 215, 0.6),
-                         {360, 170, 550, 235},    {200, 240, 330, 335}};
-    // The band ends well above the narration card, which covers the picture's last strip.
-    foliage_scatter(cr, 200, 322, 14, 13, 1.4, clear, 5);
-    foliage_draw(cr, 222, 322, 1.9, 5);
-    creature_draw(cr, 272, 326, 1.7, Facing::DOWN, CreaturePose::IDLE);
-    foliage_draw(cr, 318, 330, 1.5, 5);
-    butterfly_draw(cr, 330, 238, 1.4, PINK);
-    butterfly_draw(cr, 420, 300, 1.1, GOLD);
+    foliage_draw(cr, 120, 270, 1.2, 1);
+    foliage_draw(cr, 618, 262, 0.8, 3);
+    foliage_draw(cr, 352, 268, 0.7, 4);
+    // The grass taller than a hat rises behind Pip's shoulder, not in front of it.
+    foliage_draw(cr, 214, 300, 1.25, 5);
+    foliage_draw(cr, 28, 332, 1.8, 2);
+    creature_draw(cr, 262, 322, 1.8, Facing::DOWN, CreaturePose::IDLE);
+    butterfly_draw(cr, 348, 236, 1.3, PINK);
+    butterfly_draw(cr, 150, 232, 0.9, GOLD);
 }
 
 // The quiet pond at the field's edge, and Pip beside it.
 static void c01s02(const Picture* p)
 {
     cairo_t* cr = p->world;
+    // No far tree peeks out from behind the near ones.
+    const Box spans[] = {tree_box(585, 215, 1.0)};
+    scene_land_draw(cr, 160, 21, spans, 1);
     pond_draw(cr, 430, 270, 170, 60, 5, 22);
     tree_draw(cr, 585, 215, 1.0, 2);
     foliage_draw(cr, 270, 245, 1.6, 5);
@@ -260,6 +273,9 @@ static void c03s02(const Picture* p)
 static void c03s03(const Picture* p)
 {
     cairo_t* cr = p->world;
+    // No far tree peeks out from behind the near ones.
+    const Box spans[] = {tree_box(60, 230, 1.0), tree_box(590, 220, 0.9)};
+    scene_land_draw(cr, 160, 121, spans, 2);
     pond_draw(cr, 320, 280, 260, 60, 6, 122);
     ellipse_path(cr, 320, 245, 40, 14);
     fill_outline(cr, STONE, 3);
@@ -322,6 +338,9 @@ static void c03s06(const Picture* p)
 static void c04s01(const Picture* p)
 {
     cairo_t* cr = p->world;
+    // No far tree peeks out from behind the near ones.
+    const Box spans[] = {tree_box(90, 280, 1.1), tree_box(570, 230, 0.8)};
+    scene_land_draw(cr, 175, 161, spans, 2);
     pond_draw(cr, 430, 290, 150, 40, 4, 162);
     Box clear[] = {{}, {}, {270, 240, 590, 340}};
     _tree_pair_draw(cr, {90, 280, 1.1, 0}, {570, 230, 0.8, 2}, clear);
@@ -406,6 +425,9 @@ static void c04s06(const Picture* p)
 static void c05s01(const Picture* p)
 {
     cairo_t* cr = p->world;
+    // No far tree peeks out from behind the near ones.
+    const Box spans[] = {tree_box(80, 290, 1.0), tree_box(580, 270, 0.9)};
+    scene_land_draw(cr, 200, 221, spans, 2);
     pond_draw(cr, 330, 300, 200, 40, 5, 222);
     _tree_pair_draw(cr, {80, 290, 1.0, 1}, {580, 270, 0.9, 0}, nullptr);
     sparkles_scatter(p->light, 330, 300, 180, 30, 8, 8, {0.9, 0.9, 1.0, 0.8}, 223);
@@ -484,6 +506,9 @@ static void c05s06(const Picture* p)
 static void c06s01(const Picture* p)
 {
     cairo_t* cr = p->world;
+    // No far tree peeks out from behind the near ones.
+    const Box spans[] = {tree_box(520, 290, 1.0)};
+    scene_land_draw(cr, 190, 281, spans, 1);
     tree_draw(cr, 520, 290, 1.0, 0);
     ellipse_path(cr, 330, 300, 4, 3);
     fill_outline(cr, BUN_LIGHT, 1.5);
@@ -601,6 +626,9 @@ static void c06s08(const Picture* p)
 static void c06s09(const Picture* p)
 {
     cairo_t* cr = p->world;
+    // No far tree peeks out from behind the near ones.
+    const Box spans[] = {tree_box(90, 270, 1.1), tree_box(600, 230, 0.8)};
+    scene_land_draw(cr, 180, 361, spans, 2);
     pond_draw(cr, 420, 290, 170, 40, 5, 362);
     Box clear[] = {{}, {}, {240, 240, 600, 340}};
     _tree_pair_draw(cr, {90, 270, 1.1, 0}, {600, 230, 0.8, 2}, clear);
@@ -995,7 +1023,7 @@ static void ending_best(const Picture* p)
 
 constexpr SceneInfo SCENES[] = {
     {"c01s01", Mood::DAY, 170, SCENE_SCALE, 0, c01s01},
-    {"c01s02", Mood::DAY, 160, SCENE_SCALE, 21, c01s02},
+    {"c01s02", Mood::DAY, 160, SCENE_SCALE, 0, c01s02},
     {"c01s03", Mood::OVERCAST, 150, SCENE_SCALE, 0, c01s03},
     {"c01s04", Mood::DAY, 150, SCENE_SCALE, 41, c01s04},
     {"c02s01", Mood::DAY, 150, SCENE_SCALE, 0, c02s01},
@@ -1005,23 +1033,23 @@ constexpr SceneInfo SCENES[] = {
     {"c02s05", Mood::DUSK, 130, SCENE_SCALE, 91, c02s05},
     {"c03s01", Mood::DUSK, 150, SCENE_SCALE, 101, c03s01},
     {"c03s02", Mood::DUSK, 150, SCENE_SCALE, 0, c03s02},
-    {"c03s03", Mood::NIGHT, 160, SCENE_SCALE, 121, c03s03},
+    {"c03s03", Mood::NIGHT, 160, SCENE_SCALE, 0, c03s03},
     {"c03s04", Mood::DAY, 150, SCENE_SCALE, 131, c03s04},
     {"c03s05", Mood::DAY, 150, SCENE_SCALE, 141, c03s05},
     {"c03s06", Mood::SUNSET, 150, SCENE_SCALE, 151, c03s06},
-    {"c04s01", Mood::RED, 175, SCENE_SCALE, 161, c04s01},
+    {"c04s01", Mood::RED, 175, SCENE_SCALE, 0, c04s01},
     {"c04s02", Mood::RED, 150, SCENE_SCALE, 0, c04s02},
     {"c04s03", Mood::RED, 150, SCENE_SCALE, 181, c04s03},
     {"c04s04", Mood::RED, 150, SCENE_SCALE, 191, c04s04},
     {"c04s05", Mood::RED, 200, SCENE_SCALE, 0, c04s05},
     {"c04s06", Mood::RED, 150, SCENE_SCALE, 211, c04s06},
-    {"c05s01", Mood::VIOLET, 200, SCENE_SCALE, 221, c05s01},
+    {"c05s01", Mood::VIOLET, 200, SCENE_SCALE, 0, c05s01},
     {"c05s02", Mood::VIOLET, 220, SCENE_SCALE, 231, c05s02},
     {"c05s03", Mood::VIOLET, 150, SCENE_SCALE, 241, c05s03},
     {"c05s04", Mood::VIOLET, 150, SCENE_SCALE, 251, c05s04},
     {"c05s05", Mood::VIOLET, 170, SCENE_SCALE, 261, c05s05},
     {"c05s06", Mood::VIOLET, 150, SCENE_SCALE, 271, c05s06},
-    {"c06s01", Mood::VIOLET, 190, SCENE_SCALE, 281, c06s01},
+    {"c06s01", Mood::VIOLET, 190, SCENE_SCALE, 0, c06s01},
     {"c06s02", Mood::VIOLET, 150, SCENE_SCALE, 291, c06s02},
     {"c06s03", Mood::VIOLET, 150, SCENE_SCALE, 0, c06s03},
     {"c06s04", Mood::VIOLET, 150, SCENE_SCALE, 0, c06s04},
@@ -1029,7 +1057,7 @@ constexpr SceneInfo SCENES[] = {
     {"c06s06", Mood::GREY, 150, SCENE_SCALE, 331, c06s06},
     {"c06s07", Mood::DAY, 150, SCENE_SCALE, 341, c06s07},
     {"c06s08", Mood::VIOLET, 230, SCENE_SCALE, 351, c06s08},
-    {"c06s09", Mood::DAWN, 180, SCENE_SCALE, 361, c06s09},
+    {"c06s09", Mood::DAWN, 180, SCENE_SCALE, 0, c06s09},
     {"c06s10", Mood::DAY, 150, SCENE_SCALE, 371, c06s10},
     {"c06s11", Mood::DAWN, 170, SCENE_SCALE, 381, c06s11},
     {"c06s12", Mood::DAY, 150, SCENE_SCALE, 391, c06s12},

@@ -19,12 +19,15 @@ struct SceneInfo {
     Mood mood;          // sky and colour cast
     double horizon;     // where the sky meets the land, in the 640 x 360 picture space
     double scale;       // output pixels per picture unit: SCENE_SCALE for scenes, 2 for the endings
-    uint64_t landSeed;  // the usual land (land_draw) at the horizon before draw; 0: draw makes its own
+    uint64_t landSeed;  // the usual land (scene_land_draw, land_draw for the endings) before draw; 0: draw makes its own
     SceneFunction draw; // draws the land and the cast on picture->world, lights on picture->light
 };
 
 // The usual backdrop: hills on the horizon and grass below.
 void land_draw(cairo_t* cr, double horizon, uint64_t seed);
+// The story scenes' backdrop: the same, with no far tree half behind another or in one of the
+// `count` spans of `spans`, where a near tree stands (hills_clear_draw).
+void scene_land_draw(cairo_t* cr, double horizon, uint64_t seed, const Box* spans = nullptr, int count = 0);
 
 // Every story picture of the asset list, in its order: the cutscenes' scenes, then the endings.
 extern const SceneInfo SCENES[];
