@@ -329,9 +329,9 @@ static constexpr vec4 CUTSCENE_SHADOW_COLOR = {0.0f, 0.0f, 0.0f, 0.35f};
 static constexpr f32 CUTSCENE_SHADOW_DROPS[2] = {5.0f, 10.0f};
 // The endings' backdrop: one plain warm dark.
 static constexpr vec4 CUTSCENE_BACKDROP_COLOR = {0.11f, 0.08f, 0.065f, 1.0f};
-// The cutscenes' surround: the blurred copy at a third of its light, a little warmer, so it
-// never competes with the picture.
-static constexpr vec4 CUTSCENE_SURROUND_COLOR = {0.36f, 0.31f, 0.27f, 1.0f};
+// The cutscenes' surround: the blurred vignette at a little over half its light, warmer still, so
+// it glows with the scene's colours yet never competes with the picture.
+static constexpr vec4 CUTSCENE_SURROUND_COLOR = {0.60f, 0.54f, 0.45f, 1.0f};
 static constexpr f32 CUTSCENE_CONTINUE_ICON_SIZE = 28.0f;
 static constexpr f32 CUTSCENE_CONTINUE_GAP = 6.0f;
 // On paper the mark takes the panels' ink, as the result panel's mark does.

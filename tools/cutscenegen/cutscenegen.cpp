@@ -113,6 +113,21 @@ static cairo_surface_t* _scene_file_make(cairo_surface_t* picture)
         _box_blur(&small, w, h, 3, false);
         _box_blur(&small, w, h, 3, true);
     }
+    // The copy becomes a soft vignette: the scene's light stays full round the frame, which covers
+    // the middle of the screen, and falls off towards the window's edges and most in its corners,
+    // a little warmed, so the surround reads as lamplight on the picture's colours, not a grey wall.
+    // Cairo keeps a pixel's bytes as blue, green, red, alpha.
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const double u = (x + 0.5) / w * 2.0 - 1.0;
+            const double v = (y + 0.5) / h * 2.0 - 1.0;
+            const double t = std::clamp((std::sqrt(u * u + v * v) - 0.6) / 0.81, 0.0, 1.0);
+            const double light = 1.0 - 0.65 * t * t * (3.0 - 2.0 * t);
+            double* pixel = &small[((size_t)y * (size_t)w + (size_t)x) * 4];
+            const double warm[3] = {0.55 * 255.0, 0.75 * 255.0, 1.0 * 255.0};
+            for (int c = 0; c < 3; c++)
+                pixel[c] = (pixel[c] * 0.88 + warm[c] * 0.12 * (pixel[3] / 255.0)) * light;
+        }
 
     cairo_surface_t* file = gfx::surface_create(CUTSCENE_PICTURE_WIDTH, CUTSCENE_FILE_HEIGHT);
     cairo_t* cr = cairo_create(file);

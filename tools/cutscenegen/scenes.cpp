@@ -95,7 +95,7 @@ static void c01s01(const Picture* p)
     foliage_draw(cr, 352, 268, 0.7, 4);
     // The grass taller than a hat rises behind Pip's shoulder, not in front of it.
     foliage_draw(cr, 214, 300, 1.25, 5);
-    foliage_draw(cr, 28, 332, 1.8, 2);
+    foliage_draw(cr, 596, 334, 1.7, 2);
     creature_draw(cr, 262, 322, 1.8, Facing::DOWN, CreaturePose::IDLE);
     butterfly_draw(cr, 348, 236, 1.3, PINK);
     butterfly_draw(cr, 150, 232, 0.9, GOLD);
