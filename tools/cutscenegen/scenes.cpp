@@ -643,10 +643,15 @@ static void c06s10(const Picture* p)
     pond_draw(cr, 420, 280, 200, 60, 9, 372);
     frog_draw(cr, 360, 270, 1.3);
     frog_draw(cr, 480, 300, 1.1);
-    // A bed of flowers where the spoiled food lay, each clump on its own patch of ground.
-    const double flowers[8][2] = {{50, 205}, {130, 195}, {205, 215}, {80, 255}, {165, 265}, {45, 315}, {125, 330}, {215, 320}};
-    for (const auto& f : flowers)
-        foliage_draw(cr, f[0], f[1], 1.6 + (f[1] - 195) / 300.0, 1);
+    // Flowers where the spoiled food lay: one drift of them running from the near corner back
+    // towards the pond, big and close at its foot and smaller as it goes, with a few at the water.
+    foliage_draw(cr, 22, 236, 1.5, 0);
+    const double drift[][3] = {{60, 214, 0.9}, {190, 222, 0.85}, {112, 238, 1.1}, {168, 262, 1.3},
+                               {52, 270, 1.45}, {122, 298, 1.7}, {206, 300, 1.35}, {66, 326, 2.1}};
+    for (const auto& f : drift)
+        foliage_draw(cr, f[0], f[1], f[2], 1);
+    foliage_draw(cr, 612, 252, 1.0, 1);
+    foliage_draw(cr, 632, 272, 1.25, 2);
     mark_draw(p, p->light, "~", 420, 225, 30, WHITE);
     butterfly_draw(cr, 140, 170, 1.4, PINK);
 }
