@@ -141,7 +141,7 @@ static void c01s04(const Picture* p)
     mistress_draw(cr, 120, 300, 1.15, 0, MistressPose::POINT);
     creature_draw(cr, 300, 310, 1.6, Facing::RIGHT, CreaturePose::RUN_2);
     speed_lines_draw(cr, 240, 285, 40, 3, 10);
-    const double buns[6][2] = {{430, 230}, {500, 270}, {560, 220}, {470, 320}, {590, 300}, {400, 290}};
+    const double buns[6][2] = {{430, 230}, {500, 270}, {560, 220}, {466, 310}, {590, 300}, {400, 290}};
     for (const auto& b : buns) {
         soft_shadow(cr, b[0], b[1] + 18, 12, 4, 0.4);
         pickup_draw(cr, b[0], b[1], 1.5, Pickup::FOOD);
@@ -687,7 +687,7 @@ static void c06s13(const Picture* p)
     cairo_t* cr = p->world;
     pond_draw(cr, 535, 300, 95, 34, 4, 402);
     mistress_draw(cr, 170, 320, 1.0, 4, MistressPose::IDLE_1);
-    basket_draw(cr, 302, 330, 0.9, 4);
+    basket_draw(cr, 300, 318, 0.9, 4);
     creature_draw(cr, 385, 328, 1.3, Facing::LEFT, CreaturePose::IDLE);
     heart_draw(p->light, 285, 160, 16, HEART);
 }
