@@ -205,7 +205,7 @@ void hills_clear_draw(cairo_t* cr, double horizon, uint64_t seed, const Box* spa
     _hill_row(cr, horizon, 38, color_mix(GRASS, GRASS_LIGHT, 0.5), seed + 7);
     // A far tree is left out where it would stand in a kept span or half behind another far
     // tree: two crowns run together into one shapeless clump at this size.
-    Box placed[5];
+    Box placed[5] = {};
     int placedCount = 0;
     for (int i = 0; i < 5; i++) {
         Random random = random_make(seed + 100 + i);
