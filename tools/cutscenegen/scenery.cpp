@@ -39,6 +39,42 @@ static const MoodLight* _mood_light(Mood mood)
     return &MOOD_LIGHTS[static_cast<size_t>(mood)];
 }
 
+// The endings' sun, seen large: a wide soft halo, a ring of short rounded rays in turn long and
+// short, and a disc lit from its upper left with a slim warm rim and a gleam, so it reads as
+// drawn light in the sprites' style rather than a flat coin.
+static void _ending_sun_draw(cairo_t* cr, double x, double y, double radius, Rgba core, Rgba rim, double halo)
+{
+    glow_draw(cr, x, y, radius * 4.2, {1.0, 0.93, 0.66, 0.55 * halo});
+    glow_draw(cr, x, y, radius * 2.0, {1.0, 0.96, 0.78, 0.7 * halo});
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    constexpr int rays = 14;
+    for (int i = 0; i < rays; i++) {
+        const double a = -PI / 2 + 2 * PI * i / rays;
+        const double outer = radius * (i % 2 == 0 ? 1.72 : 1.48);
+        cairo_move_to(cr, x + std::cos(a) * radius * 1.28, y + std::sin(a) * radius * 1.28);
+        cairo_line_to(cr, x + std::cos(a) * outer, y + std::sin(a) * outer);
+    }
+    cairo_set_source_rgba(cr, core.r, core.g, core.b, 0.75);
+    cairo_set_line_width(cr, radius * 0.2);
+    cairo_stroke(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_pattern_t* face = cairo_pattern_create_radial(x - radius * 0.35, y - radius * 0.4, radius * 0.1, x, y, radius);
+    cairo_pattern_add_color_stop_rgb(face, 0, 1.0, 0.98, 0.82);
+    cairo_pattern_add_color_stop_rgb(face, 0.55, core.r, core.g, core.b);
+    const Rgba edge = color_mix(core, rim, 0.35);
+    cairo_pattern_add_color_stop_rgb(face, 1, edge.r, edge.g, edge.b);
+    ellipse_path(cr, x, y, radius, radius);
+    cairo_set_source(cr, face);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(face);
+    cairo_set_source_rgba(cr, rim.r, rim.g, rim.b, 0.9);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, radius * 0.72, PI * 1.08, PI * 1.42);
+    stroke_only(cr, color_alpha(WHITE, 0.7), radius * 0.1);
+}
+
 void sky_draw(cairo_t* cr, Mood mood, double horizon, bool isEnding)
 {
     const MoodLight* light = _mood_light(mood);
@@ -55,12 +91,10 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon, bool isEnding)
     case Mood::DAWN:
         if (isEnding) {
             // The endings' title plate stands across the top middle: the sun shines clear of it at
-            // the right, and two small clouds keep to the sides, over no one's head.
-            glow_draw(cr, 582, 96, 90, {1.0, 0.95, 0.70, 0.6});
-            ellipse_path(cr, 582, 96, 26, 26);
-            fill_stroke(cr, {1.0, 0.90, 0.45, 1}, {0.95, 0.70, 0.25, 1}, 3);
+            // the right, and two small clouds keep to the sides, high over the far trees and no one's head.
+            _ending_sun_draw(cr, 582, 96, 24, {1.0, 0.88, 0.42, 1}, {0.93, 0.62, 0.22, 1}, 1.0);
             cloud_draw(cr, 58, 92, 0.85, WHITE);
-            cloud_draw(cr, 505, 128, 0.55, WHITE);
+            cloud_draw(cr, 494, 40, 0.5, WHITE);
             break;
         }
         glow_draw(cr, 520, horizon * 0.35, 90, {1.0, 0.95, 0.70, 0.6});
@@ -86,9 +120,8 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon, bool isEnding)
         if (isEnding) {
             // The sun goes down behind the hills in the middle, under the title plate and between
             // the two at their picnic, and two rosy clouds keep to the corners.
-            glow_draw(cr, 320, horizon - 22, 170, {1.0, 0.78, 0.42, 0.8});
-            ellipse_path(cr, 320, horizon - 22, 36, 36);
-            fill_stroke(cr, {1.0, 0.80, 0.38, 1}, {0.92, 0.50, 0.25, 1}, 3);
+            glow_draw(cr, 320, horizon - 18, 170, {1.0, 0.78, 0.42, 0.8});
+            _ending_sun_draw(cr, 320, horizon - 18, 32, {1.0, 0.80, 0.38, 1}, {0.92, 0.50, 0.25, 1}, 0.8);
             cloud_draw(cr, 70, 70, 0.8, {1.0, 0.84, 0.80, 1});
             cloud_draw(cr, 590, 44, 0.6, {1.0, 0.84, 0.80, 1});
             break;
@@ -181,10 +214,15 @@ static void _hill_row(cairo_t* cr, double horizon, double height, Rgba fill, uin
     fill_outline(cr, fill, LINE);
 }
 
-void hills_draw(cairo_t* cr, double horizon, uint64_t seed, double clearX0, double clearX1)
+void hills_bare_draw(cairo_t* cr, double horizon, uint64_t seed)
 {
     _hill_row(cr, horizon, 70, color_mix(GRASS_LIGHT, SKY_LIGHT, 0.45), seed);
     _hill_row(cr, horizon, 38, color_mix(GRASS, GRASS_LIGHT, 0.5), seed + 7);
+}
+
+void hills_draw(cairo_t* cr, double horizon, uint64_t seed, double clearX0, double clearX1)
+{
+    hills_bare_draw(cr, horizon, seed);
     for (int i = 0; i < 5; i++) {
         Random random = random_make(seed + 100 + i);
         double x = random_range(&random, 10, 630);

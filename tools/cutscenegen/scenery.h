@@ -44,6 +44,8 @@ void vignette_draw(cairo_t* cr, double strength);
 // Two rows of rolling hills whose feet meet the field at `horizon`, with a few far trees on them;
 // none stands between clearX0 and clearX1, where the cast would be seen against it.
 void hills_draw(cairo_t* cr, double horizon, uint64_t seed, double clearX0 = 0, double clearX1 = 0);
+// The same two rows of hills with no trees on them: for pictures that place their far trees by hand.
+void hills_bare_draw(cairo_t* cr, double horizon, uint64_t seed);
 // Grass from `top` to the bottom edge.
 void field_draw(cairo_t* cr, double top, uint64_t seed);
 // A pond with an outlined rim, a shine and lily pads (`lilies` of them, some in flower).

@@ -696,7 +696,7 @@ static void c06s13(const Picture* p)
 
 // The endings keep the top middle clear: "THE END" on its ribbon and the plate under it with the
 // ending's name, the hint and the continue mark (picture units).
-static constexpr Box ENDING_TITLE_BOX = {180, 0, 460, 96};
+static constexpr Box ENDING_TITLE_BOX = {188, 0, 452, 88};
 // The props' outline, as bold as the scenery's.
 static constexpr double ENDING_LINE = 3.0;
 
@@ -741,9 +741,11 @@ static void _confetti_draw(cairo_t* cr, int count, uint64_t seed)
         const double y = random_range(&random, 20, 250);
         const double angle = random_range(&random, 0, PI);
         const Rgba color = colors[i % 6];
-        // Clear of the title plate, the sun and the cast's faces.
+        // Clear of the title plate, the sun and the balloons, and of a wide space round the two:
+        // over her raised arms and crown none falls, so she stands clear against the sky.
         if ((x > ENDING_TITLE_BOX.x0 - 6 && x < ENDING_TITLE_BOX.x1 + 6 && y < ENDING_TITLE_BOX.y1 + 6) ||
-            std::hypot(x - 582, y - 96) < 42 || (x > 80 && x < 330 && y > 85) || (x > 430 && x < 540 && y > 220))
+            std::hypot(x - 582, y - 96) < 48 || (x < 360 && y > 40) || (x > 420 && x < 560 && y > 200) ||
+            (x > 510 && y > 150))
             continue;
         cairo_save(cr);
         cairo_translate(cr, x, y);
@@ -752,6 +754,16 @@ static void _confetti_draw(cairo_t* cr, int count, uint64_t seed)
         cairo_restore(cr);
         fill_outline(cr, color, 1.0);
     }
+}
+
+// The endings' land: the usual hills and field, with the far trees of `far` set by hand where
+// they stand clear of one another, the clouds, the lanterns and every head.
+static void _ending_land_draw(cairo_t* cr, double horizon, uint64_t seed, const TreeSpot* far, int count)
+{
+    hills_bare_draw(cr, horizon, seed);
+    for (int i = 0; i < count; i++)
+        tree_draw(cr, far[i].x, far[i].footY, far[i].scale, far[i].variant);
+    field_draw(cr, horizon, seed + 1);
 }
 
 // Warm light over the ground, from the sun's side: the endings' land reads lit, not flat.
@@ -936,43 +948,55 @@ static void _fireflies_draw(cairo_t* cr, int count, double x0, double y0, double
 // picnic at dusk under lanterns, a feast under a rainbow.
 
 // OK ending: a quiet, clear morning. She sits in the middle of the field nibbling her one bun,
-// held in both hands, eyes closed, content with that; her stump table beside her holds the empty
-// plate and one small candle, and Pip has planted a little flag for her.
+// held in both hands, eyes closed, content with that. Beside her the stump is her little table:
+// the empty plate, one small candle, and the flag Pip planted in it for her, with a few flowers
+// at its foot and butterflies about. Modest, but kept with care.
 static void ending_ok(const Picture* p)
 {
     cairo_t* cr = p->world;
+    const TreeSpot far[] = {{150, 172, 0.32, 1}, {466, 168, 0.3, 0}};
+    _ending_land_draw(cr, 190, 501, far, 2);
     tree_draw(cr, 585, 270, 0.95, 2);
     tree_draw(cr, 46, 258, 0.7, 0);
     foliage_draw(cr, 530, 268, 1.1, 5);
-    const Box clear[] = {tree_box(585, 270, 0.95), tree_box(46, 258, 0.7), {110, 170, 520, 360}, ENDING_TITLE_BOX};
+    const Box clear[] = {tree_box(585, 270, 0.95), tree_box(46, 258, 0.7), {110, 170, 540, 360}, ENDING_TITLE_BOX};
     foliage_scatter(cr, 205, 350, 10, 503, 1.3, clear, 4);
     foliage_draw(cr, 600, 336, 1.4, 1);
     foliage_draw(cr, 40, 330, 1.4, 1);
-    _flag_draw(cr, 104, 322, 1.2, PINK);
     creature_draw(cr, 170, 330, 1.35, Facing::RIGHT, CreaturePose::IDLE);
     mistress_draw(cr, 305, 326, 0.85, 4, MistressPose::NIBBLE);
-    _stump_draw(cr, 442, 334, 1.15);
-    plate_draw(cr, 432, 305, 0.95, 0);
-    _candle_draw(p, 458, 306, 1.0);
-    butterfly_draw(cr, 420, 200, 1.0, GOLD);
+    // The stump's group: the flag stands in its top at the back, the plate and candle before it,
+    // and the flowers at its foot.
+    _stump_draw(cr, 446, 334, 1.15);
+    _flag_draw(cr, 468, 303, 1.0, PINK);
+    plate_draw(cr, 432, 306, 0.9, 0);
+    _candle_draw(p, 456, 308, 0.95);
+    foliage_draw(cr, 492, 344, 1.05, 1);
+    foliage_draw(cr, 512, 336, 0.85, 2);
+    foliage_draw(cr, 412, 350, 0.8, 1);
+    butterfly_draw(cr, 420, 206, 1.0, GOLD);
+    butterfly_draw(cr, 506, 246, 0.8, PINK);
+    butterfly_draw(cr, 112, 232, 0.75, {0.62, 0.78, 0.98, 1});
     heart_draw(p->light, 204, 232, 13, HEART);
     _ending_light_draw(p, 560, 100, 260, 0.12);
 }
 
 // Good ending: a picnic on a gingham blanket at dusk, seen close. Paper lanterns glow on a string
-// between the trees and fireflies come out; the sun sets between the two, and Pip hands her a
-// bun from the plate they share.
+// from each tree to behind the title plate and fireflies come out; the sun sets between the two,
+// and Pip hands her a bun from the plate they share. No far tree stands on the hills: the
+// lanterns and her crown have the dusk sky to themselves.
 static void ending_good(const Picture* p)
 {
     cairo_t* cr = p->world;
-    tree_draw(cr, 6, 250, 1.2, 0);
-    tree_draw(cr, 636, 246, 1.15, 2);
-    // Two strings, from each tree to behind the title plate, their lanterns clear of her crown.
-    const double left[] = {0.15, 0.4, 0.65};
-    const double right[] = {0.72, 0.9};
-    _lanterns_draw(p, 20, 96, 220, 84, 30, left, 3);
-    _lanterns_draw(p, 420, 84, 626, 96, 30, right, 2);
-    const Box clear[] = {tree_box(6, 250, 1.2), tree_box(636, 246, 1.15), {90, 170, 560, 360}, ENDING_TITLE_BOX};
+    _ending_land_draw(cr, 170, 511, nullptr, 0);
+    tree_draw(cr, 58, 250, 1.1, 0);
+    tree_draw(cr, 592, 246, 1.0, 2);
+    // Two strings, from each tree's crown to behind the title plate, their lanterns clear of her crown.
+    const double left[] = {0.2, 0.47, 0.74};
+    const double right[] = {0.62, 0.86};
+    _lanterns_draw(p, 72, 118, 226, 70, 30, left, 3);
+    _lanterns_draw(p, 414, 70, 590, 116, 30, right, 2);
+    const Box clear[] = {tree_box(58, 250, 1.1), tree_box(592, 246, 1.0), {90, 170, 560, 360}, ENDING_TITLE_BOX};
     foliage_scatter(cr, 195, 350, 8, 512, 1.4, clear, 4);
     blanket_draw(cr, 320, 316, 262, 38);
     basket_draw(cr, 122, 326, 1.05, 3);
@@ -996,12 +1020,12 @@ static void ending_good(const Picture* p)
 static void ending_best(const Picture* p)
 {
     cairo_t* cr = p->world;
-    // The rainbow's crown stays under the title plate, its feet wide on the hills either side.
-    rainbow_draw(cr, 320, 300, 218, 12);
+    // The rainbow's crown shows whole under the title plate, its feet wide on the hills either side.
+    rainbow_draw(cr, 320, 304, 212, 12);
     land_draw(cr, 190, 521);
     tree_draw(cr, 44, 265, 0.9, 0);
     tree_draw(cr, 600, 255, 0.8, 2);
-    _bunting_draw(cr, -4, 150, 74, 176, 10, 3);
+    // The bunting hangs on the right, away from her raised arms.
     _bunting_draw(cr, 440, 150, 566, 182, 18, 5);
     const Box clear[] = {tree_box(44, 265, 0.9), tree_box(600, 255, 0.8), {80, 150, 590, 360}};
     foliage_scatter(cr, 215, 350, 8, 524, 1.3, clear, 3);
@@ -1018,8 +1042,8 @@ static void ending_best(const Picture* p)
     _balloons_draw(cr, 560, 312, balloons, 3);
     basket_draw(cr, 560, 336, 0.9, 4);
     glow_draw(p->light, 205, 150, 120, color_alpha(WARM_GLOW, 0.3));
-    _confetti_draw(p->light, 70, 527);
-    sparkles_scatter(p->light, 320, 140, 190, 60, 10, 11, SPARKLE, 526);
+    _confetti_draw(p->light, 56, 527);
+    sparkles_scatter(p->light, 400, 150, 110, 50, 8, 11, SPARKLE, 526);
     heart_draw(p->light, 404, 128, 18, HEART);
     heart_draw(p->light, 350, 212, 16, HEART);
 }
@@ -1067,8 +1091,8 @@ constexpr SceneInfo SCENES[] = {
     {"c06s11", Mood::DAWN, 170, SCENE_SCALE, 381, c06s11},
     {"c06s12", Mood::DAY, 150, SCENE_SCALE, 391, c06s12},
     {"c06s13", Mood::SUNSET, 170, SCENE_SCALE, 401, c06s13},
-    {"ending", Mood::DAY, 190, ENDING_SCALE, 501, ending_ok},
-    {"ending2", Mood::SUNSET, 170, ENDING_SCALE, 511, ending_good},
+    {"ending", Mood::DAY, 190, ENDING_SCALE, 0, ending_ok},
+    {"ending2", Mood::SUNSET, 170, ENDING_SCALE, 0, ending_good},
     {"ending3", Mood::DAY, 190, ENDING_SCALE, 0, ending_best},
 };
 const int SCENE_COUNT = (int)(sizeof(SCENES) / sizeof(SCENES[0]));
