@@ -45,34 +45,36 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
 // one order of importance: "THE END" large on a rose ribbon, as the play screens carry their
 // titles, and under it a solid plate of the panels' cream paper with, in dark ink, the sentence
 // naming the ending, the rest of the tip quieter under it behind a small medal, and at the plate's
-// foot the continue mark, as the result panel carries its own. The plate has one width for every
+// foot the continue mark, as the result panel carries its own, with the mouse's glyph and the
+// Enter key's cap, since either closes the ending. The plate has one width for every
 // ending, so the three endings frame their pictures alike. The positions give each text's top centre.
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
 inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 10.0f, 0.0f};
-inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 76.0f, 0.0f};
-inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 116.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 70.0f, 0.0f};
+inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 106.0f, 0.0f};
 // The rest of the tip: a hint in the smallest letters after the OK and good endings, the cheer of
 // the best one a size larger. The medal before it is the ending's own: bronze, silver, gold.
 inline constexpr FontType ENDING_REST_FONT[ENDING_COUNT] = {FONT_TINY, FONT_TINY, FONT_SMALL};
 inline constexpr u32 ENDING_REST_MEDAL[ENDING_COUNT] = {1, 2, 3};
 inline constexpr f32 ENDING_MEDAL_SIZE = 24.0f;
 inline constexpr f32 ENDING_MEDAL_GAP = 6.0f;
-// The plate: this far around the widest text of any ending, from this top to this bottom.
-inline constexpr f32 ENDING_PANEL_PAD_X = 40.0f;
+// The plate: this far around the widest text of any ending, from this top to this bottom. It is
+// kept slim, the lines close together, so the picture's sky shows round it.
+inline constexpr f32 ENDING_PANEL_PAD_X = 26.0f;
 inline constexpr f32 ENDING_PANEL_TOP = 48.0f;
-inline constexpr f32 ENDING_PANEL_BOTTOM = 188.0f;
+inline constexpr f32 ENDING_PANEL_BOTTOM = 176.0f;
 inline constexpr f32 ENDING_PANEL_Z = 0.5f;
 // The ribbon: its ends this far past the plate's sides, from this top, this tall; in front of the plate.
 inline constexpr f32 ENDING_RIBBON_REACH = 36.0f;
 inline constexpr f32 ENDING_RIBBON_TOP = 4.0f;
-inline constexpr f32 ENDING_RIBBON_HEIGHT = 72.0f;
+inline constexpr f32 ENDING_RIBBON_HEIGHT = 66.0f;
 inline constexpr f32 ENDING_RIBBON_Z = 0.3f;
 // The stars beside "THE END": this wide, this far from its letters.
 inline constexpr f32 ENDING_STAR_SIZE = 44.0f;
 inline constexpr f32 ENDING_STAR_GAP = 8.0f;
 // The continue mark's words' top, centred at the plate's foot.
-inline constexpr f32 ENDING_CONTINUE_TOP = 148.0f;
+inline constexpr f32 ENDING_CONTINUE_TOP = 137.0f;
 // "THE END" in the paper's colour over a shadow in the outline's ink, as on the play screens'
 // ribbons; on the paper below, the ending's sentence in that ink, as the pause and result panels
 // write; the rest of the tip quieter, in a soft brown, except on the best ending, where it is

@@ -17,6 +17,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +38,28 @@ protected:
     {
         const auto* text = ecs_component_get<ComponentText>(ecs(), id);
         return text ? std::string(text->string, (size_t)text->length) : std::string("<no text>");
+    }
+
+    // The highest and lowest rows that `string`'s letters ink when its line's top is at `top`.
+    static f32 ink_top_get(const Font* font, const char* string, f32 top)
+    {
+        s32 highest = 0;
+        for (const char* c = string; *c; c++) {
+            GlyphMetrics metrics;
+            font_glyph_metrics_init(font, &metrics, *c);
+            highest = std::max(highest, metrics.maxy);
+        }
+        return top + (f32)(TTF_FontAscent(font->handle) - highest);
+    }
+    static f32 ink_bottom_get(const Font* font, const char* string, f32 top)
+    {
+        s32 lowest = 0;
+        for (const char* c = string; *c; c++) {
+            GlyphMetrics metrics;
+            font_glyph_metrics_init(font, &metrics, *c);
+            lowest = std::min(lowest, metrics.miny);
+        }
+        return top + (f32)(TTF_FontAscent(font->handle) - lowest);
     }
 
     // Saves the last drawn frame as a PNG when PONDWICK_SCREENSHOT_DIR names a directory,
@@ -105,9 +128,10 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         EXPECT_EQ(end->font, &g()->resources.fonts[FONT_LARGE]);
         EXPECT_EQ(tip->font, &g()->resources.fonts[FONT_DEFAULT]);
         EXPECT_EQ(rest->font, &g()->resources.fonts[c.restFont]);
-        // One order of importance: the end over the ending's sentence over the rest, all centred on the screen.
+        // One order of importance: the end over the ending's sentence over the rest, all centred on
+        // the screen. The plate's lines stand close, so their boxes may overlap; their letters may not.
         EXPECT_LT(end->position[1] + (f32)font_height_get(end->font), tip->position[1] + 1.0f);
-        EXPECT_LT(tip->position[1] + (f32)font_height_get(tip->font), rest->position[1] + 1.0f);
+        EXPECT_LT(ink_bottom_get(tip->font, c.head, tip->position[1]), ink_top_get(rest->font, c.rest, rest->position[1]));
         EXPECT_NEAR(end->position[0] + cutscene_text_width_get(end->font, "THE END") / 2.0f, 640.0f, 1.0f);
         EXPECT_NEAR(tip->position[0] + cutscene_text_width_get(tip->font, c.head) / 2.0f, 640.0f, 1.0f);
         // The rest stands centred together with the medal before it.
@@ -135,7 +159,8 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         ASSERT_NE(mark, nullptr);
         ASSERT_NE(arrow, nullptr);
         ASSERT_NE(bottom, nullptr);
-        EXPECT_GT(mark->position[1] + 1.0f, rest->position[1] + (f32)font_height_get(rest->font));
+        EXPECT_LT(ink_bottom_get(rest->font, c.rest, rest->position[1]),
+                  ink_top_get(mark->font, CUTSCENE_CONTINUE_TEXT, mark->position[1]));
         EXPECT_LT(mark->position[1] + (f32)font_height_get(mark->font), bottom->position[1] + bottom->size[1]);
         EXPECT_GT(arrow->position[0] - arrow->size[0] / 2.0f, plate->position[0]);
         EXPECT_NEAR((arrow->position[0] - arrow->size[0] / 2.0f + mark->position[0] +
@@ -226,6 +251,53 @@ TEST_F(EndingFlow, TheContinueMarkStaysCentredOnThePlateWithTheGlyphOfTheDeviceI
     game_fixture_pad_detach();
     game_fixture_step(1);
     game_fixture_state_set(STATE_TITLE);
+}
+
+// The mark names the key that closes an ending as well as the click: the cap between the mouse's
+// glyph and the words says what the key does, and pressing it leaves. After a controller the cap
+// goes with the mouse's words.
+TEST_F(EndingFlow, TheMarksKeyCapNamesTheKeyThatLeaves)
+{
+    game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+    game_fixture_state_set(STATE_ENDING_BEST);
+    game_fixture_step(1);
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    const CutsceneContinueMark* mark = &ending()->continueMark;
+    EXPECT_EQ(text_of(mark->keycap.textID), "ENTER");
+    const auto* glyph = ecs_component_get<ComponentTextureQuad>(ecs(), mark->glyphID);
+    const auto* cap = ecs_component_get<ComponentTextureQuad>(ecs(), mark->keycap.panel.pieces[0]);
+    const auto* words = ecs_component_get<ComponentText>(ecs(), mark->textID);
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_NE(cap, nullptr);
+    ASSERT_NE(words, nullptr);
+    EXPECT_LT(glyph->position[0] + glyph->size[0] / 2.0f, cap->position[0]);
+    EXPECT_LT(cap->position[0] + mark->keycap.width, words->position[0] + 1.0f);
+    // The cap stands on the words' line, inside the plate.
+    const auto* capFoot = ecs_component_get<ComponentTextureQuad>(ecs(), mark->keycap.panel.pieces[6]);
+    const auto* plateFoot = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->titlePanel.pieces[6]);
+    ASSERT_NE(capFoot, nullptr);
+    ASSERT_NE(plateFoot, nullptr);
+    const f32 capBottom = capFoot->position[1] + capFoot->size[1];
+    EXPECT_NEAR((cap->position[1] + capBottom) / 2.0f, words->position[1] + (f32)font_height_get(words->font) / 2.0f,
+                2.0f);
+    EXPECT_LT(capBottom, plateFoot->position[1] + plateFoot->size[1]);
+
+    ASSERT_TRUE(game_fixture_pad_attach());
+    game_fixture_step(2);
+    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    game_fixture_step(1);
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_PAD);
+    EXPECT_EQ(mark->keycap.textID, ENTITY_NONE);
+    EXPECT_EQ(mark->slashID, ENTITY_NONE);
+    game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
+    ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
+    EXPECT_EQ(text_of(mark->keycap.textID), "ENTER");
+    game_fixture_pad_detach();
+    game_fixture_step(1);
+
+    EXPECT_EQ(state()->type, STATE_ENDING_BEST);
+    game_fixture_key_tap(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(state()->type, STATE_TITLE);
 }
 
 TEST_F(EndingFlow, OnlyAClickLeavesAndTheTitleKeepsTheProgress)
