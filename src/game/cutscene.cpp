@@ -449,8 +449,8 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
         out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, CUTSCENE_CONTINUE_TEXT, &position, -1);
         _cutscene_text_color_set(ecs, out->textID, color);
         auto* text = ecs_component_get<ComponentText>(ecs, out->textID);
-        for (u32 c = 0; isPaper && text != nullptr && c < 3; c++)
-            text->shadowColor[c] = UI_PANEL_PAPER[c];
+        if (isPaper && text != nullptr)
+            std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
     }
     // On paper the arrow leads the line; in a cutscene it bobs in the narration card's corner,
     // apart from the words on the prompts' line.
@@ -638,11 +638,11 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
                                                                        depths[r] + 0.01f * (f32)i,
                                                                        &CUTSCENE_SHADOW_COLOR);
     }
-    // Dark ink on the card; its shadow takes the paper's colour, so the letters stay clean.
+    // Dark ink on the card, with no shadow, so the letters stay clean.
     auto* narration = ecs_component_get<ComponentText>(ecs, cutscene->dialogueID);
-    for (u32 c = 0; narration && c < 4; c++) {
-        narration->color[c] = CUTSCENE_DIALOGUE_COLOR[c];
-        narration->shadowColor[c] = c < 3 ? UI_PANEL_PAPER[c] : 1.0f;
+    if (narration) {
+        std::memcpy(narration->color, CUTSCENE_DIALOGUE_COLOR, sizeof(vec4));
+        std::memcpy(narration->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
     }
 
     // A cutscene without scenes has nothing to show and is over at once.

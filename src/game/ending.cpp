@@ -107,11 +107,11 @@ bool ending_init(Ending* ending, Ecs* ecs, u32 index)
                             std::round(ENDING_REST_TEXT_POSITION[1] + (f32)font_height_get(restFont) / 2.0f), 0.0f};
         ending->medalID = entity_icon_medal_add(ecs, BUFFER_INTERFACE, ENDING_REST_MEDAL[index], &medal, ENDING_MEDAL_SIZE);
     }
-    // The plate's lines are ink on paper: their shadows take the paper's colour, so they do not show.
+    // The plate's lines are ink on paper, with no shadow.
     for (EntityID id : {ending->tipTextID, ending->restTextID}) {
         auto* text = ecs_component_get<ComponentText>(ecs, id);
-        for (u32 c = 0; text != nullptr && c < 3; c++)
-            text->shadowColor[c] = UI_PANEL_PAPER[c];
+        if (text != nullptr)
+            std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
     }
     // A gold star either side of "THE END", set about its letters' middle.
     const Font* large = &resources->fonts[FONT_LARGE];

@@ -219,7 +219,7 @@ void component_text_string_set(ComponentText* text, Ecs* ecs, const char* string
 
 // Glyph shadows take the red, green and blue of shadowColor (a change to it shows at the next tick,
 // with no need to make the glyphs again) but the text's alpha, so a fading text fades its shadows
-// too. The drop-shadow list ticks before this one, so a shadow follows its glyph's new position one
+// too; a shadowColor of alpha zero keeps them hidden. The drop-shadow list ticks before this one, so a shadow follows its glyph's new position one
 // tick later.
 void component_text_tick(Component* component, Ecs* ecs)
 {
@@ -241,8 +241,10 @@ void component_text_tick(Component* component, Ecs* ecs)
         if (!dropShadow || !dropShadow->isCreated)
             continue;
         // The drop shadow copies its own colour onto its sprite at each of its ticks.
+        const f32 shadowAlpha = text->shadowColor[3] == 0.0f ? 0.0f : text->color[3];
         for (u32 c = 0; c < 3; c++)
             dropShadow->color[c] = text->shadowColor[c];
+        dropShadow->color[3] = shadowAlpha;
 
         ComponentTextureQuad* shadow =
             ecs_component_get<ComponentTextureQuad>(ecs, dropShadow->shadowID);
@@ -250,7 +252,7 @@ void component_text_tick(Component* component, Ecs* ecs)
         if (shadow) {
             for (u32 c = 0; c < 3; c++)
                 shadow->color[c] = text->shadowColor[c];
-            shadow->color[3] = text->color[3];
+            shadow->color[3] = shadowAlpha;
             glm_vec4_copy(text->colorCover, shadow->colorCover);
         }
     }

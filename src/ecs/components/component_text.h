@@ -14,6 +14,11 @@ inline constexpr s32 COMPONENT_TEXT_STRING_MAX = 1024;             // characters
 inline constexpr f32 COMPONENT_TEXT_GLYPH_DEPTH_STEP = 0.0001f;    // each later glyph lies this much in front
 inline constexpr f32 COMPONENT_TEXT_SHADOW_OFFSET_FACTOR = 0.125f; // shadow drop as a share of the point size
 inline constexpr vec4 COMPONENT_TEXT_SHADOW_COLOR_DEFAULT = {0.0f, 0.0f, 0.0f, 1.0f};
+// For words on a plate or paper that need no shadow. A shadow in the plate's own colour is not
+// enough: a half-covered texel of it blends the buffer's alpha below one, so the picture behind
+// the plate shows through as a faint ghost outline of the words under them. At alpha zero the
+// shadow leaves both colour and alpha untouched.
+inline constexpr vec4 COMPONENT_TEXT_SHADOW_COLOR_NONE = {0.0f, 0.0f, 0.0f, 0.0f};
 
 struct ComponentText {
     Component component;
@@ -27,7 +32,7 @@ struct ComponentText {
     vec3 position;                          // top-left of the first glyph; z of the first glyph
     vec4 color;                             // colour of every glyph
     vec4 colorCover;                        // cover colour of every glyph and shadow
-    vec4 shadowColor;                       // colour of the glyph shadows
+    vec4 shadowColor;                       // colour of the glyph shadows; alpha zero hides them, any other alpha is the text's
     bool isDigitFixed;                      // every digit takes the widest digit's room: counters and clocks keep still
 };
 PONDWICK_COMPONENT_CHECK(ComponentText, COMPONENT_TEXT);

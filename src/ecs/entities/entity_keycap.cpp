@@ -61,9 +61,7 @@ void entity_keycap_add(EntityKeycap* out, Ecs* ecs, BufferType buffer, const Fon
     if (text == nullptr)
         return;
     std::memcpy(text->color, ENTITY_KEYCAP_TEXT_COLOR, sizeof(vec4));
-    // The shadow takes the face's colour: on the cap it does not show.
-    for (u32 c = 0; c < 3; c++)
-        text->shadowColor[c] = UI_PANEL_KEY_FACE[c];
+    std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
     _entity_keycap_text_position_get(out, text, (*position)[0], (*position)[1], height, text->position);
     component_text_tick(&text->component, ecs);
 }
@@ -121,9 +119,7 @@ void entity_keycap_pad_set(EntityKeycap* keycap, Ecs* ecs, bool isPad)
     keycap->isPad = isPad;
     const f32 alpha = text->color[3];
     std::memcpy(text->color, isPad ? ENTITY_KEYCAP_PAD_TEXT_COLOR : ENTITY_KEYCAP_TEXT_COLOR, sizeof(vec4));
-    // The shadow takes the face's colour again: on the cap it does not show.
-    for (u32 c = 0; c < 3; c++)
-        text->shadowColor[c] = isPad ? ENTITY_KEYCAP_PAD_FACE[c] : UI_PANEL_KEY_FACE[c];
+    std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
     entity_keycap_alpha_set(keycap, ecs, alpha);
     component_text_tick(&text->component, ecs);
 }

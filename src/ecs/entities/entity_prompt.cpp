@@ -241,8 +241,8 @@ void entity_prompt_color_set(EntityPrompt* prompt, Ecs* ecs, const vec4* color, 
     std::memcpy(prompt->color, *color, sizeof(vec4));
     for (EntityID id : {prompt->beforeID, prompt->afterID}) {
         auto* text = ecs_component_get<ComponentText>(ecs, id);
-        for (u32 c = 0; text != nullptr && shadowFace != nullptr && c < 3; c++)
-            text->shadowColor[c] = shadowFace[c];
+        if (text != nullptr && shadowFace != nullptr)
+            std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
     }
     // The glyphs' shadows take their colour when they are made: the layout makes them again.
     _entity_prompt_layout(prompt, ecs);

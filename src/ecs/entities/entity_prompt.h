@@ -63,7 +63,7 @@ void entity_prompt_add(EntityPrompt* out, Ecs* ecs, BufferType buffer, const Fon
 // Lays the prompt out again when the device last used changed since; true when it did.
 bool entity_prompt_tick(EntityPrompt* prompt, Ecs* ecs);
 // Colour of the words (alpha also fades the glyph); `shadowFace`, when not null, is the red,
-// green and blue of the face the words stand on: their shadow takes it, and so does not show.
+// green and blue of the face the words stand on: words on a face get no shadow.
 void entity_prompt_color_set(EntityPrompt* prompt, Ecs* ecs, const vec4* color, const f32* shadowFace);
 // Moves the anchor and lays the line out there.
 void entity_prompt_anchor_set(EntityPrompt* prompt, Ecs* ecs, const vec3* anchor);

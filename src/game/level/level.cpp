@@ -460,9 +460,8 @@ EntityID level_overlay_text_add(LevelOverlay* overlay, Ecs* ecs, FontType font, 
     auto* text = ecs_component_get<ComponentText>(ecs, id);
     if (text != nullptr) {
         std::memcpy(text->color, *color, sizeof(vec4));
-        // The shadow takes the paper's colour: on the panel it does not show.
-        for (u32 c = 0; c < 3; c++)
-            text->shadowColor[c] = UI_PANEL_PAPER[c];
+        // Ink on paper needs no shadow.
+        std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
         component_text_tick(&text->component, ecs);
     }
     level_overlay_add(overlay, id);

@@ -224,8 +224,7 @@ static void _level_pause_music_state_set(Level* level, bool isMuted)
     text->position[0] = std::round(rect[0] + rect[2] - LEVEL_PAUSE_MUSIC_STATE_INSET -
                                    _level_pause_text_width_get(level, FONT_SMALL, string));
     std::memcpy(text->color, isMuted ? LEVEL_PAUSE_MUSIC_STATE_OFF_COLOR : LEVEL_PAUSE_MUSIC_STATE_ON_COLOR, sizeof(vec4));
-    for (u32 c = 0; c < 3; c++)
-        text->shadowColor[c] = UI_PANEL_PAPER[c];
+    std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
     component_text_string_set(text, ecs, string, static_cast<s32>(std::strlen(string)) + 1);
     component_text_tick(&text->component, ecs);
 }

@@ -204,6 +204,39 @@ TEST_F(TextTest, TickCopiesColoursToGlyphsAndAlphaToShadows)
     }
 }
 
+// Words on a plate hide their shadow: one in the plate's colour would still thin the buffer's
+// alpha at its soft edges and let the picture behind show as a ghost under the words. Hidden, it
+// stays hidden however the text fades; any other shadow takes the text's alpha.
+TEST_F(TextTest, AShadowOfAlphaZeroStaysHiddenWhileTheTextFades)
+{
+    struct Case {
+        const vec4* shadow;
+        f32 textAlpha;
+        f32 shadowAlpha;
+    };
+    const vec4 ink = {0.2f, 0.1f, 0.1f, 0.9f};
+    const Case cases[] = {
+        {&COMPONENT_TEXT_SHADOW_COLOR_NONE, 1.0f, 0.0f},
+        {&COMPONENT_TEXT_SHADOW_COLOR_NONE, 0.5f, 0.0f},
+        {&ink, 1.0f, 1.0f},
+        {&ink, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        EntityID id = entity_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "ok", &ORIGIN_POSITION, -1);
+        glm_vec4_copy((f32*)*c.shadow, text(id)->shadowColor);
+        text(id)->color[3] = c.textAlpha;
+        component_text_tick(&text(id)->component, &ecs);
+        for (u32 i = 0; i < 2; i++)
+            EXPECT_FLOAT_EQ(shadow_quad(id, i)->color[3], c.shadowAlpha) << "text alpha " << c.textAlpha;
+        // The drop shadows' own tick copies their colour again: it must not bring one back.
+        for (u32 i = 0; i < 2; i++) {
+            component_drop_shadow_tick(ecs_component_get(&ecs, COMPONENT_DROP_SHADOW, glyph(id, i)), &ecs);
+            EXPECT_FLOAT_EQ(shadow_quad(id, i)->color[3], c.shadowAlpha) << "text alpha " << c.textAlpha;
+        }
+        ecs_entity_delete(&ecs, id);
+    }
+}
+
 TEST_F(TextTest, MovedTextRelaysOnTickAndShadowsFollowOneTickLater)
 {
     EntityID id = entity_text_add(&ecs, font(FONT_DEFAULT), BUFFER_INTERFACE, "go", &ORIGIN_POSITION, -1);
