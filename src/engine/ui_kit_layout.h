@@ -66,6 +66,11 @@ enum UiIcon : unsigned {
     UI_ICON_PAD_RT,
     UI_ICON_PAD_STICK_LEFT, // the left stick seen from above, arrows round its cap
     UI_ICON_PAD_DPAD_LEFT_RIGHT, // the d-pad with its left and right arms lit: moving along a row
+    UI_ICON_KEY_UP,              // the keyboard's Up key: a small cream cap with an arrow up
+    UI_ICON_KEY_DOWN,            // the keyboard's Down key: the same cap, its arrow down
+    UI_ICON_PAD_DPAD_UP_DOWN,    // the d-pad with its up and down arms lit: moving down a list
+    UI_ICON_SWITCH_ON,           // a toggle switch, its track leaf green and its knob to the right
+    UI_ICON_SWITCH_OFF,          // the same switch, its track grey and its knob to the left
     UI_ICON_COUNT
 };
 inline constexpr int UI_ICON_SIZE = 32;

@@ -3,6 +3,7 @@
 
 #include "level/level_fixture.h"
 
+#include "ecs/components/component_atlas.h"
 #include "ecs/components/component_color_match.h"
 #include "ecs/components/component_delete_on_timer.h"
 #include "ecs/components/component_dialogue.h"
@@ -763,7 +764,8 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
 }
 
 // On either device the pause's keys stand in one even column: the keyboard's caps all one width,
-// their names centred; the controller's buttons centred on one line; the rows' words start on one
+// their names centred; the controller's buttons, each its own width, ending on one line, so a
+// small round button stands as close to its words as a wide one; the rows' words start on one
 // edge that stays put when the device changes.
 TEST_F(PadPlayTest, ThePauseKeysStandInOneColumnAndTheWordsOnOneEdge)
 {
@@ -783,6 +785,13 @@ TEST_F(PadPlayTest, ThePauseKeysStandInOneColumnAndTheWordsOnOneEdge)
             return cap->position[0] + prompt->keycap.width / 2.0f;
         return ecs_component_get<ComponentTextureQuad>(ecs(), prompt->iconID)->position[0];
     };
+    const auto glyph_right = [this](const EntityPrompt* prompt) {
+        const auto* cap = ecs_component_get<ComponentTextureQuad>(ecs(), prompt->keycap.panel.pieces[0]);
+        if (cap->color[3] > 0.0f)
+            return cap->position[0] + prompt->keycap.width;
+        const auto* icon = ecs_component_get<ComponentTextureQuad>(ecs(), prompt->iconID);
+        return icon->position[0] + icon->size[0] / 2.0f;
+    };
     const f32 labelLeft = words_left("Resume");
     for (InputDevice device : {INPUT_DEVICE_MOUSE_KEYBOARD, INPUT_DEVICE_PAD}) {
         SCOPED_TRACE(device == INPUT_DEVICE_PAD ? "controller" : "keyboard");
@@ -797,8 +806,12 @@ TEST_F(PadPlayTest, ThePauseKeysStandInOneColumnAndTheWordsOnOneEdge)
             EXPECT_FLOAT_EQ(words_left(words), labelLeft) << words;
         const EntityPrompt* first = &level()->pausePrompts[0];
         for (const EntityPrompt& prompt : level()->pausePrompts) {
-            EXPECT_NEAR(glyph_centre(&prompt), glyph_centre(first), 1.0f);
-            EXPECT_LT(glyph_centre(&prompt), labelLeft);
+            if (device == INPUT_DEVICE_MOUSE_KEYBOARD)
+                EXPECT_NEAR(glyph_centre(&prompt), glyph_centre(first), 1.0f);
+            else
+                EXPECT_NEAR(glyph_right(&prompt), glyph_right(first), 1.0f);
+            EXPECT_LT(glyph_right(&prompt), labelLeft);
+            EXPECT_GT(glyph_right(&prompt), labelLeft - 24.0f) << "no wide gap before the words";
             if (device == INPUT_DEVICE_MOUSE_KEYBOARD) {
                 EXPECT_FLOAT_EQ(prompt.keycap.width, first->keycap.width);
                 const auto* name = ecs_component_get<ComponentText>(ecs(), prompt.keycap.textID);
@@ -806,6 +819,54 @@ TEST_F(PadPlayTest, ThePauseKeysStandInOneColumnAndTheWordsOnOneEdge)
                 EXPECT_NEAR(name->position[0] + nameWidth / 2.0f, glyph_centre(&prompt), 1.0f) << name->string;
             }
         }
+    }
+}
+
+// The pause's footer pictures the keys that move the focus for the device last used: the Up and
+// Down keys after the keyboard, the one d-pad with both arms lit after a controller, "Choose"
+// after them and the key that chooses after that, on one line.
+TEST_F(PadPlayTest, ThePauseFooterShowsTheArrowKeysOrTheDpadBeforeChoose)
+{
+    level_start(STATE_LEVEL_ONE);
+    game_fixture_key_tap(SDL_SCANCODE_SPACE);
+    game_fixture_key_tap(SDL_SCANCODE_P);
+    ASSERT_TRUE(level()->isPaused);
+    struct Case {
+        InputDevice device;
+        UiIcon icons[2];
+        bool isSecondShown;
+    };
+    const Case cases[] = {
+        {INPUT_DEVICE_MOUSE_KEYBOARD, {UI_ICON_KEY_UP, UI_ICON_KEY_DOWN}, true},
+        {INPUT_DEVICE_PAD, {UI_ICON_PAD_DPAD_UP_DOWN, UI_ICON_PAD_DPAD_UP_DOWN}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device == INPUT_DEVICE_PAD ? "controller" : "keyboard");
+        if (c.device == INPUT_DEVICE_PAD) {
+            game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 1.0f);
+            game_fixture_step(2);
+            game_fixture_pad_axis_set(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
+            game_fixture_step(2);
+        }
+        ASSERT_EQ(g()->control.device, c.device);
+        f32 iconsRight = 0.0f;
+        for (u32 i = 0; i < 2; i++) {
+            const EntityID id = level()->pauseChooseIconIDs[i];
+            const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), id);
+            ASSERT_NE(quad, nullptr);
+            const bool isShown = i == 0 || c.isSecondShown;
+            EXPECT_EQ(quad->color[3] > 0.0f, isShown) << "icon " << i;
+            if (!isShown)
+                continue;
+            EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), id)->frame, (u32)c.icons[i]) << "icon " << i;
+            iconsRight = std::max(iconsRight, quad->position[0] + quad->size[0] / 2.0f);
+        }
+        const auto* choose = ecs_component_get<ComponentText>(ecs(), level()->pauseChooseTextID);
+        ASSERT_NE(choose, nullptr);
+        EXPECT_EQ(std::string(choose->string, static_cast<size_t>(choose->length)), "Choose");
+        EXPECT_GT(choose->position[0], iconsRight - 1.0f);
+        EXPECT_GT(level()->pauseFooterPrompts[0].anchor[0],
+                  choose->position[0] + font_text_width_get(choose->font, "Choose", 6));
     }
 }
 

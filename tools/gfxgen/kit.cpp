@@ -461,6 +461,45 @@ void glyph_face_button(cairo_t* cr, cairo_font_face_t* face, double cx, double c
     letters_centered(cr, face, letter, cx, cy + 1, 17, WHITE, 3.2);
 }
 
+// An arrow key: the plain key-cap's lip and face in small, the arrow in the outline's ink. The font
+// has no arrows, so the keys that move the focus get pictures of their own.
+void glyph_arrow_key(cairo_t* cr, double cx, double cy, bool isUp)
+{
+    const double w = 28, h = 32;
+    const double x = cx - w / 2, y = cy - h / 2;
+    rounded_rect_path(cr, x + 1.5, y + 1.5, w - 3, h - 3, 7);
+    fill_stroke(cr, KEY_LIP, OUTLINE, 2.5);
+    rounded_rect_path(cr, x + 3, y + 3, w - 6, h - 10, 5.5);
+    fill_only(cr, KEY_FACE);
+    cairo_move_to(cr, x + 7.5, y + 5.5);
+    cairo_line_to(cr, x + w - 7.5, y + 5.5);
+    stroke_only(cr, color_alpha(WHITE, 0.9), 1.5);
+    // The arrow in the face's middle: a head over a short stem.
+    const double fy = y + 3 + (h - 10) / 2 + (isUp ? 0.5 : -0.5), dir = isUp ? -1 : 1;
+    cairo_move_to(cr, cx, fy + dir * 7);
+    cairo_line_to(cr, cx - 6, fy + dir * 0.5);
+    cairo_line_to(cr, cx + 6, fy + dir * 0.5);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fill_stroke(cr, OUTLINE, OUTLINE, 1.2);
+    cairo_rectangle(cr, cx - 1.8, isUp ? fy - 1 : fy - 5, 3.6, 6);
+    fill_only(cr, OUTLINE);
+}
+
+// A toggle switch: a pill-shaped track with a round cream knob at one end; on, the track is
+// leaf green and the knob stands right; off, the track is grey and the knob stands left.
+void icon_switch(cairo_t* cr, double cx, double cy, bool isOn)
+{
+    const double w = 30, h = 18;
+    rounded_rect_path(cr, cx - w / 2, cy - h / 2, w, h, h / 2);
+    fill_outline(cr, isOn ? LEAF_LIGHT : color_mix(PAD_CROSS, STONE, 0.45), 2.2);
+    rounded_rect_path(cr, cx - w / 2 + 4, cy - h / 2 + 3, w - 8, 3, 1.5);
+    fill_only(cr, color_alpha(WHITE, isOn ? 0.35 : 0.3));
+    const double knob = isOn ? cx + w / 2 - h / 2 : cx - w / 2 + h / 2;
+    ellipse_path(cr, knob, cy, h / 2 - 1.5, h / 2 - 1.5);
+    fill_outline(cr, WHITE, 2.0);
+}
+
 // Start and Back: a small dark pill with the button's name in light letters.
 void glyph_pill(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
 {
@@ -653,6 +692,17 @@ void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face)
             break;
         case UI_ICON_PAD_DPAD_LEFT_RIGHT:
             glyph_dpad(cr, cx, cy, 1u << 2 | 1u << 3);
+            break;
+        case UI_ICON_KEY_UP:
+        case UI_ICON_KEY_DOWN:
+            glyph_arrow_key(cr, cx, cy, i == UI_ICON_KEY_UP);
+            break;
+        case UI_ICON_PAD_DPAD_UP_DOWN:
+            glyph_dpad(cr, cx, cy, 1u << 0 | 1u << 1);
+            break;
+        case UI_ICON_SWITCH_ON:
+        case UI_ICON_SWITCH_OFF:
+            icon_switch(cr, cx, cy, i == UI_ICON_SWITCH_ON);
             break;
         case UI_ICON_PAD_LB:
             glyph_bumper(cr, face, cx, cy, "LB");

@@ -33,8 +33,9 @@ enum LevelPauseRow : u32 {
     LEVEL_PAUSE_ROW_NONE
 };
 inline constexpr u32 LEVEL_PAUSE_PROMPT_COUNT = LEVEL_PAUSE_ROW_NONE;
-// The pause panel's footer: the keys that move the focus, and the one that chooses.
-inline constexpr u32 LEVEL_PAUSE_FOOTER_PROMPT_COUNT = 3;
+// The pause panel's footer: the key that chooses (the keys that move the focus are pictures of
+// their own, drawn before it).
+inline constexpr u32 LEVEL_PAUSE_FOOTER_PROMPT_COUNT = 1;
 
 // The result line is formatted into a buffer of this many bytes.
 inline constexpr u64 LEVEL_RESULT_LINE_SIZE = 256;
@@ -122,7 +123,12 @@ struct Level {
     EntityID pauseHintTextID;  // the first choice's words
     EntityID pauseMusicTextID; // the music row's words and speaker
     EntityID pauseSpeakerID;
-    EntityID pauseMusicStateID; // "On" or "Off" at the music row's right end
+    EntityID pauseMusicStateID;  // "Music on" or "Music off" at the music row's end, after its switch
+    EntityID pauseMusicSwitchID; // the toggle switch showing whether the music plays
+    // The footer's picture of the keys that move the focus: the Up and Down keys after the mouse
+    // and keys, the d-pad (in the first, the second hidden) after a controller; then "Choose".
+    EntityID pauseChooseIconIDs[2];
+    EntityID pauseChooseTextID;
     // The key or button of each row, following the device last used while paused.
     EntityPrompt pausePrompts[LEVEL_PAUSE_PROMPT_COUNT];
     EntityPrompt pauseFooterPrompts[LEVEL_PAUSE_FOOTER_PROMPT_COUNT];

@@ -45,20 +45,21 @@ static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Mute music";
 static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Unmute music";
 
 // The panel in the middle of the screen, over everything but the cursor.
-static constexpr vec4 LEVEL_PAUSE_PANEL = {370.0f, 168.0f, 540.0f, 354.0f};
+static constexpr vec4 LEVEL_PAUSE_PANEL = {340.0f, 168.0f, 600.0f, 354.0f};
 // In front of a result panel that may be showing (its depths run from 0.5 to 0).
 static constexpr f32 LEVEL_PAUSE_PANEL_DEPTH = -0.5f;
 static constexpr f32 LEVEL_PAUSE_PIECE_DEPTH = -0.6f;
 static constexpr f32 LEVEL_PAUSE_TEXT_DEPTH = -0.7f;
 static constexpr f32 LEVEL_PAUSE_TITLE_Y = 168.0f;
 // The ribbon across the panel's top that carries the title, its ends past the panel's sides.
-static constexpr vec4 LEVEL_PAUSE_RIBBON = {340.0f, 164.0f, 600.0f, 66.0f};
+static constexpr vec4 LEVEL_PAUSE_RIBBON = {310.0f, 164.0f, 660.0f, 66.0f};
 // The title's words on the ribbon: the paper's colour over a shadow in the outline's ink.
 static constexpr vec4 LEVEL_PAUSE_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 static constexpr vec4 LEVEL_PAUSE_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 // The four rows (three choices, then the music) at an even step; the keys stand in one column,
-// each as wide as the widest of the device shown, the words start on one line after a gap, and
-// the block of both is centred on the panel.
+// the keyboard's caps each as wide as the widest, a controller's buttons each its own width, all
+// ending on one line; the words start on one line after a gap, and the block of both, with the
+// music's switch after it, is centred on the panel.
 static constexpr f32 LEVEL_PAUSE_FIRST_ROW_Y = 282.0f; // centre of the first choice's row, close under the ribbon
 static constexpr f32 LEVEL_PAUSE_ROW_STEP = 50.0f;
 static constexpr f32 LEVEL_PAUSE_MUTE_ROW_Y = LEVEL_PAUSE_FIRST_ROW_Y + 3.0f * LEVEL_PAUSE_ROW_STEP;
@@ -66,26 +67,27 @@ static constexpr f32 LEVEL_PAUSE_KEY_GAP = 18.0f;
 static constexpr f32 LEVEL_PAUSE_SPEAKER_GAP = 12.0f;
 static constexpr f32 LEVEL_PAUSE_SPEAKER_SIDE = 30.0f;
 static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
-// The music's state at the right end of its row, read without the speaker: a leafy green while it
-// plays, faint ink while it is muted.
-static constexpr const char* LEVEL_PAUSE_MUSIC_STATE_ON_TEXT = "On";
-static constexpr const char* LEVEL_PAUSE_MUSIC_STATE_OFF_TEXT = "Off";
-static constexpr f32 LEVEL_PAUSE_MUSIC_STATE_INSET = 16.0f; // its right edge from the row's
+// The music's state at the end of its row, read without the speaker: a toggle switch and the
+// words naming what it shows (a bare "On" after "Mute music" could mean the mute), in a leafy
+// green while the music plays, faint ink while it is muted.
+static constexpr const char* LEVEL_PAUSE_MUSIC_STATE_ON_TEXT = "Music on";
+static constexpr const char* LEVEL_PAUSE_MUSIC_STATE_OFF_TEXT = "Music off";
+static constexpr f32 LEVEL_PAUSE_MUSIC_STATE_GAP = 30.0f;  // from the words' column's end
+static constexpr f32 LEVEL_PAUSE_SWITCH_SIDE = 32.0f;
+static constexpr f32 LEVEL_PAUSE_SWITCH_WORDS_GAP = 6.0f;
 static constexpr vec4 LEVEL_PAUSE_MUSIC_STATE_ON_COLOR = {0.20f, 0.45f, 0.18f, 1.0f};
 static constexpr vec4 LEVEL_PAUSE_MUSIC_STATE_OFF_COLOR = {0.17f, 0.11f, 0.09f, 0.55f};
 // A quiet line along the panel's foot: how to move the focus, how to choose. Its keys follow the
-// device last used, like the rows'.
-struct LevelPauseFooterPart {
-    ControlType control;
-    const char* words;
-    f32 gapBefore; // from the part before
-};
-static constexpr LevelPauseFooterPart LEVEL_PAUSE_FOOTER[] = {
-    {CONTROL_UP, "@", 0.0f},
-    {CONTROL_DOWN, "@ Choose", 4.0f},
-    {CONTROL_ACCEPT, "@ OK", 28.0f},
-};
-static_assert(std::size(LEVEL_PAUSE_FOOTER) == LEVEL_PAUSE_FOOTER_PROMPT_COUNT, "one prompt per part of the footer");
+// device last used, like the rows'. The keys that move the focus are pictures (arrow keys, the
+// d-pad with both its arms lit), the font having no arrows; the one that chooses is a prompt.
+static constexpr UiIcon LEVEL_PAUSE_CHOOSE_KEY_ICONS[2] = {UI_ICON_KEY_UP, UI_ICON_KEY_DOWN};
+static constexpr UiIcon LEVEL_PAUSE_CHOOSE_PAD_ICON = UI_ICON_PAD_DPAD_UP_DOWN;
+static constexpr const char* LEVEL_PAUSE_CHOOSE_TEXT = "Choose";
+static constexpr f32 LEVEL_PAUSE_CHOOSE_ICON_SIDE = 32.0f;
+static constexpr f32 LEVEL_PAUSE_CHOOSE_KEY_STEP = 31.0f; // centre to centre: the two caps nearly touch
+static constexpr f32 LEVEL_PAUSE_CHOOSE_WORDS_GAP = 5.0f;
+static constexpr f32 LEVEL_PAUSE_ACCEPT_GAP = 28.0f;
+static constexpr const char* LEVEL_PAUSE_ACCEPT_WORDS = "@ OK";
 static constexpr f32 LEVEL_PAUSE_FOOTER_Y = 488.0f;
 static constexpr vec4 LEVEL_PAUSE_FOOTER_COLOR = {0.42f, 0.33f, 0.27f, 1.0f};
 
@@ -138,20 +140,23 @@ static void _level_pause_row_rect_get(u32 row, vec4 out);
 struct LevelPauseColumns {
     f32 keyRight;
     f32 labelX;
+    f32 switchX; // the music switch's centre
 };
 
-static LevelPauseColumns _level_pause_columns_get(f32 keyWidth, const f32* labelWidths, u32 count)
+static LevelPauseColumns _level_pause_columns_get(f32 keyWidth, const f32* labelWidths, u32 count, f32 stateWidth)
 {
     f32 labelWidth = 0.0f;
     for (u32 i = 0; i < count; i++)
         labelWidth = std::max(labelWidth, labelWidths[i]);
-    const f32 width = keyWidth + LEVEL_PAUSE_KEY_GAP + labelWidth;
+    const f32 width = keyWidth + LEVEL_PAUSE_KEY_GAP + labelWidth + LEVEL_PAUSE_MUSIC_STATE_GAP + stateWidth;
     const f32 left = std::round(LEVEL_PAUSE_PANEL[0] + (LEVEL_PAUSE_PANEL[2] - width) / 2.0f);
-    return {left + keyWidth, left + keyWidth + LEVEL_PAUSE_KEY_GAP};
+    const f32 labelX = left + keyWidth + LEVEL_PAUSE_KEY_GAP;
+    return {left + keyWidth, labelX,
+            labelX + labelWidth + LEVEL_PAUSE_MUSIC_STATE_GAP + LEVEL_PAUSE_SWITCH_SIDE / 2.0f};
 }
 
 // The prompt of a row's key, made where it will stand once the columns are known; a controller's
-// shoulder buttons and Back in their own shapes, as the rest of the game draws them.
+// named buttons all on the plain dark cap, so the column reads as one set.
 static void _level_pause_prompt_add(Level* level, u32 row, ControlType control, f32 centerY)
 {
     Ecs* ecs = level->ecs;
@@ -160,7 +165,6 @@ static void _level_pause_prompt_add(Level* level, u32 row, ControlType control, 
     EntityPrompt* prompt = &level->pausePrompts[row];
     entity_prompt_add(prompt, ecs, BUFFER_INTERFACE_TOP, keyFont, keyFont, control, LEVEL_PAUSE_GLYPH_ALONE,
                       LEVEL_PAUSE_GLYPH_ALONE, &anchor, ENTITY_PROMPT_ALIGN_RIGHT);
-    entity_prompt_pad_shaped_set(prompt, ecs, true);
     EntityID ids[ENTITY_PROMPT_ID_COUNT];
     entity_prompt_ids_get(prompt, ids);
     for (EntityID id : ids)
@@ -175,54 +179,70 @@ static EntityID _level_pause_label_add(Level* level, const LevelPauseColumns* co
                                  std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f) - 2.0f);
 }
 
-// The footer's parts one after the other, the line centred on the panel for the device shown.
+// The footer's parts one after the other, the line centred on the panel for the device shown:
+// the keys that move the focus, "Choose", then the key that chooses with "OK".
 static void _level_pause_footer_layout(Level* level)
 {
     Ecs* ecs = level->ecs;
-    const InputDevice device = level->pauseFooterPrompts[0].device;
-    f32 width = 0.0f;
-    for (u32 i = 0; i < LEVEL_PAUSE_FOOTER_PROMPT_COUNT; i++)
-        width += LEVEL_PAUSE_FOOTER[i].gapBefore + entity_prompt_width_get(&level->pauseFooterPrompts[i], ecs, device);
-    f32 x = std::round(LEVEL_PAUSE_PANEL[0] + (LEVEL_PAUSE_PANEL[2] - width) / 2.0f);
-    for (u32 i = 0; i < LEVEL_PAUSE_FOOTER_PROMPT_COUNT; i++) {
-        EntityPrompt* prompt = &level->pauseFooterPrompts[i];
-        x += LEVEL_PAUSE_FOOTER[i].gapBefore;
-        const vec3 anchor = {x, LEVEL_PAUSE_FOOTER_Y, LEVEL_PAUSE_PIECE_DEPTH};
-        entity_prompt_anchor_set(prompt, ecs, &anchor);
-        x += entity_prompt_width_get(prompt, ecs, device);
+    EntityPrompt* accept = &level->pauseFooterPrompts[0];
+    const bool isPad = accept->device == INPUT_DEVICE_PAD;
+    const f32 keysWidth = isPad ? LEVEL_PAUSE_CHOOSE_ICON_SIDE : LEVEL_PAUSE_CHOOSE_KEY_STEP + LEVEL_PAUSE_CHOOSE_ICON_SIDE;
+    const f32 chooseWidth = _level_pause_text_width_get(level, FONT_SMALL, LEVEL_PAUSE_CHOOSE_TEXT);
+    const f32 width = keysWidth + LEVEL_PAUSE_CHOOSE_WORDS_GAP + chooseWidth + LEVEL_PAUSE_ACCEPT_GAP +
+                      entity_prompt_width_get(accept, ecs, accept->device);
+    const f32 left = std::round(LEVEL_PAUSE_PANEL[0] + (LEVEL_PAUSE_PANEL[2] - width) / 2.0f);
+    for (u32 i = 0; i < 2; i++) {
+        auto* icon = ecs_component_get<ComponentTextureQuad>(ecs, level->pauseChooseIconIDs[i]);
+        if (icon == nullptr)
+            continue;
+        entity_icon_set(ecs, level->pauseChooseIconIDs[i], isPad ? LEVEL_PAUSE_CHOOSE_PAD_ICON : LEVEL_PAUSE_CHOOSE_KEY_ICONS[i]);
+        icon->position[0] = left + LEVEL_PAUSE_CHOOSE_ICON_SIDE / 2.0f + LEVEL_PAUSE_CHOOSE_KEY_STEP * static_cast<f32>(i);
+        icon->color[3] = isPad && i == 1 ? 0.0f : 1.0f;
     }
+    auto* choose = ecs_component_get<ComponentText>(ecs, level->pauseChooseTextID);
+    if (choose != nullptr) {
+        choose->position[0] = left + keysWidth + LEVEL_PAUSE_CHOOSE_WORDS_GAP;
+        component_text_tick(&choose->component, ecs);
+    }
+    const vec3 anchor = {left + keysWidth + LEVEL_PAUSE_CHOOSE_WORDS_GAP + chooseWidth + LEVEL_PAUSE_ACCEPT_GAP,
+                         LEVEL_PAUSE_FOOTER_Y, LEVEL_PAUSE_PIECE_DEPTH};
+    entity_prompt_anchor_set(accept, ecs, &anchor);
 }
 
 static void _level_pause_footer_add(Level* level)
 {
     Ecs* ecs = level->ecs;
     const Font* font = &ecs->resources->fonts[FONT_SMALL];
-    for (u32 i = 0; i < LEVEL_PAUSE_FOOTER_PROMPT_COUNT; i++) {
-        EntityPrompt* prompt = &level->pauseFooterPrompts[i];
-        const vec3 anchor = {0.0f, LEVEL_PAUSE_FOOTER_Y, LEVEL_PAUSE_PIECE_DEPTH};
-        entity_prompt_add(prompt, ecs, BUFFER_INTERFACE_TOP, font, font, LEVEL_PAUSE_FOOTER[i].control,
-                          LEVEL_PAUSE_FOOTER[i].words, LEVEL_PAUSE_FOOTER[i].words, &anchor, ENTITY_PROMPT_ALIGN_LEFT);
-        entity_prompt_color_set(prompt, ecs, &LEVEL_PAUSE_FOOTER_COLOR, UI_PANEL_PAPER);
-        EntityID ids[ENTITY_PROMPT_ID_COUNT];
-        entity_prompt_ids_get(prompt, ids);
-        for (EntityID id : ids)
-            level_overlay_add(&level->pauseOverlay, id);
+    for (u32 i = 0; i < 2; i++) {
+        const vec3 centre = {0.0f, LEVEL_PAUSE_FOOTER_Y, LEVEL_PAUSE_PIECE_DEPTH};
+        level->pauseChooseIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, LEVEL_PAUSE_CHOOSE_KEY_ICONS[i],
+                                                       &centre, LEVEL_PAUSE_CHOOSE_ICON_SIDE);
+        level_overlay_add(&level->pauseOverlay, level->pauseChooseIconIDs[i]);
     }
+    level->pauseChooseTextID = level_overlay_text_add(&level->pauseOverlay, ecs, FONT_SMALL, LEVEL_PAUSE_CHOOSE_TEXT, 0.0f,
+                                                      _level_pause_small_top_get(level, LEVEL_PAUSE_FOOTER_Y),
+                                                      LEVEL_PAUSE_TEXT_DEPTH, &LEVEL_PAUSE_FOOTER_COLOR);
+    EntityPrompt* accept = &level->pauseFooterPrompts[0];
+    const vec3 anchor = {0.0f, LEVEL_PAUSE_FOOTER_Y, LEVEL_PAUSE_PIECE_DEPTH};
+    entity_prompt_add(accept, ecs, BUFFER_INTERFACE_TOP, font, font, CONTROL_ACCEPT, LEVEL_PAUSE_ACCEPT_WORDS,
+                      LEVEL_PAUSE_ACCEPT_WORDS, &anchor, ENTITY_PROMPT_ALIGN_LEFT);
+    entity_prompt_color_set(accept, ecs, &LEVEL_PAUSE_FOOTER_COLOR, UI_PANEL_PAPER);
+    EntityID ids[ENTITY_PROMPT_ID_COUNT];
+    entity_prompt_ids_get(accept, ids);
+    for (EntityID id : ids)
+        level_overlay_add(&level->pauseOverlay, id);
     _level_pause_footer_layout(level);
 }
 
-// "On" or "Off" right-aligned at the music row's right end, in its colour.
+// The switch on or off and "Music on" or "Music off" after it, in its colour.
 static void _level_pause_music_state_set(Level* level, bool isMuted)
 {
     Ecs* ecs = level->ecs;
+    entity_icon_set(ecs, level->pauseMusicSwitchID, isMuted ? UI_ICON_SWITCH_OFF : UI_ICON_SWITCH_ON);
     auto* text = ecs_component_get<ComponentText>(ecs, level->pauseMusicStateID);
     if (text == nullptr)
         return;
     const char* string = isMuted ? LEVEL_PAUSE_MUSIC_STATE_OFF_TEXT : LEVEL_PAUSE_MUSIC_STATE_ON_TEXT;
-    vec4 rect;
-    _level_pause_row_rect_get(LEVEL_PAUSE_ROW_MUSIC, rect);
-    text->position[0] = std::round(rect[0] + rect[2] - LEVEL_PAUSE_MUSIC_STATE_INSET -
-                                   _level_pause_text_width_get(level, FONT_SMALL, string));
     std::memcpy(text->color, isMuted ? LEVEL_PAUSE_MUSIC_STATE_OFF_COLOR : LEVEL_PAUSE_MUSIC_STATE_ON_COLOR, sizeof(vec4));
     std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
     component_text_string_set(text, ecs, string, static_cast<s32>(std::strlen(string)) + 1);
@@ -354,6 +374,10 @@ static void _level_pause_panel_add(Level* level)
     labelWidths[CHOICE_COUNT] = std::max(_level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_OFF_TEXT),
                                          _level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_ON_TEXT)) +
                                 LEVEL_PAUSE_SPEAKER_GAP + LEVEL_PAUSE_SPEAKER_SIDE;
+    // The music's state: its switch and the longer of its words.
+    const f32 stateWidth = LEVEL_PAUSE_SWITCH_SIDE + LEVEL_PAUSE_SWITCH_WORDS_GAP +
+                           std::max(_level_pause_text_width_get(level, FONT_SMALL, LEVEL_PAUSE_MUSIC_STATE_ON_TEXT),
+                                    _level_pause_text_width_get(level, FONT_SMALL, LEVEL_PAUSE_MUSIC_STATE_OFF_TEXT));
     // The keys first: every key of a device as wide as its widest, so the column is even.
     f32 slots[2] = {0.0f, 0.0f};
     for (u32 i = 0; i < CHOICE_COUNT + 1; i++) {
@@ -363,11 +387,14 @@ static void _level_pause_panel_add(Level* level)
                 std::max(slots[device == INPUT_DEVICE_PAD ? 1 : 0],
                          entity_prompt_width_get(&level->pausePrompts[i], ecs, device));
     }
-    const LevelPauseColumns columns = _level_pause_columns_get(std::max(slots[0], slots[1]), labelWidths, CHOICE_COUNT + 1);
+    const LevelPauseColumns columns =
+        _level_pause_columns_get(std::max(slots[0], slots[1]), labelWidths, CHOICE_COUNT + 1, stateWidth);
     for (u32 i = 0; i < CHOICE_COUNT + 1; i++) {
         EntityPrompt* prompt = &level->pausePrompts[i];
+        // The keyboard's caps widen to one width; a controller's buttons keep theirs and end at
+        // the column's edge, so a round button stands as close to its words as a wide one.
         prompt->glyphSlots[0] = slots[0];
-        prompt->glyphSlots[1] = slots[1];
+        prompt->glyphSlots[1] = 0.0f;
         const vec3 anchor = {columns.keyRight, LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i),
                              LEVEL_PAUSE_PIECE_DEPTH};
         entity_prompt_anchor_set(prompt, ecs, &anchor);
@@ -389,8 +416,13 @@ static void _level_pause_panel_add(Level* level)
                                             &speakerPosition, LEVEL_PAUSE_SPEAKER_SIDE);
     level->pauseMusicTextID = musicLabel;
     level_overlay_add(overlay, level->pauseSpeakerID);
-    level->pauseMusicStateID = _level_pause_text_add(level, FONT_SMALL, "", 0.0f,
-                                                     _level_pause_small_top_get(level, LEVEL_PAUSE_MUTE_ROW_Y));
+    const vec3 switchPosition = {columns.switchX, LEVEL_PAUSE_MUTE_ROW_Y, LEVEL_PAUSE_PIECE_DEPTH};
+    level->pauseMusicSwitchID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, isMuted ? UI_ICON_SWITCH_OFF : UI_ICON_SWITCH_ON,
+                                                &switchPosition, LEVEL_PAUSE_SWITCH_SIDE);
+    level_overlay_add(overlay, level->pauseMusicSwitchID);
+    level->pauseMusicStateID = _level_pause_text_add(
+        level, FONT_SMALL, "", columns.switchX + LEVEL_PAUSE_SWITCH_SIDE / 2.0f + LEVEL_PAUSE_SWITCH_WORDS_GAP,
+        _level_pause_small_top_get(level, LEVEL_PAUSE_MUTE_ROW_Y));
     _level_pause_music_state_set(level, isMuted);
 
     _level_pause_footer_add(level);
@@ -430,6 +462,10 @@ void level_pause_init(Level* level)
     level->isPaused = false;
     entity_panel_none_set(&level->pauseHighlight);
     level->pauseMusicStateID = ENTITY_NONE;
+    level->pauseMusicSwitchID = ENTITY_NONE;
+    level->pauseChooseIconIDs[0] = ENTITY_NONE;
+    level->pauseChooseIconIDs[1] = ENTITY_NONE;
+    level->pauseChooseTextID = ENTITY_NONE;
     level->pauseFocusRow = LEVEL_PAUSE_ROW_RESUME;
     level->pauseHoverRow = LEVEL_PAUSE_ROW_NONE;
     level->pausePressRow = LEVEL_PAUSE_ROW_NONE;

@@ -170,8 +170,9 @@ TEST_F(PauseTest, TheSpeakerFollowsTheMuteOnThePanelAndInTheInterface)
     EXPECT_EQ(music_muted_check(), wasMuted);
 }
 
-// The music row says in words whether the music plays, at the row's right end, and follows M.
-TEST_F(PauseTest, TheMusicRowSaysOnOrOffAtItsEnd)
+// The music row says in words whether the music plays, with a switch, at the row's end, and
+// follows M.
+TEST_F(PauseTest, TheMusicRowSaysMusicOnOrOffAtItsEnd)
 {
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
@@ -180,10 +181,16 @@ TEST_F(PauseTest, TheMusicRowSaysOnOrOffAtItsEnd)
     for (u32 i = 0; i < 2; i++) {
         const auto* state = ecs_component_get<ComponentText>(ecs(), level()->pauseMusicStateID);
         ASSERT_NE(state, nullptr);
-        EXPECT_STREQ(state->string, music_muted_check() ? "Off" : "On");
+        EXPECT_STREQ(state->string, music_muted_check() ? "Music off" : "Music on");
         EXPECT_GT(state->color[3], 0.0f);
         const auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseSpeakerID);
-        EXPECT_GT(state->position[0], speaker->position[0] + speaker->size[0] / 2.0f) << "after the speaker";
+        const auto* toggle = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseMusicSwitchID);
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->pauseMusicSwitchID)->frame,
+                  (u32)(music_muted_check() ? UI_ICON_SWITCH_OFF : UI_ICON_SWITCH_ON));
+        EXPECT_GT(toggle->position[0] - toggle->size[0] / 2.0f, speaker->position[0] + speaker->size[0] / 2.0f)
+            << "the switch after the speaker";
+        EXPECT_GT(state->position[0], toggle->position[0] + toggle->size[0] / 2.0f) << "the words after the switch";
         EXPECT_GT(state->position[0], panelText->position[0]);
         key_release_step(SDL_SCANCODE_M);
     }
