@@ -214,7 +214,7 @@ void level_overlay_add(LevelOverlay* overlay, EntityID id);
 // Adds a panel of the kit to the overlay, in BUFFER_INTERFACE_TOP.
 void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style, const vec4* rect, f32 z);
 // Adds words in BUFFER_INTERFACE_TOP with their top-left at (x, y), depth z, in `color` for the light
-// panel's paper (their shadow takes its colour),
+// panel's paper (with no shadow),
 // laid out at once (the panel may come while the tick pass stands still).
 // Adds the sprigs that finish a panel's foot corners (`rect` the panel's), at depth z or just in front.
 void level_overlay_ornaments_add(LevelOverlay* overlay, Ecs* ecs, const vec4* rect, f32 z);

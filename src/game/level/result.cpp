@@ -45,13 +45,15 @@ static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 112.0f;
 // Glints on the won medal's face: centre relative to the medal's, in screen units.
 static constexpr vec2 LEVEL_RESULT_SPARKLES[] = {{-28.0f, -6.0f}, {32.0f, 30.0f}};
 static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 410.0f;
-// The medal time under the medal's name, a small clock before its words.
-static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 444.0f;
+// Under the medal's name, what a passed level leads to: the next level, or after the last one the
+// rest of the story.
+static constexpr f32 LEVEL_RESULT_NEXT_Y = 446.0f;
+// Last in the left column, in a softer ink with a small clock before it, the medal time: when the
+// medal was won, a note beside the medal, which the score alone earns.
+static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 482.0f;
 static constexpr f32 LEVEL_RESULT_CLOCK_SIDE = 24.0f;
 static constexpr f32 LEVEL_RESULT_CLOCK_GAP = 6.0f;
-// Under those, in the same ink as the medal time but no larger, what a passed level leads to:
-// the next level, or after the last one the rest of the story.
-static constexpr f32 LEVEL_RESULT_NEXT_Y = 480.0f;
+static constexpr vec4 LEVEL_RESULT_SOFT_COLOR = {0.42f, 0.33f, 0.27f, 1.0f};
 static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Next: Level %u";
 static constexpr const char* LEVEL_RESULT_NEXT_STORY_TEXT = "The story continues...";
 // The right column: the score large over a table of the three medals, each row its medal, its
@@ -64,11 +66,19 @@ static constexpr f32 LEVEL_RESULT_GOALS_Y = 354.0f;
 static constexpr f32 LEVEL_RESULT_GOAL_STEP = 36.0f;
 static constexpr f32 LEVEL_RESULT_GOAL_VALUE_RIGHT_X = 846.0f;
 static constexpr f32 LEVEL_RESULT_GOAL_TICK_X = 872.0f;
-static constexpr f32 LEVEL_RESULT_BADGE_Y = 482.0f;
-static constexpr f32 LEVEL_RESULT_BADGE_HEIGHT = 44.0f;
-static constexpr f32 LEVEL_RESULT_BADGE_PADDING = 14.0f;
+// The row of the medal won is backed in the pause's warm gold, so the medal's name on the left
+// finds its score on the right.
+static constexpr f32 LEVEL_RESULT_GOAL_BACKING_HEIGHT = 34.0f;
+static constexpr f32 LEVEL_RESULT_GOAL_BACKING_PAD = 8.0f;
+static constexpr vec4 LEVEL_RESULT_GOAL_BACKING_COLOR = {1.0f, 0.84f, 0.46f, 0.9f};
+// A new best is a small rose ribbon under the table, a gold star at either end: a prize pinned
+// on, not a button to press.
+static constexpr f32 LEVEL_RESULT_BADGE_Y = 488.0f;
+static constexpr f32 LEVEL_RESULT_BADGE_HEIGHT = 52.0f;
+static constexpr f32 LEVEL_RESULT_BADGE_PADDING = 20.0f; // the ribbon's notched ends need the room
 static constexpr f32 LEVEL_RESULT_BADGE_STAR_SIDE = 28.0f;
-static constexpr vec4 LEVEL_RESULT_BADGE_TEXT_COLOR = {1.0f, 0.85f, 0.42f, 1.0f};
+static constexpr f32 LEVEL_RESULT_BADGE_STAR_GAP = 6.0f;
+static constexpr vec4 LEVEL_RESULT_BADGE_TEXT_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 // The continue row stands apart under both columns, well clear of the panel's bottom edge.
 static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 558.0f;
 static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT = "Click or press a key";
@@ -195,9 +205,13 @@ void level_result_show(Level* level, const char* line)
         const f32 width = LEVEL_RESULT_CLOCK_SIDE + LEVEL_RESULT_CLOCK_GAP + _level_result_width_get(level, FONT_SMALL, parts[2]);
         const f32 left = std::round(LEVEL_RESULT_LEFT_CENTER_X - width / 2.0f);
         const vec3 clock = {left + LEVEL_RESULT_CLOCK_SIDE / 2.0f, LEVEL_RESULT_MEDAL_TIME_Y, 0.2f};
-        level_overlay_add(overlay, entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_CLOCK, &clock, LEVEL_RESULT_CLOCK_SIDE));
+        const EntityID clockID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_CLOCK, &clock, LEVEL_RESULT_CLOCK_SIDE);
+        auto* clockQuad = ecs_component_get<ComponentTextureQuad>(ecs, clockID);
+        if (clockQuad != nullptr)
+            clockQuad->color[3] = 0.75f;
+        level_overlay_add(overlay, clockID);
         _level_result_text_add(level, FONT_SMALL, parts[2], left + LEVEL_RESULT_CLOCK_SIDE + LEVEL_RESULT_CLOCK_GAP,
-                               LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_TEXT_COLOR);
+                               LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_SOFT_COLOR);
     }
     if (level->isPassed) {
         char next[64];
@@ -230,6 +244,17 @@ void level_result_show(Level* level, const char* line)
             quad->color[3] = isReached ? 1.0f : 0.4f;
         }
         level_overlay_add(overlay, icon);
+        if (level->medal == static_cast<Medal>(MEDAL_BRONZE + i)) {
+            const vec4 backing = {LEVEL_RESULT_RIGHT_X - LEVEL_RESULT_GOAL_BACKING_PAD,
+                                  y - LEVEL_RESULT_GOAL_BACKING_HEIGHT / 2.0f,
+                                  LEVEL_RESULT_RIGHT_END_X - LEVEL_RESULT_RIGHT_X + 2.0f * LEVEL_RESULT_GOAL_BACKING_PAD,
+                                  LEVEL_RESULT_GOAL_BACKING_HEIGHT};
+            EntityPanel panel;
+            entity_panel_add(&panel, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &backing, 0.3f);
+            entity_panel_color_set(&panel, ecs, &LEVEL_RESULT_GOAL_BACKING_COLOR);
+            for (EntityID id : panel.pieces)
+                level_overlay_add(overlay, id);
+        }
         const vec4* color = isReached ? &LEVEL_RESULT_TEXT_COLOR : &LEVEL_RESULT_FAINT_COLOR;
         _level_result_text_add(level, FONT_SMALL, LEVEL_RESULT_GOAL_NAMES[i], LEVEL_RESULT_RIGHT_X + 36.0f, y, color);
         char value[32];
@@ -242,18 +267,28 @@ void level_result_show(Level* level, const char* line)
         }
     }
 
-    // A new best: the line's last part with a star on a dark badge under the table.
+    // A new best: the line's last part on a ribbon under the table, between two stars.
     if (level->isNewBest && count > 4) {
         const f32 textWidth = _level_result_width_get(level, FONT_DEFAULT, parts[4]);
-        const f32 width = std::round(2.0f * LEVEL_RESULT_BADGE_PADDING + LEVEL_RESULT_BADGE_STAR_SIDE + 8.0f + textWidth);
+        const f32 starRoom = LEVEL_RESULT_BADGE_STAR_SIDE + LEVEL_RESULT_BADGE_STAR_GAP;
+        const f32 width = std::round(2.0f * (LEVEL_RESULT_BADGE_PADDING + starRoom) + textWidth);
         const f32 left = std::round(rightCenterX - width / 2.0f);
         const vec4 badge = {left, LEVEL_RESULT_BADGE_Y - LEVEL_RESULT_BADGE_HEIGHT / 2.0f, width, LEVEL_RESULT_BADGE_HEIGHT};
-        level_overlay_panel_add(overlay, ecs, UI_PANEL_DARK, &badge, 0.3f);
-        const vec3 star = {left + LEVEL_RESULT_BADGE_PADDING + LEVEL_RESULT_BADGE_STAR_SIDE / 2.0f, LEVEL_RESULT_BADGE_Y, 0.2f};
-        level_overlay_add(overlay, entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_STAR, &star, LEVEL_RESULT_BADGE_STAR_SIDE));
-        _level_result_text_add(level, FONT_DEFAULT, parts[4],
-                               left + LEVEL_RESULT_BADGE_PADDING + LEVEL_RESULT_BADGE_STAR_SIDE + 8.0f,
-                               LEVEL_RESULT_BADGE_Y - 2.0f, &LEVEL_RESULT_BADGE_TEXT_COLOR);
+        level_overlay_panel_add(overlay, ecs, UI_PANEL_RIBBON, &badge, 0.3f);
+        for (f32 side : {-1.0f, 1.0f}) {
+            const vec3 star = {rightCenterX + side * (textWidth / 2.0f + LEVEL_RESULT_BADGE_STAR_GAP +
+                                                      LEVEL_RESULT_BADGE_STAR_SIDE / 2.0f),
+                               LEVEL_RESULT_BADGE_Y, 0.2f};
+            level_overlay_add(overlay, entity_icon_add(ecs, BUFFER_INTERFACE_TOP, UI_ICON_STAR, &star, LEVEL_RESULT_BADGE_STAR_SIDE));
+        }
+        const EntityID best = _level_result_text_add(level, FONT_DEFAULT, parts[4], left + LEVEL_RESULT_BADGE_PADDING + starRoom,
+                                                     LEVEL_RESULT_BADGE_Y - 2.0f, &LEVEL_RESULT_BADGE_TEXT_COLOR);
+        // Cream on the rose ribbon, with the title's dark shadow.
+        auto* bestText = ecs_component_get<ComponentText>(ecs, best);
+        if (bestText != nullptr) {
+            std::memcpy(bestText->shadowColor, LEVEL_RESULT_TITLE_SHADOW_COLOR, sizeof(vec4));
+            component_text_tick(&bestText->component, ecs);
+        }
     }
 }
 

@@ -6,12 +6,17 @@
 #include "ecs/components/component_collectible.h"
 #include "ecs/components/component_food.h"
 #include "ecs/components/component_stage.h"
+#include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_timer.h"
 
+#include "engine/font.h"
 #include "game/level/result.h"
 
 #include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace pondwick {
 namespace {
@@ -130,8 +135,9 @@ TEST_F(LevelTest, TimeUpDropsTheLoadRecordsTheScoreGrowsTheMistressAndShowsTheRe
     EXPECT_EQ(text_count("FINISH!"), 1u);
 }
 
-// The result's table checks each medal the score reached, and no other; the medal time has its
-// clock beside it, in the panel's buffer.
+// The result's table checks each medal the score reached, and no other, and backs the row of the
+// medal won (none without a medal) in warm gold; the medal time has its clock beside it, in the
+// panel's buffer.
 TEST_F(LevelTest, TheResultChecksTheMedalsTheScoreReached)
 {
     const u32 foods[] = {150, 210, 260, 310};
@@ -159,6 +165,29 @@ TEST_F(LevelTest, TheResultChecksTheMedalsTheScoreReached)
         }
         EXPECT_EQ(ticks, reached) << "score " << level()->score;
         EXPECT_EQ(clocks, 1u);
+        // The backing's pieces are the ones tinted the warm gold; the row they cover is the one
+        // whose medal name stands at their middle.
+        constexpr f32 WARM_GOLD[4] = {1.0f, 0.84f, 0.46f, 0.9f};
+        f32 top = 1e9f;
+        f32 bottom = -1e9f;
+        for (const ComponentTextureQuad& quad : ecs_component_records_get<ComponentTextureQuad>(ecs())) {
+            if (quad.buffer != BUFFER_INTERFACE_TOP || std::memcmp(quad.color, WARM_GOLD, sizeof(WARM_GOLD)) != 0)
+                continue;
+            top = std::min(top, quad.position[1]);
+            bottom = std::max(bottom, quad.position[1] + quad.size[1]);
+        }
+        if (reached == 0) {
+            EXPECT_GT(top, bottom) << "no backing without a medal";
+            continue;
+        }
+        const char* names[] = {"Bronze", "Silver", "Gold"};
+        for (u32 i = 0; i < 3; i++) {
+            f32 middle = -1.0f;
+            for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs()))
+                if (std::string(text.string, static_cast<size_t>(text.length)) == names[i])
+                    middle = text.position[1] + static_cast<f32>(font_height_get(text.font)) / 2.0f;
+            EXPECT_EQ(middle > top && middle < bottom, i + 1 == reached) << names[i];
+        }
     }
 }
 
