@@ -1,10 +1,12 @@
 #include "game/level/result.h"
 
+#include "ecs/components/component_stage.h"
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_icon.h"
 #include "ecs/entities/entity_sprite_atlas.h"
+#include "ecs/entities/entity_target.h" // the queen's frames
 #include "engine/control.h"
 #include "engine/font.h"
 #include "engine/input.h"
@@ -87,6 +89,11 @@ static constexpr const char* LEVEL_RESULT_GOAL_NAMES[] = {"Bronze", "Silver", "G
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_FRAME = {32, 32};
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_ATLAS = {1, 3};
 static constexpr const char* LEVEL_RESULT_SEPARATOR = " | ";
+// The queen stands beside the panel at the size she has grown to, clear of the dimming: the field
+// behind is dimmed, and she would be lost under the panel where she stands in it. Her idle frame;
+// her feet on the panel's foot line, at its left edge (grown large, she stands partly behind it).
+static constexpr vec3 LEVEL_RESULT_QUEEN_POSITION = {262.0f, 494.0f, 0.52f};
+static constexpr vec2 LEVEL_RESULT_QUEEN_SIZE = {(f32)TARGET_ATLAS_FRAME_SIZE[0], (f32)TARGET_ATLAS_FRAME_SIZE[1]};
 
 // A medal won is celebrated by the meadow's petals, leaves and gold flecks scattered over the
 // field round the panel, thickest near it: centre (screen units) and piece of each.
@@ -170,6 +177,18 @@ void level_result_show(Level* level, const char* line)
             const vec3 centre = {piece.x, piece.y, LEVEL_RESULT_PIECE_DEPTH};
             level_overlay_add(overlay, entity_icon_piece_add(ecs, BUFFER_INTERFACE_TOP, piece.piece, &centre));
         }
+    }
+    const auto* stage = ecs_component_get<ComponentStage>(ecs, level->targetID);
+    if (stage != nullptr) {
+        const u32 frame = static_cast<u32>(stage->value) * static_cast<u32>(TARGET_ATLAS_SIZE[1]);
+        const EntityID queen = entity_sprite_atlas_add(ecs, &ecs->resources->textures[TEXTURE_TARGET], BUFFER_INTERFACE_TOP,
+                                                       ORIGIN_CENTER, &LEVEL_RESULT_QUEEN_SIZE, &LEVEL_RESULT_QUEEN_POSITION,
+                                                       &TARGET_ATLAS_FRAME_SIZE, &TARGET_ATLAS_SIZE, frame);
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, queen);
+        const auto* atlas = ecs_component_get<ComponentAtlas>(ecs, queen);
+        if (quad != nullptr && atlas != nullptr)
+            component_atlas_uv_get(atlas, quad->texture, &quad->uvMin, &quad->uvMax);
+        level_overlay_add(overlay, queen);
     }
     // The field and the interface behind it dim as behind the pause.
     level_pause_dim_set(level, LEVEL_RESULT_DIM);

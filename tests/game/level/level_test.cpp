@@ -133,6 +133,17 @@ TEST_F(LevelTest, TimeUpDropsTheLoadRecordsTheScoreGrowsTheMistressAndShowsTheRe
         EXPECT_EQ(text_count(part), 1u) << part;
     EXPECT_TRUE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
     EXPECT_EQ(text_count("FINISH!"), 1u);
+    // The queen stands beside the panel, undimmed, at the size she has grown to (her idle frame).
+    const Texture* queen = &g()->resources.textures[TEXTURE_TARGET];
+    u32 portraits = 0;
+    for (const ComponentAtlas& atlas : ecs_component_records_get<ComponentAtlas>(ecs())) {
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), atlas.component.id);
+        if (quad == nullptr || quad->texture != queen || quad->buffer != BUFFER_INTERFACE_TOP)
+            continue;
+        portraits++;
+        EXPECT_EQ(atlas.frame, static_cast<u32>(stage()) * 5u);
+    }
+    EXPECT_EQ(portraits, 1u);
 }
 
 // The result's table checks each medal the score reached, and no other, and backs the row of the
