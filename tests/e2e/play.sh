@@ -88,10 +88,10 @@ is_level() {
   [ "$(warm_pixels 610 440 90 70)" -gt 20 ]
 }
 
-# Mean brightness (0 to 765) of a wide stretch of the field right of the mistress: pickups
-# and messages cover only a little of it, and a pause halves it.
+# Mean brightness (0 to 765) of a wide stretch of the field right of the mistress and clear of
+# the pause panel: pickups and messages cover only a little of it, and a pause halves it.
 grass_brightness() {
-  convert "$WORK/shot.png" -crop 300x250+850+150 +repage -format "%[fx:int(mean*765)]" info:
+  convert "$WORK/shot.png" -crop 250x250+960+150 +repage -format "%[fx:int(mean*765)]" info:
 }
 
 # The game samples the keyboard once per step before reading the step's events, so a
