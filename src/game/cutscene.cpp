@@ -440,8 +440,7 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
             out->slashID = entity_text_add(ecs, slashFont, BUFFER_INTERFACE, CUTSCENE_CONTINUE_SLASH, &slash, -1);
             _cutscene_text_color_set(ecs, out->slashID, &CUTSCENE_CONTINUE_SLASH_COLOR);
             if (auto* text = ecs_component_get<ComponentText>(ecs, out->slashID))
-                for (u32 c = 0; c < 3; c++)
-                    text->shadowColor[c] = UI_PANEL_PAPER[c];
+                std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
             const vec3 cap = {slashLeft + slashWidth + CUTSCENE_CONTINUE_SLASH_GAP, std::round(middle - glyphSize / 2.0f), 0.0f};
             entity_keycap_add(&out->keycap, ecs, BUFFER_INTERFACE, keyFont, keyName, &cap, glyphSize);
         }
