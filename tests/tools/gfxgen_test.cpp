@@ -416,7 +416,8 @@ TEST(GfxImages, FieldSpritesCarryALightRimAndTheMistressADarkLineAroundTheirOutl
     // The outermost ring of each sprite (opaque texels beside a nearly clear one) is light, so
     // the sprite stands off the ground and off its neighbours under every level's cast. The
     // mistress, large enough to stand off the ground by herself, is closed by a dark line
-    // instead: a light rim round her read as a sticker pasted on the field.
+    // instead: a light rim round her read as a sticker pasted on the field. The food's and the
+    // potions' rims are closed by a dark line, which holds them apart from light ground.
     for (const FieldSheet& sheet : FIELD_SHEETS) {
         const Pixels image = image_get(sheet.name);
         for (int frame : sheet.frames) {
@@ -451,10 +452,31 @@ TEST(GfxImages, FieldSpritesCarryALightRimAndTheMistressADarkLineAroundTheirOutl
                 EXPECT_LT(light / edge, 0.3);
                 continue;
             }
-            // The creature's broad light rim is closed by a thin dark line, which shares its
-            // outermost texels: they stay light on the whole, if less so than a plain light rim.
-            const double lightest = std::string(sheet.name) == "player" ? 0.5 : 0.6;
+            // The creature's broad light rim is closed by a thin dark line, and so are the rims of
+            // the food and the potions, which must read on autumn's straw too; the line shares
+            // their outermost texels: they stay light on the whole, if less so than a plain rim.
+            const bool isPickupLined = std::string(sheet.name) == "collectible" && frame <= 2;
+            const double lightest = std::string(sheet.name) == "player" ? 0.5 : (isPickupLined ? 0.45 : 0.6);
             EXPECT_GT(light / edge, lightest);
+            if (!isPickupLined) {
+                continue;
+            }
+            // Outside that ring, where the sprite fades into the ground, lies the dark line.
+            double fade = 0;
+            int faded = 0;
+            for (int y = 1; y < sheet.frameHeight - 1; y++) {
+                for (int x = 1; x < sheet.frameWidth - 1; x++) {
+                    const int a = image.alpha(x0 + x, y0 + y);
+                    if (a < 40 || a >= 128) {
+                        continue;
+                    }
+                    const size_t i = (static_cast<size_t>(y0 + y) * image.width + x0 + x) * 4;
+                    fade += (0.3 * image.rgba[i] + 0.59 * image.rgba[i + 1] + 0.11 * image.rgba[i + 2]) / 255.0;
+                    faded++;
+                }
+            }
+            ASSERT_GT(faded, 0);
+            EXPECT_LT(fade / faded, 0.35);
         }
     }
 }

@@ -85,6 +85,13 @@ constexpr double RIM_WIDTH = 2.0;
 constexpr double CREATURE_RIM_WIDTH = 3.6; // the hero: the strongest rim of the field
 // The hero's rim is warmer than the others: a honey cream that reads as light on it, not as paper.
 constexpr Rgba CREATURE_RIM = {1.0, 0.90, 0.60, 1.0};
+// The dark line round the food's and the potions' light rims; the food's rim a little narrower
+// than the others', so the bun's line fits inside its frame.
+constexpr double PICKUP_LINE_WIDTH = 1.0;
+constexpr double PICKUP_LINE_ALPHA = 0.85;
+constexpr double FOOD_RIM_WIDTH = 1.7;
+// Each pickup's drawing scale in its frame, indexed by Pickup.
+constexpr double PICKUP_SCALES[] = {0.93, 0.87, 0.87, 0.87, 1.0, 0.8};
 // The mistress stands on the ground rather than on a sticker: a thin line in the outline's ink
 // round her own, then a faint shade that lifts her off the grass of every mood.
 constexpr double MISTRESS_LINE_WIDTH = 1.1;
@@ -1424,6 +1431,15 @@ constexpr double NIGHT_COVER[3] = {0.0, 0.0, 0.0};
 constexpr Rgba MOONLIGHT = {0.78, 0.88, 1.0, 1.0};
 constexpr Rgba FIREFLY = {1.0, 0.94, 0.55, 1.0};
 constexpr Rgba GLOW_PETAL = {0.60, 0.95, 1.0, 1.0};
+// The moon's glints on the pond, from the pond's centre plus MOON_GLINT_X: offset across, offset
+// down, length and opacity, each row broken in two or three the way ripples break it.
+constexpr double MOON_GLINT_X = 62;
+constexpr double MOON_GLINTS[][4] = {
+    {0, -40, 4, 0.2},   {-2, -34, 7, 0.3},  {5, -34, 3, 0.22}, {-1, -28, 10, 0.42}, {8, -28, 3, 0.28},
+    {-5, -22, 6, 0.5},  {4, -22, 8, 0.55},  {0, -16, 13, 0.6}, {-7, -10, 4, 0.42},  {2, -10, 9, 0.5},
+    {-2, -4, 8, 0.4},   {7, -4, 3, 0.28},   {1, 2, 6, 0.3},    {-4, 8, 3, 0.22},    {3, 8, 4, 0.2},
+    {0, 14, 3, 0.14},
+};
 
 // A soft round glow of `colour`, `alpha` at the centre and nothing at radius `r`.
 void night_glow(cairo_t* cr, double x, double y, double r, Rgba colour, double alpha)
@@ -1477,15 +1493,21 @@ void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken)
     cairo_scale(cr, 1, 0.7);
     night_glow(cr, 0, 0, 460, MOONLIGHT, 0.22);
     cairo_restore(cr);
-    // The moon in the pond, broken by ripples, and a faint glow on the fairy ring.
-    night_glow(cr, POND_X + 30, POND_Y - 8, 60, MOONLIGHT, 0.35);
-    ellipse_path(cr, POND_X + 30, POND_Y - 8, 15, 9);
-    fill_only(cr, color_alpha(MOONLIGHT, 0.7));
-    for (int i = 0; i < 3; i++) {
-        cairo_move_to(cr, POND_X + 8 + i * 5, POND_Y + 8 + i * 9);
-        cairo_line_to(cr, POND_X + 50 - i * 4, POND_Y + 8 + i * 9);
-        stroke_only(cr, color_alpha(MOONLIGHT, 0.45 - i * 0.1), 2);
+    // The moon in the pond: a column of short broken glints on the open water between the lily
+    // pads, brightest in its middle, with a faint glow round it. All of it stays inside the
+    // water, so nothing light runs along the field's edge beside the hedge.
+    cairo_save(cr);
+    ellipse_path(cr, POND_X, POND_Y, POND_RX - 5, POND_RY - 5);
+    cairo_clip(cr);
+    night_glow(cr, POND_X + MOON_GLINT_X, POND_Y - 14, 28, MOONLIGHT, 0.16);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const auto& glint : MOON_GLINTS) {
+        const double x = POND_X + MOON_GLINT_X + glint[0], y = POND_Y + glint[1];
+        cairo_move_to(cr, x - glint[2] / 2, y);
+        cairo_line_to(cr, x + glint[2] / 2, y);
+        stroke_only(cr, color_alpha(MOONLIGHT, glint[3]), 1.8);
     }
+    cairo_restore(cr);
     cairo_save(cr);
     cairo_translate(cr, RING_X, RING_Y);
     cairo_scale(cr, 1, RING_RY / RING_RX);
@@ -1606,8 +1628,10 @@ void draw_collectibles(Image* image)
     for (int i = 0; i < 6; i++) {
         cell_begin(cr, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME);
         // The spoiled bun's stink lines and the potions' corks and feet reach the cell's edges;
-        // a little smaller, they keep room for their rims.
-        draw_pickup(cr, i * SMALL_FRAME + 16, 16, order[i] == Pickup::ROTTEN_FOOD ? 0.8 : (order[i] == Pickup::FOOD || order[i] == Pickup::AMULET ? 1.0 : 0.87), order[i]);
+        // a little smaller, they keep room for their rims. The bun, a shade under its full size,
+        // keeps room for its rim and the dark line round it, so neither is cut flat at its sides:
+        // with them it covers what the bun and its rim alone did.
+        draw_pickup(cr, i * SMALL_FRAME + 16, 16, PICKUP_SCALES[static_cast<int>(order[i])], order[i]);
         cell_end(cr);
     }
     // The amulet's own glow already lifts it; a rim would spread the glow to the cell's edges.
@@ -1617,8 +1641,16 @@ void draw_collectibles(Image* image)
         if (order[i] == Pickup::STAMINA || order[i] == Pickup::POWER) {
             const Rgba glow = order[i] == Pickup::STAMINA ? Rgba{1.0, 0.55, 0.55, 1.0} : Rgba{0.72, 1.0, 0.45, 1.0};
             cell_rim_add(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME, RIM_WIDTH + 0.6, glow);
+        } else if (order[i] == Pickup::FOOD) {
+            cell_rim_add(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME, FOOD_RIM_WIDTH, RIM);
         } else if (order[i] != Pickup::AMULET) {
             cell_rim_add(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME, RIM_WIDTH, RIM);
+        }
+        // A light rim alone melts into autumn's straw and the moonlit path; a dark line round it
+        // holds the food and the potions apart from light ground, the rim from dark ground.
+        if (order[i] == Pickup::FOOD || order[i] == Pickup::STAMINA || order[i] == Pickup::POWER) {
+            cell_rim_add(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME, PICKUP_LINE_WIDTH,
+                         color_alpha(OUTLINE, PICKUP_LINE_ALPHA));
         }
         cell_prefilter(image->surface, i * SMALL_FRAME, 0, SMALL_FRAME, SMALL_FRAME);
     }
