@@ -215,6 +215,7 @@ void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index
     level->eventNameTextID = ENTITY_NONE;
     level->eventIconID = ENTITY_NONE;
     level->medalBarID = ENTITY_NONE;
+    level->medalNameTextID = ENTITY_NONE;
     for (EntityID& id : level->medalTrackIDs)
         id = ENTITY_NONE;
     for (EntityID& id : level->meterValueTextIDs)

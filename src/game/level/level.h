@@ -162,6 +162,7 @@ struct Level {
     EntityID eventIconID;
     EntityID medalBarID; // the fill of the track, from no score to gold
     EntityID medalTrackIDs[3];
+    EntityID medalNameTextID; // the next medal's name, before its score under the track
     EntityID meterValueTextIDs[2]; // the stamina and power meters' percentages; power's only with the amulet
     EntityID speakerIconID;
     Vector textQueuePanels; // EntityPanel per message

@@ -88,9 +88,22 @@ static constexpr f32 LEVEL_UI_MEDAL_NEXT_SIDE = 30.0f;
 static constexpr f32 LEVEL_UI_MEDAL_TRACK_DEPTH = 0.42f;
 static constexpr vec4 LEVEL_UI_MEDAL_AHEAD_COLOR = {0.72f, 0.69f, 0.66f, 1.0f};
 static constexpr vec4 LEVEL_UI_MEDAL_WON_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
-// The next medal's score, centred under it, kept inside the plate's right edge.
+// The next medal's score, centred under it, kept inside the plate's right edge, and the medal's
+// name just before it, so the figure reads "Bronze 200": what the score is for, not a bare
+// number. Both in the medal's colour, lighter than the fill's so they read on the dark plate.
 static constexpr f32 LEVEL_UI_THRESHOLD_Y = 100.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_RIGHT = 1264.0f;
+static constexpr f32 LEVEL_UI_MEDAL_NAME_GAP = 6.0f;
+// Indexed by Medal; the none entry is never shown.
+static constexpr const char* LEVEL_UI_MEDAL_NAMES[] = {"", "Bronze", "Silver", "Gold"};
+static constexpr vec4 LEVEL_UI_MEDAL_TEXT_COLORS[] = {
+    {1.0f, 1.0f, 1.0f, 1.0f},
+    {1.0f, 0.72f, 0.48f, 1.0f},
+    {0.86f, 0.91f, 0.98f, 1.0f},
+    {1.0f, 0.86f, 0.36f, 1.0f},
+};
+static_assert(std::size(LEVEL_UI_MEDAL_NAMES) == MEDAL_GOLD + 1, "one name per medal, none included");
+static_assert(std::size(LEVEL_UI_MEDAL_TEXT_COLORS) == MEDAL_GOLD + 1, "one caption colour per medal, none included");
 // Captions in small words: under the food counter and the score on one row, on the meters.
 static constexpr f32 LEVEL_UI_CAPTION_ROW_Y = 53.0f;
 static constexpr const char* LEVEL_UI_FOOD_CAPTION = "Food carried";
@@ -186,6 +199,16 @@ static void _level_ui_text_right_set(Ecs* ecs, EntityID id, f32 right)
     component_text_tick(&text->component, ecs);
 }
 
+// Gives a text a new colour, laid out again at once when it changed.
+static void _level_ui_text_color_set(Ecs* ecs, EntityID id, const vec4 color)
+{
+    auto* text = ecs_component_get<ComponentText>(ecs, id);
+    if (text == nullptr || std::memcmp(text->color, color, sizeof(vec4)) == 0)
+        return;
+    std::memcpy(text->color, color, sizeof(vec4));
+    component_text_tick(&text->component, ecs);
+}
+
 // One pickup picture (its frame of the pickup sheet) as an interface icon.
 static void _level_ui_icon_add(Ecs* ecs, const Texture* pickups, CollectibleType type, const vec3* position)
 {
@@ -241,10 +264,22 @@ static void _level_ui_medal_bar_tick(Level* level)
     if (next != nullptr)
         next->position[0] = x;
     auto* threshold = ecs_component_get<ComponentText>(ecs, level->thresholdTextID);
-    if (threshold != nullptr) {
-        const f32 width = component_text_width_get(threshold);
-        _level_ui_text_right_set(ecs, level->thresholdTextID, std::min(x + width / 2.0f, LEVEL_UI_THRESHOLD_RIGHT));
+    if (threshold == nullptr)
+        return;
+    const f32 width = component_text_width_get(threshold);
+    _level_ui_text_right_set(ecs, level->thresholdTextID, std::min(x + width / 2.0f, LEVEL_UI_THRESHOLD_RIGHT));
+    _level_ui_text_color_set(ecs, level->thresholdTextID, LEVEL_UI_MEDAL_TEXT_COLORS[toward]);
+
+    auto* name = ecs_component_get<ComponentText>(ecs, level->medalNameTextID);
+    if (name == nullptr)
+        return;
+    const char* string = LEVEL_UI_MEDAL_NAMES[toward];
+    if (std::strcmp(name->string, string) != 0) {
+        component_text_string_set(name, ecs, string, static_cast<s32>(std::strlen(string)));
+        component_text_tick(&name->component, ecs);
     }
+    _level_ui_text_color_set(ecs, level->medalNameTextID, LEVEL_UI_MEDAL_TEXT_COLORS[toward]);
+    _level_ui_text_right_set(ecs, level->medalNameTextID, threshold->position[0] - LEVEL_UI_MEDAL_NAME_GAP);
 }
 
 void level_ui_init(Level* level)
@@ -307,6 +342,8 @@ void level_ui_init(Level* level)
     level->thresholdTextID =
         _level_ui_number_add(level, FONT_TINY, LEVEL_UI_SCORE_TEXT_X, LEVEL_UI_THRESHOLD_Y, COMPONENT_THRESHOLD,
                              VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
+    level->medalNameTextID =
+        _level_ui_label_add(level, LEVEL_UI_MEDAL_NAMES[MEDAL_BRONZE], LEVEL_UI_SCORE_TEXT_X, LEVEL_UI_THRESHOLD_Y, FONT_TINY);
     _level_ui_medal_bar_tick(level);
 
     _level_ui_plate_add(level, level->settings.isPower ? &LEVEL_UI_METERS_PLATE : &LEVEL_UI_STAMINA_PLATE, nullptr);

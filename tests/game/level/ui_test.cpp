@@ -178,18 +178,24 @@ TEST_F(UiTest, TheMedalTrackFillsWithTheScoreUpToEachMedalAndMovesTheNextMedalOn
 {
     // Level one: bronze at 200, silver at 250, gold at 300. The track runs from no score to gold,
     // each medal standing at its score: the fill reaches a medal's centre just as its score is
-    // reached, takes the next medal's colour, and the larger next medal with its score under it
-    // moves on to the next place.
+    // reached, takes the next medal's colour, and the larger next medal with its score under it,
+    // named just before the score, moves on to the next place.
     struct Case {
         s32 score;
         f32 share; // of the full track
         Medal toward;
-        s32 nextScore; // the score shown under the next medal
+        s32 nextScore;        // the score shown under the next medal
+        const char* nextName; // and the medal's name before it
     };
     const Case cases[] = {
-        {0, 0.0f, MEDAL_BRONZE, 200},   {100, 1.0f / 3.0f, MEDAL_BRONZE, 200}, {199, 199.0f / 300.0f, MEDAL_BRONZE, 200},
-        {200, 2.0f / 3.0f, MEDAL_SILVER, 250}, {225, 0.75f, MEDAL_SILVER, 250}, {260, 260.0f / 300.0f, MEDAL_GOLD, 300},
-        {300, 1.0f, MEDAL_GOLD, 300},   {450, 1.0f, MEDAL_GOLD, 300},
+        {0, 0.0f, MEDAL_BRONZE, 200, "Bronze"},
+        {100, 1.0f / 3.0f, MEDAL_BRONZE, 200, "Bronze"},
+        {199, 199.0f / 300.0f, MEDAL_BRONZE, 200, "Bronze"},
+        {200, 2.0f / 3.0f, MEDAL_SILVER, 250, "Silver"},
+        {225, 0.75f, MEDAL_SILVER, 250, "Silver"},
+        {260, 260.0f / 300.0f, MEDAL_GOLD, 300, "Gold"},
+        {300, 1.0f, MEDAL_GOLD, 300, "Gold"},
+        {450, 1.0f, MEDAL_GOLD, 300, "Gold"},
     };
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
@@ -241,6 +247,16 @@ TEST_F(UiTest, TheMedalTrackFillsWithTheScoreUpToEachMedalAndMovesTheNextMedalOn
         EXPECT_LE(threshold->position[0], nextX);
         EXPECT_GE(threshold->position[0] + width, nextX) << "under its medal";
         EXPECT_GT(threshold->position[1], next[1] + next[3] / 2.0f);
+        // The name reads as one caption with the score: on its row, ending just before it, in the
+        // same colour, and inside the plate.
+        EXPECT_EQ(text_string(level()->medalNameTextID), c.nextName);
+        const auto* name = ecs_component_get<ComponentText>(ecs(), level()->medalNameTextID);
+        const f32 nameRight = name->position[0] + component_text_width_get(name);
+        EXPECT_EQ(name->position[1], threshold->position[1]);
+        EXPECT_LT(nameRight, threshold->position[0]);
+        EXPECT_GT(nameRight, threshold->position[0] - 12.0f);
+        EXPECT_EQ(std::vector<f32>(name->color, name->color + 4), std::vector<f32>(threshold->color, threshold->color + 4));
+        EXPECT_GE(name->position[0], LEVEL_UI_AREAS[2].rectangle.x);
 
         // The track stays on the score's plate: nothing on the field makes way for it.
         const SDL_FRect& area = LEVEL_UI_AREAS[2].rectangle;
