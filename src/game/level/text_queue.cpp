@@ -70,9 +70,34 @@ static u32 _level_text_queue_line_count(const char* text)
     return 1 + static_cast<u32>(std::count(text, text + std::strlen(text), '\n'));
 }
 
+// A message of two sentences or more that takes two lines breaks after a sentence rather than in
+// the middle of one, when both lines still fit in `width`: "Press 2 to / use some power" reads
+// worse than a longer line. Of the sentence ends, the one giving the narrower panel wins; `out`
+// keeps its lines when none fits.
+static void _level_text_queue_sentence_break(const Font* font, const char* text, f32 width, char* out, u64 size)
+{
+    const u64 length = std::min<u64>(std::strlen(text), size - 1);
+    u64 best = length;
+    f32 bestWidth = width;
+    for (u64 i = 1; i + 1 < length; i++) {
+        if (text[i] != ' ' || (text[i - 1] != '.' && text[i - 1] != '!' && text[i - 1] != '?'))
+            continue;
+        const f32 widest = std::max(font_text_width_get(font, text, i), font_text_width_get(font, text + i + 1, length - i - 1));
+        if (widest <= bestWidth) {
+            best = i;
+            bestWidth = widest;
+        }
+    }
+    if (best == length)
+        return;
+    std::memcpy(out, text, length);
+    out[length] = '\0';
+    out[best] = '\n';
+}
+
 // Wraps `text` into as few lines as `width` allows, with the breaks placed so the lines come out
 // about as long as one another: the narrowest width that still needs no more lines. A long
-// message never leaves a lone word on its last line.
+// message never leaves a lone word on its last line; two lines of two sentences split between them.
 static void _level_text_queue_wrap_balanced(const Font* font, const char* text, f32 width, char* out, u64 size)
 {
     _level_text_queue_wrap(font, text, width, out, size);
@@ -90,6 +115,8 @@ static void _level_text_queue_wrap_balanced(const Font* font, const char* text, 
             high = middle;
     }
     _level_text_queue_wrap(font, text, high, out, size);
+    if (lines == 2)
+        _level_text_queue_sentence_break(font, text, width, out, size);
 }
 
 // Lines of a laid-out message, and the width of its widest line.

@@ -172,6 +172,48 @@ TEST_F(TextQueueTest, TwoLineMessagesBreakIntoLinesOfSimilarLength)
     panels_check();
 }
 
+// Two sentences on two lines split between the sentences, unless a sentence alone is too wide
+// for a line; then the lines stay balanced and no sentence end is forced.
+TEST_F(TextQueueTest, TwoLineMessagesOfTwoSentencesBreakBetweenThemWhenBothFit)
+{
+    level_start(STATE_LEVEL_ONE);
+    const Font* font = &ecs()->resources->fonts[FONT_TINY];
+    const std::string tooWide = "The queen keeps a long list of every bun, every cake and every berry tart you ever "
+                                "brought her across the meadow.";
+    ASSERT_GT(font_text_width_get(font, tooWide.c_str(), tooWide.size()), level_text_queue_width_get());
+    struct Case {
+        std::string message;
+        std::string firstLine; // empty: anything but a break after the first sentence
+    };
+    const Case cases[] = {
+        {"The amulet grants you a new power! Press 2 to use some power to extend the current event.",
+         "The amulet grants you a new power!"},
+        {"Well done. You fed the queen her whole breakfast today. Now find the berries for her tea in the meadow.",
+         "Well done. You fed the queen her whole breakfast today."},
+        {tooWide + " Go!", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        level_text_queue_clear(level());
+        level_text_queue_add(level(), c.message.c_str());
+        const std::string wrapped = text_string(queue_id(0));
+        const size_t lineBreak = wrapped.find('\n');
+        ASSERT_NE(lineBreak, std::string::npos);
+        EXPECT_EQ(wrapped.find('\n', lineBreak + 1), std::string::npos) << wrapped;
+        std::string words = wrapped;
+        std::replace(words.begin(), words.end(), '\n', ' ');
+        EXPECT_EQ(words, c.message);
+        if (!c.firstLine.empty())
+            EXPECT_EQ(wrapped.substr(0, lineBreak), c.firstLine);
+        else
+            EXPECT_NE(wrapped.substr(0, lineBreak), tooWide);
+        const f32 widest = std::max(font_text_width_get(font, wrapped.c_str(), lineBreak),
+                                    font_text_width_get(font, wrapped.c_str() + lineBreak + 1, wrapped.size() - lineBreak - 1));
+        EXPECT_LE(widest, level_text_queue_width_get());
+        panels_check();
+    }
+}
+
 // A tip naming a power's key shows that key as a key-cap at its panel's left, the words (the
 // table's, unchanged) after it; after a controller the cap gives way to the controller's button
 // with the controller's words. A plain message has no cap.
