@@ -754,11 +754,9 @@ void draw_meter(Image* image)
     fill_only(cr, OUTLINE);
     rounded_rect_path(cr, 1.5, 1.5, 203, 35, 7);
     stroke_only(cr, OUTLINE, 3);
-    // A gold inner rim and a glassy highlight across the top of the window.
+    // A gold inner rim; the glassy highlight across the window is the fill's own (see below).
     rounded_rect_path(cr, 3.5, 3.5, 199, 31, 5);
     stroke_only(cr, color_alpha(GOLD, 0.9), 1.2);
-    rounded_rect_path(cr, 8, 6, 190, 7, 3.5);
-    fill_only(cr, color_alpha(WHITE, 0.28));
 }
 
 void draw_meter_fill(Image* image, Rgba colour, Rgba dark)
@@ -775,6 +773,11 @@ void draw_meter_fill(Image* image, Rgba colour, Rgba dark)
     cairo_rectangle(cr, 0, 0, w, 32);
     cairo_fill(cr);
     cairo_pattern_destroy(gradient);
+    // The glassy highlight across the top, baked in so the fill stays opaque: a translucent
+    // highlight on the frame, over the fill, would leave the interface see-through there, and
+    // the hedge's bushes would show through the meter.
+    cairo_rectangle(cr, 0, 3, w, 7);
+    fill_only(cr, color_alpha(WHITE, 0.28));
 }
 
 // The hedge's leaves: three fills picked per bush, the light on its top and its blossoms.
