@@ -203,7 +203,7 @@ static void _level_ui_text_right_set(Ecs* ecs, EntityID id, f32 right)
 static void _level_ui_text_color_set(Ecs* ecs, EntityID id, const vec4 color)
 {
     auto* text = ecs_component_get<ComponentText>(ecs, id);
-    if (text == nullptr || std::memcmp(text->color, color, sizeof(vec4)) == 0)
+    if (text == nullptr || std::equal(color, color + 4, text->color))
         return;
     std::memcpy(text->color, color, sizeof(vec4));
     component_text_tick(&text->component, ecs);
