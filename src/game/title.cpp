@@ -56,19 +56,15 @@ static constexpr f32 TITLE_RIBBON_HEIGHT = 56.0f;
 static constexpr vec4 TITLE_LOCKED_ANSWER_COLOR = {1.0f, 0.95f, 0.82f, 1.0f};
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
-// The credits: one line of the smallest soft cream letters on a slim translucent wooden strip
-// along the bottom edge, quieter than any plate above it and clear of the play tag and of the
-// bushes in the corners. The strip is the parchment panel stained like wood, so it keeps a thin
-// darker rim and stands apart from both the grass and the dark glass of the plates.
-static constexpr f32 TITLE_CREDITS_SCALE = 1.0f;
-// The strip is a little short of its panel's two corners; squeezed much further, its rim is sampled
-// so finely that one software rasteriser rounds it visibly unlike another.
-static constexpr vec3 TITLE_CREDITS_POSITION = {640.0f, 695.0f, 0.0f};
-static constexpr f32 TITLE_CREDITS_PAD_X = 14.0f;
-static constexpr f32 TITLE_CREDITS_STRIP_TOP = 693.0f;
-static constexpr f32 TITLE_CREDITS_STRIP_HEIGHT = 26.0f;
-static constexpr vec4 TITLE_CREDITS_COLOR = {1.0f, 0.96f, 0.86f, 0.95f};
-static constexpr vec4 TITLE_CREDITS_STRIP_COLOR = {0.6f, 0.44f, 0.3f, 0.85f};
+// The credits: the footer line of the smallest letters along the bottom edge, led by a rose
+// "Credits" and its three parts set apart by small cream blossoms, straight on the grass with the
+// letters' own shadows, so it reads as the credits of a finished game and stays quieter than any
+// plate above it.
+static constexpr f32 TITLE_CREDITS_TOP = 697.0f;
+static constexpr f32 TITLE_CREDITS_GAP = 10.0f;          // from a word to the blossom beside it
+static constexpr f32 TITLE_CREDITS_BLOSSOM_SIZE = 20.0f; // the blossom piece shown a little small
+static constexpr vec4 TITLE_CREDITS_COLOR = {1.0f, 0.96f, 0.86f, 0.9f};
+static constexpr vec4 TITLE_CREDITS_LABEL_COLOR = {1.0f, 0.58f, 0.68f, 1.0f};
 // Every level's plate has one size, whatever it says, so the plates stand in one even row: two
 // lines of time and score with even margins.
 static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 74.0f};
@@ -90,8 +86,9 @@ static constexpr vec3 TITLE_ASK_POSITION = {640.0f, 300.0f, -0.5f};
 static constexpr f32 TITLE_ASK_ANSWER_GAP = 56.0f;
 static constexpr f32 TITLE_ASK_BACKING_Z = -0.4f;
 
-static constexpr const char* TITLE_CREDITS_TEXT =
-    "Pondwick   |   Pictures, sounds and music made in code   |   Font: Quicksand Bold (SIL Open Font License)";
+static constexpr const char* TITLE_CREDITS_LABEL_TEXT = "Credits";
+static constexpr const char* TITLE_CREDITS_TEXTS[TITLE_CREDITS_PART_COUNT] = {
+    "Pondwick", "Pictures, sounds and music made in code", "Font: Quicksand Bold (SIL Open Font License)"};
 static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScore: %i";
 static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: %i";
 // Under a locked level, what opens it (level numbers count from 1, so level i waits on level i).
@@ -101,6 +98,9 @@ static constexpr const char* TITLE_LOCK_LEVEL_FORMAT = "on level %u";
 // the open levels' cream and gold.
 static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.84f, 0.86f, 0.9f, 1.0f};
 static constexpr vec4 TITLE_LOCK_PLATE_COLOR = {0.72f, 0.76f, 0.84f, 0.94f};
+// A level beyond the next one: the same plate, half see-through, and a dimmer word.
+static constexpr vec4 TITLE_LOCK_FAR_TEXT_COLOR = {0.78f, 0.8f, 0.84f, 0.85f};
+static constexpr vec4 TITLE_LOCK_FAR_PLATE_COLOR = {0.72f, 0.76f, 0.84f, 0.55f};
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
 // The focus: a cream light ring just behind the lifted button, unlike any medal's gold.
@@ -303,7 +303,6 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
     title->playTextID = ENTITY_NONE;
     title->chooseTextID = ENTITY_NONE;
     entity_panel_none_set(&title->hintPanel);
-    entity_panel_none_set(&title->creditsPanel);
     entity_panel_none_set(&title->askPanel);
     entity_prompt_none_set(&title->soundKey);
     entity_prompt_none_set(&title->quitKey);
@@ -423,6 +422,36 @@ void _title_focus_set(Title* title, u32 index)
     ring->position[1] = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT;
 }
 
+// The credits' label, then each part after a blossom, the whole line centred on the screen.
+static void _title_credits_add(Title* title, Ecs* ecs)
+{
+    const Font* mini = &ecs->resources->fonts[FONT_MINI];
+    f32 width = cutscene_text_width_get(mini, TITLE_CREDITS_LABEL_TEXT);
+    for (const char* part : TITLE_CREDITS_TEXTS)
+        width += 2.0f * TITLE_CREDITS_GAP + TITLE_CREDITS_BLOSSOM_SIZE + cutscene_text_width_get(mini, part);
+    f32 x = std::round(640.0f - width / 2.0f);
+    const f32 middleY = TITLE_CREDITS_TOP + (f32)font_height_get(mini) / 2.0f;
+    const vec3 label = {x, TITLE_CREDITS_TOP, 0.0f};
+    title->creditsLabelID = entity_text_add(ecs, mini, BUFFER_INTERFACE, TITLE_CREDITS_LABEL_TEXT, &label, -1);
+    _title_text_color_set(ecs, title->creditsLabelID, &TITLE_CREDITS_LABEL_COLOR);
+    x += cutscene_text_width_get(mini, TITLE_CREDITS_LABEL_TEXT);
+    for (u32 i = 0; i < TITLE_CREDITS_PART_COUNT; i++) {
+        const vec3 blossom = {std::round(x + TITLE_CREDITS_GAP + TITLE_CREDITS_BLOSSOM_SIZE / 2.0f), std::round(middleY),
+                              0.0f};
+        title->creditsBlossomIDs[i] = entity_icon_piece_add(ecs, BUFFER_INTERFACE, UI_PIECE_BLOSSOM, &blossom);
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->creditsBlossomIDs[i]);
+        if (quad != nullptr) {
+            quad->size[0] = TITLE_CREDITS_BLOSSOM_SIZE;
+            quad->size[1] = TITLE_CREDITS_BLOSSOM_SIZE;
+        }
+        x += 2.0f * TITLE_CREDITS_GAP + TITLE_CREDITS_BLOSSOM_SIZE;
+        const vec3 part = {std::round(x), TITLE_CREDITS_TOP, 0.0f};
+        title->creditsTextIDs[i] = entity_text_add(ecs, mini, BUFFER_INTERFACE, TITLE_CREDITS_TEXTS[i], &part, -1);
+        _title_text_color_set(ecs, title->creditsTextIDs[i], &TITLE_CREDITS_COLOR);
+        x += cutscene_text_width_get(mini, TITLE_CREDITS_TEXTS[i]);
+    }
+}
+
 void _title_entity_init(Title* title, Ecs* ecs)
 {
     Resources* resources = ecs->resources;
@@ -469,19 +498,7 @@ void _title_entity_init(Title* title, Ecs* ecs)
     entity_panel_add(&title->hintPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
     _title_prompt_fit(title);
 
-    title->creditsTextID =
-        _title_text_centred_add(ecs, FONT_MINI, TITLE_CREDITS_TEXT, &TITLE_CREDITS_POSITION, TITLE_CREDITS_SCALE);
-    _title_text_color_set(ecs, title->creditsTextID, &TITLE_CREDITS_COLOR);
-    vec4 strip;
-    _title_text_rect_get(ecs, title->creditsTextID, TITLE_CREDITS_PAD_X, 0.0f, strip);
-    auto* credits = ecs_component_get<ComponentText>(ecs, title->creditsTextID);
-    if (credits != nullptr)
-        credits->position[1] =
-            std::round(TITLE_CREDITS_STRIP_TOP + (TITLE_CREDITS_STRIP_HEIGHT - strip[3]) / 2.0f - 1.0f);
-    strip[1] = TITLE_CREDITS_STRIP_TOP;
-    strip[3] = TITLE_CREDITS_STRIP_HEIGHT;
-    entity_panel_add(&title->creditsPanel, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &strip, TITLE_BACKING_Z);
-    entity_panel_color_set(&title->creditsPanel, ecs, &TITLE_CREDITS_STRIP_COLOR);
+    _title_credits_add(title, ecs);
 
     // Top-right corner: the music's key, word and speaker, and under them the quit button with its
     // key; _title_corner_fit lines them up.
@@ -573,8 +590,17 @@ static EntityID _title_level_plate_lines_add(Ecs* ecs, u32 index, FontType font,
 }
 
 // Under a locked level: what opens it, in stone grey on a slate plate, so the open levels lead.
+// Only the level that opens next says how; the ones beyond it just say they are locked, fainter
+// still, so the row does not repeat one box four times and the next goal stands out.
 static void _title_level_lock_text_init(Title* title, Ecs* ecs, u32 index)
 {
+    const bool isNext = index == 0 || title->levelData[index - 1].status != LEVEL_STATUS_LOCKED;
+    if (!isNext) {
+        const char* lines[] = {TITLE_LOCKED_FAR_TEXT};
+        _title_level_plate_lines_add(ecs, index, FONT_TINY, lines, 1, &TITLE_LOCK_FAR_TEXT_COLOR);
+        _title_level_plate_add(title, ecs, index, &TITLE_LOCK_FAR_PLATE_COLOR);
+        return;
+    }
     char level[TITLE_DATA_TEXT_SIZE] = {};
     std::snprintf(level, sizeof(level), TITLE_LOCK_LEVEL_FORMAT, index);
     const char* lines[] = {TITLE_LOCK_TEXT, level};

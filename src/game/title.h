@@ -1,6 +1,6 @@
 #pragma once
 // The title screen: logo, background, one button per level with its progress, a prompt that also
-// answers a click on a locked level, the credits strip, the sound's state and a quit that asks first.
+// answers a click on a locked level, the credits, the sound's state and a quit that asks first.
 
 #include "base/types.h"
 #include "ecs/ecs_component.h"
@@ -13,6 +13,9 @@ namespace pondwick {
 struct LevelData;
 struct Save;
 struct SceneContext;
+
+// The credits' parts: the game, how its pictures and sounds were made, its font.
+inline constexpr u32 TITLE_CREDITS_PART_COUNT = 3;
 
 struct Title {
     Ecs* ecs;
@@ -31,7 +34,10 @@ struct Title {
     EntityID playMarkID;
     EntityID cursorID;
     EntityID selectTextID;
-    EntityID creditsTextID;
+    // The credits along the bottom edge: the label, and each part after its blossom.
+    EntityID creditsLabelID;
+    EntityID creditsTextIDs[TITLE_CREDITS_PART_COUNT];
+    EntityID creditsBlossomIDs[TITLE_CREDITS_PART_COUNT];
     EntityID backgroundID;
     EntityID logoID;
     EntityPanel noticePanel; // the notice about saved progress (game/title_notice.h), when one shows
@@ -39,7 +45,6 @@ struct Title {
     Vector buttons;          // EntityID of each level button, in level order
     Vector plates;           // EntityPanel of the plate under each button, in level order
     EntityPanel promptPanel; // the ribbon under the prompt
-    EntityPanel creditsPanel; // the slim strip under the credits
     // The top-right corner as a small table: each key or button, then what it does.
     EntityID soundIconID;    // the speaker after the music's word, crossed out while muted
     EntityID musicTextID;    // the music's word
@@ -72,6 +77,8 @@ inline constexpr const char* TITLE_LOCKED_TEXT_FORMAT = "Earn a medal on level %
 inline constexpr u32 TITLE_ANSWER_TICKS = 200;
 // What a level's data text says before its first attempt.
 inline constexpr const char* TITLE_NOT_PLAYED_TEXT = "Not played yet";
+// Under a locked level beyond the one that opens next.
+inline constexpr const char* TITLE_LOCKED_FAR_TEXT = "Locked";
 // The question before quitting and its answers: ENTER, the controller's A or a click quits; ESC,
 // Back (or B) or a click stays. Each answer's words follow its key-cap or button.
 inline constexpr const char* TITLE_QUIT_TEXT = "Quit";

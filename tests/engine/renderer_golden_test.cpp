@@ -207,7 +207,7 @@ TEST_F(RendererGolden, EverySceneDrawsItsReferenceFrame)
              game_fixture_step(40);
          }},
         {"title_progress", [&] {
-             scene_begin(STATE_TITLE, PROGRESS_MIXED, 350, 420);
+             scene_begin(STATE_TITLE, PROGRESS_MIXED, 866, 456); // resting on the focused card
              game_fixture_step(40);
          }},
         {"cutscene_one", [&] {

@@ -217,7 +217,7 @@ TEST_F(PadPlayTest, TitleGlyphsSayWhatTheyDoAfterAControllerOnly)
             const auto* plateBottom = quad_of(plate->pieces[7]);
             const auto* tagBottom = quad_of(title->playTagPanel.pieces[7]);
             EXPECT_GE(tagTop, plateBottom->position[1] + plateBottom->size[1] + 2.0f) << "a gap under the plate";
-            EXPECT_LE(tagBottom->position[1] + tagBottom->size[1], quad_of(title->creditsPanel.pieces[1])->position[1])
+            EXPECT_LE(tagBottom->position[1] + tagBottom->size[1], text_of(title->creditsLabelID)->position[1])
                 << "above the credits";
             // The plate's last line ends above the tag.
             u32 plateLines = 0;

@@ -100,6 +100,15 @@ protected:
         return texts;
     }
 
+    // How many texts on screen say exactly `words`.
+    u32 texts_equal_count(const char* words)
+    {
+        u32 count = 0;
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs()))
+            count += std::string(text.string, static_cast<size_t>(text.length)) == words;
+        return count;
+    }
+
     // The picture the title's speaker shows (UI_ICON_SPEAKER_ON or UI_ICON_SPEAKER_OFF).
     u32 speaker_frame()
     {
@@ -139,21 +148,23 @@ TEST_F(TitleTest, FreshStartShowsLevelOneOpenAndTheRestLockedWithPlaceholders)
         EXPECT_FLOAT_EQ(quad->color[0], grey) << "button " << i;
         EXPECT_FLOAT_EQ(quad->color[3], 1.0f) << "button " << i;
     }
-    // Only the open level says it is not played yet; each locked one names the level whose medal
-    // opens it.
+    // Only the open level says it is not played yet; the locked one that opens next names the
+    // level whose medal opens it, and those beyond it only say they are locked.
     EXPECT_EQ(data_texts(), std::vector<std::string>{NOT_PLAYED_TEXT});
-    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 1", "on level 2", "on level 3", "on level 4"}));
+    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 1"}));
+    EXPECT_EQ(texts_equal_count(TITLE_LOCKED_FAR_TEXT), 3u);
 }
 
-// With medals on the first levels, only the levels still locked say what opens them.
-TEST_F(TitleTest, OnlyLockedLevelsSayWhatOpensThem)
+// With medals on the first levels, only the first level still locked says what opens it.
+TEST_F(TitleTest, OnlyTheNextLockedLevelSaysWhatOpensIt)
 {
     fresh_start();
     state()->levelData[0] = {LEVEL_STATUS_GOLD, 5010, 412};
     state()->levelData[1] = {LEVEL_STATUS_BRONZE, 9001, 200};
     state()->levelData[2] = {LEVEL_STATUS_UNLOCKED, -1, -1};
     game_fixture_state_set(STATE_TITLE);
-    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 3", "on level 4"}));
+    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 3"}));
+    EXPECT_EQ(texts_equal_count(TITLE_LOCKED_FAR_TEXT), 1u);
     fresh_start();
 }
 
