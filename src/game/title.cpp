@@ -60,14 +60,14 @@ static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 // "Credits" and its three parts set apart by small cream blossoms, straight on the grass with the
 // letters' own shadows, so it reads as the credits of a finished game and stays quieter than any
 // plate above it.
-static constexpr f32 TITLE_CREDITS_TOP = 697.0f;
+static constexpr f32 TITLE_CREDITS_TOP = 699.0f;
 static constexpr f32 TITLE_CREDITS_GAP = 10.0f;          // from a word to the blossom beside it
 static constexpr f32 TITLE_CREDITS_BLOSSOM_SIZE = 20.0f; // the blossom piece shown a little small
 static constexpr vec4 TITLE_CREDITS_COLOR = {1.0f, 0.96f, 0.86f, 0.9f};
 static constexpr vec4 TITLE_CREDITS_LABEL_COLOR = {1.0f, 0.58f, 0.68f, 1.0f};
 // Every level's plate has one size, whatever it says, so the plates stand in one even row: two
 // lines of time and score with even margins.
-static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 74.0f};
+static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 70.0f};
 static constexpr f32 TITLE_DATA_PLATE_TOP = 578.0f;
 // Data texts: centred under their buttons; an open level not played yet says so in warm gold, in
 // the locked levels' smaller letters, which leave it room on its plate.
@@ -108,29 +108,17 @@ static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
 static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
 // The corner's keys show their glyph alone.
 static constexpr const char* TITLE_GLYPH_ALONE = "@";
-// After a controller the play tag stands just under the focused level's plate, centred in its
-// column, with a clear gap between them: the accept button, then its word. There it covers neither
-// the card's picture nor its medal, nor the plate's words, and ends above the credits.
-static constexpr f32 TITLE_TAG_HEIGHT = 34.0f;
-static constexpr f32 TITLE_TAG_PAD_LEFT = 5.0f;
-static constexpr f32 TITLE_TAG_PAD_RIGHT = 14.0f;
-static constexpr f32 TITLE_TAG_GAP = 7.0f;
-static constexpr f32 TITLE_TAG_BELOW_PLATE = 4.0f; // from the plate's lower edge to the tag's top
-static constexpr f32 TITLE_TAG_Z = -0.03f;
-static constexpr f32 TITLE_ACCEPT_Z = -0.05f;
-static constexpr vec4 TITLE_TAG_TEXT_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
-// After a controller the d-pad (left and right lit) and the stick, with the word for what they do
-// (they move the focus along the row), stand on a plate of their own in the top-left corner, the
-// mirror of the corner that holds the music and quit keys: the heading keeps the middle to itself.
-// The glyphs are drawn larger than the corner's keys, so the stick's arrows read at a glance.
+// The hint row: glyphs a little apart, each pair of glyphs before its word, the two halves
+// further apart, all on a dark plate centred under the cards, with room above and below it.
+static constexpr f32 TITLE_HINT_TOP = 654.0f;
+static constexpr f32 TITLE_HINT_HEIGHT = 36.0f;
+static constexpr f32 TITLE_HINT_PAD_X = 12.0f;
+static constexpr f32 TITLE_HINT_GLYPH_GAP = 4.0f;
+static constexpr f32 TITLE_HINT_WORD_GAP = 8.0f;
+static constexpr f32 TITLE_HINT_HALF_GAP = 28.0f;
+static constexpr vec4 TITLE_HINT_TEXT_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
 static constexpr UiIcon TITLE_MOVE_ICONS[2] = {UI_ICON_PAD_DPAD_LEFT_RIGHT, UI_ICON_PAD_STICK_LEFT};
-static constexpr f32 TITLE_MOVE_ICON_SIZE = 40.0f;
-static constexpr f32 TITLE_MOVE_GAP = 4.0f;
-static constexpr f32 TITLE_MOVE_CHOOSE_GAP = 8.0f;
-static constexpr f32 TITLE_HINT_LEFT = 1280.0f - TITLE_CORNER_RIGHT - TITLE_CORNER_PAD;
-static constexpr f32 TITLE_HINT_TOP = TITLE_SOUND_Y - TITLE_CORNER_PAD;
-static constexpr f32 TITLE_HINT_PAD_X = 10.0f;
-static constexpr f32 TITLE_HINT_HEIGHT = 52.0f;
+static constexpr ControlType TITLE_MOVE_CONTROLS[2] = {CONTROL_LEFT, CONTROL_RIGHT};
 
 // ---------------------------------------------------------------- small pieces
 
@@ -216,8 +204,7 @@ static void _title_alpha_set(Ecs* ecs, EntityID id, f32 alpha)
         text->color[3] = alpha;
 }
 
-// Centres the prompt's words on their line and fits its ribbon round them; after a controller the
-// glyphs that move the focus and their word stand on their own plate in the top-left corner.
+// Centres the prompt's words on their line and fits its ribbon round them.
 static void _title_prompt_fit(Title* title)
 {
     Ecs* ecs = title->ecs;
@@ -231,30 +218,84 @@ static void _title_prompt_fit(Title* title)
                        std::round(wordsWidth + 2.0f * TITLE_RIBBON_PAD_X), TITLE_RIBBON_HEIGHT};
     entity_panel_rect_set(&title->promptPanel, ecs, &rect);
 
+}
+
+// One glyph or word of the hint row: an icon, a prompt or a text, shown or not.
+struct TitleHintPiece {
+    EntityID id;          // an icon or a text; ENTITY_NONE for a prompt
+    EntityPrompt* prompt; // a key-cap prompt, which shows nothing on the other device
+    f32 gapBefore;
+};
+
+// Lays the hint row out for the device last used and the focused level, and fits its plate.
+static void _title_hint_fit(Title* title)
+{
+    Ecs* ecs = title->ecs;
     const bool isPad = title->device == INPUT_DEVICE_PAD;
-    auto* choose = ecs_component_get<ComponentText>(ecs, title->chooseTextID);
-    const f32 chooseWidth = choose != nullptr ? cutscene_text_width_get(choose->font, choose->string) : 0.0f;
-    const f32 iconsWidth = 2.0f * TITLE_MOVE_ICON_SIZE + TITLE_MOVE_GAP;
-    const f32 hintWidth = std::round(2.0f * TITLE_HINT_PAD_X + iconsWidth + TITLE_MOVE_CHOOSE_GAP + chooseWidth);
-    const f32 left = TITLE_HINT_LEFT + TITLE_HINT_PAD_X;
+    const bool isPlay = title->focusIndex < title->levelCount &&
+                        title->levelData[title->focusIndex].status != LEVEL_STATUS_LOCKED;
+    for (EntityID id : {title->moveIconIDs[0], title->moveIconIDs[1], title->acceptIconID})
+        _title_alpha_set(ecs, id, 0.0f);
+    _title_alpha_set(ecs, title->mouseIconID, 0.0f);
+    _title_alpha_set(ecs, title->playTextID, 0.0f);
+    vec4 hidden = {TITLE_HINT_TEXT_COLOR[0], TITLE_HINT_TEXT_COLOR[1], TITLE_HINT_TEXT_COLOR[2], 0.0f};
+    for (EntityPrompt* prompt : {&title->moveKeys[0], &title->moveKeys[1], &title->acceptKey})
+        entity_prompt_color_set(prompt, ecs, &hidden, nullptr);
+    TitleHintPiece pieces[8] = {};
+    u32 count = 0;
+    if (isPad) {
+        pieces[count++] = {title->moveIconIDs[0], nullptr, 0.0f};
+        pieces[count++] = {title->moveIconIDs[1], nullptr, TITLE_HINT_GLYPH_GAP};
+    } else {
+        pieces[count++] = {ENTITY_NONE, &title->moveKeys[0], 0.0f};
+        pieces[count++] = {ENTITY_NONE, &title->moveKeys[1], TITLE_HINT_GLYPH_GAP};
+    }
+    pieces[count++] = {title->chooseTextID, nullptr, TITLE_HINT_WORD_GAP};
+    if (isPlay && isPad) {
+        pieces[count++] = {title->acceptIconID, nullptr, TITLE_HINT_HALF_GAP};
+    } else if (isPlay) {
+        pieces[count++] = {title->mouseIconID, nullptr, TITLE_HINT_HALF_GAP};
+        pieces[count++] = {ENTITY_NONE, &title->acceptKey, TITLE_HINT_GLYPH_GAP};
+    }
+    if (isPlay)
+        pieces[count++] = {title->playTextID, nullptr, TITLE_HINT_WORD_GAP};
+
+    const auto width_get = [ecs](const TitleHintPiece& piece) {
+        if (piece.prompt != nullptr)
+            return piece.prompt->width;
+        const auto* text = ecs_component_check<ComponentText>(ecs, piece.id);
+        return text != nullptr ? cutscene_text_width_get(text->font, text->string) : (f32)UI_ICON_SIZE;
+    };
+    f32 width = 0.0f;
+    for (u32 i = 0; i < count; i++)
+        width += pieces[i].gapBefore + width_get(pieces[i]);
+    const f32 plateWidth = std::round(width + 2.0f * TITLE_HINT_PAD_X);
+    const f32 plateLeft = std::round(640.0f - plateWidth / 2.0f);
     const f32 middleY = TITLE_HINT_TOP + TITLE_HINT_HEIGHT / 2.0f;
-    for (u32 i = 0; i < 2; i++) {
-        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->moveIconIDs[i]);
-        if (quad == nullptr)
-            continue;
-        quad->position[0] = left + TITLE_MOVE_ICON_SIZE / 2.0f + static_cast<f32>(i) * (TITLE_MOVE_ICON_SIZE + TITLE_MOVE_GAP);
-        quad->position[1] = middleY;
-        quad->color[3] = isPad ? 1.0f : 0.0f;
+    f32 x = plateLeft + TITLE_HINT_PAD_X;
+    for (u32 i = 0; i < count; i++) {
+        const TitleHintPiece& piece = pieces[i];
+        x += piece.gapBefore;
+        const f32 pieceWidth = width_get(piece);
+        if (piece.prompt != nullptr) {
+            const vec3 anchor = {std::round(x), middleY, 0.0f};
+            entity_prompt_anchor_set(piece.prompt, ecs, &anchor);
+            entity_prompt_color_set(piece.prompt, ecs, &TITLE_HINT_TEXT_COLOR, nullptr);
+        } else if (auto* text = ecs_component_check<ComponentText>(ecs, piece.id); text != nullptr) {
+            text->position[0] = std::round(x);
+            text->position[1] = std::round(middleY - (f32)font_height_get(text->font) / 2.0f);
+            text->color[3] = 1.0f;
+        } else if (auto* quad = ecs_component_check<ComponentTextureQuad>(ecs, piece.id); quad != nullptr) {
+            quad->position[0] = x + pieceWidth / 2.0f;
+            quad->position[1] = middleY;
+            quad->color[3] = 1.0f;
+        }
+        x += pieceWidth;
     }
-    if (choose != nullptr) {
-        choose->position[0] = left + iconsWidth + TITLE_MOVE_CHOOSE_GAP;
-        choose->position[1] = std::round(middleY - (f32)font_height_get(choose->font) / 2.0f);
-        choose->color[3] = isPad ? 1.0f : 0.0f;
-    }
-    const vec4 hint = {TITLE_HINT_LEFT, TITLE_HINT_TOP, hintWidth, TITLE_HINT_HEIGHT};
-    entity_panel_rect_set(&title->hintPanel, ecs, &hint);
-    const vec4 shown = {1.0f, 1.0f, 1.0f, isPad ? 1.0f : 0.0f};
-    entity_panel_color_set(&title->hintPanel, ecs, &shown);
+    if (!entity_panel_check(&title->hintPanel))
+        return;
+    const vec4 plate = {plateLeft, TITLE_HINT_TOP, plateWidth, TITLE_HINT_HEIGHT};
+    entity_panel_rect_set(&title->hintPanel, ecs, &plate);
 }
 
 // The corner's keys stand right-aligned in one column, their words left-aligned in the next; the
@@ -297,7 +338,6 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
     title->levelCount = count;
     entity_panel_none_set(&title->promptPanel);
     entity_panel_none_set(&title->cornerPanel);
-    entity_panel_none_set(&title->playTagPanel);
     title->focusRingID = ENTITY_NONE;
     title->musicTextID = ENTITY_NONE;
     title->playTextID = ENTITY_NONE;
@@ -307,6 +347,10 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
     entity_prompt_none_set(&title->soundKey);
     entity_prompt_none_set(&title->quitKey);
     title->acceptIconID = ENTITY_NONE;
+    title->mouseIconID = ENTITY_NONE;
+    entity_prompt_none_set(&title->moveKeys[0]);
+    entity_prompt_none_set(&title->moveKeys[1]);
+    entity_prompt_none_set(&title->acceptKey);
     title->moveIconIDs[0] = ENTITY_NONE;
     title->moveIconIDs[1] = ENTITY_NONE;
     title->device = ecs->control != nullptr ? ecs->control->device : INPUT_DEVICE_MOUSE_KEYBOARD;
@@ -365,43 +409,20 @@ static void _title_button_lift_set(Title* title, u32 index, f32 lift)
     }
 }
 
-// The play mark goes with the focus, so the ring and the mark always name the same level. After
-// a controller the play tag takes the mark's place: the button that plays the level, and its word.
+// The play mark goes with the focus, so the ring and the mark always name the same level, and the
+// hint row shows its Play half only when the focused level can be played.
 static void _title_play_mark_set(Title* title)
 {
     Ecs* ecs = title->ecs;
     if (title->playMarkID != ENTITY_NONE)
         ecs_entity_delete(ecs, title->playMarkID);
     title->playMarkID = ENTITY_NONE;
-    _title_alpha_set(ecs, title->acceptIconID, 0.0f);
-    _title_alpha_set(ecs, title->playTextID, 0.0f);
-    const vec4 hidden = {1.0f, 1.0f, 1.0f, 0.0f};
-    if (entity_panel_check(&title->playTagPanel))
-        entity_panel_color_set(&title->playTagPanel, ecs, &hidden);
+    _title_hint_fit(title);
     if (title->focusIndex >= title->buttons.length)
         return;
     const LevelStatus status = title->levelData[title->focusIndex].status;
     if (status == LEVEL_STATUS_LOCKED)
         return;
-    auto* accept = ecs_component_get<ComponentTextureQuad>(ecs, title->acceptIconID);
-    auto* word = ecs_component_get<ComponentText>(ecs, title->playTextID);
-    if (title->device == INPUT_DEVICE_PAD && accept != nullptr && word != nullptr) {
-        const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(title->focusIndex);
-        const f32 middleY = TITLE_DATA_PLATE_TOP + TITLE_DATA_PLATE_SIZE[1] + TITLE_TAG_BELOW_PLATE + TITLE_TAG_HEIGHT / 2.0f;
-        const f32 width = std::round(TITLE_TAG_PAD_LEFT + (f32)UI_ICON_SIZE + TITLE_TAG_GAP +
-                                     cutscene_text_width_get(word->font, word->string) + TITLE_TAG_PAD_RIGHT);
-        const f32 left = std::round(centreX - width / 2.0f);
-        const vec4 rect = {left, std::round(middleY - TITLE_TAG_HEIGHT / 2.0f), width, TITLE_TAG_HEIGHT};
-        entity_panel_rect_set(&title->playTagPanel, ecs, &rect);
-        entity_panel_color_set(&title->playTagPanel, ecs, &OPAQUE);
-        accept->position[0] = left + TITLE_TAG_PAD_LEFT + (f32)UI_ICON_SIZE / 2.0f;
-        accept->position[1] = middleY;
-        accept->color[3] = 1.0f;
-        word->position[0] = left + TITLE_TAG_PAD_LEFT + (f32)UI_ICON_SIZE + TITLE_TAG_GAP;
-        word->position[1] = std::round(middleY - (f32)font_height_get(word->font) / 2.0f);
-        word->color[3] = 1.0f;
-        return;
-    }
     const EntityID buttonID = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(title->focusIndex)));
     title->playMarkID = entity_level_select_button_icon_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME, buttonID);
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->playMarkID);
@@ -420,6 +441,31 @@ void _title_focus_set(Title* title, u32 index)
         return;
     ring->position[0] = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
     ring->position[1] = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT;
+}
+
+// The hint row's glyphs and words, all of both devices; _title_hint_fit shows those of the one
+// last used.
+static void _title_hint_add(Title* title, Ecs* ecs)
+{
+    Resources* resources = ecs->resources;
+    const Font* small = &resources->fonts[FONT_SMALL];
+    const vec4 rect = {0.0f, 0.0f, 0.0f, 0.0f};
+    entity_panel_add(&title->hintPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
+    const vec3 origin = {0.0f, TITLE_HINT_TOP, 0.0f};
+    for (u32 i = 0; i < 2; i++) {
+        title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &origin, (f32)UI_ICON_SIZE);
+        entity_prompt_add(&title->moveKeys[i], ecs, BUFFER_INTERFACE, small, small, TITLE_MOVE_CONTROLS[i],
+                          TITLE_GLYPH_ALONE, nullptr, &origin, ENTITY_PROMPT_ALIGN_LEFT);
+    }
+    title->chooseTextID = entity_text_add(ecs, small, BUFFER_INTERFACE, TITLE_CHOOSE_TEXT, &origin, -1);
+    _title_text_color_set(ecs, title->chooseTextID, &TITLE_HINT_TEXT_COLOR);
+    title->acceptIconID = entity_icon_add(ecs, BUFFER_INTERFACE, control_glyph_get(CONTROL_ACCEPT, INPUT_DEVICE_PAD).icon,
+                                          &origin, (f32)UI_ICON_SIZE);
+    title->mouseIconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_MOUSE_LEFT, &origin, (f32)UI_ICON_SIZE);
+    entity_prompt_add(&title->acceptKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_ACCEPT, TITLE_GLYPH_ALONE,
+                      nullptr, &origin, ENTITY_PROMPT_ALIGN_LEFT);
+    title->playTextID = entity_text_add(ecs, small, BUFFER_INTERFACE, TITLE_PLAY_TEXT, &origin, -1);
+    _title_text_color_set(ecs, title->playTextID, &TITLE_HINT_TEXT_COLOR);
 }
 
 // The credits' label, then each part after a blossom, the whole line centred on the screen.
@@ -469,13 +515,7 @@ void _title_entity_init(Title* title, Ecs* ecs)
         _title_level_select_button_init(title, ecs, i);
         _title_level_data_text_init(title, ecs, i);
     }
-    const vec4 tag = {0.0f, 0.0f, 0.0f, 0.0f};
-    entity_panel_add(&title->playTagPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &tag, TITLE_TAG_Z);
-    const vec3 accept = {0.0f, 0.0f, TITLE_ACCEPT_Z};
-    title->acceptIconID = entity_icon_add(ecs, BUFFER_INTERFACE, control_glyph_get(CONTROL_ACCEPT, INPUT_DEVICE_PAD).icon,
-                                          &accept, (f32)UI_ICON_SIZE);
-    title->playTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, TITLE_PLAY_TEXT, &accept, -1);
-    _title_text_color_set(ecs, title->playTextID, &TITLE_TAG_TEXT_COLOR);
+    _title_hint_add(title, ecs);
     if (title->levelCount > 0)
         _title_focus_set(title, _title_focus_first_get(title));
     else
@@ -488,14 +528,6 @@ void _title_entity_init(Title* title, Ecs* ecs)
         prompt->position[1] = std::round(TITLE_LEVEL_SELECT_MIDDLE_Y - (f32)font_height_get(prompt->font) / 2.0f);
     const vec4 rect = {0.0f, 0.0f, 0.0f, 0.0f};
     entity_panel_add(&title->promptPanel, ecs, BUFFER_INTERFACE, UI_PANEL_RIBBON, &rect, TITLE_BACKING_Z);
-    for (u32 i = 0; i < 2; i++) {
-        const vec3 move = {0.0f, TITLE_LEVEL_SELECT_MIDDLE_Y, 0.0f};
-        title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &move, TITLE_MOVE_ICON_SIZE);
-    }
-    const vec3 choose = {0.0f, 0.0f, 0.0f};
-    title->chooseTextID = entity_text_add(ecs, &resources->fonts[FONT_SMALL], BUFFER_INTERFACE, TITLE_CHOOSE_TEXT, &choose, -1);
-    _title_text_color_set(ecs, title->chooseTextID, &TITLE_CORNER_COLOR);
-    entity_panel_add(&title->hintPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
     _title_prompt_fit(title);
 
     _title_credits_add(title, ecs);
@@ -748,14 +780,18 @@ void title_tick(Title* title)
     // The keys shown follow the device last used.
     for (EntityPrompt* prompt : {&title->askQuit, &title->askStay})
         entity_prompt_tick(prompt, title->ecs);
+    bool isHintChanged = false;
+    for (EntityPrompt* prompt : {&title->moveKeys[0], &title->moveKeys[1], &title->acceptKey})
+        isHintChanged = entity_prompt_tick(prompt, title->ecs) || isHintChanged;
     const bool isSoundKeyChanged = entity_prompt_tick(&title->soundKey, title->ecs);
     if (entity_prompt_tick(&title->quitKey, title->ecs) || isSoundKeyChanged)
         _title_corner_fit(title);
     const Control* deviceControl = title->ecs->control;
     if (deviceControl != nullptr && deviceControl->device != title->device) {
         title->device = deviceControl->device;
-        _title_play_mark_set(title);
-        _title_prompt_fit(title);
+        _title_play_mark_set(title); // lays the hint row out again
+    } else if (isHintChanged) {
+        _title_hint_fit(title);
     }
 
     // A notice about saved progress takes the first click.

@@ -51,15 +51,18 @@ struct Title {
     EntityPrompt soundKey;   // its key or button ("M" on the keyboard)
     EntityID quitTextID;     // the quit button, with its key
     EntityPrompt quitKey;
-    // After a controller: a tag just under the focused open level's plate, in the play mark's
-    // stead, with the accept button and the word that says it plays the level; and in the top-left
-    // corner, on a plate of their own, the d-pad and stick that move the focus with their word.
-    EntityPanel playTagPanel;
-    EntityID acceptIconID;
-    EntityID playTextID;
-    EntityID moveIconIDs[2];
+    // One hint row centred under the level plates, above the credits, on a plate of its own:
+    // what moves the focus and its word, then what plays the focused open level and its word. After
+    // a controller the d-pad and stick, then A; after the mouse and keys the arrow keys, then the
+    // left mouse button and ENTER. Its Play half goes while a locked level has the focus.
+    EntityID moveIconIDs[2];   // the d-pad and stick
+    EntityPrompt moveKeys[2];  // the arrow keys
     EntityID chooseTextID;
-    EntityPanel hintPanel;  // their plate, in the top-left corner
+    EntityID acceptIconID;     // the controller's A
+    EntityID mouseIconID;      // the left mouse button
+    EntityPrompt acceptKey;    // ENTER
+    EntityID playTextID;
+    EntityPanel hintPanel;     // their plate
     InputDevice device; // the device the title's glyphs are laid out for
     EntityPanel cornerPanel; // the plate behind the speaker and the quit button
     u32 answerTicks;      // steps left of a locked level's answer shown in place of the prompt

@@ -135,134 +135,125 @@ TEST_F(PadPlayTest, TitleFocusStartsOnTheNewestOpenLevelAndMovesWithDpadAndStick
     EXPECT_EQ(state()->type, STATE_TITLE);
 }
 
-// After a controller every glyph on the title says what it does: the d-pad and stick "Choose"
-// (before the prompt's words, on its panel), and a tag on the focused open level's lower edge
-// holds the A button and "Play", centred on a level without medal and clear of a medal's ribbon
-// beside one; a locked level shows no A. After the mouse none of it shows, not even see-through
-// on the panel, and the play mark is back.
-TEST_F(PadPlayTest, TitleGlyphsSayWhatTheyDoAfterAControllerOnly)
+// One hint row says how to choose a level and play it, on either device: after the mouse and
+// keys the arrow keys "Choose", then the left mouse button and ENTER "Play"; after a controller
+// the d-pad and stick, then A. Nothing of the other device shows, the Play half goes while a
+// locked level has the focus, and the play mark stays on the focused open card. The row stands
+// centred under the cards, apart from the level plates above it and the credits below it.
+TEST_F(PadPlayTest, OneHintRowSaysHowToChooseAndPlayOnEitherDevice)
 {
     const auto quad_of = [this](EntityID id) { return ecs_component_get<ComponentTextureQuad>(ecs(), id); };
     const auto text_of = [this](EntityID id) { return ecs_component_get<ComponentText>(ecs(), id); };
-    // An icon, a panel's piece or a text, seen at all.
     const auto shown = [this](EntityID id) {
         const auto* quad = ecs_component_check<ComponentTextureQuad>(ecs(), id);
         const auto* text = ecs_component_check<ComponentText>(ecs(), id);
         return (quad != nullptr && quad->color[3] > 0.0f) || (text != nullptr && text->color[3] > 0.0f);
     };
-    const auto x_of = [&](EntityID id) { return quad_of(id)->position[0]; };
-    const auto button_x = [](u32 index) { return TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index); };
+    const auto prompt_shown = [](const EntityPrompt& prompt) { return prompt.width > 0.0f && prompt.color[3] > 0.0f; };
+    // Left and right edges of what shows on the row.
+    struct Span {
+        f32 left;
+        f32 right;
+    };
+    const auto icon_span = [&](EntityID id) {
+        const auto* quad = quad_of(id);
+        return Span{quad->position[0] - quad->size[0] / 2.0f, quad->position[0] + quad->size[0] / 2.0f};
+    };
+    const auto text_span = [&](EntityID id) {
+        const auto* text = text_of(id);
+        return Span{text->position[0], text->position[0] + cutscene_text_width_get(text->font, text->string)};
+    };
+    const auto prompt_span = [](const EntityPrompt& prompt) {
+        return Span{prompt.anchor[0], prompt.anchor[0] + prompt.width};
+    };
     const Title* title = &state()->title;
-    // Everything of the controller's help: the tag's nine pieces, its A and word, the move glyphs,
-    // their word and plate.
-    const auto pad_help_shown = [&] {
-        u32 count = 0;
-        for (EntityID id : title->playTagPanel.pieces)
-            count += shown(id);
-        for (EntityID id : title->hintPanel.pieces)
-            count += shown(id);
-        for (EntityID id : {title->acceptIconID, title->playTextID, title->moveIconIDs[0], title->moveIconIDs[1],
-                            title->chooseTextID})
-            count += shown(id);
-        return count;
+
+    struct Step {
+        const char* name;
+        bool isPad; // a controller's button moves the focus, else a key
+        u32 focus;
+        bool isPlay; // an open level: the Play half shows
+    };
+    const Step steps[] = {
+        {"keys: the newest open level", false, 2, true},
+        {"keys: a locked level", false, 3, false},
+        {"controller: a locked level", true, 4, false},
+        {"controller: an open level with its medal", true, 1, true},
+        {"keys again", false, 0, true},
     };
     game_fixture_mouse_position_set(1201, 40);
     title_open(3);
     game_fixture_step(1);
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
-    EXPECT_NE(title->playMarkID, ENTITY_NONE);
-    EXPECT_EQ(pad_help_shown(), 0u);
-    const f32 mousePanelLeft = x_of(title->promptPanel.pieces[0]);
-
-    struct Step {
-        const char* name;
-        SDL_GameControllerButton button;
-        u32 focus;
-        bool isAccept; // an open level: A plays it
-        bool isMedal;  // it won a medal, which stands at its lower right: the tag keeps clear of it
-    };
-    const Step steps[] = {
-        {"newest open level", SDL_CONTROLLER_BUTTON_DPAD_UP, 2, true, false},
-        {"a level with its medal", SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, true, true},
-        {"back", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 2, true, false},
-        {"locked", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 3, false, false},
-    };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        game_fixture_pad_button_tap(step.button);
-        ASSERT_EQ(title->focusIndex, step.focus);
-        EXPECT_EQ(title->playMarkID, ENTITY_NONE);
-        EXPECT_EQ(shown(title->acceptIconID), step.isAccept);
-        EXPECT_EQ(shown(title->playTextID), step.isAccept);
-        EXPECT_EQ(shown(title->playTagPanel.pieces[4]), step.isAccept);
-        EXPECT_EQ(icon_count(UI_ICON_PAD_A), step.isAccept ? 1u : 0u);
-        if (step.isAccept) {
-            // A, then its word, both on the tag, centred in the level's column under its plate:
-            // below the card, its medal and the plate's words.
-            const auto* tagLeft = quad_of(title->playTagPanel.pieces[3]);
-            const auto* tagRight = quad_of(title->playTagPanel.pieces[5]);
-            const f32 left = tagLeft->position[0];
-            const f32 right = tagRight->position[0] + tagRight->size[0];
-            const auto* word = text_of(title->playTextID);
-            EXPECT_EQ(std::string(word->string, static_cast<size_t>(word->length)), "Play");
-            EXPECT_LT(left, x_of(title->acceptIconID) - 16.0f);
-            EXPECT_LE(x_of(title->acceptIconID) + 16.0f, word->position[0]);
-            EXPECT_LT(word->position[0] + cutscene_text_width_get(word->font, "Play"), right);
-            const f32 tagTop = quad_of(title->playTagPanel.pieces[1])->position[1];
-            const f32 medalBottom = TITLE_BUTTON_Y - TITLE_FOCUS_LIFT + 80.0f;
-            EXPECT_GE(tagTop, medalBottom) << "clear of the card and its medal";
-            EXPECT_NEAR((left + right) / 2.0f, button_x(step.focus), 1.0f);
-            // It stands apart from both its plate above it and the credits strip below it.
-            const auto* plate = static_cast<const EntityPanel*>(vector_get(&title->plates, static_cast<s32>(step.focus)));
-            const auto* plateBottom = quad_of(plate->pieces[7]);
-            const auto* tagBottom = quad_of(title->playTagPanel.pieces[7]);
-            EXPECT_GE(tagTop, plateBottom->position[1] + plateBottom->size[1] + 2.0f) << "a gap under the plate";
-            EXPECT_LE(tagBottom->position[1] + tagBottom->size[1], text_of(title->creditsLabelID)->position[1])
-                << "above the credits";
-            // The plate's last line ends above the tag.
-            u32 plateLines = 0;
-            for (const ComponentText& line : ecs_component_records_get<ComponentText>(ecs())) {
-                const std::string words(line.string, static_cast<size_t>(line.length));
-                const f32 middle = line.position[0] + cutscene_text_width_get(line.font, words.c_str()) / 2.0f;
-                // The plate's lines: under the card in its column, above the credits at the bottom.
-                if (&line == word || line.position[1] < medalBottom || line.position[1] > tagTop + 24.0f ||
-                    std::fabs(middle - button_x(step.focus)) > 2.0f)
-                    continue;
-                plateLines++;
-                EXPECT_LE(line.position[1] + (f32)font_height_get(line.font), tagTop + 2.0f) << words;
-            }
-            EXPECT_GE(plateLines, 1u) << "the plate's words";
+        while (title->focusIndex != step.focus) {
+            const bool isLeft = title->focusIndex > step.focus;
+            if (step.isPad)
+                game_fixture_pad_button_tap(isLeft ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            else
+                game_fixture_key_tap(isLeft ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT);
         }
-        // The move glyphs, then their word, stand on their own plate, which ends left of the prompt's.
-        EXPECT_EQ(icon_count(UI_ICON_PAD_DPAD_LEFT_RIGHT), 1u);
-        EXPECT_EQ(icon_count(UI_ICON_PAD_STICK_LEFT), 1u);
-        const f32 hintLeft = x_of(title->hintPanel.pieces[0]);
-        const auto* hintRight = quad_of(title->hintPanel.pieces[2]);
-        const auto* choose = text_of(title->chooseTextID);
-        EXPECT_TRUE(shown(title->chooseTextID));
-        EXPECT_TRUE(shown(title->hintPanel.pieces[4]));
-        EXPECT_EQ(std::string(choose->string, static_cast<size_t>(choose->length)), "Choose");
-        EXPECT_LT(hintLeft, x_of(title->moveIconIDs[0]) - 16.0f);
-        EXPECT_LT(x_of(title->moveIconIDs[0]), x_of(title->moveIconIDs[1]));
-        EXPECT_LE(x_of(title->moveIconIDs[1]) + 16.0f, choose->position[0]);
-        EXPECT_LT(choose->position[0] + cutscene_text_width_get(choose->font, "Choose"),
-                  hintRight->position[0] + hintRight->size[0]);
-        EXPECT_LT(hintRight->position[0] + hintRight->size[0], x_of(title->promptPanel.pieces[0])) << "a plate of its own";
-        EXPECT_FLOAT_EQ(x_of(title->promptPanel.pieces[0]), mousePanelLeft) << "the prompt keeps its place";
-        // In the corner opposite the music and quit keys, above the heading and on their level.
-        const auto* hintBottom = quad_of(title->hintPanel.pieces[6]);
-        EXPECT_LE(hintBottom->position[1] + hintBottom->size[1], quad_of(title->promptPanel.pieces[0])->position[1]);
-        EXPECT_FLOAT_EQ(quad_of(title->hintPanel.pieces[0])->position[1], quad_of(title->cornerPanel.pieces[0])->position[1]);
-        EXPECT_LT(hintRight->position[0] + hintRight->size[0], x_of(title->cornerPanel.pieces[0]));
-    }
+        game_fixture_step(1);
+        ASSERT_EQ(g()->control.device, step.isPad ? INPUT_DEVICE_PAD : INPUT_DEVICE_MOUSE_KEYBOARD);
 
-    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    game_fixture_mouse_position_set(1180, 40);
-    game_fixture_step(1);
-    EXPECT_NE(title->playMarkID, ENTITY_NONE);
-    EXPECT_EQ(pad_help_shown(), 0u);
-    EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
-    EXPECT_FLOAT_EQ(x_of(title->promptPanel.pieces[0]), mousePanelLeft);
+        // Only the glyphs of the device last used.
+        for (EntityID id : title->moveIconIDs)
+            EXPECT_EQ(shown(id), step.isPad);
+        for (const EntityPrompt& key : title->moveKeys)
+            EXPECT_EQ(prompt_shown(key), !step.isPad);
+        EXPECT_EQ(shown(title->acceptIconID), step.isPad && step.isPlay);
+        EXPECT_EQ(icon_count(UI_ICON_PAD_A), step.isPad && step.isPlay ? 1u : 0u);
+        EXPECT_EQ(shown(title->mouseIconID), !step.isPad && step.isPlay);
+        EXPECT_EQ(prompt_shown(title->acceptKey), !step.isPad && step.isPlay);
+        EXPECT_TRUE(shown(title->chooseTextID));
+        EXPECT_EQ(shown(title->playTextID), step.isPlay);
+        EXPECT_EQ(title->playMarkID != ENTITY_NONE, step.isPlay) << "the play mark stays on the card";
+        const auto words = [&](EntityID id) {
+            return std::string(text_of(id)->string, static_cast<size_t>(text_of(id)->length));
+        };
+        EXPECT_EQ(words(title->chooseTextID), "Choose");
+        EXPECT_EQ(words(title->playTextID), "Play");
+
+        // Left to right, none overlapping: what moves the focus, Choose, what plays, Play.
+        std::vector<Span> row;
+        if (step.isPad) {
+            row.push_back(icon_span(title->moveIconIDs[0]));
+            row.push_back(icon_span(title->moveIconIDs[1]));
+        } else {
+            row.push_back(prompt_span(title->moveKeys[0]));
+            row.push_back(prompt_span(title->moveKeys[1]));
+        }
+        row.push_back(text_span(title->chooseTextID));
+        if (step.isPlay && step.isPad)
+            row.push_back(icon_span(title->acceptIconID));
+        if (step.isPlay && !step.isPad) {
+            row.push_back(icon_span(title->mouseIconID));
+            row.push_back(prompt_span(title->acceptKey));
+        }
+        if (step.isPlay)
+            row.push_back(text_span(title->playTextID));
+        for (size_t i = 1; i < row.size(); i++)
+            EXPECT_LE(row[i - 1].right, row[i].left) << "piece " << i;
+
+        // All on the row's plate, centred on the screen, with room round them.
+        const f32 plateLeft = quad_of(title->hintPanel.pieces[3])->position[0];
+        const auto* rightPiece = quad_of(title->hintPanel.pieces[5]);
+        const f32 plateRight = rightPiece->position[0] + rightPiece->size[0];
+        EXPECT_LE(plateLeft + 8.0f, row.front().left);
+        EXPECT_LE(row.back().right + 8.0f, plateRight);
+        EXPECT_NEAR((plateLeft + plateRight) / 2.0f, 640.0f, 1.0f);
+        EXPECT_TRUE(shown(title->hintPanel.pieces[4]));
+        const f32 plateTop = quad_of(title->hintPanel.pieces[1])->position[1];
+        const auto* bottomPiece = quad_of(title->hintPanel.pieces[7]);
+        const f32 plateBottom = bottomPiece->position[1] + bottomPiece->size[1];
+        for (u32 i = 0; i < title->plates.length; i++) {
+            const auto* plate = static_cast<const EntityPanel*>(vector_get(&title->plates, static_cast<s32>(i)));
+            const auto* levelBottom = quad_of(plate->pieces[7]);
+            EXPECT_GE(plateTop, levelBottom->position[1] + levelBottom->size[1] + 4.0f) << "under level plate " << i;
+        }
+        EXPECT_LE(plateBottom + 4.0f, text_of(title->creditsLabelID)->position[1]) << "above the credits";
+    }
 }
 
 // The focus has a look of its own that goes with the focused level only: the light ring round
@@ -418,7 +409,7 @@ TEST_F(PadPlayTest, TheQuitQuestionsAnswersFollowTheDevice)
     game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
     EXPECT_EQ(quit->device, INPUT_DEVICE_MOUSE_KEYBOARD);
     EXPECT_EQ(stay->device, INPUT_DEVICE_MOUSE_KEYBOARD);
-    EXPECT_EQ(text_count("ENTER"), 1u);
+    EXPECT_EQ(text_count("ENTER"), 2u) << "the answer to quit and the hint row's Play";
     EXPECT_EQ(text_count("ESC"), 2u);
     EXPECT_EQ(text_count("BACK"), 0u);
     EXPECT_GT(quit->width, padWidth) << "the ENTER cap is wider than the A button";
