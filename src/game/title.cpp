@@ -57,12 +57,13 @@ static constexpr vec4 TITLE_LOCKED_ANSWER_COLOR = {1.0f, 0.95f, 0.82f, 1.0f};
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
 // The credits: the footer line of the smallest letters along the bottom edge, led by a rose
-// "Credits" and its three parts set apart by small cream blossoms, straight on the grass with the
+// "Credits" and its three parts set apart by small rose petals, straight on the grass with the
 // letters' own shadows, so it reads as the credits of a finished game and stays quieter than any
-// plate above it.
+// plate above it. The petals stand at 1:1 on whole pixels: shrunk, one software rasteriser samples
+// them unlike another.
 static constexpr f32 TITLE_CREDITS_TOP = 699.0f;
-static constexpr f32 TITLE_CREDITS_GAP = 10.0f;          // from a word to the blossom beside it
-static constexpr f32 TITLE_CREDITS_BLOSSOM_SIZE = 20.0f; // the blossom piece shown a little small
+static constexpr f32 TITLE_CREDITS_GAP = 8.0f;            // from a word to the petal beside it
+static constexpr f32 TITLE_CREDITS_PETAL_ROOM = 16.0f; // the room the petal takes, narrower than its cell
 static constexpr vec4 TITLE_CREDITS_COLOR = {1.0f, 0.96f, 0.86f, 0.9f};
 static constexpr vec4 TITLE_CREDITS_LABEL_COLOR = {1.0f, 0.58f, 0.68f, 1.0f};
 // Every level's plate has one size, whatever it says, so the plates stand in one even row: two
@@ -468,13 +469,13 @@ static void _title_hint_add(Title* title, Ecs* ecs)
     _title_text_color_set(ecs, title->playTextID, &TITLE_HINT_TEXT_COLOR);
 }
 
-// The credits' label, then each part after a blossom, the whole line centred on the screen.
+// The credits' label, then each part after a petal, the whole line centred on the screen.
 static void _title_credits_add(Title* title, Ecs* ecs)
 {
     const Font* mini = &ecs->resources->fonts[FONT_MINI];
     f32 width = cutscene_text_width_get(mini, TITLE_CREDITS_LABEL_TEXT);
     for (const char* part : TITLE_CREDITS_TEXTS)
-        width += 2.0f * TITLE_CREDITS_GAP + TITLE_CREDITS_BLOSSOM_SIZE + cutscene_text_width_get(mini, part);
+        width += 2.0f * TITLE_CREDITS_GAP + TITLE_CREDITS_PETAL_ROOM + cutscene_text_width_get(mini, part);
     f32 x = std::round(640.0f - width / 2.0f);
     const f32 middleY = TITLE_CREDITS_TOP + (f32)font_height_get(mini) / 2.0f;
     const vec3 label = {x, TITLE_CREDITS_TOP, 0.0f};
@@ -482,15 +483,10 @@ static void _title_credits_add(Title* title, Ecs* ecs)
     _title_text_color_set(ecs, title->creditsLabelID, &TITLE_CREDITS_LABEL_COLOR);
     x += cutscene_text_width_get(mini, TITLE_CREDITS_LABEL_TEXT);
     for (u32 i = 0; i < TITLE_CREDITS_PART_COUNT; i++) {
-        const vec3 blossom = {std::round(x + TITLE_CREDITS_GAP + TITLE_CREDITS_BLOSSOM_SIZE / 2.0f), std::round(middleY),
+        const vec3 petal = {std::round(x + TITLE_CREDITS_GAP + TITLE_CREDITS_PETAL_ROOM / 2.0f), std::round(middleY),
                               0.0f};
-        title->creditsBlossomIDs[i] = entity_icon_piece_add(ecs, BUFFER_INTERFACE, UI_PIECE_BLOSSOM, &blossom);
-        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->creditsBlossomIDs[i]);
-        if (quad != nullptr) {
-            quad->size[0] = TITLE_CREDITS_BLOSSOM_SIZE;
-            quad->size[1] = TITLE_CREDITS_BLOSSOM_SIZE;
-        }
-        x += 2.0f * TITLE_CREDITS_GAP + TITLE_CREDITS_BLOSSOM_SIZE;
+        title->creditsPetalIDs[i] = entity_icon_piece_add(ecs, BUFFER_INTERFACE, UI_PIECE_PETAL_TURNED, &petal);
+        x += 2.0f * TITLE_CREDITS_GAP + TITLE_CREDITS_PETAL_ROOM;
         const vec3 part = {std::round(x), TITLE_CREDITS_TOP, 0.0f};
         title->creditsTextIDs[i] = entity_text_add(ecs, mini, BUFFER_INTERFACE, TITLE_CREDITS_TEXTS[i], &part, -1);
         _title_text_color_set(ecs, title->creditsTextIDs[i], &TITLE_CREDITS_COLOR);

@@ -34,10 +34,10 @@ struct Title {
     EntityID playMarkID;
     EntityID cursorID;
     EntityID selectTextID;
-    // The credits along the bottom edge: the label, and each part after its blossom.
+    // The credits along the bottom edge: the label, and each part after its petal.
     EntityID creditsLabelID;
     EntityID creditsTextIDs[TITLE_CREDITS_PART_COUNT];
-    EntityID creditsBlossomIDs[TITLE_CREDITS_PART_COUNT];
+    EntityID creditsPetalIDs[TITLE_CREDITS_PART_COUNT];
     EntityID backgroundID;
     EntityID logoID;
     EntityPanel noticePanel; // the notice about saved progress (game/title_notice.h), when one shows
