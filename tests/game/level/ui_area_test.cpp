@@ -62,6 +62,21 @@ protected:
         }
         return quads;
     }
+    // A level in play showing the widest values each display can show (the medal messages they
+    // bring are cleared).
+    void widest_values_show(StateType type)
+    {
+        level_start(type);
+        countdown_skip();
+        game_fixture_step(80); // "Feed!" has faded
+        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->count = 50;
+        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->capacity = 50;
+        ecs_component_get<ComponentFood>(ecs(), level()->targetID)->count = 8888;
+        game_fixture_step(1);
+        ecs_component_get<ComponentThreshold>(ecs(), level()->targetID)->value = 8888;
+        level_text_queue_clear(level());
+        game_fixture_step(2);
+    }
     // Each pickup's drawn rectangle on screen once it has landed, united over `steps` steps of bobbing.
     std::map<EntityID, SDL_FRect> pickup_extents_get(u32 steps)
     {
@@ -102,17 +117,7 @@ TEST_F(UiAreaTest, EveryInterfaceQuadOfEveryLevelLiesInsideAnInterfaceArea)
 {
     for (StateType type : LEVELS) {
         SCOPED_TRACE(type);
-        level_start(type);
-        countdown_skip();
-        game_fixture_step(80); // "Feed!" has faded
-        // The widest values each display can show (the medal messages they bring are cleared).
-        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->count = 50;
-        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->capacity = 50;
-        ecs_component_get<ComponentFood>(ecs(), level()->targetID)->count = 8888;
-        game_fixture_step(1);
-        ecs_component_get<ComponentThreshold>(ecs(), level()->targetID)->value = 8888;
-        level_text_queue_clear(level());
-        game_fixture_step(2);
+        widest_values_show(type);
         const auto quads = interface_quads_get();
         ASSERT_GT(quads.size(), 20u);
         for (const auto& [id, r] : quads) {
@@ -133,16 +138,7 @@ TEST_F(UiAreaTest, EveryTextOfEveryLevelStandsOnAPlateClearOfItsEdges)
     constexpr f32 EDGE_ROOM = 8.0f;
     for (StateType type : LEVELS) {
         SCOPED_TRACE(type);
-        level_start(type);
-        countdown_skip();
-        game_fixture_step(80); // "Feed!" has faded
-        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->count = 50;
-        ecs_component_get<ComponentFood>(ecs(), level()->playerID)->capacity = 50;
-        ecs_component_get<ComponentFood>(ecs(), level()->targetID)->count = 8888;
-        game_fixture_step(1);
-        ecs_component_get<ComponentThreshold>(ecs(), level()->targetID)->value = 8888;
-        level_text_queue_clear(level());
-        game_fixture_step(2);
+        widest_values_show(type);
 
         // A plate is its nine pieces, which touch one another; plates keep apart.
         const Texture* sheet = &g()->resources.textures[TEXTURE_UI_PANEL];
