@@ -1779,8 +1779,10 @@ void blit(cairo_t* cr, cairo_surface_t* source, double sx, double sy, double sw,
     cairo_restore(cr);
 }
 
-// Applies a level's cast to a layer as the compositor does: colour × multiplier + cover.
-void cast_apply(cairo_surface_t* surface, const double multiply[3], const double cover[3])
+// Recolours every visible pixel of a layer in place: `recolour` gets the pixel's straight (not
+// premultiplied) red, green and blue, from 0 to 1, and returns false to leave the pixel as it was.
+template <typename Recolour>
+void pixels_recolour(cairo_surface_t* surface, Recolour recolour)
 {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
@@ -1796,11 +1798,12 @@ void cast_apply(cairo_surface_t* surface, const double multiply[3], const double
                 continue;
             }
             double c[3] = {((p >> 16) & 0xFF) / 255.0 / a, ((p >> 8) & 0xFF) / 255.0 / a, (p & 0xFF) / 255.0 / a};
+            if (!recolour(c)) {
+                continue;
+            }
             uint32_t out = p & 0xFF000000u;
             for (int i = 0; i < 3; i++) {
-                double v = c[i] * multiply[i] + cover[i];
-                v = v < 0 ? 0 : (v > 1 ? 1 : v);
-                out |= static_cast<uint32_t>(std::lround(v * a * 255)) << (16 - 8 * i);
+                out |= static_cast<uint32_t>(std::lround(std::clamp(c[i], 0.0, 1.0) * a * 255)) << (16 - 8 * i);
             }
             row[x] = out;
         }
@@ -1808,60 +1811,55 @@ void cast_apply(cairo_surface_t* surface, const double multiply[3], const double
     cairo_surface_mark_dirty(surface);
 }
 
+// Applies a level's cast to a layer as the compositor does: colour × multiplier + cover.
+void cast_apply(cairo_surface_t* surface, const double multiply[3], const double cover[3])
+{
+    pixels_recolour(surface, [&](double c[3]) {
+        for (int i = 0; i < 3; i++) {
+            c[i] = c[i] * multiply[i] + cover[i];
+        }
+        return true;
+    });
+}
+
 // Turns a meadow's greens to autumn's gold in place: only green hues move, by how green and how
 // saturated they are, so grey stones stay grey and blue or white flowers keep their colours. The
 // greens also lighten, so the field reads as dry sunlit grass and not as brown earth.
 void autumn_grade(cairo_surface_t* surface)
 {
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
     auto smooth = [](double e0, double e1, double v) {
         const double t = std::clamp((v - e0) / (e1 - e0), 0.0, 1.0);
         return t * t * (3 - 2 * t);
     };
-    for (int y = 0; y < h; y++) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = 0; x < w; x++) {
-            const uint32_t p = row[x];
-            const double a = (p >> 24) / 255.0;
-            if (a == 0) {
-                continue;
-            }
-            const double r = ((p >> 16) & 0xFF) / 255.0 / a, g = ((p >> 8) & 0xFF) / 255.0 / a, b = (p & 0xFF) / 255.0 / a;
-            const double maxC = std::max({r, g, b}), minC = std::min({r, g, b});
-            const double d = maxC - minC;
-            double light = (maxC + minC) / 2;
-            if (d < 1e-6) {
-                continue;
-            }
-            double sat = d / (1 - std::fabs(2 * light - 1));
-            double hue = maxC == r ? 60 * std::fmod((g - b) / d + 6, 6) : (maxC == g ? 60 * ((b - r) / d + 2) : 60 * ((r - g) / d + 4));
-            const double weight = smooth(50, 75, hue) * (1 - smooth(135, 158, hue)) * smooth(0.03, 0.14, sat);
-            if (weight <= 0) {
-                continue;
-            }
-            // Dark greens go to amber, light ones to straw, so the grass keeps its depth.
-            const double target = 38 + 14 * smooth(0.25, 0.6, light);
-            hue += (target - hue) * weight;
-            light += (1 - light) * 0.2 * weight;
-            sat = std::min(1.0, sat * (1 + 0.35 * weight));
-            const double c = (1 - std::fabs(2 * light - 1)) * sat;
-            const double hx = c * (1 - std::fabs(std::fmod(hue / 60, 2) - 1));
-            const double m = light - c / 2;
-            double rgb[3] = {0, 0, 0};
-            const int sector = static_cast<int>(hue / 60) % 6;
-            const double sectors[6][3] = {{c, hx, 0}, {hx, c, 0}, {0, c, hx}, {0, hx, c}, {hx, 0, c}, {c, 0, hx}};
-            for (int i = 0; i < 3; i++) {
-                rgb[i] = std::clamp(sectors[sector][i] + m, 0.0, 1.0);
-            }
-            row[x] = (p & 0xFF000000u) | static_cast<uint32_t>(std::lround(rgb[0] * a * 255)) << 16 |
-                     static_cast<uint32_t>(std::lround(rgb[1] * a * 255)) << 8 | static_cast<uint32_t>(std::lround(rgb[2] * a * 255));
+    pixels_recolour(surface, [&](double rgb[3]) {
+        const double r = rgb[0], g = rgb[1], b = rgb[2];
+        const double maxC = std::max({r, g, b}), minC = std::min({r, g, b});
+        const double d = maxC - minC;
+        double light = (maxC + minC) / 2;
+        if (d < 1e-6) {
+            return false;
         }
-    }
-    cairo_surface_mark_dirty(surface);
+        double sat = d / (1 - std::fabs(2 * light - 1));
+        double hue = maxC == r ? 60 * std::fmod((g - b) / d + 6, 6) : (maxC == g ? 60 * ((b - r) / d + 2) : 60 * ((r - g) / d + 4));
+        const double weight = smooth(50, 75, hue) * (1 - smooth(135, 158, hue)) * smooth(0.03, 0.14, sat);
+        if (weight <= 0) {
+            return false;
+        }
+        // Dark greens go to amber, light ones to straw, so the grass keeps its depth.
+        const double target = 38 + 14 * smooth(0.25, 0.6, light);
+        hue += (target - hue) * weight;
+        light += (1 - light) * 0.2 * weight;
+        sat = std::min(1.0, sat * (1 + 0.35 * weight));
+        const double c = (1 - std::fabs(2 * light - 1)) * sat;
+        const double hx = c * (1 - std::fabs(std::fmod(hue / 60, 2) - 1));
+        const double m = light - c / 2;
+        const int sector = static_cast<int>(hue / 60) % 6;
+        const double sectors[6][3] = {{c, hx, 0}, {hx, c, 0}, {0, c, hx}, {0, hx, c}, {hx, 0, c}, {c, 0, hx}};
+        for (int i = 0; i < 3; i++) {
+            rgb[i] = sectors[sector][i] + m;
+        }
+        return true;
+    });
 }
 
 // One screenful of a level: field, trap, pickups, mistress and creature at their on-screen sizes.
