@@ -337,12 +337,9 @@ static constexpr f32 CUTSCENE_CONTINUE_GAP = 6.0f;
 // On paper the mark takes a softened form of the panels' ink: it reads plainly, but the ending's
 // name above it leads.
 static constexpr vec4 CUTSCENE_CONTINUE_PAPER_COLOR = {0.34f, 0.25f, 0.19f, 1.0f};
-// On paper the mouse's glyph and the key's cap stand a little smaller than a cutscene's glyphs,
-// so the line keeps the ending's plate slim; the stroke between them says "either", quietly.
+// On paper the mouse's glyph stands a little smaller than a cutscene's glyphs, so the line keeps
+// the ending's plate slim.
 static constexpr f32 CUTSCENE_CONTINUE_PAPER_GLYPH = 28.0f;
-static constexpr f32 CUTSCENE_CONTINUE_SLASH_GAP = 3.0f;
-static constexpr const char* CUTSCENE_CONTINUE_SLASH = "/";
-static constexpr vec4 CUTSCENE_CONTINUE_SLASH_COLOR = {0.54f, 0.44f, 0.35f, 1.0f};
 
 EntityID cutscene_backdrop_add(Ecs* ecs)
 {
@@ -386,8 +383,6 @@ void cutscene_continue_mark_none_set(CutsceneContinueMark* mark)
     mark->textID = ENTITY_NONE;
     mark->iconID = ENTITY_NONE;
     mark->glyphID = ENTITY_NONE;
-    mark->slashID = ENTITY_NONE;
-    entity_keycap_none_set(&mark->keycap);
     entity_prompt_none_set(&mark->prompt);
 }
 
@@ -403,18 +398,10 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
     const vec4* color = isPaper ? &CUTSCENE_CONTINUE_PAPER_COLOR : &CUTSCENE_CONTINUE_TEXT_COLOR;
     const f32 height = (f32)font_height_get(font);
     const f32 middle = top + height / 2.0f;
-    // The line of words, led by the mouse's glyph (on paper also by the accepting key's cap); on
-    // the controller its button stands in them.
+    // The line of words, led by the mouse's glyph; on the controller its button stands in them.
     const bool isPad = out->device == INPUT_DEVICE_PAD;
-    const bool isKeyShown = isPaper && !isPad;
     const f32 glyphSize = isPaper ? CUTSCENE_CONTINUE_PAPER_GLYPH : ENTITY_PROMPT_GLYPH_HEIGHT;
-    const Font* keyFont = &ecs->resources->fonts[FONT_TINY];
-    const Font* slashFont = &ecs->resources->fonts[FONT_SMALL];
-    const char* keyName = control_glyph_get(CONTROL_ACCEPT, INPUT_DEVICE_MOUSE_KEYBOARD).keyName;
-    const f32 slashWidth = isKeyShown ? cutscene_text_width_get(slashFont, CUTSCENE_CONTINUE_SLASH) : 0.0f;
-    const f32 capWidth = isKeyShown && keyName != nullptr ? entity_keycap_width_get(keyFont, keyName, glyphSize) : 0.0f;
-    const f32 keyWidth = capWidth > 0.0f ? 2.0f * CUTSCENE_CONTINUE_SLASH_GAP + slashWidth + capWidth : 0.0f;
-    const f32 glyphWidth = !isPad ? glyphSize + keyWidth + CUTSCENE_CONTINUE_GAP : 0.0f;
+    const f32 glyphWidth = !isPad ? glyphSize + CUTSCENE_CONTINUE_GAP : 0.0f;
     f32 lineWidth = glyphWidth;
     if (isPad) {
         const vec3 anchor = {x, middle, 0.0f};
@@ -434,16 +421,6 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
     } else {
         const vec3 glyph = {lineLeft + glyphSize / 2.0f, std::round(middle), 0.0f};
         out->glyphID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_MOUSE_LEFT, &glyph, glyphSize);
-        if (capWidth > 0.0f) {
-            const f32 slashLeft = lineLeft + glyphSize + CUTSCENE_CONTINUE_SLASH_GAP;
-            const vec3 slash = {slashLeft, std::round(middle - (f32)font_height_get(slashFont) / 2.0f), 0.0f};
-            out->slashID = entity_text_add(ecs, slashFont, BUFFER_INTERFACE, CUTSCENE_CONTINUE_SLASH, &slash, -1);
-            _cutscene_text_color_set(ecs, out->slashID, &CUTSCENE_CONTINUE_SLASH_COLOR);
-            if (auto* text = ecs_component_get<ComponentText>(ecs, out->slashID))
-                std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
-            const vec3 cap = {slashLeft + slashWidth + CUTSCENE_CONTINUE_SLASH_GAP, std::round(middle - glyphSize / 2.0f), 0.0f};
-            entity_keycap_add(&out->keycap, ecs, BUFFER_INTERFACE, keyFont, keyName, &cap, glyphSize);
-        }
         const vec3 position = {lineLeft + glyphWidth, top, 0.0f};
         out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, CUTSCENE_CONTINUE_TEXT, &position, -1);
         _cutscene_text_color_set(ecs, out->textID, color);
@@ -484,11 +461,10 @@ void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks
 
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs)
 {
-    for (EntityID id : {mark->textID, mark->iconID, mark->glyphID, mark->slashID}) {
+    for (EntityID id : {mark->textID, mark->iconID, mark->glyphID}) {
         if (id != ENTITY_NONE)
             ecs_entity_delete(ecs, id);
     }
-    entity_keycap_delete(&mark->keycap, ecs);
     entity_prompt_delete(&mark->prompt, ecs);
     cutscene_continue_mark_none_set(mark);
 }

@@ -33,8 +33,7 @@ struct CutsceneInfo {
 // Where a continue mark stands: bare in a cutscene, its words after the mouse's glyph ending at
 // the given x on the prompts' line under the narration card and the arrow in the card's corner;
 // or on an ending's paper plate, centred on the given x, in the paper's ink, the arrow leading
-// the line, with the accepting key's cap beside the mouse's glyph, since an ending has no other
-// prompt to tell a keyboard player that Enter closes it too.
+// the line.
 enum CutsceneMarkPlace : u32 {
     CUTSCENE_MARK_BARE = 0,
     CUTSCENE_MARK_PAPER,
@@ -47,8 +46,6 @@ struct CutsceneContinueMark {
     EntityID textID;     // the mouse and keys' words; ENTITY_NONE while not shown or on the controller
     EntityID iconID;     // the arrow; ENTITY_NONE while not shown
     EntityID glyphID;    // the kit's mouse glyph before the mouse's words; ENTITY_NONE on the controller
-    EntityID slashID;    // on paper, the stroke between the mouse's glyph and the key's cap; else ENTITY_NONE
-    EntityKeycap keycap; // on paper, the cap of the key that accepts; else none
     f32 arrowMiddle;     // the arrow bobs about this height
     EntityPrompt prompt; // the controller's words and button, while shown on the controller
     InputDevice device;  // the device it was laid out for

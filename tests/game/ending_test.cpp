@@ -253,45 +253,55 @@ TEST_F(EndingFlow, TheContinueMarkStaysCentredOnThePlateWithTheGlyphOfTheDeviceI
     game_fixture_state_set(STATE_TITLE);
 }
 
-// The mark names the key that closes an ending as well as the click: the cap between the mouse's
-// glyph and the words says what the key does, and pressing it leaves. After a controller the cap
-// goes with the mouse's words.
-TEST_F(EndingFlow, TheMarksKeyCapNamesTheKeyThatLeaves)
+// The mark reads as one plain line, the arrow, the mouse's glyph and the words, with no key's cap
+// or stroke wedged between them, on the keyboard as after a controller; ENTER still leaves.
+TEST_F(EndingFlow, TheMarkIsTheMouseAndItsWordsAndEnterLeavesToo)
 {
+    const auto texts_named = [&](const char* string) {
+        u32 count = 0;
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+            if (std::string(text.string, (size_t)text.length) == string)
+                count++;
+        }
+        return count;
+    };
+    const auto line_holds = [&](const CutsceneContinueMark* mark) {
+        EXPECT_EQ(texts_named("ENTER"), 0u);
+        EXPECT_EQ(texts_named("/"), 0u);
+        const auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs(), mark->iconID);
+        const auto* glyph = ecs_component_get<ComponentTextureQuad>(ecs(), mark->glyphID);
+        const auto* words = ecs_component_get<ComponentText>(ecs(), mark->textID);
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_NE(glyph, nullptr);
+        ASSERT_NE(words, nullptr);
+        EXPECT_EQ(text_of(mark->textID), CUTSCENE_CONTINUE_TEXT);
+        // Arrow, glyph, words, each just after the one before: nothing else fits between.
+        const f32 arrowRight = arrow->position[0] + arrow->size[0] / 2.0f;
+        const f32 glyphLeft = glyph->position[0] - glyph->size[0] / 2.0f;
+        const f32 glyphRight = glyph->position[0] + glyph->size[0] / 2.0f;
+        EXPECT_LT(arrowRight, glyphLeft + 1.0f);
+        EXPECT_LT(glyphLeft - arrowRight, 12.0f);
+        EXPECT_LT(glyphRight, words->position[0] + 1.0f);
+        EXPECT_LT(words->position[0] - glyphRight, 12.0f);
+    };
+
     game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
     game_fixture_state_set(STATE_ENDING_BEST);
     game_fixture_step(1);
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
     const CutsceneContinueMark* mark = &ending()->continueMark;
-    EXPECT_EQ(text_of(mark->keycap.textID), "ENTER");
-    const auto* glyph = ecs_component_get<ComponentTextureQuad>(ecs(), mark->glyphID);
-    const auto* cap = ecs_component_get<ComponentTextureQuad>(ecs(), mark->keycap.panel.pieces[0]);
-    const auto* words = ecs_component_get<ComponentText>(ecs(), mark->textID);
-    ASSERT_NE(glyph, nullptr);
-    ASSERT_NE(cap, nullptr);
-    ASSERT_NE(words, nullptr);
-    EXPECT_LT(glyph->position[0] + glyph->size[0] / 2.0f, cap->position[0]);
-    EXPECT_LT(cap->position[0] + mark->keycap.width, words->position[0] + 1.0f);
-    // The cap stands on the words' line, inside the plate.
-    const auto* capFoot = ecs_component_get<ComponentTextureQuad>(ecs(), mark->keycap.panel.pieces[6]);
-    const auto* plateFoot = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->titlePanel.pieces[6]);
-    ASSERT_NE(capFoot, nullptr);
-    ASSERT_NE(plateFoot, nullptr);
-    const f32 capBottom = capFoot->position[1] + capFoot->size[1];
-    EXPECT_NEAR((cap->position[1] + capBottom) / 2.0f, words->position[1] + (f32)font_height_get(words->font) / 2.0f,
-                2.0f);
-    EXPECT_LT(capBottom, plateFoot->position[1] + plateFoot->size[1]);
+    line_holds(mark);
 
     ASSERT_TRUE(game_fixture_pad_attach());
     game_fixture_step(2);
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     game_fixture_step(1);
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_PAD);
-    EXPECT_EQ(mark->keycap.textID, ENTITY_NONE);
-    EXPECT_EQ(mark->slashID, ENTITY_NONE);
+    EXPECT_EQ(mark->textID, ENTITY_NONE);
+    EXPECT_GT(mark->prompt.width, 0.0f) << "the controller's words and button";
     game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
-    EXPECT_EQ(text_of(mark->keycap.textID), "ENTER");
+    line_holds(mark);
     game_fixture_pad_detach();
     game_fixture_step(1);
 
