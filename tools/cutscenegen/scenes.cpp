@@ -848,6 +848,20 @@ static void _flag_draw(cairo_t* cr, double x, double footY, double scale, Rgba c
     fill_outline(cr, GOLD, 1.4 * scale);
 }
 
+// A plain wooden post standing at (x, footY), its top at topY and capped with a gold knob: the
+// lanterns' strings are tied to it.
+static void _lantern_post_draw(cairo_t* cr, double x, double topY, double footY)
+{
+    cairo_move_to(cr, x, footY);
+    cairo_line_to(cr, x, topY);
+    stroke_only(cr, OUTLINE, 5.6);
+    cairo_move_to(cr, x, footY);
+    cairo_line_to(cr, x, topY);
+    stroke_only(cr, BARK, 3.2);
+    ellipse_path(cr, x, topY - 1.5, 3.0, 3.0);
+    fill_outline(cr, GOLD, 1.4);
+}
+
 // A string of paper lanterns sagging from (x0, y0) to (x1, y1); a lantern hangs at each of `at`
 // (0 to 1 along the string), lit from inside.
 static void _lanterns_draw(const Picture* p, double x0, double y0, double x1, double y1, double sag, const double* at,
@@ -982,7 +996,8 @@ static void ending_ok(const Picture* p)
 }
 
 // Good ending: a picnic on a gingham blanket at dusk, seen close. Paper lanterns glow on a string
-// from each tree to behind the title plate and fireflies come out; the sun sets between the two,
+// from each tree to a post in the field, both strings low under the title plate, and fireflies
+// come out; the sun sets between the two,
 // and Pip hands her a bun from the plate they share. No far tree stands on the hills: the
 // lanterns and her crown have the dusk sky to themselves.
 static void ending_good(const Picture* p)
@@ -991,11 +1006,14 @@ static void ending_good(const Picture* p)
     _ending_land_draw(cr, 170, 511, nullptr, 0);
     tree_draw(cr, 58, 250, 1.1, 0);
     tree_draw(cr, 592, 246, 1.0, 2);
-    // Two strings, from each tree's crown to behind the title plate, their lanterns clear of her crown.
-    const double left[] = {0.2, 0.47, 0.74};
-    const double right[] = {0.62, 0.86};
-    _lanterns_draw(p, 72, 118, 226, 70, 30, left, 3);
-    _lanterns_draw(p, 414, 70, 590, 116, 30, right, 2);
+    // Two strings, from each tree's crown to a post, tied below the title plate and beside it so
+    // they never run into it; the right post stands in the field beside her, clear of her crown.
+    const double left[] = {0.22, 0.5, 0.78};
+    const double right[] = {0.3, 0.72};
+    _lantern_post_draw(cr, 196, 100, 186);
+    _lantern_post_draw(cr, 514, 112, 196);
+    _lanterns_draw(p, 72, 118, 196, 100, 22, left, 3);
+    _lanterns_draw(p, 514, 112, 590, 116, 14, right, 2);
     const Box clear[] = {tree_box(58, 250, 1.1), tree_box(592, 246, 1.0), {90, 170, 560, 360}, ENDING_TITLE_BOX};
     foliage_scatter(cr, 195, 350, 8, 512, 1.4, clear, 4);
     blanket_draw(cr, 320, 316, 262, 38);
