@@ -700,24 +700,40 @@ static constexpr Box ENDING_TITLE_BOX = {188, 0, 452, 88};
 // The props' outline, as bold as the scenery's.
 static constexpr double ENDING_LINE = 3.0;
 
-// Bunting strung in a sagging line from (x0, y0) to (x1, y1): small pennants in turn of `colors`.
-static void _bunting_draw(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags)
+// A string hung from (x0, y0) to (x1, y1), sagging by `sag` at its middle.
+struct Sag {
+    double x0, y0, x1, y1, sag;
+};
+
+// The point of a sagging string at t, from 0 at its first end to 1 at its last.
+static void _sag_point(const Sag* string, double t, double* x, double* y)
 {
-    static constexpr Rgba colors[] = {RED, GOLD, BLUE, PINK, GREEN};
-    auto point = [&](double t, double* x, double* y) {
-        *x = x0 + (x1 - x0) * t;
-        *y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
-    };
+    *x = string->x0 + (string->x1 - string->x0) * t;
+    *y = string->y0 + (string->y1 - string->y0) * t + string->sag * 4 * t * (1 - t);
+}
+
+// The string itself, as a thin dark line.
+static void _sag_draw(cairo_t* cr, const Sag* string)
+{
     cairo_new_path(cr);
     for (int i = 0; i <= 40; i++) {
         double x, y;
-        point(i / 40.0, &x, &y);
+        _sag_point(string, i / 40.0, &x, &y);
         if (i == 0)
             cairo_move_to(cr, x, y);
         else
             cairo_line_to(cr, x, y);
     }
     stroke_only(cr, OUTLINE, 1.5);
+}
+
+// Bunting strung in a sagging line from (x0, y0) to (x1, y1): small pennants in turn of `colors`.
+static void _bunting_draw(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags)
+{
+    static constexpr Rgba colors[] = {RED, GOLD, BLUE, PINK, GREEN};
+    const Sag string = {x0, y0, x1, y1, sag};
+    auto point = [&](double t, double* x, double* y) { _sag_point(&string, t, x, y); };
+    _sag_draw(cr, &string);
     for (int i = 0; i < flags; i++) {
         double ax, ay, bx, by;
         point((i + 0.15) / flags, &ax, &ay);
@@ -869,20 +885,9 @@ static void _lanterns_draw(const Picture* p, double x0, double y0, double x1, do
 {
     static constexpr Rgba colors[] = {{0.98, 0.56, 0.30, 1}, {0.99, 0.80, 0.36, 1}, {0.95, 0.46, 0.50, 1}};
     cairo_t* cr = p->world;
-    auto point = [&](double t, double* x, double* y) {
-        *x = x0 + (x1 - x0) * t;
-        *y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
-    };
-    cairo_new_path(cr);
-    for (int i = 0; i <= 40; i++) {
-        double x, y;
-        point(i / 40.0, &x, &y);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
-    }
-    stroke_only(cr, OUTLINE, 1.5);
+    const Sag string = {x0, y0, x1, y1, sag};
+    auto point = [&](double t, double* x, double* y) { _sag_point(&string, t, x, y); };
+    _sag_draw(cr, &string);
     for (int i = 0; i < count; i++) {
         double x, y;
         point(at[i], &x, &y);
