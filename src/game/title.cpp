@@ -119,6 +119,9 @@ static constexpr f32 TITLE_HINT_WORD_GAP = 8.0f;
 static constexpr f32 TITLE_HINT_HALF_GAP = 28.0f;
 static constexpr vec4 TITLE_HINT_TEXT_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
 static constexpr UiIcon TITLE_MOVE_ICONS[2] = {UI_ICON_PAD_DPAD_LEFT_RIGHT, UI_ICON_PAD_STICK_LEFT};
+// The d-pad and stick glyphs fill less of their square than A does: drawn larger they read at a
+// glance, still within the plate.
+static constexpr f32 TITLE_HINT_MOVE_ICON_SIZE = 40.0f;
 static constexpr ControlType TITLE_MOVE_CONTROLS[2] = {CONTROL_LEFT, CONTROL_RIGHT};
 
 // ---------------------------------------------------------------- small pieces
@@ -237,7 +240,6 @@ static void _title_hint_fit(Title* title)
                         title->levelData[title->focusIndex].status != LEVEL_STATUS_LOCKED;
     for (EntityID id : {title->moveIconIDs[0], title->moveIconIDs[1], title->acceptIconID})
         _title_alpha_set(ecs, id, 0.0f);
-    _title_alpha_set(ecs, title->mouseIconID, 0.0f);
     _title_alpha_set(ecs, title->playTextID, 0.0f);
     vec4 hidden = {TITLE_HINT_TEXT_COLOR[0], TITLE_HINT_TEXT_COLOR[1], TITLE_HINT_TEXT_COLOR[2], 0.0f};
     for (EntityPrompt* prompt : {&title->moveKeys[0], &title->moveKeys[1], &title->acceptKey})
@@ -255,8 +257,7 @@ static void _title_hint_fit(Title* title)
     if (isPlay && isPad) {
         pieces[count++] = {title->acceptIconID, nullptr, TITLE_HINT_HALF_GAP};
     } else if (isPlay) {
-        pieces[count++] = {title->mouseIconID, nullptr, TITLE_HINT_HALF_GAP};
-        pieces[count++] = {ENTITY_NONE, &title->acceptKey, TITLE_HINT_GLYPH_GAP};
+        pieces[count++] = {ENTITY_NONE, &title->acceptKey, TITLE_HINT_HALF_GAP};
     }
     if (isPlay)
         pieces[count++] = {title->playTextID, nullptr, TITLE_HINT_WORD_GAP};
@@ -265,7 +266,10 @@ static void _title_hint_fit(Title* title)
         if (piece.prompt != nullptr)
             return piece.prompt->width;
         const auto* text = ecs_component_check<ComponentText>(ecs, piece.id);
-        return text != nullptr ? cutscene_text_width_get(text->font, text->string) : (f32)UI_ICON_SIZE;
+        if (text != nullptr)
+            return cutscene_text_width_get(text->font, text->string);
+        const auto* quad = ecs_component_check<ComponentTextureQuad>(ecs, piece.id);
+        return quad != nullptr ? quad->size[0] : (f32)UI_ICON_SIZE;
     };
     f32 width = 0.0f;
     for (u32 i = 0; i < count; i++)
@@ -348,7 +352,6 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
     entity_prompt_none_set(&title->soundKey);
     entity_prompt_none_set(&title->quitKey);
     title->acceptIconID = ENTITY_NONE;
-    title->mouseIconID = ENTITY_NONE;
     entity_prompt_none_set(&title->moveKeys[0]);
     entity_prompt_none_set(&title->moveKeys[1]);
     entity_prompt_none_set(&title->acceptKey);
@@ -426,8 +429,10 @@ static void _title_play_mark_set(Title* title)
         return;
     const EntityID buttonID = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(title->focusIndex)));
     title->playMarkID = entity_level_select_button_icon_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME, buttonID);
+    // Always the bottom-left corner, so the mark does not jump between cards with and without a
+    // medal, which takes the bottom-right one.
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->playMarkID);
-    if (quad != nullptr && status != LEVEL_STATUS_UNLOCKED)
+    if (quad != nullptr)
         quad->position[0] -= 2.0f * ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0];
 }
 
@@ -454,7 +459,7 @@ static void _title_hint_add(Title* title, Ecs* ecs)
     entity_panel_add(&title->hintPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
     const vec3 origin = {0.0f, TITLE_HINT_TOP, 0.0f};
     for (u32 i = 0; i < 2; i++) {
-        title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &origin, (f32)UI_ICON_SIZE);
+        title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &origin, TITLE_HINT_MOVE_ICON_SIZE);
         entity_prompt_add(&title->moveKeys[i], ecs, BUFFER_INTERFACE, small, small, TITLE_MOVE_CONTROLS[i],
                           TITLE_GLYPH_ALONE, nullptr, &origin, ENTITY_PROMPT_ALIGN_LEFT);
     }
@@ -462,7 +467,6 @@ static void _title_hint_add(Title* title, Ecs* ecs)
     _title_text_color_set(ecs, title->chooseTextID, &TITLE_HINT_TEXT_COLOR);
     title->acceptIconID = entity_icon_add(ecs, BUFFER_INTERFACE, control_glyph_get(CONTROL_ACCEPT, INPUT_DEVICE_PAD).icon,
                                           &origin, (f32)UI_ICON_SIZE);
-    title->mouseIconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_MOUSE_LEFT, &origin, (f32)UI_ICON_SIZE);
     entity_prompt_add(&title->acceptKey, ecs, BUFFER_INTERFACE, small, small, CONTROL_ACCEPT, TITLE_GLYPH_ALONE,
                       nullptr, &origin, ENTITY_PROMPT_ALIGN_LEFT);
     title->playTextID = entity_text_add(ecs, small, BUFFER_INTERFACE, TITLE_PLAY_TEXT, &origin, -1);

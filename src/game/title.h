@@ -29,8 +29,8 @@ struct Title {
     u32 focusIndex;
     // The light ring round the focused button, which stands lifted a little above its row.
     EntityID focusRingID;
-    // The play mark on the focused button, when it is open: at its bottom-right corner, or at the
-    // bottom-left one beside the medal it won. ENTITY_NONE on a locked level.
+    // The play mark on the focused button, when it is open: at its bottom-left corner, clear of
+    // the medal at the bottom-right. ENTITY_NONE on a locked level.
     EntityID playMarkID;
     EntityID cursorID;
     EntityID selectTextID;
@@ -54,12 +54,12 @@ struct Title {
     // One hint row centred under the level plates, above the credits, on a plate of its own:
     // what moves the focus and its word, then what plays the focused open level and its word. After
     // a controller the d-pad and stick, then A; after the mouse and keys the arrow keys, then the
-    // left mouse button and ENTER. Its Play half goes while a locked level has the focus.
+    // ENTER (a click on a card plays it too, which the play mark on the card says). Its Play half
+    // goes while a locked level has the focus.
     EntityID moveIconIDs[2];   // the d-pad and stick
     EntityPrompt moveKeys[2];  // the arrow keys
     EntityID chooseTextID;
     EntityID acceptIconID;     // the controller's A
-    EntityID mouseIconID;      // the left mouse button
     EntityPrompt acceptKey;    // ENTER
     EntityID playTextID;
     EntityPanel hintPanel;     // their plate

@@ -136,7 +136,7 @@ TEST_F(PadPlayTest, TitleFocusStartsOnTheNewestOpenLevelAndMovesWithDpadAndStick
 }
 
 // One hint row says how to choose a level and play it, on either device: after the mouse and
-// keys the arrow keys "Choose", then the left mouse button and ENTER "Play"; after a controller
+// keys the arrow keys "Choose", then ENTER "Play"; after a controller
 // the d-pad and stick, then A. Nothing of the other device shows, the Play half goes while a
 // locked level has the focus, and the play mark stays on the focused open card. The row stands
 // centred under the cards, apart from the level plates above it and the credits below it.
@@ -204,7 +204,7 @@ TEST_F(PadPlayTest, OneHintRowSaysHowToChooseAndPlayOnEitherDevice)
             EXPECT_EQ(prompt_shown(key), !step.isPad);
         EXPECT_EQ(shown(title->acceptIconID), step.isPad && step.isPlay);
         EXPECT_EQ(icon_count(UI_ICON_PAD_A), step.isPad && step.isPlay ? 1u : 0u);
-        EXPECT_EQ(shown(title->mouseIconID), !step.isPad && step.isPlay);
+        EXPECT_EQ(icon_count(UI_ICON_MOUSE_LEFT), 0u) << "no bare mouse glyph on the row";
         EXPECT_EQ(prompt_shown(title->acceptKey), !step.isPad && step.isPlay);
         EXPECT_TRUE(shown(title->chooseTextID));
         EXPECT_EQ(shown(title->playTextID), step.isPlay);
@@ -227,14 +227,18 @@ TEST_F(PadPlayTest, OneHintRowSaysHowToChooseAndPlayOnEitherDevice)
         row.push_back(text_span(title->chooseTextID));
         if (step.isPlay && step.isPad)
             row.push_back(icon_span(title->acceptIconID));
-        if (step.isPlay && !step.isPad) {
-            row.push_back(icon_span(title->mouseIconID));
+        if (step.isPlay && !step.isPad)
             row.push_back(prompt_span(title->acceptKey));
-        }
         if (step.isPlay)
             row.push_back(text_span(title->playTextID));
         for (size_t i = 1; i < row.size(); i++)
             EXPECT_LE(row[i - 1].right, row[i].left) << "piece " << i;
+        // The Play half stands clearly apart from Choose, further than any two pieces of a half.
+        if (step.isPlay) {
+            const f32 halfGap = row[3].left - row[2].right;
+            for (size_t i : {1u, 2u, 4u})
+                EXPECT_GT(halfGap, 2.0f * (row[i].left - row[i - 1].right)) << "piece " << i;
+        }
 
         // All on the row's plate, centred on the screen, with room round them.
         const f32 plateLeft = quad_of(title->hintPanel.pieces[3])->position[0];

@@ -65,7 +65,7 @@ protected:
         return frames;
     }
 
-    // Where the play mark stands, left of its button's centre (beside a medal) or right of it.
+    // Where the play mark stands across, from its button's centre.
     f32 play_mark_offset_x(u32 index)
     {
         const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), state()->title.playMarkID);
@@ -284,8 +284,8 @@ TEST_F(TitleTest, EveryLevelsPlateHasOneSizeInOneRow)
 }
 
 // The focus ring and the play mark always name the same level, whatever moves the focus: the
-// keys, the pointer resting on a button. A level with a medal keeps it and shows the mark beside
-// it; a locked one shows neither.
+// keys, the pointer resting on a button. The mark takes the same corner on every open card, clear of
+// the medal a level keeps; a locked one shows neither.
 TEST_F(TitleTest, ThePlayMarkGoesWithTheFocus)
 {
     fresh_start();
@@ -297,12 +297,13 @@ TEST_F(TitleTest, ThePlayMarkGoesWithTheFocus)
     ASSERT_EQ(state()->title.focusIndex, 1u);
     const u32 PLAY = ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME;
     EXPECT_EQ(icon_frames(1), std::vector<u32>{PLAY});
-    EXPECT_GT(play_mark_offset_x(1), 0.0f);
+    const f32 markWithoutMedal = play_mark_offset_x(1);
 
     game_fixture_key_tap(SDL_SCANCODE_LEFT);
     ASSERT_EQ(state()->title.focusIndex, 0u);
     EXPECT_EQ(icon_frames(0), (std::vector<u32>{PLAY, LEVEL_STATUS_SILVER}));
     EXPECT_LT(play_mark_offset_x(0), 0.0f) << "beside the medal, not over it";
+    EXPECT_FLOAT_EQ(play_mark_offset_x(0), markWithoutMedal) << "the same corner with or without a medal";
     EXPECT_TRUE(icon_frames(1).empty());
 
     game_fixture_key_tap(SDL_SCANCODE_RIGHT);
