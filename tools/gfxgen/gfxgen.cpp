@@ -1499,6 +1499,14 @@ void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken)
     // The moon in the pond: a column of short broken glints on the open water between the lily
     // pads, brightest in its middle, with a faint glow round it. All of it stays inside the
     // water, so nothing light runs along the field's edge beside the hedge.
+    // Day water stays too bright under the night cast; a deep blue-teal wash over the whole pond
+    // sinks it to the ground's moonlit level before the glints go on.
+    cairo_save(cr);
+    ellipse_path(cr, POND_X, POND_Y, POND_RX, POND_RY);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, 0.04, 0.14, 0.22, 0.55);
+    cairo_paint(cr);
+    cairo_restore(cr);
     cairo_save(cr);
     ellipse_path(cr, POND_X, POND_Y, POND_RX - 5, POND_RY - 5);
     cairo_clip(cr);
