@@ -100,7 +100,7 @@ static constexpr vec4 LEVEL_PAUSE_HIGHLIGHT_COLOR = {1.0f, 0.84f, 0.46f, 0.9f};
 
 // Buffers 0 to 4 hold the field, the interface and the messages: all of it dims under the panel.
 static constexpr u32 LEVEL_PAUSE_DIMMED_BUFFER_COUNT = 5;
-static constexpr f32 LEVEL_PAUSE_DIM = 0.45f;
+static constexpr f32 LEVEL_PAUSE_DIM = 0.3f;
 
 // Sets the red, green and blue of buffers 0 to 4 to their colour in play times `factor`, alpha
 // unchanged: a tinted level keeps its tint, dimmed by the same factor.

@@ -52,7 +52,7 @@ TEST_F(PauseTest, PauseFreezesTheRegistryDimsEverythingAndShowsItsPanel)
     EXPECT_EQ(text_count(music_muted_check() ? "Unmute music" : "Mute music"), 1u);
     // The field, the interface and the messages dim; the panel above them and the cursor do not.
     for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_INTERFACE; buffer++)
-        EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.45f, 0.45f, 0.45f, 1.0f})) << "buffer " << buffer;
+        EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.3f, 0.3f, 0.3f, 1.0f})) << "buffer " << buffer;
     EXPECT_EQ(buffer_color(BUFFER_INTERFACE_TOP), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(buffer_color(BUFFER_CURSOR), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f}));
     // Everything of the panel lies in the buffer above the dimmed ones.
@@ -77,7 +77,7 @@ TEST_F(PauseTest, LosingTheWindowFocusPausesLikePAndComingBackDoesNotUnpause)
     ASSERT_TRUE(level()->isPaused);
     EXPECT_TRUE(ecs()->isFunctionDisabled[ECS_FUNCTION_TICK]);
     EXPECT_EQ(text_count("PAUSED"), 1u);
-    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.45f, 0.45f, 0.45f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_WORLD), (std::vector<f32>{0.3f, 0.3f, 0.3f, 1.0f}));
 
     // Focus back: nothing arrives for the game, it stays paused; a second loss keeps one pause.
     game_fixture_step(20);
@@ -143,10 +143,10 @@ TEST_F(PauseTest, TheDuskLevelKeepsItsTintsAcrossAPause)
     pause_press();
     // Dimmed like the other buffers: the tint times the dim, not black.
     for (u32 c = 0; c < 3; c++) {
-        EXPECT_FLOAT_EQ(buffer_color(BUFFER_WORLD)[c], world[c] * 0.45f);
-        EXPECT_FLOAT_EQ(buffer_color(BUFFER_PLANE)[c], ground[c] * 0.45f);
+        EXPECT_FLOAT_EQ(buffer_color(BUFFER_WORLD)[c], world[c] * 0.3f);
+        EXPECT_FLOAT_EQ(buffer_color(BUFFER_PLANE)[c], ground[c] * 0.3f);
     }
-    EXPECT_EQ(buffer_color(BUFFER_INTERFACE), (std::vector<f32>{0.45f, 0.45f, 0.45f, 1.0f}));
+    EXPECT_EQ(buffer_color(BUFFER_INTERFACE), (std::vector<f32>{0.3f, 0.3f, 0.3f, 1.0f}));
     pause_press();
     EXPECT_EQ(buffer_color(BUFFER_WORLD), world);
     EXPECT_EQ(buffer_color(BUFFER_PLANE), ground);
