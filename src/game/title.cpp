@@ -99,8 +99,9 @@ static constexpr const char* TITLE_LOCK_LEVEL_FORMAT = "on level %u";
 // the open levels' cream and gold.
 static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.84f, 0.86f, 0.9f, 1.0f};
 static constexpr vec4 TITLE_LOCK_PLATE_COLOR = {0.72f, 0.76f, 0.84f, 0.94f};
-// A level beyond the next one: the same plate, half see-through, and a dimmer word.
-static constexpr vec4 TITLE_LOCK_FAR_TEXT_COLOR = {0.78f, 0.8f, 0.84f, 0.85f};
+// A level beyond the next one: the same plate, half see-through, so it stays quieter than the next
+// level's; the word itself is full-strength cream so it reads at once on the green.
+static constexpr vec4 TITLE_LOCK_FAR_TEXT_COLOR = {1.0f, 0.96f, 0.86f, 1.0f};
 static constexpr vec4 TITLE_LOCK_FAR_PLATE_COLOR = {0.72f, 0.76f, 0.84f, 0.55f};
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
