@@ -623,8 +623,8 @@ static EntityID _title_level_plate_lines_add(Ecs* ecs, u32 index, FontType font,
 }
 
 // Under a locked level: what opens it, in stone grey on a slate plate, so the open levels lead.
-// Only the level that opens next says how; the ones beyond it just say they are locked, on a fainter
-// plate, so the row does not repeat one box four times and the next goal stands out.
+// Only the level that opens next says how; the ones beyond it just say they are locked, on a
+// fainter plate, so the row does not repeat one box four times and the next goal stands out.
 static void _title_level_lock_text_init(Title* title, Ecs* ecs, u32 index)
 {
     const bool isNext = index == 0 || title->levelData[index - 1].status != LEVEL_STATUS_LOCKED;
