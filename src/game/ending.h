@@ -51,19 +51,20 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
 inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 10.0f, 0.0f};
-inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 70.0f, 0.0f};
-inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 106.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 80.0f, 0.0f};
+inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 127.0f, 0.0f};
 // The rest of the tip: a hint in the smallest letters after the OK and good endings, the cheer of
 // the best one a size larger. The medal before it is the ending's own: bronze, silver, gold.
 inline constexpr FontType ENDING_REST_FONT[ENDING_COUNT] = {FONT_TINY, FONT_TINY, FONT_SMALL};
 inline constexpr u32 ENDING_REST_MEDAL[ENDING_COUNT] = {1, 2, 3};
 inline constexpr f32 ENDING_MEDAL_SIZE = 24.0f;
 inline constexpr f32 ENDING_MEDAL_GAP = 6.0f;
-// The plate: this far around the widest text of any ending, from this top to this bottom. It is
-// kept slim, the lines close together, so the picture's sky shows round it.
-inline constexpr f32 ENDING_PANEL_PAD_X = 26.0f;
+// The plate: this far around the widest text of any ending, from this top to this bottom. Its
+// three lines each get room to breathe, so the card reads calm rather than packed, while the
+// picture's sky still shows round it.
+inline constexpr f32 ENDING_PANEL_PAD_X = 34.0f;
 inline constexpr f32 ENDING_PANEL_TOP = 48.0f;
-inline constexpr f32 ENDING_PANEL_BOTTOM = 176.0f;
+inline constexpr f32 ENDING_PANEL_BOTTOM = 212.0f;
 inline constexpr f32 ENDING_PANEL_Z = 0.5f;
 // The ribbon: its ends this far past the plate's sides, from this top, this tall; in front of the plate.
 inline constexpr f32 ENDING_RIBBON_REACH = 36.0f;
@@ -74,19 +75,20 @@ inline constexpr f32 ENDING_RIBBON_Z = 0.3f;
 inline constexpr f32 ENDING_STAR_SIZE = 44.0f;
 inline constexpr f32 ENDING_STAR_GAP = 8.0f;
 // The continue mark's words' top, centred at the plate's foot.
-inline constexpr f32 ENDING_CONTINUE_TOP = 137.0f;
+inline constexpr f32 ENDING_CONTINUE_TOP = 166.0f;
 // "THE END" in the paper's colour over a shadow in the outline's ink, as on the play screens'
 // ribbons; on the paper below, the ending's sentence in that ink, as the pause and result panels
-// write; the rest of the tip quieter, in a soft brown, except on the best ending, where it is
-// the cheer and takes a deep gold that still reads on the paper.
+// write; the rest of the tip in a warm dark brown, a step softer than the ink but firm enough to
+// read as part of the card, except on the best ending, where it is the cheer and takes a deep
+// gold that still reads on the paper.
 inline constexpr vec4 ENDING_TEXT_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 inline constexpr vec4 ENDING_TEXT_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 // The plate's solid ground, the paper itself, so no sky shows through the words.
 inline constexpr vec4 ENDING_PANEL_BACKING_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 inline constexpr vec4 ENDING_TIP_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 inline constexpr vec4 ENDING_REST_TEXT_COLOR[ENDING_COUNT] = {
-    {0.54f, 0.44f, 0.35f, 1.0f},
-    {0.54f, 0.44f, 0.35f, 1.0f},
+    {0.36f, 0.23f, 0.14f, 1.0f},
+    {0.36f, 0.23f, 0.14f, 1.0f},
     {0.64f, 0.40f, 0.06f, 1.0f},
 };
 

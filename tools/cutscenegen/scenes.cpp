@@ -696,7 +696,7 @@ static void c06s13(const Picture* p)
 
 // The endings keep the top middle clear: "THE END" on its ribbon and the plate under it with the
 // ending's name, the hint and the continue mark (picture units).
-static constexpr Box ENDING_TITLE_BOX = {188, 0, 452, 88};
+static constexpr Box ENDING_TITLE_BOX = {184, 0, 456, 106};
 // The props' outline, as bold as the scenery's.
 static constexpr double ENDING_LINE = 3.0;
 
