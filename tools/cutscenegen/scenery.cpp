@@ -31,8 +31,10 @@ static const MoodLight MOOD_LIGHTS[] = {
     {{0.52, 0.70, 0.90, 1}, {1.00, 0.84, 0.55, 1}, {1.00, 0.94, 0.82, 1}}, // DAWN
     {{0.44, 0.46, 0.78, 1}, {1.00, 0.66, 0.42, 1}, {1.00, 0.84, 0.72, 1}}, // SUNSET
     {{0.50, 0.52, 0.54, 1}, {0.72, 0.72, 0.70, 1}, {0.78, 0.78, 0.76, 1}}, // GREY
+    {{0.46, 0.64, 0.86, 1}, {1.00, 0.85, 0.62, 1}, {1.00, 0.93, 0.80, 1}}, // AFTERNOON
 };
-static_assert(sizeof(MOOD_LIGHTS) / sizeof(MOOD_LIGHTS[0]) == static_cast<size_t>(Mood::GREY) + 1, "one light per mood");
+static_assert(sizeof(MOOD_LIGHTS) / sizeof(MOOD_LIGHTS[0]) == static_cast<size_t>(Mood::AFTERNOON) + 1,
+              "one light per mood");
 
 static const MoodLight* _mood_light(Mood mood)
 {
@@ -132,6 +134,14 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon, bool isEnding)
         for (int i = 0; i < 3; i++)
             cloud_draw(cr, random_range(&random, 200, 640), random_range(&random, 20, horizon * 0.5),
                        random_range(&random, 0.8, 1.3), {0.98, 0.80, 0.75, 1});
+        break;
+    case Mood::AFTERNOON:
+        // The sun sits low at the left, above the far hills, its honey haze reaching over the
+        // field; a few peach clouds drift high at the right, clear of the title plate.
+        glow_draw(cr, 92, horizon - 64, 230, {1.0, 0.82, 0.50, 0.55});
+        _ending_sun_draw(cr, 92, horizon - 64, 26, {1.0, 0.84, 0.42, 1}, {0.92, 0.56, 0.24, 1}, 0.9);
+        cloud_draw(cr, 560, 58, 0.75, {1.0, 0.93, 0.86, 1});
+        cloud_draw(cr, 618, 112, 0.5, {1.0, 0.91, 0.84, 1});
         break;
     case Mood::RED:
         glow_draw(cr, 320, horizon - 70, 220, {1.0, 0.40, 0.15, 0.7});

@@ -23,7 +23,9 @@ enum class Mood { DAY,
                   VIOLET,
                   DAWN,
                   SUNSET,
-                  GREY };
+                  GREY,
+                  // Late afternoon: a low sun at the left, its honey light over the field.
+                  AFTERNOON };
 
 // A picture being drawn: the land and the cast go on `world`, which is tinted by the mood
 // afterwards; lights, glows and sparkles go on `light`, which is not tinted and lies on top.

@@ -816,54 +816,6 @@ static void _stump_draw(cairo_t* cr, double x, double footY, double scale)
     }
 }
 
-// One small candle on its saucer, the saucer's foot at (x, y); its flame and glow go on the light.
-static void _candle_draw(const Picture* p, double x, double y, double scale)
-{
-    cairo_t* cr = p->world;
-    ellipse_path(p->world, x, y, 9 * scale, 3 * scale);
-    fill_outline(cr, GOLD, 1.6 * scale);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x - 3.2 * scale, y - 17 * scale, 6.4 * scale, 16 * scale);
-    fill_outline(cr, WHITE, 1.6 * scale);
-    cairo_move_to(cr, x - 3.2 * scale, y - 11 * scale);
-    cairo_line_to(cr, x + 3.2 * scale, y - 13 * scale);
-    cairo_move_to(cr, x - 3.2 * scale, y - 5 * scale);
-    cairo_line_to(cr, x + 3.2 * scale, y - 7 * scale);
-    stroke_only(cr, PINK, 1.6 * scale);
-    cairo_move_to(cr, x, y - 17 * scale);
-    cairo_line_to(cr, x, y - 20 * scale);
-    stroke_only(cr, OUTLINE, 1.2 * scale);
-    const double fy = y - 24 * scale;
-    glow_draw(p->light, x, fy, 22 * scale, {1.0, 0.82, 0.40, 0.55});
-    cairo_new_path(p->light);
-    cairo_move_to(p->light, x, fy - 6 * scale);
-    cairo_curve_to(p->light, x + 4 * scale, fy - 1 * scale, x + 3.5 * scale, fy + 4 * scale, x, fy + 4 * scale);
-    cairo_curve_to(p->light, x - 3.5 * scale, fy + 4 * scale, x - 4 * scale, fy - 1 * scale, x, fy - 6 * scale);
-    fill_outline(p->light, {1.0, 0.78, 0.25, 1}, 1.2 * scale);
-    ellipse_path(p->light, x, fy + 1.2 * scale, 1.4 * scale, 2.2 * scale);
-    fill_only(p->light, {1.0, 0.97, 0.80, 1});
-}
-
-// A little pennant on a stick planted in the ground at (x, footY).
-static void _flag_draw(cairo_t* cr, double x, double footY, double scale, Rgba color)
-{
-    const double top = footY - 46 * scale;
-    cairo_move_to(cr, x, footY);
-    cairo_line_to(cr, x, top);
-    stroke_only(cr, OUTLINE, 4.2 * scale);
-    cairo_move_to(cr, x, footY);
-    cairo_line_to(cr, x, top);
-    stroke_only(cr, BARK, 2.0 * scale);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x + 1 * scale, top + 1 * scale);
-    cairo_curve_to(cr, x + 12 * scale, top + 1 * scale, x + 18 * scale, top + 8 * scale, x + 27 * scale, top + 7 * scale);
-    cairo_line_to(cr, x + 1 * scale, top + 17 * scale);
-    cairo_close_path(cr);
-    fill_outline(cr, color, 1.8 * scale);
-    ellipse_path(cr, x, top - 1.5 * scale, 2.6 * scale, 2.6 * scale);
-    fill_outline(cr, GOLD, 1.4 * scale);
-}
-
 // A plain wooden post standing at (x, footY), its top at topY and capped with a gold knob: the
 // lanterns' strings are tied to it.
 static void _lantern_post_draw(cairo_t* cr, double x, double topY, double footY)
@@ -966,38 +918,46 @@ static void _fireflies_draw(cairo_t* cr, int count, double x0, double y0, double
 // The three endings are graded, each with a look of its own: a snack on a quiet morning, a
 // picnic at dusk under lanterns, a feast under a rainbow.
 
-// OK ending: a quiet, clear morning. She sits in the middle of the field nibbling her one bun,
-// held in both hands, eyes closed, content with that. Beside her the stump is her little table:
-// the empty plate, one small candle, and the flag Pip planted in it for her, with a few flowers
-// at its foot and butterflies about. Modest, but kept with care.
+// A plate licked clean but for a few crumbs, standing on the ground or a table at (x, y).
+static void _crumbs_plate_draw(cairo_t* cr, double x, double y, double scale)
+{
+    plate_draw(cr, x, y, scale, 0);
+    static constexpr double crumbs[][3] = {{-7, -1, 1.5}, {-2, 1.5, 1.1}, {4, -1.5, 1.3}, {9, 1, 1.0}, {1, -3, 0.9}};
+    for (const auto& c : crumbs) {
+        ellipse_path(cr, x + c[0] * scale, y + c[1] * scale, c[2] * scale, c[2] * 0.8 * scale);
+        fill_outline(cr, {0.90, 0.64, 0.32, 1}, 0.8);
+    }
+}
+
+// OK ending: a quiet late afternoon, the low sun's honey light over the field. She sits in the
+// middle nibbling the last bun, held in both hands, eyes closed, content with that; Pip sits up
+// before her, looking up at her, and on the stump at her other side the plate is empty but for
+// crumbs. The three stand together in one group in the middle of the field. Modest, but kept with care.
 static void ending_ok(const Picture* p)
 {
     cairo_t* cr = p->world;
-    const TreeSpot far[] = {{150, 172, 0.32, 1}, {466, 168, 0.3, 0}};
+    const TreeSpot far[] = {{160, 178, 0.3, 1}, {510, 170, 0.3, 0}};
     _ending_land_draw(cr, 190, 501, far, 2);
-    tree_draw(cr, 585, 270, 0.95, 2);
-    tree_draw(cr, 46, 258, 0.7, 0);
-    foliage_draw(cr, 530, 268, 1.1, 5);
-    const Box clear[] = {tree_box(585, 270, 0.95), tree_box(46, 258, 0.7), {110, 170, 540, 360}, ENDING_TITLE_BOX};
-    foliage_scatter(cr, 205, 350, 10, 503, 1.3, clear, 4);
-    foliage_draw(cr, 600, 336, 1.4, 1);
-    foliage_draw(cr, 40, 330, 1.4, 1);
-    creature_draw(cr, 170, 330, 1.35, Facing::RIGHT, CreaturePose::IDLE);
-    mistress_draw(cr, 305, 326, 0.85, 4, MistressPose::NIBBLE);
-    // The stump's group: the flag stands in its top at the back, the plate and candle before it,
-    // and the flowers at its foot.
-    _stump_draw(cr, 446, 334, 1.15);
-    _flag_draw(cr, 468, 303, 1.0, PINK);
-    plate_draw(cr, 432, 306, 0.9, 0);
-    _candle_draw(p, 456, 308, 0.95);
-    foliage_draw(cr, 492, 344, 1.05, 1);
-    foliage_draw(cr, 512, 336, 0.85, 2);
-    foliage_draw(cr, 412, 350, 0.8, 1);
-    butterfly_draw(cr, 420, 206, 1.0, GOLD);
-    butterfly_draw(cr, 506, 246, 0.8, PINK);
-    butterfly_draw(cr, 112, 232, 0.75, {0.62, 0.78, 0.98, 1});
-    heart_draw(p->light, 204, 232, 13, HEART);
-    _ending_light_draw(p, 560, 100, 260, 0.12);
+    tree_draw(cr, 596, 272, 0.9, 2);
+    tree_draw(cr, 40, 262, 0.7, 0);
+    const Box clear[] = {tree_box(596, 272, 0.9), tree_box(40, 262, 0.7), {120, 170, 520, 360}, ENDING_TITLE_BOX};
+    foliage_scatter(cr, 215, 350, 5, 503, 1.3, clear, 4);
+    foliage_draw(cr, 604, 338, 1.3, 1);
+    foliage_draw(cr, 34, 334, 1.2, 2);
+    mistress_draw(cr, 316, 324, 0.85, 4, MistressPose::NIBBLE);
+    // Pip sits back on its haunches, nose tipped up towards her.
+    cairo_save(cr);
+    cairo_translate(cr, 196, 342);
+    cairo_rotate(cr, -0.16);
+    cairo_translate(cr, -196, -342);
+    creature_draw(cr, 196, 342, 1.75, Facing::RIGHT, CreaturePose::IDLE);
+    cairo_restore(cr);
+    _stump_draw(cr, 444, 342, 1.4);
+    _crumbs_plate_draw(cr, 444, 306, 1.1);
+    butterfly_draw(cr, 458, 238, 0.9, GOLD);
+    heart_draw(p->light, 222, 222, 14, HEART);
+    // The low sun's warmth over the group, from the left.
+    _ending_light_draw(p, 150, 150, 320, 0.16);
 }
 
 // Good ending: a picnic on a gingham blanket at dusk, seen close. Paper lanterns glow on a string
@@ -1114,7 +1074,7 @@ constexpr SceneInfo SCENES[] = {
     {"c06s11", Mood::DAWN, 170, SCENE_SCALE, 381, c06s11},
     {"c06s12", Mood::DAY, 150, SCENE_SCALE, 391, c06s12},
     {"c06s13", Mood::SUNSET, 170, SCENE_SCALE, 401, c06s13},
-    {"ending", Mood::DAY, 190, ENDING_SCALE, 0, ending_ok},
+    {"ending", Mood::AFTERNOON, 190, ENDING_SCALE, 0, ending_ok},
     {"ending2", Mood::SUNSET, 170, ENDING_SCALE, 0, ending_good},
     {"ending3", Mood::DAY, 190, ENDING_SCALE, 0, ending_best},
 };
