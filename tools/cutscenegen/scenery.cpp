@@ -122,7 +122,7 @@ void sky_draw(cairo_t* cr, Mood mood, double horizon, bool isEnding)
         if (isEnding) {
             // The sun goes down behind the hills in the middle, under the title plate and between
             // the two at their picnic, and two rosy clouds keep to the corners.
-            glow_draw(cr, 320, horizon - 18, 170, {1.0, 0.78, 0.42, 0.8});
+            glow_draw(cr, 320, horizon - 18, 150, {1.0, 0.80, 0.44, 0.95});
             _ending_sun_draw(cr, 320, horizon - 18, 32, {1.0, 0.80, 0.38, 1}, {0.92, 0.50, 0.25, 1}, 0.8);
             cloud_draw(cr, 70, 70, 0.8, {1.0, 0.84, 0.80, 1});
             cloud_draw(cr, 590, 44, 0.6, {1.0, 0.84, 0.80, 1});
@@ -384,12 +384,13 @@ void creature_draw(cairo_t* cr, double x, double footY, double scale, Facing fac
     draw_creature(cr, x, footY - 28 * scale, scale, facing, pose);
 }
 
-void mistress_draw(cairo_t* cr, double x, double footY, double scale, int stage, MistressPose pose)
+void mistress_draw(cairo_t* cr, double x, double footY, double scale, int stage, MistressPose pose, double lookX,
+                   double lookY)
 {
     soft_shadow(cr, x, footY, (50 + 18 * stage) * scale, (10 + 3 * stage) * scale, 0.45);
     // Seen large, the sprite's crown at her fullest reaches over the tops of her eyes: here it
     // keeps to the gap between them.
-    draw_mistress(cr, x, footY - 122 * scale, scale, stage, pose, stage == 4 ? 43 : 0);
+    draw_mistress(cr, x, footY - 122 * scale, scale, stage, pose, stage == 4 ? 43 : 0, lookX, lookY);
 }
 
 void pickup_draw(cairo_t* cr, double x, double y, double scale, Pickup pickup)

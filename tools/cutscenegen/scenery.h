@@ -72,7 +72,9 @@ void foliage_scatter(cairo_t* cr, double top, double bottom, int count, uint64_t
 
 // The cast, placed by where their feet touch the ground, with a soft shadow.
 void creature_draw(cairo_t* cr, double x, double footY, double scale, gfx::Facing facing, gfx::CreaturePose pose);
-void mistress_draw(cairo_t* cr, double x, double footY, double scale, int stage, gfx::MistressPose pose);
+// Her open eyes look (lookX, lookY) from straight ahead, in her own sprite's units.
+void mistress_draw(cairo_t* cr, double x, double footY, double scale, int stage, gfx::MistressPose pose,
+                   double lookX = 0, double lookY = 0);
 void pickup_draw(cairo_t* cr, double x, double y, double scale, gfx::Pickup pickup);
 // The amulet worn on the creature's chest (creature drawn facing down at `scale`).
 void amulet_worn_draw(cairo_t* cr, double x, double footY, double scale);

@@ -712,8 +712,8 @@ static void _sag_point(const Sag* string, double t, double* x, double* y)
     *y = string->y0 + (string->y1 - string->y0) * t + string->sag * 4 * t * (1 - t);
 }
 
-// The string itself, as a thin dark line.
-static void _sag_draw(cairo_t* cr, const Sag* string)
+// The string itself, as a thin line of `color`.
+static void _sag_draw(cairo_t* cr, const Sag* string, Rgba color = OUTLINE, double width = 1.5)
 {
     cairo_new_path(cr);
     for (int i = 0; i <= 40; i++) {
@@ -724,7 +724,7 @@ static void _sag_draw(cairo_t* cr, const Sag* string)
         else
             cairo_line_to(cr, x, y);
     }
-    stroke_only(cr, OUTLINE, 1.5);
+    stroke_only(cr, color, width);
 }
 
 // Bunting strung in a sagging line from (x0, y0) to (x1, y1): small pennants in turn of `colors`.
@@ -839,13 +839,14 @@ static void _lanterns_draw(const Picture* p, double x0, double y0, double x1, do
     cairo_t* cr = p->world;
     const Sag string = {x0, y0, x1, y1, sag};
     auto point = [&](double t, double* x, double* y) { _sag_point(&string, t, x, y); };
-    _sag_draw(cr, &string);
+    // A light warm cord, so it reads against the dusk hills' dark contours rather than as one of them.
+    _sag_draw(cr, &string, {0.80, 0.60, 0.40, 1}, 1.7);
     for (int i = 0; i < count; i++) {
         double x, y;
         point(at[i], &x, &y);
         const Rgba color = colors[i % 3];
         const double cy = y + 14;
-        glow_draw(p->light, x, cy, 30, {1.0, 0.78, 0.38, 0.45});
+        glow_draw(p->light, x, cy, 40, {1.0, 0.80, 0.42, 0.55});
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x, y + 4);
         stroke_only(cr, OUTLINE, 1.4);
@@ -961,9 +962,9 @@ static void ending_ok(const Picture* p)
 }
 
 // Good ending: a picnic on a gingham blanket at dusk, seen close. Paper lanterns glow on a string
-// from each tree to a post in the field, both strings low under the title plate, and fireflies
-// come out; the sun sets between the two,
-// and Pip hands her a bun from the plate they share. No far tree stands on the hills: the
+// from each tree to a post in the field, both strings low over the grass, well under the hills'
+// contours, and fireflies come out; the sun sets behind the hills between the two, and Pip and
+// she share the plate of buns between them, her eyes on Pip. No far tree stands on the hills: the
 // lanterns and her crown have the dusk sky to themselves.
 static void ending_good(const Picture* p)
 {
@@ -971,29 +972,27 @@ static void ending_good(const Picture* p)
     _ending_land_draw(cr, 170, 511, nullptr, 0);
     tree_draw(cr, 58, 250, 1.1, 0);
     tree_draw(cr, 592, 246, 1.0, 2);
-    // Two strings, from each tree's crown to a post, tied below the title plate and beside it so
-    // they never run into it; the right post stands in the field beside her, clear of her crown.
-    const double left[] = {0.22, 0.5, 0.78};
-    const double right[] = {0.3, 0.72};
-    _lantern_post_draw(cr, 196, 100, 186);
-    _lantern_post_draw(cr, 514, 112, 196);
-    _lanterns_draw(p, 72, 118, 196, 100, 22, left, 3);
-    _lanterns_draw(p, 514, 112, 590, 116, 14, right, 2);
+    // Two strings, from each tree to a post standing in the grass behind the blanket, clear of Pip
+    // and of her.
+    const double left[] = {0.25, 0.55, 0.84};
+    const double right[] = {0.3, 0.74};
+    _lantern_post_draw(cr, 178, 168, 246);
+    _lantern_post_draw(cr, 514, 172, 252);
+    _lanterns_draw(p, 70, 182, 178, 170, 16, left, 3);
+    _lanterns_draw(p, 514, 174, 584, 184, 12, right, 2);
     const Box clear[] = {tree_box(58, 250, 1.1), tree_box(592, 246, 1.0), {90, 170, 560, 360}, ENDING_TITLE_BOX};
     foliage_scatter(cr, 195, 350, 8, 512, 1.4, clear, 4);
     blanket_draw(cr, 320, 316, 262, 38);
     basket_draw(cr, 122, 326, 1.05, 3);
-    creature_draw(cr, 232, 322, 1.75, Facing::RIGHT, CreaturePose::IDLE);
-    mistress_draw(cr, 428, 322, 1.0, 4, MistressPose::IDLE_1);
-    plate_draw(cr, 332, 336, 1.2, 4);
-    // The bun Pip holds out to her.
-    pickup_draw(cr, 284, 282, 1.1, Pickup::FOOD);
-    heart_draw(p->light, 326, 224, 20, HEART);
-    heart_draw(p->light, 306, 198, 11, HEART);
+    creature_draw(cr, 228, 322, 1.75, Facing::RIGHT, CreaturePose::IDLE);
+    mistress_draw(cr, 404, 320, 0.85, 4, MistressPose::IDLE_1, -7, 3);
+    plate_draw(cr, 306, 332, 1.25, 4);
+    heart_draw(p->light, 316, 226, 18, HEART);
+    heart_draw(p->light, 298, 202, 10, HEART);
     // The sun's gold lies over the blanket, and the first fireflies come out over the grass.
     glow_draw(p->light, 320, 230, 140, color_alpha(WARM_GLOW, 0.22));
     _ending_light_draw(p, 320, 170, 300, 0.1);
-    const Box faces[] = {{175, 200, 300, 300}, {355, 100, 505, 260}, ENDING_TITLE_BOX, {280, 180, 370, 240}};
+    const Box faces[] = {{175, 200, 300, 300}, {330, 130, 480, 260}, ENDING_TITLE_BOX, {280, 180, 370, 240}};
     _fireflies_draw(p->light, 26, 20, 150, 620, 300, faces, 4, 515);
 }
 

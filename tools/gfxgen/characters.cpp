@@ -411,8 +411,9 @@ void frog_foot(cairo_t* cr, double x, double y, double size, double dir)
 // Where her hands meet under her chin when she nibbles a bun.
 constexpr double NIBBLE_HANDS_Y = -94;
 
-// Her local space: origin at the middle of her feet, y up the screen is negative.
-void mistress_body(cairo_t* cr, int stage, MistressPose pose)
+// Her local space: origin at the middle of her feet, y up the screen is negative. Open eyes look
+// (lookX, lookY) from straight ahead.
+void mistress_body(cairo_t* cr, int stage, MistressPose pose, double lookX, double lookY)
 {
     const double g = MISTRESS_GIRTH[stage];
     const double L = LINE_BIG;
@@ -582,12 +583,12 @@ void mistress_body(cairo_t* cr, int stage, MistressPose pose)
             stroke_only(cr, OUTLINE, 5);
         }
     } else {
-        const double look = pose == MistressPose::POINT ? 6 : 0;
+        const double look = pose == MistressPose::POINT ? 6 : lookX;
         const double blink = 1.0;
         for (int side = -1; side <= 1; side += 2) {
             ellipse_path(cr, side * eyeX, eyeY, 16, 15 * blink);
             fill_outline(cr, WHITE, L * 0.8);
-            eye(cr, side * eyeX + look, eyeY + 2, 8, 10 * blink);
+            eye(cr, side * eyeX + look, eyeY + 2 + lookY, 8, 10 * blink);
         }
         if (pose == MistressPose::POINT) {
             // Raised brows: eager.
@@ -989,7 +990,8 @@ void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facin
     cairo_restore(cr);
 }
 
-void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose, double crownWidth)
+void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose, double crownWidth,
+                   double lookX, double lookY)
 {
     stage = stage < 0 ? 0 : (stage > 4 ? 4 : stage);
     const double s = MISTRESS_SIZE[stage];
@@ -998,7 +1000,7 @@ void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, M
     // Her feet rest 8 pixels above the bottom of the frame at every stage.
     cairo_translate(cr, cx, cy + (MISTRESS_FRAME_SIZE / 2.0 - 8) * scale);
     cairo_scale(cr, scale * s, scale * s);
-    mistress_body(cr, stage, pose);
+    mistress_body(cr, stage, pose, lookX, lookY);
     const double headCy = -140 + (pose == MistressPose::IDLE_2 ? 4 : 0);
     // The crown sits between her eye bumps and gains a jewel each stage.
     crown(cr, 0, headCy - 40, crownWidth > 0 ? crownWidth : 40 + 4 * stage, 1 + (stage + 1) / 2);

@@ -174,7 +174,10 @@ void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double
 void draw_creature(cairo_t* cr, double cx, double cy, double scale, Facing facing, CreaturePose pose);
 // `stage` 0 (first, smallest) to 4 (fifth, largest); her feet stay at the same place for every stage.
 // `crownWidth` 0 gives the crown of the sprite sheet; a story picture, seen large, may set its own.
-void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose, double crownWidth = 0);
+// (lookX, lookY) turns her open eyes' pupils that far from straight ahead, so a picture can have her
+// look at someone beside her; the sprite sheet's frames look straight ahead.
+void draw_mistress(cairo_t* cr, double cx, double cy, double scale, int stage, MistressPose pose, double crownWidth = 0,
+                   double lookX = 0, double lookY = 0);
 void draw_pickup(cairo_t* cr, double cx, double cy, double scale, Pickup pickup);
 void draw_trap(cairo_t* cr, double cx, double cy, double scale);                 // a sticky honey puddle, native 64 x 64
 void draw_foliage(cairo_t* cr, double cx, double cy, double scale, int variant); // 0 to 5: bush, flowers, fern, mushroom, stone, reeds; native 32 x 32
