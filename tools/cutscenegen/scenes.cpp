@@ -727,26 +727,6 @@ static void _sag_draw(cairo_t* cr, const Sag* string, Rgba color = OUTLINE, doub
     stroke_only(cr, color, width);
 }
 
-// Bunting strung in a sagging line from (x0, y0) to (x1, y1): small pennants in turn of `colors`.
-static void _bunting_draw(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flags)
-{
-    static constexpr Rgba colors[] = {RED, GOLD, BLUE, PINK, GREEN};
-    const Sag string = {x0, y0, x1, y1, sag};
-    auto point = [&](double t, double* x, double* y) { _sag_point(&string, t, x, y); };
-    _sag_draw(cr, &string);
-    for (int i = 0; i < flags; i++) {
-        double ax, ay, bx, by;
-        point((i + 0.15) / flags, &ax, &ay);
-        point((i + 0.85) / flags, &bx, &by);
-        cairo_new_path(cr);
-        cairo_move_to(cr, ax, ay);
-        cairo_line_to(cr, bx, by);
-        cairo_line_to(cr, (ax + bx) / 2, (ay + by) / 2 + 13);
-        cairo_close_path(cr);
-        fill_outline(cr, colors[i % 5], 1.5);
-    }
-}
-
 // Confetti falling over the feast: little turned paper strips, clear of the title plate.
 static void _confetti_draw(cairo_t* cr, int count, uint64_t seed)
 {
@@ -760,7 +740,7 @@ static void _confetti_draw(cairo_t* cr, int count, uint64_t seed)
         // Clear of the title plate, the sun and the balloons, and of a wide space round the two:
         // over her raised arms and crown none falls, so she stands clear against the sky.
         if ((x > ENDING_TITLE_BOX.x0 - 6 && x < ENDING_TITLE_BOX.x1 + 6 && y < ENDING_TITLE_BOX.y1 + 6) ||
-            std::hypot(x - 582, y - 96) < 48 || (x < 360 && y > 40) || (x > 420 && x < 560 && y > 200) ||
+            std::hypot(x - 582, y - 96) < 48 || (x < 360 && y > 40) || (x > 410 && x < 560 && y > 200) ||
             (x > 510 && y > 150))
             continue;
         cairo_save(cr);
@@ -769,6 +749,23 @@ static void _confetti_draw(cairo_t* cr, int count, uint64_t seed)
         cairo_rectangle(cr, -3.5, -1.6, 7, 3.2);
         cairo_restore(cr);
         fill_outline(cr, color, 1.0);
+    }
+}
+
+// A few larger pieces of confetti, close to us and so seen bigger, about the edges of the frame
+// where they cross no face: they give the shower its depth.
+static void _confetti_near_draw(cairo_t* cr)
+{
+    static constexpr Rgba colors[] = {PINK, GOLD, BLUE, RED, GREEN, GOLD, PINK};
+    static constexpr double pieces[][3] = {{26, 150, 0.6}, {120, 26, 2.2}, {618, 150, 1.1}, {470, 22, 0.3},
+                                           {612, 290, 2.6}, {346, 196, 1.9}, {22, 262, 1.3}};
+    for (int i = 0; i < 7; i++) {
+        cairo_save(cr);
+        cairo_translate(cr, pieces[i][0], pieces[i][1]);
+        cairo_rotate(cr, pieces[i][2]);
+        cairo_rectangle(cr, -7, -3, 14, 6);
+        cairo_restore(cr);
+        fill_outline(cr, colors[i], 1.4);
     }
 }
 
@@ -996,38 +993,43 @@ static void ending_good(const Picture* p)
     _fireflies_draw(p->light, 26, 20, 150, 620, 300, faces, 4, 515);
 }
 
-// Best ending: a royal feast under a rainbow that frames them, bunting strung between the trees
-// and confetti in the air. She throws up her arms, beaming, and Pip leaps for joy; cake and buns
-// stand in a row on the blanket before them, the basket at its far end.
+// Best ending: a royal feast under a rainbow that arches over Pip and the cake, clear of her
+// raised arms, with confetti in the air. She throws up her arms, beaming, and Pip leaps for joy
+// beside the cake; cake and buns stand in a row on the blanket before them, the basket at its far
+// end with the balloons tied to it.
 static void ending_best(const Picture* p)
 {
     cairo_t* cr = p->world;
-    // The rainbow's crown shows whole under the title plate, its feet wide on the hills either side.
-    rainbow_draw(cr, 320, 304, 212, 12);
-    land_draw(cr, 190, 521);
+    // The rainbow's crown shows whole under the title plate; it stands right of her, so her hands
+    // reach up against the open sky rather than across its bands. It rises in front of the hills,
+    // from the far edge of the field, so they do not swallow it; laid twice, so the hills' contours
+    // do not show through its bands.
+    hills_bare_draw(cr, 190, 521);
+    rainbow_draw(cr, 428, 296, 180, 11);
+    rainbow_draw(cr, 428, 296, 180, 11);
+    field_draw(cr, 190, 522);
     tree_draw(cr, 44, 265, 0.9, 0);
     tree_draw(cr, 600, 255, 0.8, 2);
-    // The bunting hangs on the right, away from her raised arms.
-    _bunting_draw(cr, 440, 150, 566, 182, 18, 5);
     const Box clear[] = {tree_box(44, 265, 0.9), tree_box(600, 255, 0.8), {80, 150, 590, 360}};
     foliage_scatter(cr, 215, 350, 8, 524, 1.3, clear, 3);
     foliage_draw(cr, 30, 336, 1.4, 1);
     foliage_draw(cr, 612, 320, 1.3, 1);
     blanket_draw(cr, 335, 322, 248, 30);
     mistress_draw(cr, 200, 318, 0.95, 4, MistressPose::CHEER);
-    plate_draw(cr, 330, 340, 0.95, 3);
-    cake_draw(cr, 383, 340, 1.1);
-    plate_draw(cr, 436, 340, 1.0, 5);
-    creature_draw(cr, 492, 324, 1.45, Facing::DOWN, CreaturePose::LUNGE);
+    creature_draw(cr, 478, 326, 1.9, Facing::DOWN, CreaturePose::LUNGE);
+    plate_draw(cr, 316, 340, 0.95, 3);
+    cake_draw(cr, 376, 340, 1.1);
+    plate_draw(cr, 436, 344, 1.0, 5);
     // Balloons tied to the basket's handle float up by the willow.
-    const double balloons[][2] = {{532, 200}, {557, 180}, {582, 204}};
-    _balloons_draw(cr, 560, 312, balloons, 3);
-    basket_draw(cr, 560, 336, 0.9, 4);
+    const double balloons[][2] = {{536, 196}, {561, 176}, {586, 200}};
+    _balloons_draw(cr, 562, 312, balloons, 3);
+    basket_draw(cr, 562, 336, 0.9, 4);
     glow_draw(p->light, 205, 150, 120, color_alpha(WARM_GLOW, 0.3));
-    _confetti_draw(p->light, 56, 527);
-    sparkles_scatter(p->light, 400, 150, 110, 50, 8, 11, SPARKLE, 526);
-    heart_draw(p->light, 404, 128, 18, HEART);
-    heart_draw(p->light, 350, 212, 16, HEART);
+    _confetti_draw(p->light, 120, 527);
+    _confetti_near_draw(p->light);
+    sparkles_scatter(p->light, 420, 170, 100, 40, 8, 11, SPARKLE, 526);
+    heart_draw(p->light, 420, 210, 18, HEART);
+    heart_draw(p->light, 340, 226, 14, HEART);
 }
 
 // ---------------------------------------------------------------- the table
