@@ -950,8 +950,8 @@ static void ending_ok(const Picture* p)
     cairo_translate(cr, -196, -342);
     creature_draw(cr, 196, 342, 1.75, Facing::RIGHT, CreaturePose::IDLE);
     cairo_restore(cr);
-    _stump_draw(cr, 444, 342, 1.4);
-    _crumbs_plate_draw(cr, 444, 306, 1.1);
+    _stump_draw(cr, 444, 336, 1.4);
+    _crumbs_plate_draw(cr, 444, 300, 1.1);
     butterfly_draw(cr, 458, 238, 0.9, GOLD);
     heart_draw(p->light, 222, 222, 14, HEART);
     // The low sun's warmth over the group, from the left.
