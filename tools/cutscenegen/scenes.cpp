@@ -942,6 +942,10 @@ static void ending_ok(const Picture* p)
     foliage_scatter(cr, 215, 350, 5, 503, 1.3, clear, 4);
     foliage_draw(cr, 604, 338, 1.3, 1);
     foliage_draw(cr, 34, 334, 1.2, 2);
+    // The low sun at the left lays each one's shadow long over the grass to the right.
+    soft_shadow(cr, 410, 330, 150, 13, 0.32);
+    soft_shadow(cr, 262, 345, 72, 8, 0.32);
+    soft_shadow(cr, 520, 338, 74, 8, 0.32);
     mistress_draw(cr, 316, 324, 0.85, 4, MistressPose::NIBBLE);
     // Pip sits back on its haunches, nose tipped up towards her.
     cairo_save(cr);
