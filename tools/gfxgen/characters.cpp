@@ -1247,7 +1247,7 @@ void draw_tree(cairo_t* cr, double cx, double cy, double scale, int variant)
     cairo_restore(cr);
 }
 
-void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint64_t seed, double detail)
+void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint64_t seed, double detail, double flowerShare)
 {
     Random random = random_make(seed);
     cairo_save(cr);
@@ -1288,6 +1288,10 @@ void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint6
         const double fy = y + random_unit(&random) * h;
         const double s = detail;
         const double pick = random_unit(&random);
+        // Only a thinned sprinkle takes the extra draw: the full one stays as it always was.
+        if (flowerShare < 1.0 && random_unit(&random) >= flowerShare) {
+            continue;
+        }
         const Rgba c = pick < 0.5 ? WHITE : (pick < 0.8 ? GOLD : PINK);
         for (int p = 0; p < 4; p++) {
             const double a = p * M_PI / 2;

@@ -184,6 +184,7 @@ void draw_foliage(cairo_t* cr, double cx, double cy, double scale, int variant);
 void draw_tree(cairo_t* cr, double cx, double cy, double scale, int variant);    // 0 round oak, 1 pine, 2 willow; native 128 x 128, trunk foot at the bottom centre
 // Fills the rectangle with grass (base, light and dark patches, tufts, a few flowers);
 // `detail` scales the size of tufts (1 for the play field's native texture).
-void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint64_t seed, double detail);
+// `flowerShare` thins the sprinkle of tiny flowers (1 keeps them all).
+void draw_grass_field(cairo_t* cr, double x, double y, double w, double h, uint64_t seed, double detail, double flowerShare = 1.0);
 
 } // namespace pondwick::gfx

@@ -891,7 +891,7 @@ void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* rando
     cairo_path_t* path = cairo_copy_path_flat(cr);
     cairo_new_path(cr);
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        if (path->data[i].header.type != CAIRO_PATH_LINE_TO || random_unit(random) < 0.5) {
+        if (path->data[i].header.type != CAIRO_PATH_LINE_TO || random_unit(random) < 0.75) {
             continue;
         }
         const double x = path->data[i + 1].point.x + random_range(random, -12, 12);
@@ -900,7 +900,7 @@ void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* rando
         ellipse_path(cr, x + 0.5, y + 1, r, r * 0.6);
         fill_only(cr, color_alpha(SHADOW, 0.35));
         ellipse_path(cr, x, y, r, r * 0.65);
-        fill_only(cr, color_alpha(color_mix(STONE, GRASS_LIGHT, 0.25), 0.8));
+        fill_only(cr, color_alpha(color_mix(STONE, GRASS_LIGHT, 0.4), 0.55));
     }
     cairo_path_destroy(path);
 }
@@ -911,7 +911,8 @@ void plane_path(cairo_t* cr, const double (*points)[2], int count, Random* rando
 void plane_flower_clump(cairo_t* cr, double x, double y, double r, Random* random)
 {
     const Rgba blooms[3] = {WHITE, {1.0, 0.88, 0.30, 1}, {0.66, 0.78, 1.0, 1}};
-    const Rgba bloom = blooms[static_cast<int>(random_range(random, 0, 3)) % 3];
+    // Half-way to the leaves, so no bloom outshines the food.
+    const Rgba bloom = color_mix(blooms[static_cast<int>(random_range(random, 0, 3)) % 3], LEAF_LIGHT, 0.18);
     const Rgba line = color_alpha(color_mix(OUTLINE, LEAF_DARK, 0.35), 0.75);
     soft_shadow(cr, x, y + r * 0.35, r * 1.1, r * 0.4, 0.35);
     const int leaves = 6 + static_cast<int>(random_range(random, 0, 3));
@@ -1014,7 +1015,7 @@ void plane_flowers(cairo_t* cr, double x, double y, double r, int count, Random*
         for (int p = 0; p < 4; p++) {
             ellipse_path(cr, fx + std::cos(p * M_PI / 2) * 1.3, fy + std::sin(p * M_PI / 2) * 1.3, 1.1, 1.1);
         }
-        fill_only(cr, color_alpha(colour, 0.9));
+        fill_only(cr, color_alpha(colour, 0.65));
         ellipse_path(cr, fx, fy, 0.7, 0.7);
         fill_only(cr, GOLD);
     }
@@ -1055,7 +1056,7 @@ void plane_stone(cairo_t* cr, double x, double y, double r, Random* random)
         ellipse_path(cr, sx + sr * 0.2, sy + sr * 0.55, sr * 1.1, sr * 0.5);
         fill_only(cr, color_alpha(STONE_DARK, 0.6));
         ellipse_path(cr, sx - sr * 0.25, sy - sr * 0.35, sr * 0.5, sr * 0.2);
-        fill_only(cr, color_alpha(WHITE, 0.45));
+        fill_only(cr, color_alpha(WHITE, 0.25));
         ellipse_path(cr, sx + sr * 0.45, sy + sr * 0.5, sr * 0.55, sr * 0.25);
         fill_only(cr, color_alpha(LEAF_LIGHT, 0.75));
         cairo_restore(cr);
@@ -1193,13 +1194,23 @@ void plane_mushroom_ring(cairo_t* cr, Random* random)
     }
 }
 
-// Places `count` features of the field at random spots clear of the mistress and of one another.
+// Whether a spot lies in the middle of the field: inside the oval that spans `share` of its
+// width and height. Bright specks stay out of it, where the food falls thickest.
+bool plane_middle_check(double x, double y, double share)
+{
+    const double dx = (x - PLANE_W / 2.0) / (share * PLANE_W / 2.0), dy = (y - PLANE_H / 2.0) / (share * PLANE_H / 2.0);
+    return share > 0 && dx * dx + dy * dy < 1;
+}
+
+// Places `count` features of the field at random spots clear of the mistress, of one another and,
+// with `middle` above 0, of that share of the field's middle.
 template <typename Draw>
-void plane_scatter(Random* random, int count, double margin, double spacing, std::vector<std::array<double, 2>>* taken, Draw draw)
+void plane_scatter(Random* random, int count, double margin, double spacing, std::vector<std::array<double, 2>>* taken, Draw draw,
+                   double middle = 0)
 {
     for (int placed = 0, tries = 0; placed < count && tries < count * 40; tries++) {
         const double x = random_range(random, 40, PLANE_W - 40), y = random_range(random, 36, PLANE_H - 30);
-        if (plane_near_queen_check(x, y, margin)) {
+        if (plane_near_queen_check(x, y, margin) || plane_middle_check(x, y, middle)) {
             continue;
         }
         bool isFree = true;
@@ -1219,7 +1230,8 @@ void plane_scatter(Random* random, int count, double margin, double spacing, std
 // in `takenOut`, for a mood's own dressing to keep clear of them.
 void plane_ground_draw(cairo_t* cr, std::vector<std::array<double, 2>>* takenOut)
 {
-    draw_grass_field(cr, 0, 0, PLANE_W, PLANE_H, 0x9A55, 1.0);
+    // Few of the grass's tiny bright flowers: at a pickup's brightness they read as noise.
+    draw_grass_field(cr, 0, 0, PLANE_W, PLANE_H, 0x9A55, 1.0, 0.25);
     Random random = random_make(0x9A56);
     // Broad light and shade across the meadow, as under passing clouds.
     for (int i = 0; i < 9; i++) {
@@ -1237,10 +1249,11 @@ void plane_ground_draw(cairo_t* cr, std::vector<std::array<double, 2>>* takenOut
             plane_clover(cr, x, y, random_range(&random, 30, 55), &random);
         }
     }
+    // Drifts of tiny flowers toward the hedges only.
     for (int i = 0; i < 12; i++) {
         const double x = random_range(&random, 30, PLANE_W - 30), y = random_range(&random, 25, PLANE_H - 25);
-        if (!plane_near_queen_check(x, y, 20)) {
-            plane_flowers(cr, x, y, random_range(&random, 16, 30), static_cast<int>(random_range(&random, 6, 12)), &random);
+        if (!plane_near_queen_check(x, y, 20) && !plane_middle_check(x, y, 0.7)) {
+            plane_flowers(cr, x, y, random_range(&random, 16, 26), static_cast<int>(random_range(&random, 4, 8)), &random);
         }
     }
     plane_pond(cr, &random);
@@ -1251,8 +1264,9 @@ void plane_ground_draw(cairo_t* cr, std::vector<std::array<double, 2>>* takenOut
     for (const auto& spot : LANDMARK_SPOTS) {
         taken.push_back({spot[0], spot[1]});
     }
-    plane_scatter(&random, 7, 30, 120, &taken, [&](double x, double y) { plane_stone(cr, x, y, random_range(&random, 11, 16), &random); });
-    plane_scatter(&random, 12, 20, 100, &taken, [&](double x, double y) { plane_flower_clump(cr, x, y, random_range(&random, 18, 24), &random); });
+    // Stones and flower clumps are the field's most contrasted features: few, and toward the edges.
+    plane_scatter(&random, 5, 30, 120, &taken, [&](double x, double y) { plane_stone(cr, x, y, random_range(&random, 11, 15), &random); }, 0.45);
+    plane_scatter(&random, 7, 20, 100, &taken, [&](double x, double y) { plane_flower_clump(cr, x, y, random_range(&random, 15, 19), &random); }, 0.6);
     plane_scatter(&random, 22, 10, 60, &taken, [&](double x, double y) { plane_tuft(cr, x, y, random_range(&random, 16, 22), &random); });
     *takenOut = taken;
 }
