@@ -1340,7 +1340,7 @@ void cast_apply(cairo_surface_t* surface, const double multiply[3], const double
 // all of it quiet, half-way to the grass, so the food and the potions lead.
 constexpr Rgba AUTUMN_LEAVES[4] = {{0.96, 0.70, 0.22, 1}, {0.86, 0.50, 0.20, 1}, {0.72, 0.38, 0.16, 1}, {0.80, 0.62, 0.30, 1}};
 constexpr double AUTUMN_LEAF_TO_GRASS = 0.12;
-constexpr Rgba AUTUMN_GRASS = {0.86, 0.74, 0.36, 1}; // the meadow's grass once it is graded to gold
+constexpr Rgba AUTUMN_GRASS = {0.76, 0.53, 0.23, 1}; // the meadow's grass once it is graded to russet and ochre
 constexpr Rgba AUTUMN_SAND = {0.90, 0.87, 0.80, 1};  // the dry path, paler and greyer than the grass
 
 // One of the leaves' colours, faded towards the grass.
@@ -1406,7 +1406,7 @@ void autumn_mushrooms(cairo_t* cr, double x, double y, Random* random)
 void plane_autumn_draw(cairo_t* cr, std::vector<std::array<double, 2>>* taken)
 {
     Random random = random_make(0xA07E);
-    // The dry paths stand out pale against the golden grass, with a deeper edge.
+    // The dry paths stand out pale against the russet grass, with a deeper edge.
     for (const auto* path : {PLANE_PATH_A, PLANE_PATH_B}) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         plane_path_trace(cr, path, PLANE_PATH_POINTS);
@@ -1844,9 +1844,10 @@ void cast_apply(cairo_surface_t* surface, const double multiply[3], const double
     });
 }
 
-// Turns a meadow's greens to autumn's gold in place: only green hues move, by how green and how
+// Turns a meadow's greens to autumn's russet and ochre in place: only green hues move, by how green and how
 // saturated they are, so grey stones stay grey and blue or white flowers keep their colours. The
-// greens also lighten, so the field reads as dry sunlit grass and not as brown earth.
+// greens turn a warm russet and ochre a shade deeper than the day's grass: a pale gold ran the
+// ground, the path and the food into one wash, and the path and the food need a darker ground.
 void autumn_grade(cairo_surface_t* surface)
 {
     auto smooth = [](double e0, double e1, double v) {
@@ -1867,11 +1868,11 @@ void autumn_grade(cairo_surface_t* surface)
         if (weight <= 0) {
             return false;
         }
-        // Dark greens go to amber, light ones to straw, so the grass keeps its depth.
-        const double target = 38 + 14 * smooth(0.25, 0.6, light);
+        // Dark greens go to russet, light ones to ochre, so the grass keeps its depth.
+        const double target = 26 + 14 * smooth(0.25, 0.6, light);
         hue += (target - hue) * weight;
-        light += (1 - light) * 0.2 * weight;
-        sat = std::min(1.0, sat * (1 + 0.35 * weight));
+        light *= 1 + 0.04 * weight;
+        sat = std::min(1.0, sat * (1 + 0.2 * weight));
         const double c = (1 - std::fabs(2 * light - 1)) * sat;
         const double hx = c * (1 - std::fabs(std::fmod(hue / 60, 2) - 1));
         const double m = light - c / 2;
