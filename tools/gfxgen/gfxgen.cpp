@@ -1092,11 +1092,20 @@ void plane_pond(cairo_t* cr, Random* random)
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(water);
     stroke_only(cr, line, 1.5);
-    for (int i = 0; i < 3; i++) {
-        const double y = POND_Y - 30 + i * 22;
-        cairo_move_to(cr, POND_X + 14 + i * 6, y);
-        cairo_line_to(cr, POND_X + 44 + i * 4, y);
-        stroke_only(cr, color_alpha(WATER_LIGHT, 0.45), 2);
+    // The sky's light on the water: two soft flat ovals, no hard line that could pass for a seam.
+    const double skies[2][4] = {{34, -30, 22, 0.3}, {26, 8, 15, 0.22}};
+    for (const auto& sky : skies) {
+        cairo_save(cr);
+        cairo_translate(cr, POND_X + sky[0], POND_Y + sky[1]);
+        cairo_scale(cr, 1, 0.28);
+        cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, sky[2]);
+        cairo_pattern_add_color_stop_rgba(light, 0, WATER_LIGHT.r, WATER_LIGHT.g, WATER_LIGHT.b, sky[3]);
+        cairo_pattern_add_color_stop_rgba(light, 1, WATER_LIGHT.r, WATER_LIGHT.g, WATER_LIGHT.b, 0);
+        cairo_set_source(cr, light);
+        cairo_arc(cr, 0, 0, sky[2], 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(light);
+        cairo_restore(cr);
     }
     // Lily pads, each with its notch.
     const double pads[3][3] = {{36, -12, 9}, {52, 18, 7}, {18, 34, 8}};
@@ -1227,8 +1236,9 @@ void plane_scatter(Random* random, int count, double margin, double spacing, std
 }
 
 // The meadow's ground and its features, before the light; the spots its features took come back
-// in `takenOut`, for a mood's own dressing to keep clear of them.
-void plane_ground_draw(cairo_t* cr, std::vector<std::array<double, 2>>* takenOut)
+// in `takenOut`, for a mood's own dressing to keep clear of them, and the stones (x, y and radius)
+// in `stonesOut`, for a mood's own light on them.
+void plane_ground_draw(cairo_t* cr, std::vector<std::array<double, 2>>* takenOut, std::vector<std::array<double, 3>>* stonesOut)
 {
     // Few of the grass's tiny bright flowers: at a pickup's brightness they read as noise.
     draw_grass_field(cr, 0, 0, PLANE_W, PLANE_H, 0x9A55, 1.0, 0.25);
@@ -1265,7 +1275,15 @@ void plane_ground_draw(cairo_t* cr, std::vector<std::array<double, 2>>* takenOut
         taken.push_back({spot[0], spot[1]});
     }
     // Stones and flower clumps are the field's most contrasted features: few, and toward the edges.
-    plane_scatter(&random, 5, 30, 120, &taken, [&](double x, double y) { plane_stone(cr, x, y, random_range(&random, 11, 15), &random); }, 0.45);
+    stonesOut->clear();
+    plane_scatter(
+        &random, 5, 30, 120, &taken,
+        [&](double x, double y) {
+            const double r = random_range(&random, 11, 15);
+            stonesOut->push_back({x, y, r});
+            plane_stone(cr, x, y, r, &random);
+        },
+        0.45);
     plane_scatter(&random, 7, 20, 100, &taken, [&](double x, double y) { plane_flower_clump(cr, x, y, random_range(&random, 15, 19), &random); }, 0.6);
     plane_scatter(&random, 22, 10, 60, &taken, [&](double x, double y) { plane_tuft(cr, x, y, random_range(&random, 16, 22), &random); });
     *takenOut = taken;
@@ -1448,14 +1466,12 @@ constexpr double NIGHT_COVER[3] = {0.0, 0.0, 0.0};
 constexpr Rgba MOONLIGHT = {0.78, 0.88, 1.0, 1.0};
 constexpr Rgba FIREFLY = {1.0, 0.94, 0.55, 1.0};
 constexpr Rgba GLOW_PETAL = {0.60, 0.95, 1.0, 1.0};
-// The moon's glints on the pond, from the pond's centre plus MOON_GLINT_X: offset across, offset
-// down, length and opacity, each row broken in two or three the way ripples break it.
-constexpr double MOON_GLINT_X = 62;
-constexpr double MOON_GLINTS[][4] = {
-    {0, -40, 4, 0.2},   {-2, -34, 7, 0.3},  {5, -34, 3, 0.22}, {-1, -28, 10, 0.42}, {8, -28, 3, 0.28},
-    {-5, -22, 6, 0.5},  {4, -22, 8, 0.55},  {0, -16, 13, 0.6}, {-7, -10, 4, 0.42},  {2, -10, 9, 0.5},
-    {-2, -4, 8, 0.4},   {7, -4, 3, 0.28},   {1, 2, 6, 0.3},    {-4, 8, 3, 0.22},    {3, 8, 4, 0.2},
-    {0, 14, 3, 0.14},
+// The moon in the pond, from the pond's centre plus MOON_GLINT_X: a few soft ovals, offset across,
+// offset down, half width, half height and opacity, the largest nearest the moon and each broken
+// in two by a ripple, the way the light lies on still water.
+constexpr double MOON_GLINT_X = 60;
+constexpr double MOON_GLINTS[][5] = {
+    {-4, -24, 10, 5.0, 0.5}, {8, -23, 6, 4.0, 0.42}, {-1, -11, 8, 4.0, 0.36}, {9, -10, 4, 3.0, 0.28}, {2, 0, 5, 2.8, 0.22},
 };
 
 // A soft round glow of `colour`, `alpha` at the centre and nothing at radius `r`.
@@ -1499,7 +1515,7 @@ void night_glow_flowers(cairo_t* cr, double x, double y, Random* random)
     }
 }
 
-void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken)
+void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken, const std::vector<std::array<double, 3>>& stones)
 {
     cairo_t* cr = image->cr;
     cast_apply(image->surface, NIGHT_MULTIPLY, NIGHT_COVER);
@@ -1524,13 +1540,13 @@ void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken)
     cairo_save(cr);
     ellipse_path(cr, POND_X, POND_Y, POND_RX - 5, POND_RY - 5);
     cairo_clip(cr);
-    night_glow(cr, POND_X + MOON_GLINT_X, POND_Y - 14, 28, MOONLIGHT, 0.16);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    night_glow(cr, POND_X + MOON_GLINT_X, POND_Y - 14, 30, MOONLIGHT, 0.14);
     for (const auto& glint : MOON_GLINTS) {
-        const double x = POND_X + MOON_GLINT_X + glint[0], y = POND_Y + glint[1];
-        cairo_move_to(cr, x - glint[2] / 2, y);
-        cairo_line_to(cr, x + glint[2] / 2, y);
-        stroke_only(cr, color_alpha(MOONLIGHT, glint[3]), 1.8);
+        cairo_save(cr);
+        cairo_translate(cr, POND_X + MOON_GLINT_X + glint[0], POND_Y + glint[1]);
+        cairo_scale(cr, 1, glint[3] / glint[2]);
+        night_glow(cr, 0, 0, glint[2], MOONLIGHT, glint[4]);
+        cairo_restore(cr);
     }
     cairo_restore(cr);
     cairo_save(cr);
@@ -1548,16 +1564,34 @@ void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken)
         plane_path_trace(cr, path, PLANE_PATH_POINTS);
         stroke_only(cr, color_alpha(MOONLIGHT, 0.1), 5);
     }
-    plane_scatter(&random, 12, 20, 80, taken, [&](double x, double y) { night_glow_flowers(cr, x, y, &random); });
-    // Fireflies: a warm point in its own small halo, often two or three together.
-    for (int i = 0; i < 34; i++) {
+    // The moon catches the tops of the stones and of the log, so they keep their shape in the dark.
+    for (const auto& stone : stones) {
+        cairo_save(cr);
+        cairo_translate(cr, stone[0] - stone[2] * 0.2, stone[1] - stone[2] * 0.4);
+        cairo_scale(cr, 1, 0.4);
+        night_glow(cr, 0, 0, stone[2] * 0.75, MOONLIGHT, 0.45);
+        cairo_restore(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, LOG_X - LOG_LENGTH / 2 + 8, LOG_Y - LOG_RADIUS + 2.5);
+    cairo_line_to(cr, LOG_X + LOG_LENGTH / 2 - 14, LOG_Y - LOG_RADIUS + 2.5);
+    stroke_only(cr, color_alpha(MOONLIGHT, 0.3), 3);
+    ellipse_path(cr, LOG_X + LOG_LENGTH / 2 - 3, LOG_Y, LOG_RADIUS * 0.55, LOG_RADIUS);
+    fill_only(cr, color_alpha(MOONLIGHT, 0.16));
+    // Glow flowers and fireflies stay few and keep off the middle, so the pickups' glow leads.
+    plane_scatter(&random, 8, 20, 80, taken, [&](double x, double y) { night_glow_flowers(cr, x, y, &random); }, 0.5);
+    // Fireflies: a warm point in its own small halo, often two together.
+    for (int i = 0; i < 24; i++) {
         const double x = random_range(&random, 20, PLANE_W - 20), y = random_range(&random, 20, PLANE_H - 20);
-        const int group = 1 + static_cast<int>(random_range(&random, 0, 3));
+        const int group = 1 + static_cast<int>(random_range(&random, 0, 2));
+        if (plane_middle_check(x, y, 0.55)) {
+            continue;
+        }
         for (int k = 0; k < group; k++) {
             const double fx = x + random_range(&random, -18, 18) * (k > 0), fy = y + random_range(&random, -12, 12) * (k > 0);
-            night_glow(cr, fx, fy, 9, FIREFLY, 0.45);
-            ellipse_path(cr, fx, fy, 1.4, 1.4);
-            fill_only(cr, WHITE);
+            night_glow(cr, fx, fy, 8, FIREFLY, 0.38);
+            ellipse_path(cr, fx, fy, 1.2, 1.2);
+            fill_only(cr, color_alpha(color_mix(FIREFLY, WHITE, 0.5), 0.9));
         }
     }
 }
@@ -1571,14 +1605,15 @@ void plane_draw(Image* image, PlaneMood mood)
 {
     cairo_t* cr = image->cr;
     std::vector<std::array<double, 2>> taken;
-    plane_ground_draw(cr, &taken);
+    std::vector<std::array<double, 3>> stones;
+    plane_ground_draw(cr, &taken, &stones);
     plane_light_draw(cr);
     if (mood == PLANE_MOOD_AUTUMN) {
         autumn_grade(image->surface);
         plane_autumn_draw(cr, &taken);
     }
     if (mood == PLANE_MOOD_NIGHT) {
-        plane_night_draw(image, &taken);
+        plane_night_draw(image, &taken, stones);
     }
 }
 
