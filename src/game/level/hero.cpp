@@ -7,6 +7,7 @@
 #include "ecs/entities/entity_sprite.h"
 #include "engine/resources.h"
 #include "game/level/level.h"
+#include "game/progress.h" // LEVEL_COUNT
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,13 @@ static constexpr f32 LEVEL_HERO_RING_RISE = 40.0f;
 static constexpr f32 LEVEL_HERO_RING_SCALE = 1.2f;
 static constexpr f32 LEVEL_HERO_RING_PULSE = 0.06f;
 static constexpr f32 LEVEL_HERO_RING_PULSE_SPEED = 0.08f; // radians per tick of the level clock
+// A wide soft pool of warm light round the ring, as from a lantern the creature carries: at night
+// the dark field is lit from where it plays, and by day a faint one lifts it off the grass. The
+// contact shadow's soft oval carries it, painted in the light's colour, so no picture is added.
+static constexpr vec2 LEVEL_HERO_LIGHT_SIZE = {260.0f * LEVEL_HERO_FIELD_SCALE, 124.0f * LEVEL_HERO_FIELD_SCALE};
+static constexpr f32 LEVEL_HERO_LIGHT_DEPTH = 0.95f; // behind the ring, in front of the field
+static constexpr vec3 LEVEL_HERO_LIGHT_COLOR = {1.0f, 0.82f, 0.52f};
+static constexpr f32 LEVEL_HERO_LIGHT_ALPHA[LEVEL_COUNT] = {0.08f, 0.08f, 0.08f, 0.08f, 0.42f};
 static constexpr f32 LEVEL_HERO_MARKER_SIDE = 32.0f;
 static constexpr f32 LEVEL_HERO_MARKER_GAP = 6.0f; // screen units above the creature's head
 // How much of the creature the mistress must cover before the pin shows.
@@ -41,6 +49,18 @@ static constexpr f32 LEVEL_HERO_MARKER_BOB_SPEED = 0.12f; // radians per step
 void level_hero_init(Level* level)
 {
     Ecs* ecs = level->ecs;
+    const vec3 lightPosition = {0.0f, 0.0f, LEVEL_HERO_LIGHT_DEPTH};
+    level->heroLightID = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_SHADOW], BUFFER_PLANE, ORIGIN_CENTER,
+                                           &LEVEL_HERO_LIGHT_SIZE, &lightPosition);
+    auto* light = ecs_component_get<ComponentTextureQuad>(ecs, level->heroLightID);
+    if (light != nullptr) {
+        // The shadow's own colour is taken out and the light's put in, less the ground's cast.
+        for (u32 c = 0; c < 3; c++) {
+            light->color[c] = 0.0f;
+            light->colorCover[c] = LEVEL_HERO_LIGHT_COLOR[c] - level->settings.colorCover[c];
+        }
+        light->color[3] = LEVEL_HERO_LIGHT_ALPHA[std::min(level->index, LEVEL_COUNT - 1)];
+    }
     const vec3 position = {0.0f, 0.0f, LEVEL_HERO_RING_DEPTH};
     level->heroRingID = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_HERO_RING], BUFFER_PLANE,
                                           ORIGIN_CENTER, &LEVEL_HERO_RING_SIZE, &position);
@@ -90,6 +110,11 @@ void level_hero_tick(Level* level)
         LEVEL_HERO_RING_SCALE + LEVEL_HERO_RING_PULSE * std::sin(static_cast<f32>(level->timeLeft) * LEVEL_HERO_RING_PULSE_SPEED);
     ring->scale[0] = pulse;
     ring->scale[1] = pulse;
+    auto* light = ecs_component_get<ComponentTextureQuad>(ecs, level->heroLightID);
+    if (light != nullptr) {
+        light->position[0] = ring->position[0];
+        light->position[1] = ring->position[1];
+    }
 
     // The pin: over the creature while the level opens, and while the mistress stands in front of it.
     auto* marker = ecs_component_get<ComponentTextureQuad>(ecs, level->heroMarkerID);

@@ -221,6 +221,7 @@ void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index
     for (EntityID& id : level->meterValueTextIDs)
         id = ENTITY_NONE;
     level->speakerIconID = ENTITY_NONE;
+    level->heroLightID = ENTITY_NONE;
     level->heroRingID = ENTITY_NONE;
     level->heroMarkerID = ENTITY_NONE;
     level->resultContinueID = ENTITY_NONE;

@@ -167,8 +167,9 @@ struct Level {
     EntityID speakerIconID;
     Vector textQueuePanels; // EntityPanel per message
     Vector textQueuePrompts; // EntityPrompt per message: its control's key-cap, or none
-    // The light ring under the creature and the pin over it while the level opens and while the
-    // mistress hides it; the pin bobs by the steps it has stood unpaused.
+    // The pool of warm light and the ring under the creature, and the pin over it while the level
+    // opens and while the mistress hides it; the pin bobs by the steps it has stood unpaused.
+    EntityID heroLightID;
     EntityID heroRingID;
     EntityID heroMarkerID;
     u32 heroTicks;

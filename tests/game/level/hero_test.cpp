@@ -4,6 +4,8 @@
 
 #include "game/level/hero.h"
 
+#include <cmath>
+
 namespace pondwick {
 namespace {
 
@@ -57,6 +59,39 @@ TEST_F(HeroTest, ThePinStepsAsideForThePausePanel)
     pause_press();
     game_fixture_step(1);
     EXPECT_FALSE(marker_shown());
+}
+
+TEST_F(HeroTest, TheLightPoolStaysUnderTheCreatureAsItMovesAndShinesBrightestAtNight)
+{
+    f32 strength[2] = {};
+    const StateType levels[2] = {STATE_LEVEL_ONE, STATE_LEVEL_FIVE};
+    for (u32 i = 0; i < 2; i++) {
+        level_start(levels[i]);
+        countdown_skip();
+        const auto* start = ecs_component_get<ComponentTextureQuad>(ecs(), level()->heroLightID);
+        ASSERT_NE(start, nullptr);
+        const f32 startX = start->position[0], startY = start->position[1];
+        game_fixture_mouse_position_set(300, 200);
+        game_fixture_step(90);
+        // Quads are sorted every frame: look them up again.
+        const auto* light = ecs_component_get<ComponentTextureQuad>(ecs(), level()->heroLightID);
+        const auto* ring = ecs_component_get<ComponentTextureQuad>(ecs(), level()->heroRingID);
+        vec4 body;
+        component_texture_quad_rectangle_get(ecs_component_get<ComponentTextureQuad>(ecs(), level()->playerID), &body);
+        // It has gone along with the creature, a long way from where it started...
+        EXPECT_GT(std::hypot(light->position[0] - startX, light->position[1] - startY), 1000.0f);
+        // ...and lies round its body, centred on the ring at its feet.
+        EXPECT_GT(light->position[0], body[0]);
+        EXPECT_LT(light->position[0], body[0] + body[2]);
+        EXPECT_GT(light->position[1], body[1]);
+        EXPECT_LT(light->position[1], body[1] + body[3]);
+        EXPECT_FLOAT_EQ(light->position[0], ring->position[0]);
+        EXPECT_FLOAT_EQ(light->position[1], ring->position[1]);
+        // Drawn behind the ring and the figures, in front of the field's ground.
+        EXPECT_GT(light->position[2], ring->position[2]);
+        strength[i] = light->color[3];
+    }
+    EXPECT_GT(strength[1], 2.0f * strength[0]);
 }
 
 } // namespace
