@@ -793,6 +793,20 @@ constexpr HedgePalette HEDGE_AUTUMN = {{{0.62, 0.24, 0.15, 1}, {0.80, 0.44, 0.17
 
 void autumn_grade(cairo_surface_t* surface);
 
+// The hedge's bush shapes, each a few round lobes (across, down and radius, in shares of the bush's
+// size): round, tall, low and wide, and leaning. Mixed with sizes a sixth either way, the border
+// reads as a grown hedge and not as one bush stamped over and over.
+struct BushShape {
+    int count;
+    double lobes[5][3];
+};
+constexpr BushShape BUSH_SHAPES[] = {
+    {4, {{-0.5, 0.1, 0.6}, {0.5, 0.1, 0.6}, {0, -0.3, 0.7}, {0, 0.2, 0.7}}},
+    {4, {{-0.35, 0.15, 0.58}, {0.35, 0.15, 0.58}, {0.05, -0.5, 0.58}, {0, -0.02, 0.66}}},
+    {5, {{-0.72, 0.22, 0.45}, {0.72, 0.2, 0.45}, {-0.3, -0.12, 0.56}, {0.32, -0.18, 0.54}, {0, 0.2, 0.6}}},
+    {4, {{-0.45, -0.12, 0.68}, {0.48, 0.2, 0.5}, {0.12, -0.38, 0.5}, {0, 0.24, 0.6}}},
+};
+
 void game_bg_draw(Image* image, const HedgePalette* palette, bool isAutumn)
 {
     // Only a 50-pixel border shows around the field: a hedge of bushes and flowers.
@@ -806,16 +820,23 @@ void game_bg_draw(Image* image, const HedgePalette* palette, bool isAutumn)
         autumn_grade(image->surface);
     }
     Random random = random_make(0x4ED6E);
+    int lastShape = -1;
     auto bush = [&](double x, double y) {
-        const double r = random_range(&random, 20, 30);
+        const double r = 25 * random_range(&random, 0.85, 1.15);
         const double shade = random_unit(&random);
         const Rgba fill = palette->leaves[shade < 0.33 ? 0 : (shade < 0.66 ? 1 : 2)];
-        const double lobes[4][3] = {{-0.5, 0.1, 0.6}, {0.5, 0.1, 0.6}, {0, -0.3, 0.7}, {0, 0.2, 0.7}};
-        for (const auto& l : lobes) {
+        // Never the same shape twice running.
+        int pick = static_cast<int>(random_range(&random, 0, 3)) % 3;
+        pick = pick >= lastShape && lastShape >= 0 ? pick + 1 : pick;
+        lastShape = pick;
+        const BushShape& shape = BUSH_SHAPES[pick];
+        for (int i = 0; i < shape.count; i++) {
+            const auto& l = shape.lobes[i];
             ellipse_path(cr, x + l[0] * r, y + l[1] * r, l[2] * r, l[2] * r * 0.9);
         }
         fill_stroke(cr, fill, OUTLINE, 3);
-        for (const auto& l : lobes) {
+        for (int i = 0; i < shape.count; i++) {
+            const auto& l = shape.lobes[i];
             ellipse_path(cr, x + l[0] * r, y + l[1] * r, l[2] * r - 1.5, l[2] * r * 0.9 - 1.5);
         }
         fill_only(cr, fill);
@@ -830,14 +851,15 @@ void game_bg_draw(Image* image, const HedgePalette* palette, bool isAutumn)
         }
     };
     // Top and bottom rows, then the sides, a little overlapping the field's edge.
-    for (double x = 0; x <= SCREEN_W + 20; x += 38) {
+    // The spacing wanders too, so no beat runs along a row.
+    for (double x = 0; x <= SCREEN_W + 20; x += random_range(&random, 33, 43)) {
         bush(x + random_range(&random, -6, 6), 18 + random_range(&random, -4, 6));
     }
-    for (double y = 40; y <= SCREEN_H - 40; y += 38) {
+    for (double y = 40; y <= SCREEN_H - 40; y += random_range(&random, 33, 42)) {
         bush(14 + random_range(&random, -6, 4), y);
         bush(SCREEN_W - 14 + random_range(&random, -4, 6), y);
     }
-    for (double x = 0; x <= SCREEN_W + 20; x += 38) {
+    for (double x = 0; x <= SCREEN_W + 20; x += random_range(&random, 33, 43)) {
         bush(x + random_range(&random, -6, 6), SCREEN_H - 14 + random_range(&random, -6, 4));
     }
 }
