@@ -759,9 +759,9 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
 }
 
 // On either device the pause's keys stand in one even column: the keyboard's caps all one width,
-// their names centred; the controller's buttons, each its own width, ending on one line, so a
-// small round button stands as close to its words as a wide one; the rows' words start on one
-// edge that stays put when the device changes.
+// their names centred; the controller's buttons, each its own shape, centred on one axis with the
+// widest ending close to the words; the rows' words start on one edge that stays put when the
+// device changes.
 TEST_F(PadPlayTest, ThePauseKeysStandInOneColumnAndTheWordsOnOneEdge)
 {
     level_start(STATE_LEVEL_ONE);
@@ -797,16 +797,14 @@ TEST_F(PadPlayTest, ThePauseKeysStandInOneColumnAndTheWordsOnOneEdge)
             game_fixture_step(2);
         }
         ASSERT_EQ(g()->control.device, device);
-        for (const char* words : {"Resume", "Retry", "Title Screen", "Mute music"})
+        for (const char* words : {"Resume", "Retry", "Title Screen", "Music"})
             EXPECT_FLOAT_EQ(words_left(words), labelLeft) << words;
         const EntityPrompt* first = &level()->pausePrompts[0];
+        f32 widestRight = 0.0f;
         for (const EntityPrompt& prompt : level()->pausePrompts) {
-            if (device == INPUT_DEVICE_MOUSE_KEYBOARD)
-                EXPECT_NEAR(glyph_centre(&prompt), glyph_centre(first), 1.0f);
-            else
-                EXPECT_NEAR(glyph_right(&prompt), glyph_right(first), 1.0f);
+            EXPECT_NEAR(glyph_centre(&prompt), glyph_centre(first), 1.0f);
             EXPECT_LT(glyph_right(&prompt), labelLeft);
-            EXPECT_GT(glyph_right(&prompt), labelLeft - 24.0f) << "no wide gap before the words";
+            widestRight = std::max(widestRight, glyph_right(&prompt));
             if (device == INPUT_DEVICE_MOUSE_KEYBOARD) {
                 EXPECT_FLOAT_EQ(prompt.keycap.width, first->keycap.width);
                 const auto* name = ecs_component_get<ComponentText>(ecs(), prompt.keycap.textID);
@@ -814,6 +812,7 @@ TEST_F(PadPlayTest, ThePauseKeysStandInOneColumnAndTheWordsOnOneEdge)
                 EXPECT_NEAR(name->position[0] + nameWidth / 2.0f, glyph_centre(&prompt), 1.0f) << name->string;
             }
         }
+        EXPECT_GT(widestRight, labelLeft - 24.0f) << "no wide gap before the words";
     }
 }
 

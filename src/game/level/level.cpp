@@ -428,6 +428,35 @@ void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style
         level_overlay_add(overlay, id);
 }
 
+// A panel's soft drop shadow: the panel's own rounded shape in black, a few times, each larger,
+// lower and fainter than the one before, so the dark fades out from the panel's edge and lies
+// deepest under its foot, as if lit from above. Dark enough to read on the dimmed field.
+struct LevelShadowLayer {
+    f32 grow;  // past the panel's sides, in screen units
+    f32 drop;  // down from the panel's place
+    f32 alpha;
+};
+static constexpr LevelShadowLayer LEVEL_OVERLAY_SHADOW_LAYERS[] = {
+    {4.0f, 10.0f, 0.55f},
+    {12.0f, 17.0f, 0.36f},
+    {24.0f, 26.0f, 0.2f},
+};
+
+void level_overlay_shadow_add(LevelOverlay* overlay, Ecs* ecs, const vec4* rect, f32 z)
+{
+    for (u32 i = 0; i < std::size(LEVEL_OVERLAY_SHADOW_LAYERS); i++) {
+        const LevelShadowLayer* layer = &LEVEL_OVERLAY_SHADOW_LAYERS[i];
+        const vec4 shadow = {(*rect)[0] - layer->grow, (*rect)[1] - layer->grow + layer->drop,
+                             (*rect)[2] + 2.0f * layer->grow, (*rect)[3] + 2.0f * layer->grow};
+        EntityPanel panel;
+        entity_panel_add(&panel, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_LIGHT, &shadow, z + 0.005f * static_cast<f32>(i));
+        const vec4 color = {0.0f, 0.0f, 0.0f, layer->alpha};
+        entity_panel_color_set(&panel, ecs, &color);
+        for (EntityID id : panel.pieces)
+            level_overlay_add(overlay, id);
+    }
+}
+
 // A blossom on a leaf at each of the panel's foot corners, over its outline: the pause and the
 // result panels wear the same sprig.
 struct LevelOrnament {

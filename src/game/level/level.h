@@ -22,7 +22,7 @@ enum Medal : u32 {
 };
 
 // Entities the pause or the result panel may own at once.
-inline constexpr u32 LEVEL_OVERLAY_ENTITY_MAX = 160;
+inline constexpr u32 LEVEL_OVERLAY_ENTITY_MAX = 224;
 
 // The pause panel's rows, each with a key or button and answering a click: resume, retry, leave, music.
 enum LevelPauseRow : u32 {
@@ -121,9 +121,8 @@ struct Level {
     EntityID staminaMeterID;
     EntityID pausedTextID;
     EntityID pauseHintTextID;  // the first choice's words
-    EntityID pauseMusicTextID; // the music row's words and speaker
-    EntityID pauseSpeakerID;
-    EntityID pauseMusicStateID;  // "Music on" or "Music off" at the music row's end, after its switch
+    EntityID pauseMusicTextID; // the music row's words
+    EntityID pauseSpeakerID;   // the speaker before the music's switch, crossed out while muted
     EntityID pauseMusicSwitchID; // the toggle switch showing whether the music plays
     // The footer's picture of the keys that move the focus: the Up and Down keys after the mouse
     // and keys, the d-pad (in the first, the second hidden) after a controller; then "Choose".
@@ -218,6 +217,9 @@ void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style
 // Adds words in BUFFER_INTERFACE_TOP with their top-left at (x, y), depth z, in `color` for the light
 // panel's paper (with no shadow),
 // laid out at once (the panel may come while the tick pass stands still).
+// Adds a soft drop shadow under a panel covering `rect`, at depth z and a little behind: give a z
+// behind the panel's.
+void level_overlay_shadow_add(LevelOverlay* overlay, Ecs* ecs, const vec4* rect, f32 z);
 // Adds the sprigs that finish a panel's foot corners (`rect` the panel's), at depth z or just in front.
 void level_overlay_ornaments_add(LevelOverlay* overlay, Ecs* ecs, const vec4* rect, f32 z);
 EntityID level_overlay_text_add(LevelOverlay* overlay, Ecs* ecs, FontType font, const char* string, f32 x, f32 y,

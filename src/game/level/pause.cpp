@@ -40,43 +40,39 @@ static constexpr LevelPauseChoice LEVEL_PAUSE_CHOICES[] = {
 static_assert(std::size(LEVEL_PAUSE_CHOICES) + 1 == LEVEL_PAUSE_PROMPT_COUNT, "one prompt per choice and the music's");
 // The rows' prompts show the glyph alone, on either device.
 static constexpr const char* LEVEL_PAUSE_GLYPH_ALONE = "@";
-// The music row is an action like the others; the speaker beside it shows how things stand.
-static constexpr const char* LEVEL_PAUSE_MUSIC_ON_TEXT = "Mute music";
-static constexpr const char* LEVEL_PAUSE_MUSIC_OFF_TEXT = "Unmute music";
+// The music row names what it sets; its speaker and switch at the row's end show how it stands,
+// so its words need not change with the mute.
+static constexpr const char* LEVEL_PAUSE_MUSIC_TEXT = "Music";
 
-// The panel in the middle of the screen, over everything but the cursor.
-static constexpr vec4 LEVEL_PAUSE_PANEL = {340.0f, 168.0f, 600.0f, 354.0f};
+// The panel in the middle of the screen, over everything but the cursor: no wider than its rows
+// need, so no row trails off into empty paper.
+static constexpr vec4 LEVEL_PAUSE_PANEL = {400.0f, 168.0f, 480.0f, 354.0f};
 // In front of a result panel that may be showing (its depths run from 0.5 to 0).
+static constexpr f32 LEVEL_PAUSE_SHADOW_DEPTH = -0.48f;
 static constexpr f32 LEVEL_PAUSE_PANEL_DEPTH = -0.5f;
 static constexpr f32 LEVEL_PAUSE_PIECE_DEPTH = -0.6f;
 static constexpr f32 LEVEL_PAUSE_TEXT_DEPTH = -0.7f;
 static constexpr f32 LEVEL_PAUSE_TITLE_Y = 168.0f;
 // The ribbon across the panel's top that carries the title, its ends past the panel's sides.
-static constexpr vec4 LEVEL_PAUSE_RIBBON = {310.0f, 164.0f, 660.0f, 66.0f};
+static constexpr vec4 LEVEL_PAUSE_RIBBON = {370.0f, 164.0f, 540.0f, 66.0f};
 // The title's words on the ribbon: the paper's colour over a shadow in the outline's ink.
 static constexpr vec4 LEVEL_PAUSE_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 static constexpr vec4 LEVEL_PAUSE_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 // The four rows (three choices, then the music) at an even step; the keys stand in one column,
-// the keyboard's caps each as wide as the widest, a controller's buttons each its own width, all
-// ending on one line; the words start on one line after a gap, and the block of both, with the
-// music's switch after it, is centred on the panel.
+// the keyboard's caps each as wide as the widest, a controller's buttons each centred in the
+// column, so the badges of either device read as one set; the words start on one line after a
+// gap, and the block of both, with the music's speaker and switch after it, is centred on the panel.
 static constexpr f32 LEVEL_PAUSE_FIRST_ROW_Y = 282.0f; // centre of the first choice's row, close under the ribbon
 static constexpr f32 LEVEL_PAUSE_ROW_STEP = 50.0f;
 static constexpr f32 LEVEL_PAUSE_MUTE_ROW_Y = LEVEL_PAUSE_FIRST_ROW_Y + 3.0f * LEVEL_PAUSE_ROW_STEP;
 static constexpr f32 LEVEL_PAUSE_KEY_GAP = 18.0f;
-static constexpr f32 LEVEL_PAUSE_SPEAKER_GAP = 12.0f;
-static constexpr f32 LEVEL_PAUSE_SPEAKER_SIDE = 30.0f;
 static constexpr vec4 LEVEL_PAUSE_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
-// The music's state at the end of its row, read without the speaker: a toggle switch and the
-// words naming what it shows (a bare "On" after "Mute music" could mean the mute), in a leafy
-// green while the music plays, faint ink while it is muted.
-static constexpr const char* LEVEL_PAUSE_MUSIC_STATE_ON_TEXT = "Music on";
-static constexpr const char* LEVEL_PAUSE_MUSIC_STATE_OFF_TEXT = "Music off";
-static constexpr f32 LEVEL_PAUSE_MUSIC_STATE_GAP = 30.0f;  // from the words' column's end
+// The music's state at the end of its row: the speaker (crossed out while muted) right before a
+// toggle switch, the pair standing at the end of the rows' block.
+static constexpr f32 LEVEL_PAUSE_MUSIC_STATE_GAP = 30.0f; // from the words' column's end
+static constexpr f32 LEVEL_PAUSE_SPEAKER_SIDE = 30.0f;
+static constexpr f32 LEVEL_PAUSE_SPEAKER_SWITCH_GAP = 4.0f;
 static constexpr f32 LEVEL_PAUSE_SWITCH_SIDE = 32.0f;
-static constexpr f32 LEVEL_PAUSE_SWITCH_WORDS_GAP = 6.0f;
-static constexpr vec4 LEVEL_PAUSE_MUSIC_STATE_ON_COLOR = {0.20f, 0.45f, 0.18f, 1.0f};
-static constexpr vec4 LEVEL_PAUSE_MUSIC_STATE_OFF_COLOR = {0.17f, 0.11f, 0.09f, 0.55f};
 // A quiet line along the panel's foot: how to move the focus, how to choose. Its keys follow the
 // device last used, like the rows'. The keys that move the focus are pictures (arrow keys, the
 // d-pad with both its arms lit), the font having no arrows; the one that chooses is a prompt.
@@ -89,7 +85,8 @@ static constexpr f32 LEVEL_PAUSE_CHOOSE_WORDS_GAP = 5.0f;
 static constexpr f32 LEVEL_PAUSE_ACCEPT_GAP = 28.0f;
 static constexpr const char* LEVEL_PAUSE_ACCEPT_WORDS = "@ OK";
 static constexpr f32 LEVEL_PAUSE_FOOTER_Y = 488.0f;
-static constexpr vec4 LEVEL_PAUSE_FOOTER_COLOR = {0.42f, 0.33f, 0.27f, 1.0f};
+// Nearly the rows' own ink, a shade warmer: quieter than the rows, still read at a glance.
+static constexpr vec4 LEVEL_PAUSE_FOOTER_COLOR = {0.26f, 0.18f, 0.14f, 1.0f};
 
 // Each row answers the pointer over the panel's width, less a margin, and the row's height; the
 // focused row gets a warm backing, which alone says where the focus is.
@@ -140,19 +137,22 @@ static void _level_pause_row_rect_get(u32 row, vec4 out);
 struct LevelPauseColumns {
     f32 keyRight;
     f32 labelX;
-    f32 switchX; // the music switch's centre
+    f32 speakerX; // the music speaker's centre
+    f32 switchX;  // the music switch's centre
 };
 
-static LevelPauseColumns _level_pause_columns_get(f32 keyWidth, const f32* labelWidths, u32 count, f32 stateWidth)
+static LevelPauseColumns _level_pause_columns_get(f32 keyWidth, const f32* labelWidths, u32 count)
 {
     f32 labelWidth = 0.0f;
     for (u32 i = 0; i < count; i++)
         labelWidth = std::max(labelWidth, labelWidths[i]);
+    const f32 stateWidth = LEVEL_PAUSE_SPEAKER_SIDE + LEVEL_PAUSE_SPEAKER_SWITCH_GAP + LEVEL_PAUSE_SWITCH_SIDE;
     const f32 width = keyWidth + LEVEL_PAUSE_KEY_GAP + labelWidth + LEVEL_PAUSE_MUSIC_STATE_GAP + stateWidth;
     const f32 left = std::round(LEVEL_PAUSE_PANEL[0] + (LEVEL_PAUSE_PANEL[2] - width) / 2.0f);
     const f32 labelX = left + keyWidth + LEVEL_PAUSE_KEY_GAP;
-    return {left + keyWidth, labelX,
-            labelX + labelWidth + LEVEL_PAUSE_MUSIC_STATE_GAP + LEVEL_PAUSE_SWITCH_SIDE / 2.0f};
+    const f32 stateX = labelX + labelWidth + LEVEL_PAUSE_MUSIC_STATE_GAP;
+    return {left + keyWidth, labelX, stateX + LEVEL_PAUSE_SPEAKER_SIDE / 2.0f,
+            stateX + stateWidth - LEVEL_PAUSE_SWITCH_SIDE / 2.0f};
 }
 
 // The prompt of a row's key, made where it will stand once the columns are known; a controller's
@@ -234,19 +234,12 @@ static void _level_pause_footer_add(Level* level)
     _level_pause_footer_layout(level);
 }
 
-// The switch on or off and "Music on" or "Music off" after it, in its colour.
+// The speaker and the switch on or off.
 static void _level_pause_music_state_set(Level* level, bool isMuted)
 {
     Ecs* ecs = level->ecs;
+    entity_icon_set(ecs, level->pauseSpeakerID, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
     entity_icon_set(ecs, level->pauseMusicSwitchID, isMuted ? UI_ICON_SWITCH_OFF : UI_ICON_SWITCH_ON);
-    auto* text = ecs_component_get<ComponentText>(ecs, level->pauseMusicStateID);
-    if (text == nullptr)
-        return;
-    const char* string = isMuted ? LEVEL_PAUSE_MUSIC_STATE_OFF_TEXT : LEVEL_PAUSE_MUSIC_STATE_ON_TEXT;
-    std::memcpy(text->color, isMuted ? LEVEL_PAUSE_MUSIC_STATE_OFF_COLOR : LEVEL_PAUSE_MUSIC_STATE_ON_COLOR, sizeof(vec4));
-    std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
-    component_text_string_set(text, ecs, string, static_cast<s32>(std::strlen(string)) + 1);
-    component_text_tick(&text->component, ecs);
 }
 
 // Left, top, width and height of row `row`, where the pointer chooses it.
@@ -322,18 +315,11 @@ static void _level_pause_accept_tick(Level* level)
     level->isPauseAcceptDown = false;
 }
 
-// The speaker's centre, a gap after the music's words (which start at `labelX`).
-static f32 _level_pause_speaker_x_get(Level* level, f32 labelX, bool isMuted)
-{
-    const char* words = isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT;
-    return labelX + _level_pause_text_width_get(level, FONT_DEFAULT, words) + LEVEL_PAUSE_SPEAKER_GAP +
-           LEVEL_PAUSE_SPEAKER_SIDE / 2.0f;
-}
-
 static void _level_pause_panel_add(Level* level)
 {
     Ecs* ecs = level->ecs;
     LevelOverlay* overlay = &level->pauseOverlay;
+    level_overlay_shadow_add(overlay, ecs, &LEVEL_PAUSE_PANEL, LEVEL_PAUSE_SHADOW_DEPTH);
     level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_PAUSE_PANEL, LEVEL_PAUSE_PANEL_DEPTH);
     vec4 firstRow;
     _level_pause_row_rect_get(0, firstRow);
@@ -369,15 +355,8 @@ static void _level_pause_panel_add(Level* level)
         labels[i] = LEVEL_PAUSE_CHOICES[i].label;
         labelWidths[i] = _level_pause_text_width_get(level, FONT_DEFAULT, labels[i]);
     }
-    // The music's row is measured with its longer words and its speaker.
     controls[CHOICE_COUNT] = CONTROL_MUTE;
-    labelWidths[CHOICE_COUNT] = std::max(_level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_OFF_TEXT),
-                                         _level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_ON_TEXT)) +
-                                LEVEL_PAUSE_SPEAKER_GAP + LEVEL_PAUSE_SPEAKER_SIDE;
-    // The music's state: its switch and the longer of its words.
-    const f32 stateWidth = LEVEL_PAUSE_SWITCH_SIDE + LEVEL_PAUSE_SWITCH_WORDS_GAP +
-                           std::max(_level_pause_text_width_get(level, FONT_SMALL, LEVEL_PAUSE_MUSIC_STATE_ON_TEXT),
-                                    _level_pause_text_width_get(level, FONT_SMALL, LEVEL_PAUSE_MUSIC_STATE_OFF_TEXT));
+    labelWidths[CHOICE_COUNT] = _level_pause_text_width_get(level, FONT_DEFAULT, LEVEL_PAUSE_MUSIC_TEXT);
     // The keys first: every key of a device as wide as its widest, so the column is even.
     f32 slots[2] = {0.0f, 0.0f};
     for (u32 i = 0; i < CHOICE_COUNT + 1; i++) {
@@ -388,13 +367,13 @@ static void _level_pause_panel_add(Level* level)
                          entity_prompt_width_get(&level->pausePrompts[i], ecs, device));
     }
     const LevelPauseColumns columns =
-        _level_pause_columns_get(std::max(slots[0], slots[1]), labelWidths, CHOICE_COUNT + 1, stateWidth);
+        _level_pause_columns_get(std::max(slots[0], slots[1]), labelWidths, CHOICE_COUNT + 1);
     for (u32 i = 0; i < CHOICE_COUNT + 1; i++) {
         EntityPrompt* prompt = &level->pausePrompts[i];
-        // The keyboard's caps widen to one width; a controller's buttons keep theirs and end at
-        // the column's edge, so a round button stands as close to its words as a wide one.
+        // The keyboard's caps widen to one width; a controller's buttons keep their shapes, each
+        // centred in a slot as wide as the widest, so pills and round buttons line up on one axis.
         prompt->glyphSlots[0] = slots[0];
-        prompt->glyphSlots[1] = 0.0f;
+        prompt->glyphSlots[1] = slots[1];
         const vec3 anchor = {columns.keyRight, LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i),
                              LEVEL_PAUSE_PIECE_DEPTH};
         entity_prompt_anchor_set(prompt, ecs, &anchor);
@@ -407,22 +386,16 @@ static void _level_pause_panel_add(Level* level)
             level->pauseHintTextID = label;
     }
 
-    // The music's action with the speaker and the words showing its state, on the last row.
-    const EntityID musicLabel = _level_pause_label_add(
-        level, &columns, isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT, LEVEL_PAUSE_MUTE_ROW_Y);
-    const vec3 speakerPosition = {_level_pause_speaker_x_get(level, columns.labelX, isMuted), LEVEL_PAUSE_MUTE_ROW_Y,
-                                  LEVEL_PAUSE_PIECE_DEPTH};
+    // The music's words, then its speaker and switch showing its state, on the last row.
+    level->pauseMusicTextID = _level_pause_label_add(level, &columns, LEVEL_PAUSE_MUSIC_TEXT, LEVEL_PAUSE_MUTE_ROW_Y);
+    const vec3 speakerPosition = {columns.speakerX, LEVEL_PAUSE_MUTE_ROW_Y, LEVEL_PAUSE_PIECE_DEPTH};
     level->pauseSpeakerID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON,
                                             &speakerPosition, LEVEL_PAUSE_SPEAKER_SIDE);
-    level->pauseMusicTextID = musicLabel;
     level_overlay_add(overlay, level->pauseSpeakerID);
     const vec3 switchPosition = {columns.switchX, LEVEL_PAUSE_MUTE_ROW_Y, LEVEL_PAUSE_PIECE_DEPTH};
     level->pauseMusicSwitchID = entity_icon_add(ecs, BUFFER_INTERFACE_TOP, isMuted ? UI_ICON_SWITCH_OFF : UI_ICON_SWITCH_ON,
                                                 &switchPosition, LEVEL_PAUSE_SWITCH_SIDE);
     level_overlay_add(overlay, level->pauseMusicSwitchID);
-    level->pauseMusicStateID = _level_pause_text_add(
-        level, FONT_SMALL, "", columns.switchX + LEVEL_PAUSE_SWITCH_SIDE / 2.0f + LEVEL_PAUSE_SWITCH_WORDS_GAP,
-        _level_pause_small_top_get(level, LEVEL_PAUSE_MUTE_ROW_Y));
     _level_pause_music_state_set(level, isMuted);
 
     _level_pause_footer_add(level);
@@ -442,26 +415,13 @@ static void _level_pause_music_tick(Level* level)
         isFooterChanged = entity_prompt_tick(&prompt, ecs) || isFooterChanged;
     if (isFooterChanged)
         _level_pause_footer_layout(level);
-    const bool isMuted = music_muted_check();
-    entity_icon_set(ecs, level->pauseSpeakerID, isMuted ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON);
-    auto* text = ecs_component_get<ComponentText>(ecs, level->pauseMusicTextID);
-    const char* string = isMuted ? LEVEL_PAUSE_MUSIC_OFF_TEXT : LEVEL_PAUSE_MUSIC_ON_TEXT;
-    if (text != nullptr && std::strcmp(text->string, string) != 0) {
-        component_text_string_set(text, ecs, string, COMPONENT_TEXT_STRING_MAX);
-        component_text_tick(&text->component, ecs);
-        // The speaker keeps its gap after the new words.
-        auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs, level->pauseSpeakerID);
-        if (speaker != nullptr)
-            speaker->position[0] = _level_pause_speaker_x_get(level, text->position[0], isMuted);
-        _level_pause_music_state_set(level, isMuted);
-    }
+    _level_pause_music_state_set(level, music_muted_check());
 }
 
 void level_pause_init(Level* level)
 {
     level->isPaused = false;
     entity_panel_none_set(&level->pauseHighlight);
-    level->pauseMusicStateID = ENTITY_NONE;
     level->pauseMusicSwitchID = ENTITY_NONE;
     level->pauseChooseIconIDs[0] = ENTITY_NONE;
     level->pauseChooseIconIDs[1] = ENTITY_NONE;

@@ -47,9 +47,8 @@ TEST_F(PauseTest, PauseFreezesTheRegistryDimsEverythingAndShowsItsPanel)
     EXPECT_TRUE(ecs()->isFunctionDisabled[ECS_FUNCTION_UPDATE]);
     EXPECT_EQ(text_count("PAUSED"), 1u);
     // The three choices, each beside its key, and the music's key.
-    for (const char* words : {"Resume", "Retry", "Title Screen", "P", "R", "ESC", "M"})
+    for (const char* words : {"Resume", "Retry", "Title Screen", "Music", "P", "R", "ESC", "M"})
         EXPECT_EQ(text_count(words), 1u) << words;
-    EXPECT_EQ(text_count(music_muted_check() ? "Unmute music" : "Mute music"), 1u);
     // The field, the interface and the messages dim; the panel above them and the cursor do not.
     for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_INTERFACE; buffer++)
         EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.3f, 0.3f, 0.3f, 1.0f})) << "buffer " << buffer;
@@ -162,7 +161,6 @@ TEST_F(PauseTest, TheSpeakerFollowsTheMuteOnThePanelAndInTheInterface)
     pause_press();
     key_release_step(SDL_SCANCODE_M);
     ASSERT_NE(music_muted_check(), wasMuted);
-    EXPECT_EQ(text_count(music_muted_check() ? "Unmute music" : "Mute music"), 1u);
     const UiIcon expected = music_muted_check() ? UI_ICON_SPEAKER_OFF : UI_ICON_SPEAKER_ON;
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->pauseSpeakerID)->frame, (u32)expected);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->speakerIconID)->frame, (u32)expected);
@@ -170,51 +168,33 @@ TEST_F(PauseTest, TheSpeakerFollowsTheMuteOnThePanelAndInTheInterface)
     EXPECT_EQ(music_muted_check(), wasMuted);
 }
 
-// The music row says in words whether the music plays, with a switch, at the row's end, and
-// follows M.
-TEST_F(PauseTest, TheMusicRowSaysMusicOnOrOffAtItsEnd)
+// The music row keeps its one word either way; its switch, after the speaker at the row's end,
+// follows M, and both stand clear of the word and inside the panel.
+TEST_F(PauseTest, TheMusicRowShowsTheMuteInItsSwitchAfterTheSpeaker)
 {
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
     pause_press();
-    const auto* panelText = ecs_component_get<ComponentText>(ecs(), level()->pauseMusicTextID);
     for (u32 i = 0; i < 2; i++) {
-        const auto* state = ecs_component_get<ComponentText>(ecs(), level()->pauseMusicStateID);
-        ASSERT_NE(state, nullptr);
-        EXPECT_STREQ(state->string, music_muted_check() ? "Music off" : "Music on");
-        EXPECT_GT(state->color[3], 0.0f);
+        SCOPED_TRACE(music_muted_check() ? "muted" : "playing");
+        const auto* label = ecs_component_get<ComponentText>(ecs(), level()->pauseMusicTextID);
         const auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseSpeakerID);
         const auto* toggle = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseMusicSwitchID);
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(speaker, nullptr);
         ASSERT_NE(toggle, nullptr);
+        EXPECT_STREQ(label->string, "Music");
         EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->pauseMusicSwitchID)->frame,
                   (u32)(music_muted_check() ? UI_ICON_SWITCH_OFF : UI_ICON_SWITCH_ON));
+        const f32 labelRight = label->position[0] + font_text_width_get(label->font, label->string, std::strlen(label->string));
+        EXPECT_GT(speaker->position[0] - speaker->size[0] / 2.0f, labelRight) << "the speaker after the word";
         EXPECT_GT(toggle->position[0] - toggle->size[0] / 2.0f, speaker->position[0] + speaker->size[0] / 2.0f)
             << "the switch after the speaker";
-        EXPECT_GT(state->position[0], toggle->position[0] + toggle->size[0] / 2.0f) << "the words after the switch";
-        EXPECT_GT(state->position[0], panelText->position[0]);
+        const auto* panel = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseHighlight.pieces[8]);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_LE(toggle->position[0] + toggle->size[0] / 2.0f, panel->position[0]) << "the switch inside the row's backing";
         key_release_step(SDL_SCANCODE_M);
     }
-}
-
-// "Mute music" and "Unmute music" differ in length: the speaker keeps the same gap after either.
-TEST_F(PauseTest, TheSpeakerKeepsItsGapAfterTheMusicWords)
-{
-    level_start(STATE_LEVEL_ONE);
-    countdown_skip();
-    pause_press();
-    auto gap_get = [&]() {
-        const auto* text = ecs_component_get<ComponentText>(ecs(), level()->pauseMusicTextID);
-        const auto* speaker = ecs_component_get<ComponentTextureQuad>(ecs(), level()->pauseSpeakerID);
-        const f32 width = font_text_width_get(text->font, text->string, std::strlen(text->string));
-        return speaker->position[0] - speaker->size[0] / 2.0f - (text->position[0] + width);
-    };
-    const f32 gap = gap_get();
-    EXPECT_GT(gap, 4.0f);
-    EXPECT_LT(gap, 24.0f);
-    key_release_step(SDL_SCANCODE_M);
-    EXPECT_FLOAT_EQ(gap_get(), gap);
-    key_release_step(SDL_SCANCODE_M);
-    EXPECT_FLOAT_EQ(gap_get(), gap);
 }
 
 TEST_F(PauseTest, RetryRebuildsTheLevelWithoutCutsceneAndKeepsTheProgress)
@@ -315,7 +295,7 @@ TEST_F(PauseClickTest, AClickOnARowDoesWhatItsKeyDoes)
         {"Resume", PAUSE_ROW_X, PAUSE_ROW_Y[0], SDL_BUTTON_LEFT, RESUMED},
         {"Retry", PAUSE_ROW_X, PAUSE_ROW_Y[1], SDL_BUTTON_LEFT, RETRIED},
         {"Title Screen", PAUSE_ROW_X, PAUSE_ROW_Y[2], SDL_BUTTON_LEFT, AT_TITLE},
-        {"Mute music", PAUSE_ROW_X, PAUSE_ROW_Y[3], SDL_BUTTON_LEFT, MUTE_TOGGLED},
+        {"Music", PAUSE_ROW_X, PAUSE_ROW_Y[3], SDL_BUTTON_LEFT, MUTE_TOGGLED},
         {"right click on Resume", PAUSE_ROW_X, PAUSE_ROW_Y[0], SDL_BUTTON_RIGHT, STILL_PAUSED},
         {"under the rows", PAUSE_ROW_X, 600, SDL_BUTTON_LEFT, STILL_PAUSED},
         {"beside the panel", 200, PAUSE_ROW_Y[0], SDL_BUTTON_LEFT, STILL_PAUSED},
@@ -337,7 +317,8 @@ TEST_F(PauseClickTest, AClickOnARowDoesWhatItsKeyDoes)
         EXPECT_EQ(level()->isStarted, c.outcome != RETRIED) << "a retry starts over with the countdown";
         EXPECT_EQ(music_muted_check(), c.outcome == MUTE_TOGGLED ? !wasMuted : wasMuted);
         if (c.outcome == MUTE_TOGGLED) {
-            EXPECT_EQ(text_count(music_muted_check() ? "Unmute music" : "Mute music"), 1u);
+            EXPECT_EQ(ecs_component_get<ComponentAtlas>(ecs(), level()->pauseMusicSwitchID)->frame,
+                      (u32)(music_muted_check() ? UI_ICON_SWITCH_OFF : UI_ICON_SWITCH_ON));
             music_mute_set(wasMuted);
         }
     }
