@@ -872,13 +872,13 @@ TEST_F(PadPlayTest, TheResultPanelsContinueWordsFollowTheDevice)
     time_up();
     game_fixture_step(1600);
     ASSERT_NE(level()->resultContinueID, ENTITY_NONE);
-    EXPECT_EQ(text_count("Click or press a key"), 1u);
+    EXPECT_EQ(text_count("Click or press a key to continue"), 1u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
 
     // The d-pad does not leave the panel, but it is the controller.
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_FALSE(level()->isDone);
-    EXPECT_EQ(text_count("Click or press a key"), 0u);
+    EXPECT_EQ(text_count("Click or press a key to continue"), 0u);
     EXPECT_EQ(text_count(" to continue"), 1u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
     EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u);
@@ -886,7 +886,7 @@ TEST_F(PadPlayTest, TheResultPanelsContinueWordsFollowTheDevice)
     game_fixture_mouse_position_set(1100, 60);
     game_fixture_step(1);
     EXPECT_FALSE(level()->isDone);
-    EXPECT_EQ(text_count("Click or press a key"), 1u);
+    EXPECT_EQ(text_count("Click or press a key to continue"), 1u);
     EXPECT_EQ(text_count(" to continue"), 0u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
 }

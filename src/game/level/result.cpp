@@ -24,12 +24,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace pondwick {
 
 // The panel, and the ribbon across its top that carries the title.
 static constexpr vec4 LEVEL_RESULT_PANEL = {350.0f, 196.0f, 580.0f, 404.0f};
 static constexpr f32 LEVEL_RESULT_PANEL_DEPTH = 0.5f;
+static constexpr f32 LEVEL_RESULT_SHADOW_DEPTH = 0.51f;
 static constexpr vec4 LEVEL_RESULT_RIBBON = {316.0f, 184.0f, 648.0f, 66.0f};
 static constexpr f32 LEVEL_RESULT_RIBBON_DEPTH = 0.45f;
 static constexpr f32 LEVEL_RESULT_TITLE_Y = 214.0f; // centre of the title's row, on the ribbon
@@ -41,41 +43,46 @@ static constexpr vec4 LEVEL_RESULT_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PA
 static constexpr vec4 LEVEL_RESULT_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 // The big medal and its words in the left column, the score against the medals in the right,
 // each clear of the panel's edges.
-static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 508.0f;
+static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 512.0f; // clear of the queen at the panel's edge
 static constexpr f32 LEVEL_RESULT_MEDAL_Y = 328.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 112.0f;
 // Glints on the won medal's face: centre relative to the medal's, in screen units.
 static constexpr vec2 LEVEL_RESULT_SPARKLES[] = {{-28.0f, -6.0f}, {32.0f, 30.0f}};
 static constexpr f32 LEVEL_RESULT_MEDAL_NAME_Y = 410.0f;
-// Under the medal's name, what a passed level leads to: the next level, or after the last one the
-// rest of the story.
-static constexpr f32 LEVEL_RESULT_NEXT_Y = 446.0f;
+// Under the medal's name, what a passed level leads to, on a small leaf-green plate: a reward
+// handed over, not one more figure. The next level, or after the last one the rest of the story.
+static constexpr f32 LEVEL_RESULT_NEXT_Y = 452.0f;
+static constexpr f32 LEVEL_RESULT_NEXT_HEIGHT = 34.0f;
+static constexpr f32 LEVEL_RESULT_NEXT_PADDING = 16.0f;
+static constexpr f32 LEVEL_RESULT_NEXT_DEPTH = 0.3f;
+static constexpr vec4 LEVEL_RESULT_NEXT_PLATE_COLOR = {0.66f, 0.88f, 0.52f, 1.0f};
+static constexpr vec4 LEVEL_RESULT_NEXT_TEXT_COLOR = {0.10f, 0.24f, 0.08f, 1.0f};
 // Last in the left column, in a softer ink with a small clock before it, the medal time: when the
 // medal was won, a note beside the medal, which the score alone earns.
-static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 482.0f;
+static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 496.0f;
 static constexpr f32 LEVEL_RESULT_CLOCK_SIDE = 24.0f;
 static constexpr f32 LEVEL_RESULT_CLOCK_GAP = 6.0f;
 static constexpr vec4 LEVEL_RESULT_SOFT_COLOR = {0.42f, 0.33f, 0.27f, 1.0f};
-static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Next: Level %u";
+static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Level %u unlocked!";
 static constexpr const char* LEVEL_RESULT_NEXT_STORY_TEXT = "The story continues...";
 // The right column: the score large over a table of the three medals, each row its medal, its
 // name, the score it asks for in one right-aligned column and a check once reached; a new best
-// as a badge under the table.
+// as a badge under the table, with room to breathe above it.
 static constexpr f32 LEVEL_RESULT_RIGHT_X = 670.0f;
 static constexpr f32 LEVEL_RESULT_RIGHT_END_X = 890.0f;
-static constexpr f32 LEVEL_RESULT_SCORE_Y = 300.0f;
-static constexpr f32 LEVEL_RESULT_GOALS_Y = 354.0f;
-static constexpr f32 LEVEL_RESULT_GOAL_STEP = 36.0f;
+static constexpr f32 LEVEL_RESULT_SCORE_Y = 294.0f;
+static constexpr f32 LEVEL_RESULT_GOALS_Y = 346.0f;
+static constexpr f32 LEVEL_RESULT_GOAL_STEP = 34.0f;
 static constexpr f32 LEVEL_RESULT_GOAL_VALUE_RIGHT_X = 846.0f;
 static constexpr f32 LEVEL_RESULT_GOAL_TICK_X = 872.0f;
 // The row of the medal won is backed in the pause's warm gold, so the medal's name on the left
 // finds its score on the right.
-static constexpr f32 LEVEL_RESULT_GOAL_BACKING_HEIGHT = 34.0f;
+static constexpr f32 LEVEL_RESULT_GOAL_BACKING_HEIGHT = 32.0f;
 static constexpr f32 LEVEL_RESULT_GOAL_BACKING_PAD = 8.0f;
 static constexpr vec4 LEVEL_RESULT_GOAL_BACKING_COLOR = {1.0f, 0.84f, 0.46f, 0.9f};
 // A new best is a small rose ribbon under the table, a gold star at either end: a prize pinned
 // on, not a button to press.
-static constexpr f32 LEVEL_RESULT_BADGE_Y = 488.0f;
+static constexpr f32 LEVEL_RESULT_BADGE_Y = 494.0f;
 static constexpr f32 LEVEL_RESULT_BADGE_HEIGHT = 52.0f;
 static constexpr f32 LEVEL_RESULT_BADGE_PADDING = 20.0f; // the ribbon's notched ends need the room
 static constexpr f32 LEVEL_RESULT_BADGE_STAR_SIDE = 28.0f;
@@ -83,17 +90,30 @@ static constexpr f32 LEVEL_RESULT_BADGE_STAR_GAP = 6.0f;
 static constexpr vec4 LEVEL_RESULT_BADGE_TEXT_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PAPER[1], UI_PANEL_PAPER[2], 1.0f};
 // The continue row stands apart under both columns, well clear of the panel's bottom edge.
 static constexpr f32 LEVEL_RESULT_CONTINUE_Y = 558.0f;
-static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT = "Click or press a key";
+static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT = "Click or press a key to continue";
 static constexpr const char* LEVEL_RESULT_CONTINUE_TEXT_PAD = "@ to continue";
 static constexpr const char* LEVEL_RESULT_GOAL_NAMES[] = {"Bronze", "Silver", "Gold"};
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_FRAME = {32, 32};
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_ATLAS = {1, 3};
 static constexpr const char* LEVEL_RESULT_SEPARATOR = " | ";
-// The queen stands beside the panel at the size she has grown to, clear of the dimming: the field
-// behind is dimmed, and she would be lost under the panel where she stands in it. Her idle frame;
-// her feet on the panel's foot line, at its left edge (grown large, she stands partly behind it).
-static constexpr vec3 LEVEL_RESULT_QUEEN_POSITION = {262.0f, 494.0f, 0.52f};
-static constexpr vec2 LEVEL_RESULT_QUEEN_SIZE = {(f32)TARGET_ATLAS_FRAME_SIZE[0], (f32)TARGET_ATLAS_FRAME_SIZE[1]};
+// The queen steps up to the panel's lower-left corner, clear of the dimming, in front of the
+// panel's edge: her feet a little below its foot line, her right side reaching
+// LEVEL_RESULT_QUEEN_OVERLAP into it, short of the left column's words. Her smiling idle frame:
+// her other poses (pointing, gulping, burping) are for the field. Small in her early stages, she is
+// shown larger, less so as she grows, so every stage reads at a glance and the last still looks
+// the largest.
+static constexpr f32 LEVEL_RESULT_QUEEN_DEPTH = 0.35f;
+static constexpr f32 LEVEL_RESULT_QUEEN_OVERLAP = 30.0f;
+static constexpr f32 LEVEL_RESULT_QUEEN_FEET_Y = 610.0f;
+struct LevelResultQueenStage {
+    f32 scale;
+    f32 right; // her drawn right side in her idle frame, from its centre, in texels
+};
+static constexpr LevelResultQueenStage LEVEL_RESULT_QUEEN_STAGES[] = {
+    {1.35f, 37.5f}, {1.25f, 48.5f}, {1.15f, 61.5f}, {1.06f, 78.5f}, {1.0f, 95.5f},
+};
+// Her feet touch her frame's foot in every stage.
+static constexpr f32 LEVEL_RESULT_QUEEN_FOOT = 101.5f;
 
 // A medal won is celebrated by the meadow's petals, leaves and gold flecks scattered over the
 // field round the panel, thickest near it: centre (screen units) and piece of each.
@@ -114,6 +134,16 @@ static constexpr LevelResultPiece LEVEL_RESULT_PIECES[] = {
     {977.0f, 585.0f, UI_PIECE_LEAF_TURNED}, {786.0f, 628.0f, UI_PIECE_LEAF}, {918.0f, 640.0f, UI_PIECE_FLECK_TURNED},
     {105.0f, 645.0f, UI_PIECE_LEAF_TURNED}, {373.0f, 650.0f, UI_PIECE_PETAL_FALLING}, {605.0f, 656.0f, UI_PIECE_BLOSSOM},
     {1033.0f, 657.0f, UI_PIECE_PETAL}, {470.0f, 662.0f, UI_PIECE_LEAF},
+    {330.0f, 150.0f, UI_PIECE_PETAL_TURNED}, {424.0f, 160.0f, UI_PIECE_FLECK}, {560.0f, 148.0f, UI_PIECE_PETAL},
+    {655.0f, 126.0f, UI_PIECE_LEAF_TURNED}, {708.0f, 158.0f, UI_PIECE_FLECK_TURNED}, {850.0f, 150.0f, UI_PIECE_PETAL_FALLING},
+    {620.0f, 92.0f, UI_PIECE_PETAL_TURNED}, {200.0f, 112.0f, UI_PIECE_FLECK}, {1180.0f, 132.0f, UI_PIECE_PETAL_TURNED},
+    {962.0f, 178.0f, UI_PIECE_FLECK}, {1010.0f, 232.0f, UI_PIECE_LEAF}, {960.0f, 272.0f, UI_PIECE_PETAL_TURNED},
+    {1040.0f, 330.0f, UI_PIECE_FLECK_TURNED}, {965.0f, 352.0f, UI_PIECE_PETAL}, {1160.0f, 402.0f, UI_PIECE_PETAL_FALLING},
+    {1032.0f, 470.0f, UI_PIECE_PETAL_TURNED}, {1150.0f, 470.0f, UI_PIECE_LEAF}, {960.0f, 540.0f, UI_PIECE_PETAL},
+    {1050.0f, 602.0f, UI_PIECE_FLECK_TURNED}, {880.0f, 626.0f, UI_PIECE_PETAL_TURNED}, {700.0f, 642.0f, UI_PIECE_FLECK},
+    {540.0f, 632.0f, UI_PIECE_PETAL_TURNED}, {420.0f, 626.0f, UI_PIECE_FLECK_TURNED}, {300.0f, 252.0f, UI_PIECE_PETAL_FALLING},
+    {200.0f, 300.0f, UI_PIECE_LEAF}, {312.0f, 380.0f, UI_PIECE_FLECK}, {120.0f, 252.0f, UI_PIECE_PETAL},
+    {84.0f, 330.0f, UI_PIECE_FLECK_TURNED}, {160.0f, 600.0f, UI_PIECE_PETAL_TURNED}, {1190.0f, 560.0f, UI_PIECE_FLECK},
 };
 
 static f32 _level_result_width_get(const Level* level, FontType font, const char* string)
@@ -169,6 +199,7 @@ void level_result_show(Level* level, const char* line)
     level->resultContinueTextID = ENTITY_NONE;
     entity_prompt_none_set(&level->resultPrompt);
 
+    level_overlay_shadow_add(overlay, ecs, &LEVEL_RESULT_PANEL, LEVEL_RESULT_SHADOW_DEPTH);
     level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &LEVEL_RESULT_PANEL, LEVEL_RESULT_PANEL_DEPTH);
     level_overlay_panel_add(overlay, ecs, UI_PANEL_RIBBON, &LEVEL_RESULT_RIBBON, LEVEL_RESULT_RIBBON_DEPTH);
     level_overlay_ornaments_add(overlay, ecs, &LEVEL_RESULT_PANEL, LEVEL_RESULT_RIBBON_DEPTH);
@@ -180,10 +211,17 @@ void level_result_show(Level* level, const char* line)
     }
     const auto* stage = ecs_component_get<ComponentStage>(ecs, level->targetID);
     if (stage != nullptr) {
-        const u32 frame = static_cast<u32>(stage->value) * static_cast<u32>(TARGET_ATLAS_SIZE[1]);
+        const u32 row = std::min(static_cast<u32>(stage->value), static_cast<u32>(std::size(LEVEL_RESULT_QUEEN_STAGES)) - 1);
+        const u32 frame = row * static_cast<u32>(TARGET_ATLAS_SIZE[1]);
+        const LevelResultQueenStage* look = &LEVEL_RESULT_QUEEN_STAGES[row];
+        const vec2 size = {std::round(static_cast<f32>(TARGET_ATLAS_FRAME_SIZE[0]) * look->scale),
+                           std::round(static_cast<f32>(TARGET_ATLAS_FRAME_SIZE[1]) * look->scale)};
+        const vec3 position = {std::round(LEVEL_RESULT_PANEL[0] + LEVEL_RESULT_QUEEN_OVERLAP - look->right * look->scale),
+                               std::round(LEVEL_RESULT_QUEEN_FEET_Y - LEVEL_RESULT_QUEEN_FOOT * look->scale),
+                               LEVEL_RESULT_QUEEN_DEPTH};
         const EntityID queen = entity_sprite_atlas_add(ecs, &ecs->resources->textures[TEXTURE_TARGET], BUFFER_INTERFACE_TOP,
-                                                       ORIGIN_CENTER, &LEVEL_RESULT_QUEEN_SIZE, &LEVEL_RESULT_QUEEN_POSITION,
-                                                       &TARGET_ATLAS_FRAME_SIZE, &TARGET_ATLAS_SIZE, frame);
+                                                       ORIGIN_CENTER, &size, &position, &TARGET_ATLAS_FRAME_SIZE,
+                                                       &TARGET_ATLAS_SIZE, frame);
         auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, queen);
         const auto* atlas = ecs_component_get<ComponentAtlas>(ecs, queen);
         if (quad != nullptr && atlas != nullptr)
@@ -238,8 +276,17 @@ void level_result_show(Level* level, const char* line)
             std::snprintf(next, sizeof(next), LEVEL_RESULT_NEXT_FORMAT, level->index + 2);
         else
             std::snprintf(next, sizeof(next), "%s", LEVEL_RESULT_NEXT_STORY_TEXT);
-        _level_result_text_centered_add(level, FONT_SMALL, next, LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_NEXT_Y,
-                                        &LEVEL_RESULT_TEXT_COLOR);
+        const f32 width = std::round(_level_result_width_get(level, FONT_SMALL, next) + 2.0f * LEVEL_RESULT_NEXT_PADDING);
+        const vec4 plate = {std::round(LEVEL_RESULT_LEFT_CENTER_X - width / 2.0f),
+                            LEVEL_RESULT_NEXT_Y - LEVEL_RESULT_NEXT_HEIGHT / 2.0f, width, LEVEL_RESULT_NEXT_HEIGHT};
+        EntityPanel panel;
+        entity_panel_add(&panel, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &plate, LEVEL_RESULT_NEXT_DEPTH);
+        entity_panel_color_set(&panel, ecs, &LEVEL_RESULT_NEXT_PLATE_COLOR);
+        for (EntityID id : panel.pieces)
+            level_overlay_add(overlay, id);
+        // The key plate's lip takes its foot: the words sit a little above the middle.
+        _level_result_text_centered_add(level, FONT_SMALL, next, LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_NEXT_Y - 2.0f,
+                                        &LEVEL_RESULT_NEXT_TEXT_COLOR);
     }
     const f32 rightCenterX = (LEVEL_RESULT_RIGHT_X + LEVEL_RESULT_RIGHT_END_X) / 2.0f;
     if (count > 3)

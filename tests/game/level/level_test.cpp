@@ -133,7 +133,7 @@ TEST_F(LevelTest, TimeUpDropsTheLoadRecordsTheScoreGrowsTheMistressAndShowsTheRe
         EXPECT_EQ(text_count(part), 1u) << part;
     EXPECT_TRUE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
     EXPECT_EQ(text_count("FINISH!"), 1u);
-    // The queen stands beside the panel, undimmed, at the size she has grown to (her idle frame).
+    // The queen stands at the panel's corner, undimmed, at the stage she has grown to (her idle frame).
     const Texture* queen = &g()->resources.textures[TEXTURE_TARGET];
     u32 portraits = 0;
     for (const ComponentAtlas& atlas : ecs_component_records_get<ComponentAtlas>(ecs())) {
@@ -242,7 +242,7 @@ TEST_F(LevelTest, TheResultNamesWhatAPassedLevelLeadsTo)
         const char* next; // nullptr: no such line
     };
     const Case cases[] = {
-        {"first level passed", STATE_LEVEL_ONE, 200, "Next: Level 2"},
+        {"first level passed", STATE_LEVEL_ONE, 200, "Level 2 unlocked!"},
         {"first level failed", STATE_LEVEL_ONE, 199, nullptr},
         {"last level passed", STATE_LEVEL_FIVE, 750, "The story continues..."},
     };
@@ -254,7 +254,7 @@ TEST_F(LevelTest, TheResultNamesWhatAPassedLevelLeadsTo)
         game_fixture_step(1);
         time_up();
         ASSERT_TRUE(level()->isResultShown);
-        EXPECT_EQ(text_count("Next: Level 2"), std::string(c.next ? c.next : "") == "Next: Level 2" ? 1u : 0u);
+        EXPECT_EQ(text_count("Level 2 unlocked!"), std::string(c.next ? c.next : "") == "Level 2 unlocked!" ? 1u : 0u);
         EXPECT_EQ(text_count("The story continues..."),
                   std::string(c.next ? c.next : "") == "The story continues..." ? 1u : 0u);
     }
@@ -306,7 +306,7 @@ TEST_F(LevelTest, TheResultWaitsForAClickAfterItsDelayThenIsRecordedAndTheTitleO
     ASSERT_EQ(state()->type, STATE_LEVEL_ONE);
     EXPECT_FALSE(level()->isDone);
     EXPECT_NE(level()->resultContinueID, ENTITY_NONE);
-    EXPECT_EQ(text_count("Click or press a key"), 1u);
+    EXPECT_EQ(text_count("Click or press a key to continue"), 1u);
     // The mute key does not leave it (pressed twice: the mute stays as it was).
     for (u32 i = 0; i < 2; i++) {
         game_fixture_key_tap(SDL_SCANCODE_M);
