@@ -77,7 +77,8 @@ inline constexpr int UI_ICON_SIZE = 32;
 
 // uiPieces.png: one row of UI_PIECE_SIZE square cells: what flutters round a won medal, the
 // meadow's own petals and leaves and gold flecks, each drawn at a few turns and sizes (the game
-// shows them unturned, at 1:1), the glint on the medal and the check of a medal reached.
+// shows them unturned, at 1:1), the glint on the medal, the check of a medal reached and the
+// pause rows' signs.
 enum UiPiece : unsigned {
     UI_PIECE_PETAL = 0,     // a rose petal
     UI_PIECE_PETAL_TURNED,  // the same, smaller, turned the other way
@@ -89,6 +90,9 @@ enum UiPiece : unsigned {
     UI_PIECE_FLECK_TURNED,  // the same, smaller, standing up
     UI_PIECE_SPARKLE,       // a four-pointed glint: the shine on the medal
     UI_PIECE_TICK,          // a green check: a medal's score reached
+    UI_PIECE_ROW_RESUME,    // the pause rows' signs, in the ribbon's rose: a play arrow, going on
+    UI_PIECE_ROW_RETRY,     // an arrow bent round in a circle: the level again
+    UI_PIECE_ROW_HOME,      // a little cottage: back to the title
     UI_PIECE_COUNT
 };
 inline constexpr int UI_PIECE_SIZE = 32;

@@ -500,6 +500,67 @@ void icon_switch(cairo_t* cr, double cx, double cy, bool isOn)
     fill_outline(cr, WHITE, 2.0);
 }
 
+// The pause rows' signs, one set: each in the ribbon's rose with the kit's dark outline, so
+// they read on the paper and on the lit row's gold alike.
+void icon_row_resume(cairo_t* cr, double cx, double cy)
+{
+    cairo_move_to(cr, cx - 6.5, cy - 9.5);
+    cairo_line_to(cr, cx + 9.5, cy);
+    cairo_line_to(cr, cx - 6.5, cy + 9.5);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fill_outline(cr, CAPE, 2.4);
+    cairo_move_to(cr, cx - 3.5, cy - 4.5);
+    cairo_line_to(cr, cx + 1.5, cy - 1.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke_only(cr, color_alpha(WHITE, 0.6), 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+void icon_row_retry(cairo_t* cr, double cx, double cy)
+{
+    // Most of a ring drawn clockwise, open at the top right, its end carrying the head pointing
+    // on into the gap; the ring a thick dark stroke under a thinner rose one, so it is outlined
+    // like the kit's shapes.
+    const double r = 8.5, start = -M_PI * 0.18, end = M_PI * 1.36;
+    for (int pass = 0; pass < 2; pass++) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy + 0.5, r, start, end);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        stroke_only(cr, pass == 0 ? OUTLINE : CAPE, pass == 0 ? 7.4 : 3.4);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    const double hx = cx + r * std::cos(end), hy = cy + 0.5 + r * std::sin(end);
+    const double tx = -std::sin(end), ty = std::cos(end); // clockwise tangent
+    const double nx = std::cos(end), ny = std::sin(end);  // outward
+    cairo_move_to(cr, hx + tx * 7.0, hy + ty * 7.0);
+    cairo_line_to(cr, hx - tx * 1.0 + nx * 6.0, hy - ty * 1.0 + ny * 6.0);
+    cairo_line_to(cr, hx - tx * 1.0 - nx * 6.0, hy - ty * 1.0 - ny * 6.0);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fill_outline(cr, CAPE, 2.2);
+}
+
+void icon_row_home(cairo_t* cr, double cx, double cy)
+{
+    // The walls, a door, then the roof over them with its eaves past the walls.
+    cairo_rectangle(cr, cx - 8, cy - 2, 16, 12);
+    fill_outline(cr, WHITE, 2.2);
+    rounded_rect_path(cr, cx - 2.6, cy + 3, 5.2, 7, 2.2);
+    fill_only(cr, OUTLINE);
+    cairo_move_to(cr, cx, cy - 12);
+    cairo_line_to(cr, cx + 12, cy - 1);
+    cairo_line_to(cr, cx - 12, cy - 1);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fill_outline(cr, CAPE, 2.4);
+    cairo_move_to(cr, cx - 5, cy - 4.5);
+    cairo_line_to(cr, cx - 0.5, cy - 8.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke_only(cr, color_alpha(WHITE, 0.55), 1.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 // Start and Back: a small dark pill with the button's name in light letters.
 void glyph_pill(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
 {
@@ -808,6 +869,9 @@ void kit_pieces_draw(cairo_t* cr)
         {blossom_draw, 0.3, 1.0},  {leaf_draw, 0.7, 1.0},    {leaf_draw, -1.3, 0.8},
         {fleck_draw, 0.2, 1.0},    {fleck_draw, 1.7, 0.75},  {sparkle_draw, 0.0, 1.0},
         {tick_draw, 0.0, 1.0},
+        {[](cairo_t* cell) { icon_row_resume(cell, 0, 0); }, 0.0, 1.0},
+        {[](cairo_t* cell) { icon_row_retry(cell, 0, 0); }, 0.0, 1.0},
+        {[](cairo_t* cell) { icon_row_home(cell, 0, 0); }, 0.0, 1.0},
     };
     for (unsigned i = 0; i < UI_PIECE_COUNT; i++) {
         const double x = i * UI_PIECE_SIZE;

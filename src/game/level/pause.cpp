@@ -27,15 +27,17 @@
 namespace pondwick {
 
 static constexpr const char* LEVEL_PAUSE_TEXT = "PAUSED";
-// The choices, each on a row with the glyph of its control on the device last used.
+// The choices, each on a row with the glyph of its control on the device last used, and a sign
+// of where it leads at the row's end, on the music switch's axis.
 struct LevelPauseChoice {
     ControlType control;
     const char* label;
+    UiPiece sign;
 };
 static constexpr LevelPauseChoice LEVEL_PAUSE_CHOICES[] = {
-    {CONTROL_PAUSE, "Resume"},
-    {CONTROL_RETRY, "Retry"},
-    {CONTROL_EXIT, "Title Screen"},
+    {CONTROL_PAUSE, "Resume", UI_PIECE_ROW_RESUME},
+    {CONTROL_RETRY, "Retry", UI_PIECE_ROW_RETRY},
+    {CONTROL_EXIT, "Title Screen", UI_PIECE_ROW_HOME},
 };
 static_assert(std::size(LEVEL_PAUSE_CHOICES) + 1 == LEVEL_PAUSE_PROMPT_COUNT, "one prompt per choice and the music's");
 // The rows' prompts show the glyph alone, on either device.
@@ -380,10 +382,12 @@ static void _level_pause_panel_add(Level* level)
     }
 
     for (u32 i = 0; i < CHOICE_COUNT; i++) {
-        const EntityID label = _level_pause_label_add(level, &columns, labels[i],
-                                                      LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i));
+        const f32 rowY = LEVEL_PAUSE_FIRST_ROW_Y + LEVEL_PAUSE_ROW_STEP * static_cast<f32>(i);
+        const EntityID label = _level_pause_label_add(level, &columns, labels[i], rowY);
         if (i == 0)
             level->pauseHintTextID = label;
+        const vec3 sign = {columns.switchX, rowY, LEVEL_PAUSE_PIECE_DEPTH};
+        level_overlay_add(overlay, entity_icon_piece_add(ecs, BUFFER_INTERFACE_TOP, LEVEL_PAUSE_CHOICES[i].sign, &sign));
     }
 
     // The music's words, then its speaker and switch showing its state, on the last row.

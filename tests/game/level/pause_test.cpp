@@ -26,6 +26,19 @@ protected:
         return {color[0], color[1], color[2], color[3]};
     }
 
+    // Pieces of the interface kit's sheet showing `piece`.
+    u32 piece_count(UiPiece piece)
+    {
+        const Texture* sheet = &g()->resources.textures[TEXTURE_UI_PIECES];
+        u32 count = 0;
+        for (const ComponentAtlas& atlas : ecs_component_records_get<ComponentAtlas>(ecs())) {
+            const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), atlas.component.id);
+            if (quad != nullptr && quad->texture == sheet && atlas.frame == piece && quad->color[3] > 0.0f)
+                count++;
+        }
+        return count;
+    }
+
     void key_release_step(u32 scancode)
     {
         game_fixture_key_set(scancode, true);
@@ -49,6 +62,8 @@ TEST_F(PauseTest, PauseFreezesTheRegistryDimsEverythingAndShowsItsPanel)
     // The three choices, each beside its key, and the music's key.
     for (const char* words : {"Resume", "Retry", "Title Screen", "Music", "P", "R", "ESC", "M"})
         EXPECT_EQ(text_count(words), 1u) << words;
+    for (UiPiece sign : {UI_PIECE_ROW_RESUME, UI_PIECE_ROW_RETRY, UI_PIECE_ROW_HOME})
+        EXPECT_EQ(piece_count(sign), 1u) << "each choice's sign at its row's end";
     // The field, the interface and the messages dim; the panel above them and the cursor do not.
     for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_INTERFACE; buffer++)
         EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{0.3f, 0.3f, 0.3f, 1.0f})) << "buffer " << buffer;
@@ -127,6 +142,7 @@ TEST_F(PauseTest, PausingTwiceLeavesNoTextAndFullColour)
     EXPECT_EQ(text_count("PAUSED"), 0u);
     EXPECT_EQ(text_count("Resume"), 0u);
     EXPECT_EQ(text_count("ESC"), 0u);
+    EXPECT_EQ(piece_count(UI_PIECE_ROW_RESUME), 0u) << "no row sign left behind";
     for (u32 buffer = BUFFER_BACKGROUND; buffer <= BUFFER_INTERFACE; buffer++)
         EXPECT_EQ(buffer_color(buffer), (std::vector<f32>{1.0f, 1.0f, 1.0f, 1.0f})) << "buffer " << buffer;
 }
