@@ -5,6 +5,7 @@
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_icon.h"
+#include "ecs/entities/entity_sprite.h" // the queen's shadow
 #include "ecs/entities/entity_sprite_atlas.h"
 #include "ecs/entities/entity_target.h" // the queen's frames
 #include "engine/control.h"
@@ -114,6 +115,12 @@ static constexpr LevelResultQueenStage LEVEL_RESULT_QUEEN_STAGES[] = {
 };
 // Her feet touch her frame's foot in every stage.
 static constexpr f32 LEVEL_RESULT_QUEEN_FOOT = 101.5f;
+// The field's soft shadow under her feet, a little wider than she is, so she stands on the
+// ground by the panel rather than floating over it.
+static constexpr f32 LEVEL_RESULT_QUEEN_SHADOW_WIDTH = 2.3f; // times her drawn half width
+static constexpr f32 LEVEL_RESULT_QUEEN_SHADOW_HEIGHT = 22.0f;
+static constexpr f32 LEVEL_RESULT_QUEEN_SHADOW_LIFT = 4.0f; // its middle above her feet
+static constexpr f32 LEVEL_RESULT_QUEEN_SHADOW_DEPTH = 0.36f;
 
 // A medal won is celebrated by the meadow's petals, leaves and gold flecks scattered over the
 // field round the panel, thickest near it: centre (screen units) and piece of each.
@@ -219,6 +226,12 @@ void level_result_show(Level* level, const char* line)
         const vec3 position = {std::round(LEVEL_RESULT_PANEL[0] + LEVEL_RESULT_QUEEN_OVERLAP - look->right * look->scale),
                                std::round(LEVEL_RESULT_QUEEN_FEET_Y - LEVEL_RESULT_QUEEN_FOOT * look->scale),
                                LEVEL_RESULT_QUEEN_DEPTH};
+        const vec2 shadowSize = {std::round(LEVEL_RESULT_QUEEN_SHADOW_WIDTH * look->right * look->scale),
+                                 LEVEL_RESULT_QUEEN_SHADOW_HEIGHT};
+        const vec3 shadowPosition = {position[0], LEVEL_RESULT_QUEEN_FEET_Y - LEVEL_RESULT_QUEEN_SHADOW_LIFT,
+                                     LEVEL_RESULT_QUEEN_SHADOW_DEPTH};
+        level_overlay_add(overlay, entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_SHADOW], BUFFER_INTERFACE_TOP,
+                                                     ORIGIN_CENTER, &shadowSize, &shadowPosition));
         const EntityID queen = entity_sprite_atlas_add(ecs, &ecs->resources->textures[TEXTURE_TARGET], BUFFER_INTERFACE_TOP,
                                                        ORIGIN_CENTER, &size, &position, &TARGET_ATLAS_FRAME_SIZE,
                                                        &TARGET_ATLAS_SIZE, frame);
