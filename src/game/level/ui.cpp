@@ -59,20 +59,21 @@ static constexpr vec3 LEVEL_UI_EVENT_ICON_POSITION = {496.0f, 73.0f, LEVEL_UI_IC
 static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
 // The score with the queen's face, top right, read like the food counter: the large number,
 // and under it in small words what it counts (what the food is for). Under them the medal
-// track: one groove from no score to gold with the three medals standing at their scores, filled
-// up to the score, and the next medal's score in small figures under it. Every level's bronze
-// lies at three fifths of gold or more, so the three medals never crowd one another.
-static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 106.0f};
+// track: a bar in three equal steps, none to bronze, bronze to silver, silver to gold, each medal
+// standing at the end of its step, so the three stay apart whatever their scores; each step fills
+// with the score across its own stretch, and the next medal's score is in small figures under it.
+static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 108.0f};
 static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1063.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1082.0f;
-// The groove, a muted brown lighter than the plate, and the fill inside it in the next medal's
-// colour (whole once gold is won). The fill multiplies the default texture's parchment, so its
-// colours are set a little brighter than the medal pictures' own.
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1056.0f, 75.0f, 196.0f, 8.0f};
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1057.0f, 76.0f, 194.0f, 6.0f};
+// The groove, a muted brown darker than the plate's rim, and the fill inside it in the next
+// medal's colour (whole once gold is won). The fill multiplies the default texture's parchment,
+// so its colours are set a little brighter than the medal pictures' own. The track ends short of
+// the plate's right edge so the gold medal at its end stays on the plate.
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1058.0f, 74.0f, 190.0f, 12.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1060.0f, 76.0f, 186.0f, 8.0f};
 static constexpr f32 LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH = 0.46f;
 static constexpr f32 LEVEL_UI_MEDAL_BAR_FILL_DEPTH = 0.45f;
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE_COLOR = {0.36f, 0.29f, 0.22f, 1.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE_COLOR = {0.24f, 0.19f, 0.15f, 1.0f};
 // Indexed by Medal, the medal the fill runs toward; the none entry is never shown.
 static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
     {1.0f, 1.0f, 1.0f, 1.0f},
@@ -81,18 +82,19 @@ static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
     {1.06f, 0.90f, 0.32f, 1.0f},
 };
 static_assert(std::size(LEVEL_UI_MEDAL_BAR_COLORS) == MEDAL_GOLD + 1, "one bar colour per medal, none included");
-// The medals on the track, centred on the groove at their scores: those won in full colour,
+// The medals on the track, centred on the groove at their steps' ends: those won in full colour,
 // those still ahead darkened; the next one is drawn larger in front of its place.
 static constexpr f32 LEVEL_UI_MEDAL_TRACK_SIDE = 24.0f;
-static constexpr f32 LEVEL_UI_MEDAL_NEXT_SIDE = 30.0f;
+static constexpr f32 LEVEL_UI_MEDAL_NEXT_SIDE = 28.0f;
 static constexpr f32 LEVEL_UI_MEDAL_TRACK_DEPTH = 0.42f;
-static constexpr vec4 LEVEL_UI_MEDAL_AHEAD_COLOR = {0.72f, 0.69f, 0.66f, 1.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_AHEAD_COLOR = {0.62f, 0.59f, 0.56f, 1.0f};
 static constexpr vec4 LEVEL_UI_MEDAL_WON_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
-// The next medal's score, centred under it, kept inside the plate's right edge, and the medal's
-// name just before it, so the figure reads "Bronze 200": what the score is for, not a bare
-// number. Both in the medal's colour, lighter than the fill's so they read on the dark plate.
-static constexpr f32 LEVEL_UI_THRESHOLD_Y = 100.0f;
-static constexpr f32 LEVEL_UI_THRESHOLD_RIGHT = 1264.0f;
+// The next medal's name and score, "Bronze 200" (what the score is for, not a bare number), as one
+// caption centred under the medal and kept between the plate's edges. Both in the medal's colour,
+// lighter than the fill's so they read on the dark plate.
+static constexpr f32 LEVEL_UI_THRESHOLD_Y = 101.0f;
+static constexpr f32 LEVEL_UI_THRESHOLD_LEFT = 1052.0f;
+static constexpr f32 LEVEL_UI_THRESHOLD_RIGHT = 1262.0f;
 static constexpr f32 LEVEL_UI_MEDAL_NAME_GAP = 6.0f;
 // Indexed by Medal; the none entry is never shown.
 static constexpr const char* LEVEL_UI_MEDAL_NAMES[] = {"", "Bronze", "Silver", "Gold"};
@@ -229,12 +231,27 @@ static s32 _level_ui_medal_score_get(const Level* level, Medal medal)
     }
 }
 
-// Centre of `medal`'s place on the track: its share of gold along the fill.
-static f32 _level_ui_medal_track_x_get(const Level* level, Medal medal)
+// Centre of `medal`'s place on the track: the end of its step, bronze a third of the way along.
+static f32 _level_ui_medal_track_x_get(Medal medal)
 {
-    const s32 gold = level->settings.gold;
-    const f32 share = gold > 0 ? static_cast<f32>(_level_ui_medal_score_get(level, medal)) / static_cast<f32>(gold) : 1.0f;
-    return std::round(LEVEL_UI_MEDAL_BAR_FILL[0] + LEVEL_UI_MEDAL_BAR_FILL[2] * std::clamp(share, 0.0f, 1.0f));
+    const f32 step = static_cast<f32>(std::clamp<u32>(medal, MEDAL_BRONZE, MEDAL_GOLD)) / 3.0f;
+    return std::round(LEVEL_UI_MEDAL_BAR_FILL[0] + LEVEL_UI_MEDAL_BAR_FILL[2] * step);
+}
+
+// How much of the track `score` fills: each step's share of its own stretch of scores, so a
+// score halfway from bronze to silver fills half the second step.
+static f32 _level_ui_medal_track_share_get(const Level* level, s32 score)
+{
+    s32 from = 0;
+    for (u32 m = MEDAL_BRONZE; m <= MEDAL_GOLD; m++) {
+        const s32 to = _level_ui_medal_score_get(level, static_cast<Medal>(m));
+        if (score < to) {
+            const f32 part = to > from ? static_cast<f32>(score - from) / static_cast<f32>(to - from) : 1.0f;
+            return (static_cast<f32>(m - 1) + std::clamp(part, 0.0f, 1.0f)) / 3.0f;
+        }
+        from = to;
+    }
+    return 1.0f;
 }
 
 // The track follows the score: the fill up to it in the next medal's colour, the medals won lit,
@@ -247,10 +264,7 @@ static void _level_ui_medal_bar_tick(Level* level)
     if (quad == nullptr || food == nullptr)
         return;
     const Medal toward = level->medal == MEDAL_GOLD ? MEDAL_GOLD : level->nextMedal;
-    const s32 gold = level->settings.gold;
-    f32 share = 1.0f;
-    if (level->medal != MEDAL_GOLD && gold > 0)
-        share = std::clamp(static_cast<f32>(food->count) / static_cast<f32>(gold), 0.0f, 1.0f);
+    const f32 share = level->medal == MEDAL_GOLD ? 1.0f : _level_ui_medal_track_share_get(level, food->count);
     quad->size[0] = std::round(LEVEL_UI_MEDAL_BAR_FILL[2] * share);
     std::memcpy(quad->color, LEVEL_UI_MEDAL_BAR_COLORS[toward], sizeof(vec4));
 
@@ -259,25 +273,24 @@ static void _level_ui_medal_bar_tick(Level* level)
         if (medal != nullptr)
             std::memcpy(medal->color, level->medal > m ? LEVEL_UI_MEDAL_WON_COLOR : LEVEL_UI_MEDAL_AHEAD_COLOR, sizeof(vec4));
     }
-    const f32 x = _level_ui_medal_track_x_get(level, toward);
+    const f32 x = _level_ui_medal_track_x_get(toward);
     auto* next = ecs_component_get<ComponentTextureQuad>(ecs, level->medalID);
     if (next != nullptr)
         next->position[0] = x;
     auto* threshold = ecs_component_get<ComponentText>(ecs, level->thresholdTextID);
-    if (threshold == nullptr)
-        return;
-    const f32 width = component_text_width_get(threshold);
-    _level_ui_text_right_set(ecs, level->thresholdTextID, std::min(x + width / 2.0f, LEVEL_UI_THRESHOLD_RIGHT));
-    _level_ui_text_color_set(ecs, level->thresholdTextID, LEVEL_UI_MEDAL_TEXT_COLORS[toward]);
-
     auto* name = ecs_component_get<ComponentText>(ecs, level->medalNameTextID);
-    if (name == nullptr)
+    if (threshold == nullptr || name == nullptr)
         return;
     const char* string = LEVEL_UI_MEDAL_NAMES[toward];
     if (std::strcmp(name->string, string) != 0) {
         component_text_string_set(name, ecs, string, static_cast<s32>(std::strlen(string)));
         component_text_tick(&name->component, ecs);
     }
+    // "Bronze 200" as one caption centred under its medal, kept inside the plate at either end.
+    const f32 captionWidth = component_text_width_get(name) + LEVEL_UI_MEDAL_NAME_GAP + component_text_width_get(threshold);
+    const f32 captionRight = std::clamp(x + captionWidth / 2.0f, LEVEL_UI_THRESHOLD_LEFT + captionWidth, LEVEL_UI_THRESHOLD_RIGHT);
+    _level_ui_text_right_set(ecs, level->thresholdTextID, captionRight);
+    _level_ui_text_color_set(ecs, level->thresholdTextID, LEVEL_UI_MEDAL_TEXT_COLORS[toward]);
     _level_ui_text_color_set(ecs, level->medalNameTextID, LEVEL_UI_MEDAL_TEXT_COLORS[toward]);
     _level_ui_text_right_set(ecs, level->medalNameTextID, threshold->position[0] - LEVEL_UI_MEDAL_NAME_GAP);
 }
@@ -327,14 +340,14 @@ void level_ui_init(Level* level)
                                                   LEVEL_UI_MEDAL_BAR_FILL_DEPTH, &LEVEL_UI_MEDAL_BAR_COLORS[MEDAL_BRONZE]);
     const f32 trackY = LEVEL_UI_MEDAL_BAR_GROOVE[1] + LEVEL_UI_MEDAL_BAR_GROOVE[3] / 2.0f;
     for (u32 m = 0; m < std::size(level->medalTrackIDs); m++) {
-        const vec3 position = {_level_ui_medal_track_x_get(level, static_cast<Medal>(m + 1)), trackY,
+        const vec3 position = {_level_ui_medal_track_x_get(static_cast<Medal>(m + 1)), trackY,
                                LEVEL_UI_MEDAL_TRACK_DEPTH};
         level->medalTrackIDs[m] = entity_medal_add(ecs, &position, m);
         auto* medal = ecs_component_get<ComponentTextureQuad>(ecs, level->medalTrackIDs[m]);
         if (medal != nullptr)
             medal->size[0] = medal->size[1] = LEVEL_UI_MEDAL_TRACK_SIDE;
     }
-    const vec3 nextPosition = {_level_ui_medal_track_x_get(level, MEDAL_BRONZE), trackY, LEVEL_UI_ICON_DEPTH};
+    const vec3 nextPosition = {_level_ui_medal_track_x_get(MEDAL_BRONZE), trackY, LEVEL_UI_ICON_DEPTH};
     level->medalID = entity_medal_add(ecs, &nextPosition, 0);
     auto* next = ecs_component_get<ComponentTextureQuad>(ecs, level->medalID);
     if (next != nullptr)

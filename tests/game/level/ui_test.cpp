@@ -176,10 +176,11 @@ TEST_F(UiTest, TheCounterAndEachMeterShowThePickupTheyCount)
 
 TEST_F(UiTest, TheMedalTrackFillsWithTheScoreUpToEachMedalAndMovesTheNextMedalOnOnceOneIsWon)
 {
-    // Level one: bronze at 200, silver at 250, gold at 300. The track runs from no score to gold,
-    // each medal standing at its score: the fill reaches a medal's centre just as its score is
-    // reached, takes the next medal's colour, and the larger next medal with its score under it,
-    // named just before the score, moves on to the next place.
+    // Level one: bronze at 200, silver at 250, gold at 300. The track is three equal steps, each
+    // medal at the end of its own, so bronze stands a third of the way along though its score is
+    // two thirds of gold's. Each step fills across its own stretch of scores: the fill reaches a
+    // medal's centre just as its score is reached, takes the next medal's colour, and the larger
+    // next medal with its score under it, named just before the score, moves on to the next place.
     struct Case {
         s32 score;
         f32 share; // of the full track
@@ -189,11 +190,11 @@ TEST_F(UiTest, TheMedalTrackFillsWithTheScoreUpToEachMedalAndMovesTheNextMedalOn
     };
     const Case cases[] = {
         {0, 0.0f, MEDAL_BRONZE, 200, "Bronze"},
-        {100, 1.0f / 3.0f, MEDAL_BRONZE, 200, "Bronze"},
-        {199, 199.0f / 300.0f, MEDAL_BRONZE, 200, "Bronze"},
-        {200, 2.0f / 3.0f, MEDAL_SILVER, 250, "Silver"},
-        {225, 0.75f, MEDAL_SILVER, 250, "Silver"},
-        {260, 260.0f / 300.0f, MEDAL_GOLD, 300, "Gold"},
+        {100, 1.0f / 6.0f, MEDAL_BRONZE, 200, "Bronze"},
+        {199, 199.0f / 600.0f, MEDAL_BRONZE, 200, "Bronze"},
+        {200, 1.0f / 3.0f, MEDAL_SILVER, 250, "Silver"},
+        {225, 0.5f, MEDAL_SILVER, 250, "Silver"},
+        {260, 2.0f / 3.0f + 10.0f / 150.0f, MEDAL_GOLD, 300, "Gold"},
         {300, 1.0f, MEDAL_GOLD, 300, "Gold"},
         {450, 1.0f, MEDAL_GOLD, 300, "Gold"},
     };
@@ -213,6 +214,7 @@ TEST_F(UiTest, TheMedalTrackFillsWithTheScoreUpToEachMedalAndMovesTheNextMedalOn
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
     const s32 medalScores[] = {200, 250, 300};
+    const auto place = [&](u32 step) { return left + full * static_cast<f32>(step) / 3.0f; };
     std::vector<f32> colors[MEDAL_GOLD + 1];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
@@ -225,33 +227,33 @@ TEST_F(UiTest, TheMedalTrackFillsWithTheScoreUpToEachMedalAndMovesTheNextMedalOn
             colors[c.toward] = color;
         EXPECT_EQ(color, colors[c.toward]) << "one colour per medal";
 
-        // Each medal stands where the fill ends at its score; those won are lit, those ahead not.
+        // Each medal stands at the end of its step, where the fill ends at its score; those won are
+        // lit, those ahead not.
         for (u32 m = 0; m < 3; m++) {
             SCOPED_TRACE(m);
             const ComponentTextureQuad* medal = quad(level()->medalTrackIDs[m]);
             ASSERT_NE(medal, nullptr);
             vec4 r;
             component_texture_quad_rectangle_get(medal, &r);
-            EXPECT_NEAR(r[0] + r[2] / 2.0f, left + full * static_cast<f32>(medalScores[m]) / 300.0f, 1.0f);
+            EXPECT_NEAR(r[0] + r[2] / 2.0f, place(m + 1), 1.0f);
             const bool isWon = c.score >= medalScores[m];
             EXPECT_EQ(medal->color[0] == 1.0f, isWon) << "lit once won";
         }
-        // The next medal, larger, stands over its place with its score centred under it.
+        // The next medal, larger, stands over its place with its caption under it: the medal's
+        // name, then its score, on one row in one colour, together spanning the medal's centre.
         vec4 next;
         component_texture_quad_rectangle_get(quad(level()->medalID), &next);
-        const f32 nextX = left + full * static_cast<f32>(c.nextScore) / 300.0f;
+        const f32 nextX = place(c.toward);
         EXPECT_NEAR(next[0] + next[2] / 2.0f, nextX, 1.0f);
         EXPECT_EQ(text_string(level()->thresholdTextID), std::to_string(c.nextScore));
+        EXPECT_EQ(text_string(level()->medalNameTextID), c.nextName);
         const auto* threshold = ecs_component_get<ComponentText>(ecs(), level()->thresholdTextID);
+        const auto* name = ecs_component_get<ComponentText>(ecs(), level()->medalNameTextID);
         const f32 width = component_text_width_get(threshold);
-        EXPECT_LE(threshold->position[0], nextX);
+        const f32 nameRight = name->position[0] + component_text_width_get(name);
+        EXPECT_LE(name->position[0], nextX);
         EXPECT_GE(threshold->position[0] + width, nextX) << "under its medal";
         EXPECT_GT(threshold->position[1], next[1] + next[3] / 2.0f);
-        // The name reads as one caption with the score: on its row, ending just before it, in the
-        // same colour, and inside the plate.
-        EXPECT_EQ(text_string(level()->medalNameTextID), c.nextName);
-        const auto* name = ecs_component_get<ComponentText>(ecs(), level()->medalNameTextID);
-        const f32 nameRight = name->position[0] + component_text_width_get(name);
         EXPECT_EQ(name->position[1], threshold->position[1]);
         EXPECT_LT(nameRight, threshold->position[0]);
         EXPECT_GT(nameRight, threshold->position[0] - 12.0f);
