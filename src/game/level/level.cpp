@@ -228,7 +228,7 @@ void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index
     level->resultContinueTextID = ENTITY_NONE;
     entity_prompt_none_set(&level->resultPrompt);
     level->resultTextID = ENTITY_NONE;
-    entity_panel_none_set(&level->eventPanel);
+    level_plate_none_set(&level->eventPanel);
 
     level_pause_init(level);
     level_unpause(level);

@@ -8,6 +8,7 @@
 #include "engine/resources.h" // FontType
 #include "engine/vector.h"
 #include "game/level/event.h"
+#include "game/level/plate.h"
 
 namespace pondwick {
 
@@ -156,7 +157,7 @@ struct Level {
     // The interface kit's pieces: the event's plate, name and hourglass, the medal track's fill
     // and its three medals (bronze, silver, gold; medalID is the next one's larger picture over
     // its place), the speaker, and the message panels (one per textQueue entry, same order).
-    EntityPanel eventPanel;
+    LevelPlate eventPanel;
     EntityID eventNameTextID;
     EntityID eventIconID;
     EntityID medalBarID; // the fill of the track, from no score to gold
@@ -164,7 +165,7 @@ struct Level {
     EntityID medalNameTextID; // the next medal's name, before its score under the track
     EntityID meterValueTextIDs[2]; // the stamina and power meters' percentages; power's only with the amulet
     EntityID speakerIconID;
-    Vector textQueuePanels; // EntityPanel per message
+    Vector textQueuePanels; // LevelPlate per message
     Vector textQueuePrompts; // EntityPrompt per message: its control's key-cap, or none
     // The pool of warm light and the ring under the creature, and the pin over it while the level
     // opens and while the mistress hides it; the pin bobs by the steps it has stood unpaused.

@@ -2,13 +2,13 @@
 
 #include "ecs/components/component_text.h"
 #include "ecs/ecs.h"
-#include "ecs/entities/entity_panel.h"
 #include "ecs/entities/entity_prompt.h"
 #include "ecs/entities/entity_text_queue_entry.h"
 #include "engine/font.h"
 #include "engine/resources.h"
 #include "engine/vector.h"
 #include "game/level/level.h"
+#include "game/level/plate.h"
 #include "game/level/ui.h"
 
 #include <algorithm>
@@ -17,24 +17,21 @@
 
 namespace pondwick {
 
-// A message stands on a slim dark panel in the top strip, centred under the clock (under the
-// event's plate in levels with events), in small words, one at a time so it hides little of the
-// field. Clear of the interface, of the meters and of the bottom edge, along which the creature
-// runs most.
+// A message stands on a solid dark plate like the interface's own in the top strip, centred
+// under the clock (under the event's plate in levels with events, a gap between the two), in
+// small words, one at a time so it hides little of the field. Clear of the interface, of the
+// meters and of the bottom edge, along which the creature runs most.
 static constexpr f32 LEVEL_TEXT_QUEUE_CENTER_X = 640.0f;
-static constexpr f32 LEVEL_TEXT_QUEUE_TOP = 58.0f;
-static constexpr f32 LEVEL_TEXT_QUEUE_EVENTS_TOP = 98.0f;
-static constexpr f32 LEVEL_TEXT_QUEUE_GAP = 6.0f;
-static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_X = 12.0f;
-static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_Y = 4.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_TOP = 60.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_EVENTS_TOP = 104.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_GAP = 8.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_X = 14.0f;
+static constexpr f32 LEVEL_TEXT_QUEUE_PADDING_Y = 7.0f;
 // The longest line of a message, in pixels: a long message takes two lines. The panel stays
 // left of the score's plates.
 static constexpr f32 LEVEL_TEXT_QUEUE_WIDTH = 772.0f;
-// Panels lie behind their words.
+// Plates lie behind their words.
 static constexpr f32 LEVEL_TEXT_QUEUE_PANEL_DEPTH = 0.3f;
-// The panel lets a little of the field through, so a pickup under it still shows; its words stay
-// fully opaque.
-static constexpr f32 LEVEL_TEXT_QUEUE_PANEL_ALPHA = 0.78f;
 static constexpr u32 LEVEL_TEXT_QUEUE_TICKS = 900;
 static constexpr FontType LEVEL_TEXT_QUEUE_FONT = FONT_TINY;
 // A message naming a control shows its key-cap (or the controller's button) at the panel's left,
@@ -140,9 +137,9 @@ static EntityID _level_text_queue_id_get(const Level* level, u32 index)
     return *static_cast<const EntityID*>(vector_get(&level->textQueue, static_cast<s32>(index)));
 }
 
-static EntityPanel* _level_text_queue_panel_get(Level* level, u32 index)
+static LevelPlate* _level_text_queue_panel_get(Level* level, u32 index)
 {
-    return static_cast<EntityPanel*>(vector_get(&level->textQueuePanels, static_cast<s32>(index)));
+    return static_cast<LevelPlate*>(vector_get(&level->textQueuePanels, static_cast<s32>(index)));
 }
 
 static EntityPrompt* _level_text_queue_prompt_get(Level* level, u32 index)
@@ -173,7 +170,7 @@ static const char* _level_text_queue_text_get(const char* const words[2], InputD
 static void _level_text_queue_remove(Level* level, u32 index, bool isDeleted)
 {
     Ecs* ecs = level->ecs;
-    entity_panel_delete(_level_text_queue_panel_get(level, index), ecs);
+    level_plate_delete(_level_text_queue_panel_get(level, index), ecs);
     entity_prompt_delete(_level_text_queue_prompt_get(level, index), ecs);
     if (isDeleted)
         ecs_entity_delete(ecs, _level_text_queue_id_get(level, index));
@@ -186,7 +183,7 @@ static void _level_text_queue_remove(Level* level, u32 index, bool isDeleted)
 void level_text_queue_init(Level* level)
 {
     vector_init(&level->textQueue, sizeof(EntityID));
-    vector_init(&level->textQueuePanels, sizeof(EntityPanel));
+    vector_init(&level->textQueuePanels, sizeof(LevelPlate));
     vector_init(&level->textQueuePrompts, sizeof(EntityPrompt));
     vector_init(&level->textQueueWords, sizeof(LevelTextQueueWords));
     vector_init(&level->textQueueWaiting, sizeof(LevelTextQueueWaiting));
@@ -208,10 +205,8 @@ static void _level_text_queue_show(Level* level, const char* text, const char* c
     const EntityID id = entity_text_queue_entry_add(ecs, font, BUFFER_INTERFACE, lines, &position, -1,
                                                     LEVEL_TEXT_QUEUE_TICKS);
     const vec4 rect = {LEVEL_TEXT_QUEUE_CENTER_X, LEVEL_TEXT_QUEUE_TOP, 0.0f, 0.0f};
-    EntityPanel panel;
-    entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, LEVEL_TEXT_QUEUE_PANEL_DEPTH);
-    const vec4 panelColor = {1.0f, 1.0f, 1.0f, LEVEL_TEXT_QUEUE_PANEL_ALPHA};
-    entity_panel_color_set(&panel, ecs, &panelColor);
+    LevelPlate panel;
+    level_plate_add(&panel, ecs, &rect, LEVEL_TEXT_QUEUE_PANEL_DEPTH);
     // The cap stands where level_text_queue_set puts it, left of the words.
     EntityPrompt prompt;
     entity_prompt_none_set(&prompt);
@@ -334,7 +329,7 @@ void level_text_queue_set(Level* level)
         const f32 panelWidth = std::ceil(width) + keyRoom + 2.0f * LEVEL_TEXT_QUEUE_PADDING_X;
         const f32 left = std::round(LEVEL_TEXT_QUEUE_CENTER_X - panelWidth / 2.0f);
         const vec4 rect = {left, y, panelWidth, height};
-        entity_panel_rect_set(_level_text_queue_panel_get(level, k), ecs, &rect);
+        level_plate_rect_set(_level_text_queue_panel_get(level, k), ecs, &rect);
         text->position[0] = left + LEVEL_TEXT_QUEUE_PADDING_X + keyRoom;
         text->position[1] = std::round(y + (height - textHeight) / 2.0f);
         text->position[2] = 0.0f;
@@ -361,9 +356,8 @@ void level_text_queue_tick(Level* level)
 void level_text_queue_alpha_set(Level* level, f32 alpha)
 {
     Ecs* ecs = level->ecs;
-    const vec4 color = {1.0f, 1.0f, 1.0f, alpha * LEVEL_TEXT_QUEUE_PANEL_ALPHA};
     for (u32 i = 0; i < level->textQueue.length; i++) {
-        entity_panel_color_set(_level_text_queue_panel_get(level, i), ecs, &color);
+        level_plate_alpha_set(_level_text_queue_panel_get(level, i), ecs, alpha);
         const vec4 keyColor = {1.0f, 1.0f, 1.0f, alpha};
         EntityPrompt* prompt = _level_text_queue_prompt_get(level, i);
         if (prompt->width > 0.0f)

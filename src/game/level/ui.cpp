@@ -44,7 +44,7 @@ static constexpr f32 LEVEL_UI_PLATE_PADDING = 12.0f;
 static constexpr f32 LEVEL_UI_PLATE_ICON_X = 23.0f;
 static constexpr f32 LEVEL_UI_PLATE_TEXT_X = 42.0f;
 // Carried food against capacity, top left, its caption in small words under the number.
-static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 164.0f, 68.0f};
+static constexpr vec4 LEVEL_UI_FOOD_PLATE = {6.0f, 6.0f, 163.0f, 68.0f};
 static constexpr vec3 LEVEL_UI_FOOD_ICON_POSITION = {29.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_FOOD_TEXT_X = 48.0f;
 // The music's speaker on a small square plate of its own, left of the clock's; the clock's plate
@@ -62,18 +62,18 @@ static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
 // track: a bar in three equal steps, none to bronze, bronze to silver, silver to gold, each medal
 // standing at the end of its step, so the three stay apart whatever their scores; each step fills
 // with the score across its own stretch, and the next medal's score is in small figures under it.
-static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1040.0f, 6.0f, 234.0f, 108.0f};
+static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1041.0f, 6.0f, 233.0f, 106.0f};
 static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1063.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1082.0f;
-// The groove, a muted brown darker than the plate's rim, and the fill inside it in the next
+// The groove, a slot darker than the plate, and the fill inside it in the next
 // medal's colour (whole once gold is won). The fill multiplies the default texture's parchment,
 // so its colours are set a little brighter than the medal pictures' own. The track ends short of
 // the plate's right edge so the gold medal at its end stays on the plate.
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1058.0f, 74.0f, 190.0f, 12.0f};
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1060.0f, 76.0f, 186.0f, 8.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1058.0f, 73.0f, 190.0f, 12.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1060.0f, 75.0f, 186.0f, 8.0f};
 static constexpr f32 LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH = 0.46f;
 static constexpr f32 LEVEL_UI_MEDAL_BAR_FILL_DEPTH = 0.45f;
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE_COLOR = {0.24f, 0.19f, 0.15f, 1.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE_COLOR = {0.07f, 0.055f, 0.05f, 1.0f};
 // Indexed by Medal, the medal the fill runs toward; the none entry is never shown.
 static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
     {1.0f, 1.0f, 1.0f, 1.0f},
@@ -92,7 +92,7 @@ static constexpr vec4 LEVEL_UI_MEDAL_WON_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
 // The next medal's name and score, "Bronze 200" (what the score is for, not a bare number), as one
 // caption centred under the medal and kept between the plate's edges. Both in the medal's colour,
 // lighter than the fill's so they read on the dark plate.
-static constexpr f32 LEVEL_UI_THRESHOLD_Y = 101.0f;
+static constexpr f32 LEVEL_UI_THRESHOLD_Y = 100.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_LEFT = 1052.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_RIGHT = 1262.0f;
 static constexpr f32 LEVEL_UI_MEDAL_NAME_GAP = 6.0f;
@@ -153,11 +153,10 @@ static f32 _level_ui_text_top_get(const Font* font, f32 centerY)
     return std::round(centerY - static_cast<f32>(font_height_get(font)) / 2.0f);
 }
 
-static void _level_ui_plate_add(Level* level, const vec4* rect, EntityPanel* out)
+static void _level_ui_plate_add(Level* level, const vec4* rect, LevelPlate* out)
 {
-    EntityPanel panel;
-    entity_panel_add(out != nullptr ? out : &panel, level->ecs, BUFFER_INTERFACE, UI_PANEL_DARK, rect,
-                     LEVEL_UI_PLATE_DEPTH);
+    LevelPlate plate;
+    level_plate_add(out != nullptr ? out : &plate, level->ecs, rect, LEVEL_UI_PLATE_DEPTH);
 }
 
 // A value text with fixed digits, its glyphs centred on the row of `centerY`.
@@ -455,7 +454,7 @@ void level_ui_event_hide(Level* level)
         *id = ENTITY_NONE;
     }
     ecs->isLog = isLog;
-    entity_panel_delete(&level->eventPanel, ecs);
+    level_plate_delete(&level->eventPanel, ecs);
 }
 
 void level_ui_field_position_clear(vec3 position)

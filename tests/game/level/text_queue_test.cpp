@@ -24,9 +24,9 @@ protected:
     // The drawn rectangle of message `index`'s panel: from its top-left piece to its bottom-right one.
     SDL_FRect panel_rect(u32 index)
     {
-        const auto* panel = static_cast<const EntityPanel*>(vector_get(&level()->textQueuePanels, static_cast<s32>(index)));
-        const auto* first = ecs_component_get<ComponentTextureQuad>(ecs(), panel->pieces[0]);
-        const auto* last = ecs_component_get<ComponentTextureQuad>(ecs(), panel->pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
+        const auto* plate = static_cast<const LevelPlate*>(vector_get(&level()->textQueuePanels, static_cast<s32>(index)));
+        const auto* first = ecs_component_get<ComponentTextureQuad>(ecs(), plate->panel.pieces[0]);
+        const auto* last = ecs_component_get<ComponentTextureQuad>(ecs(), plate->panel.pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
         return {first->position[0], first->position[1], last->position[0] + last->size[0] - first->position[0],
                 last->position[1] + last->size[1] - first->position[1]};
     }
@@ -268,14 +268,73 @@ TEST_F(TextQueueTest, ClearDeletesEveryMessageAndPanel)
     level_start(STATE_LEVEL_ONE);
     level_text_queue_add(level(), "third"); // the oldest hint waits
     const EntityID first = queue_id(0);
-    const EntityID piece = static_cast<const EntityPanel*>(vector_get(&level()->textQueuePanels, 0))->pieces[4];
+    const LevelPlate plate = *static_cast<const LevelPlate*>(vector_get(&level()->textQueuePanels, 0));
     level_text_queue_clear(level());
     EXPECT_EQ(level()->textQueue.length, 0u);
     EXPECT_EQ(level()->textQueuePanels.length, 0u);
     EXPECT_EQ(level_text_queue_waiting_count_get(level()), 0u);
     EXPECT_FALSE(has(COMPONENT_TEXT, first));
-    EXPECT_FALSE(has(COMPONENT_TEXTURE_QUAD, piece));
+    for (EntityID piece : {plate.panel.pieces[4], plate.shadow.pieces[4], plate.fill})
+        EXPECT_FALSE(has(COMPONENT_TEXTURE_QUAD, piece)) << "the plate goes with its panel, fill and shadow";
     EXPECT_EQ(text_count("Need a break? Press P to pause."), 0u);
+}
+
+// Where events run, a message stands under the event's plate with room between them (it once sat
+// on its edge), on a plate that lets nothing of the field through behind its words; the pause
+// hides the whole plate, its fill and shadow with it, and brings it back.
+TEST_F(TextQueueTest, AMessageStandsClearUnderTheEventPlateOnASolidPlateThePauseHidesWhole)
+{
+    level_start(STATE_LEVEL_FOUR);
+    countdown_skip();
+    level_text_queue_add(level(), "This is a long enough message to stand on a plate.");
+    game_fixture_step(1);
+    ASSERT_EQ(level()->textQueue.length, 1u);
+    // Plates' pieces stand by their top-left corners.
+    const auto rect = [&](EntityID id) {
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), id);
+        vec3 p;
+        vec2 size;
+        component_texture_quad_position_get(quad, &p);
+        component_texture_quad_size_get(quad, &size);
+        return SDL_FRect{p[0], p[1], size[0], size[1]};
+    };
+    const SDL_FRect eventBottom = rect(level()->eventPanel.panel.pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
+    const SDL_FRect eventShadow = rect(level()->eventPanel.shadow.pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
+    const LevelPlate* plate = static_cast<const LevelPlate*>(vector_get(&level()->textQueuePanels, 0));
+    const SDL_FRect message = panel_rect(0);
+    EXPECT_GE(message.y, eventBottom.y + eventBottom.h + 8.0f) << "room under the event's plate";
+    EXPECT_GT(message.y, eventShadow.y + eventShadow.h) << "clear of its shadow too";
+    panels_check();
+
+    const auto* text = ecs_component_get<ComponentText>(ecs(), queue_id(0));
+    const auto* fill = ecs_component_get<ComponentTextureQuad>(ecs(), plate->fill);
+    ASSERT_NE(fill, nullptr);
+    const SDL_FRect solid = rect(plate->fill);
+    EXPECT_EQ(fill->color[3], 1.0f);
+    EXPECT_LE(solid.x, text->position[0]);
+    EXPECT_GE(solid.x + solid.w, text->position[0] + component_text_width_get(text));
+    EXPECT_LE(solid.y, text->position[1]);
+    EXPECT_GE(solid.y + solid.h, text->position[1] + static_cast<f32>(font_height_get(text->font)));
+    EXPECT_LT(fill->position[2], ecs_component_get<ComponentTextureQuad>(ecs(), plate->panel.pieces[4])->position[2])
+        << "in front of the glass, which alone would let the field through";
+    EXPECT_GT(fill->position[2], text->position[2]) << "behind the words";
+
+    const auto alphas = [&] {
+        std::vector<f32> values;
+        for (const EntityPanel* panel : {&plate->panel, &plate->shadow}) {
+            for (EntityID id : panel->pieces)
+                values.push_back(ecs_component_get<ComponentTextureQuad>(ecs(), id)->color[3]);
+        }
+        values.push_back(ecs_component_get<ComponentTextureQuad>(ecs(), plate->fill)->color[3]);
+        return values;
+    };
+    level_text_queue_alpha_set(level(), 0.0f);
+    for (f32 alpha : alphas())
+        EXPECT_EQ(alpha, 0.0f);
+    level_text_queue_alpha_set(level(), 1.0f);
+    for (f32 alpha : alphas())
+        EXPECT_GT(alpha, 0.0f);
+    EXPECT_EQ(ecs_component_get<ComponentTextureQuad>(ecs(), plate->fill)->color[3], 1.0f);
 }
 
 } // namespace
