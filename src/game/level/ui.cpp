@@ -65,14 +65,17 @@ static constexpr f32 LEVEL_UI_EVENT_NAME_X = 514.0f;
 static constexpr vec4 LEVEL_UI_SCORE_PLATE = {1041.0f, 6.0f, 233.0f, 106.0f};
 static constexpr vec3 LEVEL_UI_SCORE_ICON_POSITION = {1063.0f, 28.0f, LEVEL_UI_ICON_DEPTH};
 static constexpr f32 LEVEL_UI_SCORE_TEXT_X = 1082.0f;
-// The groove, a slot darker than the plate, and the fill inside it in the next
-// medal's colour (whole once gold is won). The fill multiplies the default texture's parchment,
+// The groove, a dark slot in a muted brown rim so the empty track still reads as a bar, and the
+// fill inside it in the next medal's colour (whole once gold is won). The fill multiplies the default texture's parchment,
 // so its colours are set a little brighter than the medal pictures' own. The track ends short of
 // the plate's right edge so the gold medal at its end stays on the plate.
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1058.0f, 73.0f, 190.0f, 12.0f};
-static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1060.0f, 75.0f, 186.0f, 8.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_RIM = {1057.0f, 70.0f, 192.0f, 14.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE = {1058.0f, 71.0f, 190.0f, 12.0f};
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_FILL = {1059.0f, 72.0f, 188.0f, 10.0f};
+static constexpr f32 LEVEL_UI_MEDAL_BAR_RIM_DEPTH = 0.47f;
 static constexpr f32 LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH = 0.46f;
 static constexpr f32 LEVEL_UI_MEDAL_BAR_FILL_DEPTH = 0.45f;
+static constexpr vec4 LEVEL_UI_MEDAL_BAR_RIM_COLOR = {0.40f, 0.32f, 0.24f, 1.0f};
 static constexpr vec4 LEVEL_UI_MEDAL_BAR_GROOVE_COLOR = {0.07f, 0.055f, 0.05f, 1.0f};
 // Indexed by Medal, the medal the fill runs toward; the none entry is never shown.
 static constexpr vec4 LEVEL_UI_MEDAL_BAR_COLORS[] = {
@@ -92,7 +95,7 @@ static constexpr vec4 LEVEL_UI_MEDAL_WON_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
 // The next medal's name and score, "Bronze 200" (what the score is for, not a bare number), as one
 // caption centred under the medal and kept between the plate's edges. Both in the medal's colour,
 // lighter than the fill's so they read on the dark plate.
-static constexpr f32 LEVEL_UI_THRESHOLD_Y = 100.0f;
+static constexpr f32 LEVEL_UI_THRESHOLD_Y = 98.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_LEFT = 1052.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_RIGHT = 1262.0f;
 static constexpr f32 LEVEL_UI_MEDAL_NAME_GAP = 6.0f;
@@ -333,6 +336,8 @@ void level_ui_init(Level* level)
                                               VALUE_TEXT_TYPE_VALUE, LEVEL_UI_VALUE_FORMAT, level->targetID);
     _level_ui_label_add(level, LEVEL_UI_SCORE_CAPTION, LEVEL_UI_SCORE_TEXT_X, LEVEL_UI_CAPTION_ROW_Y, FONT_TINY);
 
+    entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &LEVEL_UI_MEDAL_BAR_RIM, LEVEL_UI_MEDAL_BAR_RIM_DEPTH,
+                              &LEVEL_UI_MEDAL_BAR_RIM_COLOR);
     entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &LEVEL_UI_MEDAL_BAR_GROOVE, LEVEL_UI_MEDAL_BAR_GROOVE_DEPTH,
                               &LEVEL_UI_MEDAL_BAR_GROOVE_COLOR);
     level->medalBarID = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &LEVEL_UI_MEDAL_BAR_FILL,
