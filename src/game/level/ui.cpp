@@ -369,7 +369,7 @@ void level_ui_init(Level* level)
     _level_ui_label_add(level, LEVEL_UI_STAMINA_CAPTION, LEVEL_UI_METER_CAPTION_X, LEVEL_UI_STAMINA_ICON_POSITION[1],
                         FONT_TINY);
     level->meterValueTextIDs[0] =
-        _level_ui_number_add(level, FONT_TINY, 0.0f, LEVEL_UI_STAMINA_ICON_POSITION[1], COMPONENT_STAMINA,
+        _level_ui_number_add(level, FONT_SMALL, 0.0f, LEVEL_UI_STAMINA_ICON_POSITION[1], COMPONENT_STAMINA,
                              VALUE_TEXT_TYPE_PERCENT, LEVEL_UI_PERCENT_FORMAT, level->playerID);
     if (level->settings.isPower) {
         level->powerMeterID =
@@ -377,7 +377,7 @@ void level_ui_init(Level* level)
         _level_ui_label_add(level, LEVEL_UI_POWER_CAPTION, LEVEL_UI_METER_CAPTION_X, LEVEL_UI_POWER_ICON_POSITION[1],
                             FONT_TINY);
         level->meterValueTextIDs[1] =
-            _level_ui_number_add(level, FONT_TINY, 0.0f, LEVEL_UI_POWER_ICON_POSITION[1], COMPONENT_POWER,
+            _level_ui_number_add(level, FONT_SMALL, 0.0f, LEVEL_UI_POWER_ICON_POSITION[1], COMPONENT_POWER,
                                  VALUE_TEXT_TYPE_PERCENT, LEVEL_UI_PERCENT_FORMAT, level->playerID);
     }
     if (level->settings.isEvents) {
