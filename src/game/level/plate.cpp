@@ -6,15 +6,14 @@
 #include "engine/renderer.h" // BUFFER_INTERFACE
 
 #include <algorithm>
-#include <cstring>
 
 namespace pondwick {
 
 // The kit's dark panel is glass (its window lets a sixth of the field through). Glass drawn over
 // a solid backing would still leave the interface's picture see-through there (its alpha blends
-// too), so the fill goes in front of the panel instead, covering the window inside the gold rim in
-// the glass's own colour: the plate reads the same, only solid. The backing multiplies the
-// default texture's parchment, hence the colour a little warmer than the glass's.
+// too), so the fill goes in front of the panel instead, covering the window inside the gold rim:
+// a warm dark brown a shade lighter than the glass, so the words sit on brown rather than on
+// black. The backing multiplies the default texture's parchment; this is the colour before that.
 static constexpr vec4 LEVEL_PLATE_FILL_COLOR = {0.185f, 0.145f, 0.125f, 1.0f};
 // The gold rim runs 4 to 5 pixels in from each edge at full corner size (the kit's corners are
 // 16 pixels), less on a plate too small for whole corners.
