@@ -45,6 +45,19 @@ static void _level_plate_shadow_rect_get(const vec4* rect, vec4 out)
     out[3] = (*rect)[3] + 2.0f * LEVEL_PLATE_SHADOW_GROW;
 }
 
+// The middle pieces of the panel and of its shadow lie wholly under the fill (the corners are
+// 16 pixels, the fill at most 6 in from the edges): they are left with no size, so they cost
+// nothing to draw.
+static void _level_plate_middle_hide(const LevelPlate* plate, Ecs* ecs)
+{
+    static constexpr u32 MIDDLE = ENTITY_PANEL_PIECE_COUNT / 2;
+    for (EntityID id : {plate->panel.pieces[MIDDLE], plate->shadow.pieces[MIDDLE]}) {
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
+        if (quad != nullptr)
+            quad->size[0] = quad->size[1] = 0.0f;
+    }
+}
+
 void level_plate_none_set(LevelPlate* plate)
 {
     entity_panel_none_set(&plate->panel);
@@ -62,6 +75,7 @@ void level_plate_add(LevelPlate* out, Ecs* ecs, const vec4* rect, f32 z)
     out->fill = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &fill, z + LEVEL_PLATE_FILL_DEPTH, &LEVEL_PLATE_FILL_COLOR);
     entity_panel_add(&out->panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, rect, z);
     level_plate_alpha_set(out, ecs, 1.0f);
+    _level_plate_middle_hide(out, ecs);
 }
 
 void level_plate_rect_set(const LevelPlate* plate, Ecs* ecs, const vec4* rect)
@@ -70,6 +84,7 @@ void level_plate_rect_set(const LevelPlate* plate, Ecs* ecs, const vec4* rect)
     vec4 shadow;
     _level_plate_shadow_rect_get(rect, shadow);
     entity_panel_rect_set(&plate->shadow, ecs, &shadow);
+    _level_plate_middle_hide(plate, ecs);
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, plate->fill);
     if (quad == nullptr)
         return;
