@@ -6,10 +6,12 @@
 
 namespace pondwick {
 
-// The panel, the solid fill of its window and the shadow under both.
+inline constexpr u32 LEVEL_PLATE_SHADOW_COUNT = 3;
+
+// The panel, the solid fill of its window and the strips of shadow beside and under it.
 struct LevelPlate {
     EntityPanel panel;
-    EntityPanel shadow;
+    EntityID shadow[LEVEL_PLATE_SHADOW_COUNT];
     EntityID fill;
 };
 

@@ -274,7 +274,7 @@ TEST_F(TextQueueTest, ClearDeletesEveryMessageAndPanel)
     EXPECT_EQ(level()->textQueuePanels.length, 0u);
     EXPECT_EQ(level_text_queue_waiting_count_get(level()), 0u);
     EXPECT_FALSE(has(COMPONENT_TEXT, first));
-    for (EntityID piece : {plate.panel.pieces[4], plate.shadow.pieces[4], plate.fill})
+    for (EntityID piece : {plate.panel.pieces[0], plate.shadow[0], plate.shadow[2], plate.fill})
         EXPECT_FALSE(has(COMPONENT_TEXTURE_QUAD, piece)) << "the plate goes with its panel, fill and shadow";
     EXPECT_EQ(text_count("Need a break? Press P to pause."), 0u);
 }
@@ -299,7 +299,7 @@ TEST_F(TextQueueTest, AMessageStandsClearUnderTheEventPlateOnASolidPlateThePause
         return SDL_FRect{p[0], p[1], size[0], size[1]};
     };
     const SDL_FRect eventBottom = rect(level()->eventPanel.panel.pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
-    const SDL_FRect eventShadow = rect(level()->eventPanel.shadow.pieces[ENTITY_PANEL_PIECE_COUNT - 1]);
+    const SDL_FRect eventShadow = rect(level()->eventPanel.shadow[LEVEL_PLATE_SHADOW_COUNT - 1]);
     const LevelPlate* plate = static_cast<const LevelPlate*>(vector_get(&level()->textQueuePanels, 0));
     const SDL_FRect message = panel_rect(0);
     EXPECT_GE(message.y, eventBottom.y + eventBottom.h + 8.0f) << "room under the event's plate";
@@ -321,10 +321,10 @@ TEST_F(TextQueueTest, AMessageStandsClearUnderTheEventPlateOnASolidPlateThePause
 
     const auto alphas = [&] {
         std::vector<f32> values;
-        for (const EntityPanel* panel : {&plate->panel, &plate->shadow}) {
-            for (EntityID id : panel->pieces)
-                values.push_back(ecs_component_get<ComponentTextureQuad>(ecs(), id)->color[3]);
-        }
+        for (EntityID id : plate->panel.pieces)
+            values.push_back(ecs_component_get<ComponentTextureQuad>(ecs(), id)->color[3]);
+        for (EntityID id : plate->shadow)
+            values.push_back(ecs_component_get<ComponentTextureQuad>(ecs(), id)->color[3]);
         values.push_back(ecs_component_get<ComponentTextureQuad>(ecs(), plate->fill)->color[3]);
         return values;
     };
