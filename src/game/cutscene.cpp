@@ -329,9 +329,55 @@ static constexpr vec4 CUTSCENE_SHADOW_COLOR = {0.0f, 0.0f, 0.0f, 0.35f};
 static constexpr f32 CUTSCENE_SHADOW_DROPS[2] = {5.0f, 10.0f};
 // The endings' backdrop: one plain warm dark.
 static constexpr vec4 CUTSCENE_BACKDROP_COLOR = {0.11f, 0.08f, 0.065f, 1.0f};
-// The cutscenes' surround: the blurred vignette at a little over half its light, warmer still, so
-// it glows with the scene's colours yet never competes with the picture.
-static constexpr vec4 CUTSCENE_SURROUND_COLOR = {0.60f, 0.54f, 0.45f, 1.0f};
+// The table the storybook picture lies on: dark walnut planks, each a shade apart so the seams
+// read, with a few long streaks of grain. Kept well darker than any picture, so the frame and
+// the picture lead and the cream prompts stand out on it.
+static constexpr f32 CUTSCENE_PLANK_HEIGHT = 80.0f;
+static constexpr vec4 CUTSCENE_PLANK_COLORS[] = {
+    {0.27f, 0.17f, 0.105f, 1.0f}, {0.30f, 0.19f, 0.12f, 1.0f}, {0.25f, 0.16f, 0.10f, 1.0f},
+    {0.29f, 0.185f, 0.115f, 1.0f}, {0.26f, 0.165f, 0.10f, 1.0f}, {0.31f, 0.195f, 0.12f, 1.0f},
+    {0.27f, 0.175f, 0.11f, 1.0f}, {0.29f, 0.18f, 0.11f, 1.0f}, {0.25f, 0.155f, 0.095f, 1.0f},
+};
+static constexpr u32 CUTSCENE_PLANK_COUNT = sizeof(CUTSCENE_PLANK_COLORS) / sizeof(CUTSCENE_PLANK_COLORS[0]);
+static_assert(CUTSCENE_PLANK_COUNT * CUTSCENE_PLANK_HEIGHT >= 720.0f, "the planks cover the window");
+static constexpr vec4 CUTSCENE_PLANK_SEAM_COLOR = {0.12f, 0.07f, 0.045f, 1.0f};
+static constexpr vec4 CUTSCENE_PLANK_GLINT_COLOR = {0.42f, 0.28f, 0.17f, 1.0f}; // the lit lip under each seam
+// Grain streaks: x, y and length in window units, and whether the streak is dark or light.
+struct CutsceneGrain {
+    f32 x, y, length;
+    bool isDark;
+};
+static constexpr CutsceneGrain CUTSCENE_GRAIN[] = {
+    {-40, 22, 420, true},   {520, 31, 380, false}, {900, 55, 460, true},  {60, 104, 300, false},
+    {700, 118, 520, true},  {-20, 150, 240, true}, {300, 196, 520, false}, {980, 214, 340, true},
+    {40, 262, 360, true},   {620, 290, 480, false}, {-60, 352, 280, false}, {820, 338, 500, true},
+    {120, 418, 380, true},  {760, 446, 420, false}, {-30, 496, 300, true},  {1000, 510, 320, false},
+    {200, 578, 420, false}, {860, 600, 460, true},  {-50, 650, 520, true},  {600, 688, 560, false},
+};
+static constexpr vec4 CUTSCENE_GRAIN_DARK = {0.10f, 0.06f, 0.035f, 0.45f};
+static constexpr vec4 CUTSCENE_GRAIN_LIGHT = {0.50f, 0.34f, 0.20f, 0.35f};
+// The lamp falls on the middle of the table: many faint bands, each a step wider, darken its
+// sides toward the rim in steps too small to see.
+static constexpr vec4 CUTSCENE_TABLE_SHADE = {0.0f, 0.0f, 0.0f, 0.045f};
+static constexpr u32 CUTSCENE_TABLE_SHADE_BANDS = 12;
+static constexpr f32 CUTSCENE_TABLE_SHADE_STEP = 14.0f;
+// The moulding: honey oak, lit from the top left, with a carved groove round its middle and a
+// block at each top corner.
+static constexpr vec4 CUTSCENE_WOOD_EDGE_COLOR = {0.17f, 0.10f, 0.06f, 1.0f};
+static constexpr vec4 CUTSCENE_WOOD_COLOR = {0.77f, 0.52f, 0.27f, 1.0f};
+static constexpr vec4 CUTSCENE_WOOD_LIGHT_COLOR = {0.93f, 0.74f, 0.46f, 1.0f};
+static constexpr vec4 CUTSCENE_WOOD_DARK_COLOR = {0.55f, 0.34f, 0.16f, 1.0f};
+static constexpr vec4 CUTSCENE_WOOD_GROOVE_COLOR = {0.38f, 0.22f, 0.11f, 1.0f};
+static constexpr f32 CUTSCENE_WOOD_BEVEL = 3.0f;
+static constexpr f32 CUTSCENE_WOOD_GROOVE_INSET = 6.0f;
+static constexpr f32 CUTSCENE_WOOD_BLOCK = 26.0f; // a corner block's side, edge line included
+// The depths of the table's and the moulding's layers, back to front.
+static constexpr f32 CUTSCENE_PLANK_Z = 2.9f;
+static constexpr f32 CUTSCENE_GRAIN_Z = 2.8f;
+static constexpr f32 CUTSCENE_TABLE_SHADE_Z = 2.7f;
+static constexpr f32 CUTSCENE_WOOD_Z = 2.3f;
+static constexpr f32 CUTSCENE_WOOD_DETAIL_Z = 2.2f;
+static constexpr f32 CUTSCENE_WOOD_BLOCK_Z = 2.1f;
 static constexpr f32 CUTSCENE_CONTINUE_ICON_SIZE = 28.0f;
 static constexpr f32 CUTSCENE_CONTINUE_GAP = 6.0f;
 // On paper the mark takes a softened form of the panels' ink: it reads plainly, but the ending's
@@ -469,6 +515,79 @@ void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs)
     cutscene_continue_mark_none_set(mark);
 }
 
+static void _cutscene_rect_add(Ecs* ecs, f32 x, f32 y, f32 w, f32 h, f32 z, const vec4* color)
+{
+    const vec4 rect = {x, y, w, h};
+    entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &rect, z, color);
+}
+
+// The plank table over the whole window, its grain and its darker rim; returns its ground.
+static EntityID _cutscene_table_add(Ecs* ecs)
+{
+    const vec4 screen = {0.0f, 0.0f, 1280.0f, 720.0f};
+    const EntityID ground = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &screen, CUTSCENE_BACKDROP_Z,
+                                                      &CUTSCENE_PLANK_COLORS[0]);
+    for (u32 i = 0; i < CUTSCENE_PLANK_COUNT; i++) {
+        const f32 top = (f32)i * CUTSCENE_PLANK_HEIGHT;
+        _cutscene_rect_add(ecs, 0.0f, top, 1280.0f, CUTSCENE_PLANK_HEIGHT, CUTSCENE_PLANK_Z, &CUTSCENE_PLANK_COLORS[i]);
+        if (i == 0)
+            continue;
+        _cutscene_rect_add(ecs, 0.0f, top - 1.0f, 1280.0f, 3.0f, CUTSCENE_GRAIN_Z, &CUTSCENE_PLANK_SEAM_COLOR);
+        _cutscene_rect_add(ecs, 0.0f, top + 2.0f, 1280.0f, 1.0f, CUTSCENE_GRAIN_Z, &CUTSCENE_PLANK_GLINT_COLOR);
+    }
+    for (const CutsceneGrain& grain : CUTSCENE_GRAIN)
+        _cutscene_rect_add(ecs, grain.x, grain.y, grain.length, 1.0f, CUTSCENE_GRAIN_Z,
+                           grain.isDark ? &CUTSCENE_GRAIN_DARK : &CUTSCENE_GRAIN_LIGHT);
+    for (u32 i = 1; i <= CUTSCENE_TABLE_SHADE_BANDS; i++) {
+        const f32 band = (f32)i * CUTSCENE_TABLE_SHADE_STEP;
+        _cutscene_rect_add(ecs, 0.0f, 0.0f, band, 720.0f, CUTSCENE_TABLE_SHADE_Z, &CUTSCENE_TABLE_SHADE);
+        _cutscene_rect_add(ecs, 1280.0f - band, 0.0f, band, 720.0f, CUTSCENE_TABLE_SHADE_Z, &CUTSCENE_TABLE_SHADE);
+    }
+    return ground;
+}
+
+// The carved moulding filling `rect` (its dark edge line included) round the mat: lit along its
+// top and left, shaded along its right, a groove round its middle and a block at each top corner.
+// Its foot lies under the narration card, which is as wide as it.
+static void _cutscene_moulding_add(Ecs* ecs, const vec4* rect)
+{
+    const f32 x = (*rect)[0], y = (*rect)[1], w = (*rect)[2], h = (*rect)[3];
+    const f32 e = CUTSCENE_WOOD_EDGE;
+    _cutscene_rect_add(ecs, x, y, w, h, CUTSCENE_WOOD_Z + 0.05f, &CUTSCENE_WOOD_EDGE_COLOR);
+    _cutscene_rect_add(ecs, x + e, y + e, w - 2.0f * e, h - 2.0f * e, CUTSCENE_WOOD_Z, &CUTSCENE_WOOD_COLOR);
+    const f32 b = CUTSCENE_WOOD_BEVEL;
+    _cutscene_rect_add(ecs, x + e, y + e, w - 2.0f * e, b, CUTSCENE_WOOD_DETAIL_Z, &CUTSCENE_WOOD_LIGHT_COLOR);
+    _cutscene_rect_add(ecs, x + e, y + e, b, h - 2.0f * e, CUTSCENE_WOOD_DETAIL_Z, &CUTSCENE_WOOD_LIGHT_COLOR);
+    _cutscene_rect_add(ecs, x + w - e - b, y + e + b, b, h - 2.0f * e - b, CUTSCENE_WOOD_DETAIL_Z,
+                       &CUTSCENE_WOOD_DARK_COLOR);
+    // The groove: a dark cut with a lit lip under and right of it.
+    const f32 g = e + CUTSCENE_WOOD_GROOVE_INSET;
+    const f32 gw = w - 2.0f * g, gh = h - 2.0f * g;
+    _cutscene_rect_add(ecs, x + g, y + g, gw, 2.0f, CUTSCENE_WOOD_DETAIL_Z, &CUTSCENE_WOOD_GROOVE_COLOR);
+    _cutscene_rect_add(ecs, x + g, y + g, 2.0f, gh, CUTSCENE_WOOD_DETAIL_Z, &CUTSCENE_WOOD_GROOVE_COLOR);
+    _cutscene_rect_add(ecs, x + w - g - 2.0f, y + g, 2.0f, gh, CUTSCENE_WOOD_DETAIL_Z, &CUTSCENE_WOOD_GROOVE_COLOR);
+    _cutscene_rect_add(ecs, x + g + 2.0f, y + g + 2.0f, gw - 4.0f, 1.0f, CUTSCENE_WOOD_DETAIL_Z, &CUTSCENE_WOOD_LIGHT_COLOR);
+    _cutscene_rect_add(ecs, x + g + 2.0f, y + g + 2.0f, 1.0f, gh - 4.0f, CUTSCENE_WOOD_DETAIL_Z, &CUTSCENE_WOOD_LIGHT_COLOR);
+    // The corner blocks stand a little proud of the moulding, each with a carved boss.
+    const f32 s = CUTSCENE_WOOD_BLOCK;
+    const f32 out = (s - (CUTSCENE_WOOD_WIDTH + e)) / 2.0f;
+    for (f32 left : {x - out, x + w + out - s}) {
+        const f32 top = y - out;
+        _cutscene_rect_add(ecs, left, top, s, s, CUTSCENE_WOOD_BLOCK_Z + 0.03f, &CUTSCENE_WOOD_EDGE_COLOR);
+        _cutscene_rect_add(ecs, left + e, top + e, s - 2.0f * e, s - 2.0f * e, CUTSCENE_WOOD_BLOCK_Z + 0.02f,
+                           &CUTSCENE_WOOD_LIGHT_COLOR);
+        _cutscene_rect_add(ecs, left + e + 2.0f, top + e + 2.0f, s - 2.0f * e - 2.0f, s - 2.0f * e - 2.0f,
+                           CUTSCENE_WOOD_BLOCK_Z + 0.01f, &CUTSCENE_WOOD_DARK_COLOR);
+        _cutscene_rect_add(ecs, left + e + 2.0f, top + e + 2.0f, s - 2.0f * e - 4.0f, s - 2.0f * e - 4.0f,
+                           CUTSCENE_WOOD_BLOCK_Z, &CUTSCENE_WOOD_COLOR);
+        const f32 boss = 8.0f;
+        _cutscene_rect_add(ecs, left + (s - boss) / 2.0f, top + (s - boss) / 2.0f, boss, boss, CUTSCENE_WOOD_BLOCK_Z - 0.01f,
+                           &CUTSCENE_WOOD_GROOVE_COLOR);
+        _cutscene_rect_add(ecs, left + (s - boss) / 2.0f + 1.0f, top + (s - boss) / 2.0f + 1.0f, 3.0f, 3.0f,
+                           CUTSCENE_WOOD_BLOCK_Z - 0.02f, &CUTSCENE_WOOD_LIGHT_COLOR);
+    }
+}
+
 // Starts the narration of the current scene and puts its picture on the sprite; the picture of
 // the scene before leaves memory. Returns false when the picture could not be loaded.
 static bool _cutscene_scene_show(Cutscene* cutscene)
@@ -505,27 +624,16 @@ static bool _cutscene_scene_show(Cutscene* cutscene)
         component_dialogue_init(dialogue, ecs, narration, CUTSCENE_DIALOGUE_SPEED);
 
     if (scene->texture < TEXTURE_COUNT) {
-        // The file holds the picture and, under it, its blurred copy: each sprite shows its part.
-        // The copy is stretched ten times over, so it wants smooth filtering; the picture, drawn
-        // pixel for pixel, looks the same either way.
+        // The file holds the picture and, under it, a small blurred copy the cutscene does not
+        // show: the sprite takes the picture's part.
         const Texture* picture = &ecs->resources->textures[scene->texture];
-        texture_filter_smooth_set(picture);
-        const f32 width = (f32)CUTSCENE_PICTURE_WIDTH;
-        const f32 height = (f32)CUTSCENE_FILE_HEIGHT;
-        const vec2 uvs[2][2] = {{{0.0f, 0.0f}, {1.0f, (f32)CUTSCENE_PICTURE_HEIGHT / height}},
-                                {{(f32)CUTSCENE_BLUR_LEFT / width, (f32)CUTSCENE_BLUR_TOP / height},
-                                 {(f32)(CUTSCENE_BLUR_LEFT + CUTSCENE_BLUR_WIDTH) / width,
-                                  (f32)(CUTSCENE_BLUR_TOP + CUTSCENE_BLUR_HEIGHT) / height}}};
-        const EntityID ids[2] = {cutscene->spriteID, cutscene->backdropID};
-        for (u32 i = 0; i < 2; i++) {
-            auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, ids[i]);
-            if (!quad)
-                continue;
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->spriteID);
+        if (quad) {
             quad->texture = picture;
-            for (u32 k = 0; k < 2; k++) {
-                quad->uvMin[k] = uvs[i][0][k];
-                quad->uvMax[k] = uvs[i][1][k];
-            }
+            quad->uvMin[0] = 0.0f;
+            quad->uvMin[1] = 0.0f;
+            quad->uvMax[0] = 1.0f;
+            quad->uvMax[1] = (f32)CUTSCENE_PICTURE_HEIGHT / (f32)CUTSCENE_FILE_HEIGHT;
         }
     }
     return true;
@@ -584,28 +692,22 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
     const vec3 picture = {CUTSCENE_SPRITE_POSITION[0], CUTSCENE_SPRITE_POSITION[1], CUTSCENE_PICTURE_Z};
     cutscene->spriteID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
                                            ORIGIN_CENTER, &CUTSCENE_SPRITE_SIZE, &picture);
-    // The surround: the scene's own colours, blurred and darkened, so the frame stands in the
-    // scene's light rather than on a flat wall. The picture and the surround share the screen's
-    // shape, so the copy's colours lie behind the parts of the picture they come from.
-    const vec2 screen = {1280.0f, 720.0f};
-    const vec3 middle = {640.0f, 360.0f, CUTSCENE_BACKDROP_Z};
-    cutscene->backdropID = entity_sprite_add(ecs, &resources->textures[TEXTURE_DEFAULT], BUFFER_INTERFACE,
-                                             ORIGIN_CENTER, &screen, &middle);
-    auto* surround = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->backdropID);
-    for (u32 c = 0; surround && c < 4; c++)
-        surround->color[c] = CUTSCENE_SURROUND_COLOR[c];
+    cutscene->backdropID = _cutscene_table_add(ecs);
     const vec4 frame = {CUTSCENE_FRAME_LEFT, CUTSCENE_SPRITE_POSITION[1] - CUTSCENE_SPRITE_SIZE[1] / 2.0f - CUTSCENE_FRAME_PAD,
                         CUTSCENE_FRAME_RIGHT - CUTSCENE_FRAME_LEFT,
                         CUTSCENE_SPRITE_SIZE[1] + 2.0f * CUTSCENE_FRAME_PAD};
     entity_panel_add(&cutscene->frame, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &frame, CUTSCENE_FRAME_Z);
+    const f32 around = CUTSCENE_WOOD_WIDTH + CUTSCENE_WOOD_EDGE;
+    const vec4 wood = {frame[0] - around, frame[1] - around, frame[2] + 2.0f * around, frame[3] + 2.0f * around};
+    _cutscene_moulding_add(ecs, &wood);
     const vec4 card = {CUTSCENE_NARRATION_PANEL_LEFT, CUTSCENE_NARRATION_PANEL_TOP,
                        CUTSCENE_NARRATION_PANEL_RIGHT - CUTSCENE_NARRATION_PANEL_LEFT,
                        CUTSCENE_NARRATION_PANEL_BOTTOM - CUTSCENE_NARRATION_PANEL_TOP};
     entity_panel_add(&cutscene->narrationPanel, ecs, BUFFER_INTERFACE, UI_PANEL_LIGHT, &card, CUTSCENE_CARD_Z);
-    // The frame's shadow falls on the surround, the card's on the picture and the surround.
+    // The frame's shadow falls on the table, the card's on the picture and the table.
     for (u32 i = 0; i < 2; i++) {
         const f32 drop = CUTSCENE_SHADOW_DROPS[i];
-        const vec4 rects[2] = {{frame[0] + drop, frame[1] + drop, frame[2] - 2.0f * drop, frame[3]},
+        const vec4 rects[2] = {{wood[0] + drop, wood[1] + drop, wood[2] - 2.0f * drop, wood[3]},
                                {card[0] + drop, card[1] + drop, card[2] - 2.0f * drop, card[3]}};
         const f32 depths[2] = {CUTSCENE_SHADOW_Z, CUTSCENE_CARD_SHADOW_Z};
         for (u32 r = 0; r < 2; r++)

@@ -75,9 +75,9 @@ struct Cutscene {
     bool isFinished;
     u32 scene;
     CutsceneContinueMark continueMark; // shown while the narration is complete
-    EntityID backdropID;        // the scene's blurred copy, darkened, over the whole screen behind everything
-    EntityID shadowIDs[4];      // the shadows the frame and the card cast on the surround
-    EntityPanel frame;          // the paper frame around the picture
+    EntityID backdropID;        // the table's ground over the whole screen behind everything
+    EntityID shadowIDs[4];      // the shadows the frame and the card cast on the table
+    EntityPanel frame;          // the cream mat around the picture, inside the wooden moulding
     EntityPanel narrationPanel; // the parchment card the narration stands on
     u32 ticks;                  // ticks since the cutscene began
     CutscenePointer pointer;    // hides the pointer while the mouse rests
@@ -99,24 +99,29 @@ EntityID cutscene_backdrop_add(Ecs* ecs);
 // Layout in BUFFER_INTERFACE screen units. The picture is drawn at the size it shows; a parchment
 // card exactly as wide as the frame lies over the frame's foot, so frame and card read as one
 // piece, and holds up to three narration lines. The two prompts share one quiet line under the
-// card, at its corners: the skip hint at the left, the continue mark at the right. The window's
-// top margin and the room under the prompts' line are the same. Round it all lies a warm
-// vignette of the picture's own colours.
+// card, at its corners: the skip hint at the left, the continue mark at the right. The picture
+// hangs in a carved wooden frame with a cream mat, on a dark plank table.
 inline constexpr vec2 CUTSCENE_SPRITE_SIZE = {(f32)CUTSCENE_PICTURE_WIDTH, (f32)CUTSCENE_PICTURE_HEIGHT};
-// The frame's top stands this far below the window's top.
+// The mat's top stands this far below the window's top.
 inline constexpr f32 CUTSCENE_MARGIN = 26.0f;
-// The paper frame reaches this far past the picture's edges.
-inline constexpr f32 CUTSCENE_FRAME_PAD = 5.0f;
+// The cream mat reaches this far past the picture's edges.
+inline constexpr f32 CUTSCENE_FRAME_PAD = 7.0f;
+// The carved wooden moulding round the mat, and the dark line that edges it.
+inline constexpr f32 CUTSCENE_WOOD_WIDTH = 14.0f;
+inline constexpr f32 CUTSCENE_WOOD_EDGE = 2.0f;
 inline constexpr vec3 CUTSCENE_SPRITE_POSITION = {640.0f, CUTSCENE_MARGIN + CUTSCENE_FRAME_PAD + CUTSCENE_SPRITE_SIZE[1] / 2.0f,
                                                   0.0f}; // the picture's centre
-// The frame's left and right edges.
+// The mat's left and right edges, and the moulding's outer ones with its dark line.
 inline constexpr f32 CUTSCENE_FRAME_LEFT = CUTSCENE_SPRITE_POSITION[0] - CUTSCENE_SPRITE_SIZE[0] / 2.0f - CUTSCENE_FRAME_PAD;
 inline constexpr f32 CUTSCENE_FRAME_RIGHT = CUTSCENE_SPRITE_POSITION[0] + CUTSCENE_SPRITE_SIZE[0] / 2.0f + CUTSCENE_FRAME_PAD;
+inline constexpr f32 CUTSCENE_WOOD_LEFT = CUTSCENE_FRAME_LEFT - CUTSCENE_WOOD_WIDTH - CUTSCENE_WOOD_EDGE;
+inline constexpr f32 CUTSCENE_WOOD_RIGHT = CUTSCENE_FRAME_RIGHT + CUTSCENE_WOOD_WIDTH + CUTSCENE_WOOD_EDGE;
 inline constexpr f32 CUTSCENE_PICTURE_BOTTOM = CUTSCENE_SPRITE_POSITION[1] + CUTSCENE_SPRITE_SIZE[1] / 2.0f;
 // The narration card: it covers only the picture's last strip of grass, which no scene puts
-// anything in that matters, so the picture keeps its size and the card its generous padding.
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_LEFT = CUTSCENE_FRAME_LEFT;
-inline constexpr f32 CUTSCENE_NARRATION_PANEL_RIGHT = CUTSCENE_FRAME_RIGHT;
+// anything in that matters, so the picture keeps its size and the card its generous padding. It
+// is as wide as the moulding, so it reads as a caption plate laid over the frame's foot.
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_LEFT = CUTSCENE_WOOD_LEFT;
+inline constexpr f32 CUTSCENE_NARRATION_PANEL_RIGHT = CUTSCENE_WOOD_RIGHT;
 inline constexpr f32 CUTSCENE_NARRATION_PANEL_TOP = CUTSCENE_PICTURE_BOTTOM - 35.0f;
 inline constexpr f32 CUTSCENE_NARRATION_PANEL_BOTTOM = 654.0f;
 // The narration's top centre when it has three lines, which then stand in the middle of the card

@@ -69,7 +69,7 @@ is_title() {
 }
 
 is_cutscene() {
-  # The narration screen: a dark surround (the scene's own colours, darkened), the narration card's
+  # The narration screen: the dark wooden table round the frame, the narration card's
   # light paper (red over green over blue) left of its words, and a picture that shows something.
   # The title's sky fails the first test, the level's grass the second.
   read -r r g b <<< "$(pixel 40 120)"

@@ -588,19 +588,23 @@ TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
     EXPECT_EQ(state()->type, STATE_CUTSCENE_FOUR);
 }
 
-// The surround beside the frame takes each scene's own colours, blurred and well darkened, so
-// it never outshines the picture; the narration card is the same paper whatever the scene.
-TEST_F(CutsceneFlow, TheSurroundFollowsTheSceneDarkAndTheCardStaysOnePaper)
+// The picture hangs in a wooden frame on a dark table that is the same whatever the scene: the
+// table stays well darker than any picture, the moulding stands out light against it, and the
+// narration card is one paper.
+TEST_F(CutsceneFlow, TheTableAndFrameStayTheSameWhateverTheSceneAndTheCardStaysOnePaper)
 {
     struct Shown {
-        u8 surround[4][3];
-        u8 picture[4][3]; // the picture's edge beside each surround point
+        u8 table[4][3];
+        u8 picture[4][3]; // the picture's edge beside each table point
+        u8 wood[2][3];    // the middle of the moulding's left and right sides
         u8 card[2][3];    // two points of the card clear of any text
     };
-    // Surround points clear of the frame, its shadow, the card and both prompts; the picture's
+    // Table points clear of the frame, its shadow, the card and both prompts; the picture's
     // points are just inside the frame beside them.
-    const s32 surround[][2] = {{40, 120}, {1240, 120}, {40, 450}, {1240, 450}};
+    const s32 table[][2] = {{40, 120}, {1240, 120}, {40, 450}, {1240, 450}};
     const s32 picture[][2] = {{200, 120}, {1080, 120}, {200, 450}, {1080, 450}};
+    const s32 woodMiddle = (s32)(CUTSCENE_WOOD_EDGE + CUTSCENE_WOOD_WIDTH) - 3; // clear of the groove and the bevels
+    const s32 wood[][2] = {{(s32)CUTSCENE_WOOD_LEFT + woodMiddle, 300}, {(s32)CUTSCENE_WOOD_RIGHT - woodMiddle - 1, 300}};
     const s32 card[][2] = {{212, 600}, {1060, 600}};
     auto pixel_copy = [&](s32 x, s32 y, u8* out) {
         u8 pixel[4];
@@ -613,30 +617,34 @@ TEST_F(CutsceneFlow, TheSurroundFollowsTheSceneDarkAndTheCardStaysOnePaper)
         game_fixture_step(2);
         game_fixture_frame_draw();
         for (u32 i = 0; i < 4; i++) {
-            pixel_copy(surround[i][0], surround[i][1], out.surround[i]);
+            pixel_copy(table[i][0], table[i][1], out.table[i]);
             pixel_copy(picture[i][0], picture[i][1], out.picture[i]);
         }
-        for (u32 i = 0; i < 2; i++)
+        for (u32 i = 0; i < 2; i++) {
+            pixel_copy(wood[i][0], wood[i][1], out.wood[i]);
             pixel_copy(card[i][0], card[i][1], out.card[i]);
+        }
         return out;
     };
+    auto sum = [](const u8* c) { return c[0] + c[1] + c[2]; };
     game_fixture_mouse_position_set(640, 200); // on the picture
     const Shown day = shown_get(STATE_CUTSCENE_ONE);  // a green summer field
     const Shown red = shown_get(STATE_CUTSCENE_FOUR); // the red sunrise
     for (const Shown* shown : {&day, &red})
         for (u32 i = 0; i < 4; i++) {
             SCOPED_TRACE(i);
-            const u8* out = shown->surround[i];
-            const u8* in = shown->picture[i];
-            EXPECT_LE(std::max({out[0], out[1], out[2]}), 110) << "the surround is dark";
-            EXPECT_LT(out[0] + out[1] + out[2], (in[0] + in[1] + in[2]) * 2 / 3) << "darker than the picture beside it";
+            const u8* out = shown->table[i];
+            EXPECT_LE(std::max({out[0], out[1], out[2]}), 110) << "the table is dark";
+            EXPECT_LT(sum(out), sum(shown->picture[i]) * 2 / 3) << "darker than the picture beside it";
+            EXPECT_GT(out[0], out[2]) << "warm wood, not a grey wall";
+            EXPECT_GT(sum(shown->wood[i % 2]), sum(out) * 2) << "the moulding stands out on the table";
         }
-    // The red sunrise's surround glows red beside it, the summer field's stays green.
-    EXPECT_GT(red.surround[0][0], red.surround[0][2]);
-    EXPECT_GT(day.surround[2][1], day.surround[2][0]);
-    EXPECT_GT(red.surround[0][0], day.surround[0][0]);
+    for (u32 i = 0; i < 4; i++)
+        for (int k = 0; k < 3; k++)
+            EXPECT_EQ(day.table[i][k], red.table[i][k]) << "table point " << i << " channel " << k;
     for (u32 i = 0; i < 2; i++)
         for (int k = 0; k < 3; k++) {
+            EXPECT_EQ(day.wood[i][k], red.wood[i][k]) << "wood point " << i << " channel " << k;
             EXPECT_EQ(day.card[i][k], red.card[i][k]) << "card point " << i << " channel " << k;
             EXPECT_GE(day.card[i][k], 180) << "light paper";
         }
