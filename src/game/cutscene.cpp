@@ -624,16 +624,10 @@ static bool _cutscene_scene_show(Cutscene* cutscene)
         component_dialogue_init(dialogue, ecs, narration, CUTSCENE_DIALOGUE_SPEED);
 
     if (scene->texture < TEXTURE_COUNT) {
-        // The file holds the picture and, under it, a small blurred copy the cutscene does not
-        // show: the sprite takes the picture's part.
         const Texture* picture = &ecs->resources->textures[scene->texture];
         auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, cutscene->spriteID);
         if (quad) {
             quad->texture = picture;
-            quad->uvMin[0] = 0.0f;
-            quad->uvMin[1] = 0.0f;
-            quad->uvMax[0] = 1.0f;
-            quad->uvMax[1] = (f32)CUTSCENE_PICTURE_HEIGHT / (f32)CUTSCENE_FILE_HEIGHT;
         }
     }
     return true;

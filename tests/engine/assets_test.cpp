@@ -105,11 +105,11 @@ TEST(Assets, SpriteSheetsHaveTheirFixedSizes)
 }
 
 // Story pictures are drawn at the size the cutscene shows them, so they are never scaled on
-// screen; the scenes' files hold their blurred copies under them.
+// screen.
 TEST(Assets, CutsceneScenesHaveTheirShownSizeAndEndingsFillTheWindow)
 {
     const u32 shownWidth = static_cast<u32>(CUTSCENE_SPRITE_SIZE[0]);
-    const u32 shownHeight = static_cast<u32>(CUTSCENE_FILE_HEIGHT);
+    const u32 shownHeight = static_cast<u32>(CUTSCENE_PICTURE_HEIGHT);
     for (u32 id = TEXTURE_CUTSCENE_C01S01; id <= TEXTURE_CUTSCENE_C06S13; id++) {
         PngHeader header = _png_header_read(TEXTURE_PATHS[id]);
         EXPECT_EQ(header.width, shownWidth) << TEXTURE_PATHS[id];

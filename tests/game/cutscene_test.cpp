@@ -249,7 +249,7 @@ TEST(CutscenePictures, AllFortyThreeAreEightBitRgbaAtTheirSizes)
         bool isEnding = id >= TEXTURE_CUTSCENE_ENDING;
         // The scenes at the size the cutscene shows them.
         EXPECT_EQ(width, isEnding ? 1280u : (u32)CUTSCENE_SPRITE_SIZE[0]);
-        EXPECT_EQ(height, isEnding ? 720u : (u32)CUTSCENE_FILE_HEIGHT);
+        EXPECT_EQ(height, isEnding ? 720u : (u32)CUTSCENE_PICTURE_HEIGHT);
         EXPECT_EQ(depth, 8);
         EXPECT_EQ(colorType, 6); // RGBA
     }
