@@ -1,4 +1,5 @@
-// Draws the story pictures of res/gfx/cutscene: 40 cutscene scenes at 896 x 504\n// (game/cutscene_picture.h) and the three endings at 1280 x 720,
+// Draws the story pictures of res/gfx/cutscene: 40 cutscene scenes at 896 x 504
+// (game/cutscene_picture.h) and the three endings at 1280 x 720,
 // every one an 8-bit RGBA PNG. Deterministic: the same sources always give the same files.
 //
 //   cutscenegen <output dir> <font.ttf>
