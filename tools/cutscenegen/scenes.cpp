@@ -78,27 +78,28 @@ static void _pip_dash_draw(cairo_t* cr, CreaturePose pose, double trail)
 static void c01s01(const Picture* p)
 {
     cairo_t* cr = p->world;
-    const TreeSpot oak = {62, 262, 1.15, 0};
-    const TreeSpot willow = {592, 236, 0.85, 2};
+    const TreeSpot oak = {52, 262, 1.15, 0};
+    const TreeSpot willow = {604, 236, 0.85, 2};
     // No far tree peeks out from behind the near trees or rises behind the queen's head.
     const Box spans[] = {tree_box(oak.x, oak.footY, oak.scale), tree_box(willow.x, willow.footY, willow.scale),
-                         {405, 0, 505, 0}};
+                         {390, 0, 520, 0}};
     scene_land_draw(cr, 170, 11, spans, 3);
     _tree_pair_draw(cr, oak, willow, nullptr);
-    pond_draw(cr, 455, 212, 78, 20, 3, 12);
-    foliage_draw(cr, 378, 222, 0.8, 5);
-    foliage_draw(cr, 534, 230, 1.05, 5);
-    lily_throne_draw(cr, 455, 210, 30);
-    mistress_draw(cr, 455, 210, 0.5, 0, MistressPose::IDLE_1);
-    foliage_draw(cr, 120, 270, 1.2, 1);
-    foliage_draw(cr, 618, 262, 0.8, 3);
-    foliage_draw(cr, 352, 268, 0.7, 4);
-    // The grass taller than a hat rises behind Pip's shoulder, not in front of it.
-    foliage_draw(cr, 214, 300, 1.25, 5);
-    foliage_draw(cr, 596, 334, 1.7, 2);
-    creature_draw(cr, 262, 322, 1.8, Facing::DOWN, CreaturePose::IDLE);
-    butterfly_draw(cr, 348, 236, 1.3, PINK);
-    butterfly_draw(cr, 150, 232, 0.9, GOLD);
+    // The queen sits close enough on her pad to be seen as a queen, not a speck by the water.
+    pond_draw(cr, 455, 228, 100, 27, 3, 12);
+    foliage_draw(cr, 362, 240, 0.9, 5);
+    foliage_draw(cr, 552, 246, 1.1, 5);
+    lily_throne_draw(cr, 455, 226, 42);
+    mistress_draw(cr, 455, 226, 0.78, 0, MistressPose::IDLE_1);
+    foliage_draw(cr, 110, 270, 1.2, 1);
+    foliage_draw(cr, 624, 268, 0.8, 3);
+    // Pip stands near, to the left of the middle, the first thing the eye meets; the grass
+    // taller than a hat rises behind its shoulder, not in front of it.
+    foliage_draw(cr, 150, 296, 1.5, 5);
+    foliage_draw(cr, 600, 334, 1.7, 2);
+    creature_draw(cr, 222, 326, 2.55, Facing::DOWN, CreaturePose::IDLE);
+    butterfly_draw(cr, 330, 210, 1.3, PINK);
+    butterfly_draw(cr, 128, 222, 0.9, GOLD);
 }
 
 // The quiet pond at the field's edge, and Pip beside it.
@@ -112,8 +113,8 @@ static void c01s02(const Picture* p)
     tree_draw(cr, 585, 215, 1.0, 2);
     foliage_draw(cr, 270, 245, 1.6, 5);
     foliage_draw(cr, 590, 300, 1.6, 5);
-    creature_draw(cr, 180, 300, 2.0, Facing::DOWN, CreaturePose::IDLE);
-    heart_draw(p->light, 215, 205, 18, HEART);
+    creature_draw(cr, 175, 318, 2.6, Facing::DOWN, CreaturePose::IDLE);
+    heart_draw(p->light, 226, 192, 22, HEART);
 }
 
 // The frog queen, thin and hungry, beside her empty larder.
@@ -213,9 +214,9 @@ static void c02s04(const Picture* p)
     cloud_draw(cr, 480, 60, 1.6, {0.55, 0.52, 0.62, 1});
     cloud_draw(cr, 560, 90, 1.2, {0.50, 0.48, 0.58, 1});
     mistress_draw(cr, 220, 300, 1.15, 1, MistressPose::BURP);
-    creature_draw(cr, 420, 310, 1.5, Facing::LEFT, CreaturePose::IDLE);
-    wind_draw(p->light, 480, 200, 90, color_alpha(WHITE, 0.8));
-    wind_draw(p->light, 520, 240, 70, color_alpha(WHITE, 0.6));
+    creature_draw(cr, 430, 320, 2.0, Facing::LEFT, CreaturePose::IDLE);
+    wind_draw(p->light, 500, 185, 90, color_alpha(WHITE, 0.8));
+    wind_draw(p->light, 535, 232, 70, color_alpha(WHITE, 0.6));
 }
 
 // Far out in the tall grass, something glints.
@@ -528,7 +529,7 @@ static void c06s02(const Picture* p)
 {
     cairo_t* cr = p->world;
     mistress_draw(cr, 320, 350, 1.35, 4, MistressPose::BURP);
-    _pip_amulet_draw(cr, 560, 330, 1.4, Facing::LEFT, CreaturePose::IDLE);
+    _pip_amulet_draw(cr, 548, 336, 1.9, Facing::LEFT, CreaturePose::IDLE);
     heart_draw(p->light, 480, 120, 20, HEART);
 }
 
@@ -552,11 +553,11 @@ static void c06s04(const Picture* p)
     // The amulet floats up against the sky, clear of the far trees.
     _land_clear_draw(cr, 150, 311, 100, 400);
     mistress_draw(cr, 200, 350, 1.3, 4, MistressPose::IDLE_1);
-    creature_draw(cr, 520, 330, 1.6, Facing::UP, CreaturePose::IDLE);
+    creature_draw(cr, 520, 336, 2.1, Facing::UP, CreaturePose::IDLE);
     for (int i = 0; i < 7; i++) {
         double t = i / 7.0;
         double x = 500 + (330 - 500) * t;
-        double y = 250 - std::sin(t * PI) * 80 + (130 - 250) * t;
+        double y = 222 - std::sin(t * PI) * 70 + (130 - 222) * t;
         ellipse_path(p->light, x, y, 3, 3);
         fill_only(p->light, color_alpha(AMULET_GLOW, 0.9));
     }
@@ -685,11 +686,11 @@ static void c06s12(const Picture* p)
 static void c06s13(const Picture* p)
 {
     cairo_t* cr = p->world;
-    pond_draw(cr, 535, 300, 95, 34, 4, 402);
-    mistress_draw(cr, 170, 320, 1.0, 4, MistressPose::IDLE_1);
-    basket_draw(cr, 300, 318, 0.9, 4);
-    creature_draw(cr, 385, 328, 1.3, Facing::LEFT, CreaturePose::IDLE);
-    heart_draw(p->light, 285, 160, 16, HEART);
+    pond_draw(cr, 560, 300, 82, 30, 4, 402);
+    mistress_draw(cr, 160, 330, 1.1, 4, MistressPose::IDLE_1);
+    basket_draw(cr, 318, 326, 1.1, 4);
+    creature_draw(cr, 412, 334, 1.7, Facing::LEFT, CreaturePose::IDLE);
+    heart_draw(p->light, 290, 140, 18, HEART);
 }
 
 // ---------------------------------------------------------------- the endings
