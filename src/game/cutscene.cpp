@@ -441,7 +441,7 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
     out->x = x;
     out->top = top;
     const bool isPaper = place == CUTSCENE_MARK_PAPER;
-    const vec4* color = isPaper ? &CUTSCENE_CONTINUE_PAPER_COLOR : &CUTSCENE_CONTINUE_TEXT_COLOR;
+    const vec4* color = isPaper ? &CUTSCENE_CONTINUE_PAPER_COLOR : &CUTSCENE_PROMPT_TEXT_COLOR;
     const f32 height = (f32)font_height_get(font);
     const f32 middle = top + height / 2.0f;
     // The line of words, led by the mouse's glyph; on the controller its button stands in them.
@@ -724,7 +724,7 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
 
     // The skip hint stays solid over its shadow for as long as it is shown: a hint that fades
     // from its first tick is hard to read for most of its life. It stands on the prompts' line
-    // under the card, across from the continue mark, a little dimmer. Its words are a prompt with
+    // under the card, across from the continue mark and in its colour. Its words are a prompt with
     // the key's cap or the controller's button in them, which changes as the player does; the
     // queue entry, with no words of its own, only keeps its time.
     const Font* small = &resources->fonts[FONT_SMALL];
@@ -732,7 +732,7 @@ bool cutscene_init(Cutscene* cutscene, Ecs* ecs, CutsceneInfo info)
     cutscene->skipID = entity_text_queue_entry_add(ecs, small, BUFFER_INTERFACE, "", &corner, -1, CUTSCENE_SKIP_TEXT_TICKS);
     entity_prompt_add(&cutscene->skipPrompt, ecs, BUFFER_INTERFACE, small, small, CONTROL_SKIP, CUTSCENE_SKIP_TEXT_KEYS,
                       CUTSCENE_SKIP_TEXT_PAD, &corner, ENTITY_PROMPT_ALIGN_LEFT);
-    entity_prompt_color_set(&cutscene->skipPrompt, ecs, &CUTSCENE_SKIP_TEXT_COLOR, nullptr);
+    entity_prompt_color_set(&cutscene->skipPrompt, ecs, &CUTSCENE_PROMPT_TEXT_COLOR, nullptr);
     _cutscene_skip_tick(cutscene);
     music_play(&resources->musics[MUSIC_CUTSCENE], true);
     return true;

@@ -149,11 +149,9 @@ inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene.
 inline constexpr const char* CUTSCENE_SKIP_TEXT_KEYS = "Press @ to skip cutscene...";
 inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press @ to skip cutscene...";
 // Shown once a narration is complete, on the prompts' line under the card, and at the foot of an
-// ending's plate: a click now moves on. Its colour on the cutscenes' surround: a warm, quiet cream.
-// The skip hint across from it is quieter still, a dim sand, since it matters only to a player who
-// wants out.
-inline constexpr vec4 CUTSCENE_CONTINUE_TEXT_COLOR = {1.0f, 0.9f, 0.7f, 1.0f};
-inline constexpr vec4 CUTSCENE_SKIP_TEXT_COLOR = {0.80f, 0.72f, 0.60f, 1.0f};
+// ending's plate: a click now moves on. The two prompts on the line under the card read as one
+// line: the same full cream, which stands out plainly on the dark table.
+inline constexpr vec4 CUTSCENE_PROMPT_TEXT_COLOR = {1.0f, 0.93f, 0.78f, 1.0f};
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "click to continue";
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT_PAD = "@ to continue";
 

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cmath>
 #include <cstring>
@@ -586,6 +587,51 @@ TEST_F(CutsceneFlow, TheSkipHintStaysSolidThenVanishesAfterThreeHundredTicks)
     EXPECT_FALSE(text_shown_check("SPACE"));
     EXPECT_FALSE(text_shown_check(" to skip cutscene..."));
     EXPECT_EQ(state()->type, STATE_CUTSCENE_FOUR);
+}
+
+// The skip hint and the continue mark read as one line under the card: their words are drawn in
+// the same full cream, far brighter than the table they stand on.
+TEST_F(CutsceneFlow, BothPromptsUnderTheCardStandInOneFullCreamOnTheTable)
+{
+    game_fixture_state_set(STATE_CUTSCENE_ONE);
+    game_fixture_mouse_position_set(640, 200); // on the picture, away from the prompts
+    // A click completes the narration at once, while the skip hint is still up.
+    game_fixture_step(12);
+    game_fixture_click(SDL_BUTTON_LEFT);
+    game_fixture_step(8); // the rest shows at the next reveal step, and the mark comes with it
+    ASSERT_TRUE(dialogue()->isFinished);
+    ASSERT_TRUE(skip_hint_shown_check());
+    ASSERT_TRUE(cutscene_continue_mark_check(&cutscene()->continueMark));
+    game_fixture_frame_draw();
+    const Font* small = &g()->resources.fonts[FONT_SMALL];
+    // The brightest pixel of a word's box, and the table's colour just under the line.
+    auto brightest = [&](const char* words) {
+        std::array<s32, 3> best = {0, 0, 0};
+        const ComponentText* text = text_find(words);
+        EXPECT_NE(text, nullptr) << words;
+        if (text == nullptr)
+            return best;
+        const s32 width = (s32)cutscene_text_width_get(small, words);
+        const s32 height = font_height_get(small);
+        for (s32 y = (s32)text->position[1]; y < (s32)text->position[1] + height; y++)
+            for (s32 x = (s32)text->position[0]; x < (s32)text->position[0] + width; x++) {
+                u8 pixel[4];
+                game_fixture_pixel_get(x, y, pixel);
+                if (pixel[0] + pixel[1] + pixel[2] > best[0] + best[1] + best[2])
+                    best = {pixel[0], pixel[1], pixel[2]};
+            }
+        return best;
+    };
+    const std::array<s32, 3> skip = brightest(" to skip cutscene...");
+    const std::array<s32, 3> next = brightest(CUTSCENE_CONTINUE_TEXT);
+    for (int k = 0; k < 3; k++) {
+        EXPECT_NEAR(skip[k], next[k], 6) << "channel " << k;
+        EXPECT_NEAR(skip[k], (s32)std::lround(CUTSCENE_PROMPT_TEXT_COLOR[k] * 255.0f), 8) << "channel " << k;
+    }
+    u8 table[4];
+    game_fixture_pixel_get(640, 712, table);
+    EXPECT_GT(skip[0] + skip[1] + skip[2], (table[0] + table[1] + table[2]) * 4);
+    game_fixture_state_set(STATE_TITLE);
 }
 
 // The picture hangs in a wooden frame on a dark table that is the same whatever the scene: the
