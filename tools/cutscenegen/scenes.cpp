@@ -126,7 +126,7 @@ static void c01s03(const Picture* p)
     lily_throne_draw(cr, 300, 292, 70);
     mistress_draw(cr, 300, 292, 1.2, 0, MistressPose::IDLE_1);
     basket_draw(cr, 500, 290, 1.4, 0);
-    creature_draw(cr, 100, 320, 1.5, Facing::RIGHT, CreaturePose::IDLE);
+    creature_draw(cr, 105, 326, 1.9, Facing::RIGHT, CreaturePose::IDLE);
     // A lone fly circles the empty basket.
     cairo_new_path(cr);
     cairo_arc(cr, 515, 225, 14, 0, 1.6 * PI);
@@ -173,14 +173,14 @@ static void c02s02(const Picture* p)
     draw_trap(cr, 150, 300, 1.6);
     draw_trap(cr, 470, 320, 1.3);
     draw_trap(cr, 560, 230, 1.0);
-    const double rotten[4][2] = {{260, 220}, {380, 260}, {520, 280}, {110, 230}};
+    const double rotten[4][2] = {{250, 218}, {436, 252}, {540, 282}, {110, 230}};
     for (const auto& r : rotten) {
         soft_shadow(cr, r[0], r[1] + 18, 12, 4, 0.4);
         pickup_draw(cr, r[0], r[1], 1.5, Pickup::ROTTEN_FOOD);
     }
-    creature_draw(cr, 330, 330, 1.5, Facing::DOWN, CreaturePose::IDLE);
-    drop_draw(cr, 372, 262, 8);
-    mark_draw(p, p->light, "?", 300, 245, 34, WHITE);
+    creature_draw(cr, 330, 334, 2.0, Facing::DOWN, CreaturePose::IDLE);
+    drop_draw(cr, 384, 242, 9);
+    mark_draw(p, p->light, "?", 290, 206, 38, WHITE);
 }
 
 // Slow and heavy some days, tireless on others.
@@ -247,14 +247,14 @@ static void c02s05(const Picture* p)
 static void c03s01(const Picture* p)
 {
     cairo_t* cr = p->world;
-    const Box clear[] = {{150, 180, 460, 330}};
+    const Box clear[] = {{120, 140, 490, 336}};
     foliage_scatter(cr, 170, 250, 6, 102, 1.2, clear, 1);
-    creature_draw(cr, 230, 310, 1.8, Facing::RIGHT, CreaturePose::IDLE);
-    soft_shadow(cr, 400, 318, 30, 8, 0.45);
-    pickup_draw(cr, 400, 290, 2.6, Pickup::AMULET);
-    glow_draw(p->light, 400, 285, 70, color_alpha(WARM_GLOW, 0.55));
-    sparkles_scatter(p->light, 400, 280, 60, 40, 5, 12, SPARKLE, 103);
-    mark_draw(p, p->light, "!", 262, 200, 36, GOLD);
+    creature_draw(cr, 215, 324, 2.4, Facing::RIGHT, CreaturePose::IDLE);
+    soft_shadow(cr, 410, 322, 36, 9, 0.45);
+    pickup_draw(cr, 410, 288, 3.2, Pickup::AMULET);
+    glow_draw(p->light, 410, 283, 84, color_alpha(WARM_GLOW, 0.55));
+    sparkles_scatter(p->light, 410, 278, 70, 46, 5, 12, SPARKLE, 103);
+    mark_draw(p, p->light, "!", 252, 162, 40, GOLD);
 }
 
 // The queen turns the amulet over in her webbed hands.
