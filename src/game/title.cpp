@@ -66,12 +66,13 @@ static constexpr f32 TITLE_CREDITS_GAP = 8.0f;            // from a word to the 
 static constexpr f32 TITLE_CREDITS_PETAL_ROOM = 16.0f; // the room the petal takes, narrower than its cell
 static constexpr vec4 TITLE_CREDITS_COLOR = {1.0f, 0.96f, 0.86f, 0.9f};
 static constexpr vec4 TITLE_CREDITS_LABEL_COLOR = {1.0f, 0.58f, 0.68f, 1.0f};
-// Every level's plate has one size, whatever it says, so the plates stand in one even row: two
-// lines of time and score with even margins.
-static constexpr vec2 TITLE_DATA_PLATE_SIZE = {176.0f, 70.0f};
+// Every level's plate has one size, whatever it says, so the plates stand in one even row, and
+// every plate says two lines in the same letters: what the level stands at, then a figure or the
+// way to open it, so the row reads as one set of captions rather than a mix of notes.
+static constexpr vec2 TITLE_DATA_PLATE_SIZE = {188.0f, 70.0f};
 static constexpr f32 TITLE_DATA_PLATE_TOP = 578.0f;
-// Data texts: centred under their buttons; an open level not played yet says so in warm gold, in
-// the locked levels' smaller letters, which leave it room on its plate.
+static constexpr FontType TITLE_DATA_FONT = FONT_SMALL;
+// An open level not played yet says so in warm gold, over an invitation in the usual cream.
 static constexpr vec4 TITLE_NOT_PLAYED_COLOR = {1.0f, 0.9f, 0.6f, 1.0f};
 // The sound's state and the quit button in the top-right corner: the keys in a column, their
 // words in another after it, the whole right-aligned.
@@ -95,14 +96,15 @@ static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: 
 // Under a locked level, what opens it (level numbers count from 1, so level i waits on level i).
 static constexpr const char* TITLE_LOCK_TEXT = "Earn a medal";
 static constexpr const char* TITLE_LOCK_LEVEL_FORMAT = "on level %u";
-// Locked: a cool stone grey on a plate dimmed to slate, clear to read and plainly not warm like
-// the open levels' cream and gold.
-static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.84f, 0.86f, 0.9f, 1.0f};
-static constexpr vec4 TITLE_LOCK_PLATE_COLOR = {0.72f, 0.76f, 0.84f, 0.94f};
-// A level beyond the next one: the same plate, half see-through, so it stays quieter than the next
-// level's; the word itself is full-strength cream so it reads at once on the green.
-static constexpr vec4 TITLE_LOCK_FAR_TEXT_COLOR = {1.0f, 0.96f, 0.86f, 1.0f};
-static constexpr vec4 TITLE_LOCK_FAR_PLATE_COLOR = {0.72f, 0.76f, 0.84f, 0.55f};
+// Under a level beyond the next one: the level to play before it.
+static constexpr const char* TITLE_LOCK_FIRST_FORMAT = "Level %u first";
+// Under an open level never played: its second line.
+static constexpr const char* TITLE_NOT_PLAYED_INVITE_TEXT = "Ready to play";
+// Locked: the same dark plate as an open level's, so no box looks greyed out; the words take a
+// light cool blue, plainly not warm like the open levels' cream and gold. The second line of a
+// level beyond the next one is a shade quieter, so the next goal stands out.
+static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.8f, 0.87f, 1.0f, 1.0f};
+static constexpr vec4 TITLE_LOCK_FAR_COLOR = {0.7f, 0.76f, 0.88f, 1.0f};
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
 // The focus: a cream light ring just behind the lifted button, unlike any medal's gold.
@@ -589,56 +591,54 @@ void title_level_data_text_get(const LevelData* data, char* out, u64 size)
 }
 
 // The plate under level `index`'s button, of the one size every level's plate has.
-static void _title_level_plate_add(Title* title, Ecs* ecs, u32 index, const vec4* color)
+static void _title_level_plate_add(Title* title, Ecs* ecs, u32 index)
 {
     const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
     const vec4 plate = {std::round(centreX - TITLE_DATA_PLATE_SIZE[0] / 2.0f), TITLE_DATA_PLATE_TOP,
                         TITLE_DATA_PLATE_SIZE[0], TITLE_DATA_PLATE_SIZE[1]};
     EntityPanel panel;
     entity_panel_add(&panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &plate, TITLE_BACKING_Z);
-    if (color != nullptr)
-        entity_panel_color_set(&panel, ecs, color);
     vector_push(&title->plates, &panel);
 }
 
-// Lines of `font`, each centred on its own under level `index`'s button, together in the middle
-// of its plate, in `color` when it is not null. Returns the first line's id.
-static EntityID _title_level_plate_lines_add(Ecs* ecs, u32 index, FontType font, const char* const* lines, u32 count,
-                                             const vec4* color)
+// The two lines of a level's plate, each centred on its own under level `index`'s button,
+// together in the middle of its plate, the first in `firstColor` and the second in `secondColor`
+// (the text's own cream where null). Returns the first line's id.
+static EntityID _title_level_plate_lines_add(Ecs* ecs, u32 index, const char* first, const char* second,
+                                             const vec4* firstColor, const vec4* secondColor)
 {
-    const Font* face = &ecs->resources->fonts[font];
+    const Font* face = &ecs->resources->fonts[TITLE_DATA_FONT];
     const f32 lineSkip = (f32)font_line_skip_get(face);
     const f32 centreX = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(index);
-    const f32 textHeight = lineSkip * (f32)(count - 1) + (f32)font_height_get(face);
+    const f32 textHeight = lineSkip + (f32)font_height_get(face);
     const f32 top = std::round(TITLE_DATA_PLATE_TOP + (TITLE_DATA_PLATE_SIZE[1] - textHeight) / 2.0f - 1.0f);
-    EntityID first = ENTITY_NONE;
-    for (u32 i = 0; i < count; i++) {
-        const vec3 lineTop = {centreX, top + lineSkip * (f32)i, 0.0f};
-        const EntityID id = _title_text_centred_add(ecs, font, lines[i], &lineTop, 1.0f);
-        if (color != nullptr)
-            _title_text_color_set(ecs, id, color);
-        first = i == 0 ? id : first;
-    }
-    return first;
+    const vec3 firstTop = {centreX, top, 0.0f};
+    const EntityID firstID = _title_text_centred_add(ecs, TITLE_DATA_FONT, first, &firstTop, 1.0f);
+    if (firstColor != nullptr)
+        _title_text_color_set(ecs, firstID, firstColor);
+    const vec3 secondTop = {centreX, top + lineSkip, 0.0f};
+    const EntityID secondID = _title_text_centred_add(ecs, TITLE_DATA_FONT, second, &secondTop, 1.0f);
+    if (secondColor != nullptr)
+        _title_text_color_set(ecs, secondID, secondColor);
+    return firstID;
 }
 
-// Under a locked level: what opens it, in stone grey on a slate plate, so the open levels lead.
-// Only the level that opens next says how; the ones beyond it just say they are locked, on a
-// fainter plate, so the row does not repeat one box four times and the next goal stands out.
+// Under a locked level: what opens it, in light blue, so the open levels lead. Only the level
+// that opens next says how; the ones beyond it say they are locked and which level comes first,
+// so the row does not repeat one box four times and the next goal stands out.
 static void _title_level_lock_text_init(Title* title, Ecs* ecs, u32 index)
 {
     const bool isNext = index == 0 || title->levelData[index - 1].status != LEVEL_STATUS_LOCKED;
-    if (!isNext) {
-        const char* lines[] = {TITLE_LOCKED_FAR_TEXT};
-        _title_level_plate_lines_add(ecs, index, FONT_TINY, lines, 1, &TITLE_LOCK_FAR_TEXT_COLOR);
-        _title_level_plate_add(title, ecs, index, &TITLE_LOCK_FAR_PLATE_COLOR);
-        return;
+    char second[TITLE_DATA_TEXT_SIZE] = {};
+    if (isNext) {
+        std::snprintf(second, sizeof(second), TITLE_LOCK_LEVEL_FORMAT, index);
+        _title_level_plate_lines_add(ecs, index, TITLE_LOCK_TEXT, second, &TITLE_LOCK_TEXT_COLOR, &TITLE_LOCK_TEXT_COLOR);
+    } else {
+        std::snprintf(second, sizeof(second), TITLE_LOCK_FIRST_FORMAT, index);
+        _title_level_plate_lines_add(ecs, index, TITLE_LOCKED_FAR_TEXT, second, &TITLE_LOCK_TEXT_COLOR,
+                                     &TITLE_LOCK_FAR_COLOR);
     }
-    char level[TITLE_DATA_TEXT_SIZE] = {};
-    std::snprintf(level, sizeof(level), TITLE_LOCK_LEVEL_FORMAT, index);
-    const char* lines[] = {TITLE_LOCK_TEXT, level};
-    _title_level_plate_lines_add(ecs, index, FONT_TINY, lines, 2, &TITLE_LOCK_TEXT_COLOR);
-    _title_level_plate_add(title, ecs, index, &TITLE_LOCK_PLATE_COLOR);
+    _title_level_plate_add(title, ecs, index);
 }
 
 void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
@@ -650,16 +650,14 @@ void _title_level_data_text_init(Title* title, Ecs* ecs, u32 index)
     }
     char text[TITLE_DATA_TEXT_SIZE] = {};
     title_level_data_text_get(data, text, sizeof(text));
-    const bool isNotPlayed = data->time < 0 || data->score < 0;
     char* score = std::strchr(text, '\n');
     if (score != nullptr)
         *score++ = 0;
-    const char* lines[] = {text, score};
-    const EntityID first =
-        _title_level_plate_lines_add(ecs, index, isNotPlayed ? FONT_TINY : FONT_SMALL, lines, score != nullptr ? 2u : 1u, nullptr);
-    if (isNotPlayed)
-        _title_text_color_set(ecs, first, &TITLE_NOT_PLAYED_COLOR);
-    _title_level_plate_add(title, ecs, index, nullptr);
+    if (score == nullptr)
+        _title_level_plate_lines_add(ecs, index, text, TITLE_NOT_PLAYED_INVITE_TEXT, &TITLE_NOT_PLAYED_COLOR, nullptr);
+    else
+        _title_level_plate_lines_add(ecs, index, text, score, nullptr, nullptr);
+    _title_level_plate_add(title, ecs, index);
 }
 
 // ---------------------------------------------------------------- the step

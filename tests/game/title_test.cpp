@@ -13,6 +13,7 @@
 #include "engine/resources.h"
 #include "engine/ui_kit_layout.h"
 #include "engine/vector.h"
+#include "game/cutscene.h"
 #include "game/save.h"
 #include "game/state.h"
 #include "game/title_layout.h"
@@ -279,6 +280,53 @@ TEST_F(TitleTest, EveryLevelsPlateHasOneSizeInOneRow)
         const f32 centre = TITLE_BUTTON_X + TITLE_BUTTON_SPACING * static_cast<f32>(i);
         EXPECT_NEAR(plate[0] + plate[2] / 2.0f, centre, 1.0f);
         EXPECT_LT(plate[2], TITLE_BUTTON_SPACING) << "a gap between neighbours";
+    }
+    fresh_start();
+}
+
+// Whatever a plate says, it says it in two lines of one font, the same on every plate, so no
+// caption looks smaller or differently set than its neighbours.
+TEST_F(TitleTest, EveryPlateSaysTwoLinesInOneFont)
+{
+    const struct {
+        const char* name;
+        LevelData levels[3];
+    } cases[] = {
+        {"fresh start", {{LEVEL_STATUS_UNLOCKED, -1, -1}, {LEVEL_STATUS_LOCKED, -1, -1}, {LEVEL_STATUS_LOCKED, -1, -1}}},
+        {"medal, no medal, next locked",
+         {{LEVEL_STATUS_GOLD, 5010, 412}, {LEVEL_STATUS_UNLOCKED, 0, 150}, {LEVEL_STATUS_LOCKED, -1, -1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh_start();
+        for (u32 i = 0; i < 3; i++)
+            state()->levelData[i] = c.levels[i];
+        game_fixture_state_set(STATE_TITLE);
+        const Title* title = &state()->title;
+        ASSERT_EQ(title->plates.length, LEVEL_COUNT);
+        std::vector<std::vector<const ComponentText*>> lines(LEVEL_COUNT);
+        for (u32 i = 0; i < LEVEL_COUNT; i++) {
+            const auto* plate = static_cast<const EntityPanel*>(vector_get(&title->plates, static_cast<s32>(i)));
+            const auto* first = ecs_component_get<ComponentTextureQuad>(ecs(), plate->pieces[0]);
+            const auto* last = ecs_component_get<ComponentTextureQuad>(ecs(), plate->pieces[8]);
+            for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs())) {
+                const f32 width = cutscene_text_width_get(text.font, text.string);
+                const bool isInside = text.position[0] >= first->position[0] &&
+                                      text.position[0] + width <= last->position[0] + last->size[0] &&
+                                      text.position[1] >= first->position[1] &&
+                                      text.position[1] < last->position[1] + last->size[1];
+                if (isInside && text.color[3] > 0.0f)
+                    lines[i].push_back(&text);
+            }
+        }
+        const Font* font = lines[0].empty() ? nullptr : lines[0][0]->font;
+        for (u32 i = 0; i < LEVEL_COUNT; i++) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(lines[i].size(), 2u) << "two lines, each wholly on its plate";
+            for (const ComponentText* text : lines[i])
+                EXPECT_EQ(text->font, font);
+            EXPECT_LT(lines[i][0]->position[1], lines[i][1]->position[1]);
+        }
     }
     fresh_start();
 }
