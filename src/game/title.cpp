@@ -107,7 +107,7 @@ static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.8f, 0.87f, 1.0f, 1.0f};
 static constexpr vec4 TITLE_LOCK_FAR_COLOR = {0.7f, 0.76f, 0.88f, 1.0f};
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
 static constexpr u64 TITLE_DATA_TEXT_SIZE = 64;
-// The focus: a cream light ring just behind the lifted button, unlike any medal's gold.
+// The focus: a bright gold band and glow just behind the lifted button.
 static constexpr f32 TITLE_FOCUS_DEPTH = 1.0f;
 static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
 // The corner's keys show their glyph alone.

@@ -126,7 +126,7 @@ const ImageCase IMAGES[] = {
     {"cursor", 32, 32, false},
     {"logo", 500, 250, false},
     {"titleBG", 1280, 720, true},
-    {"levelSelectButtons", 640, 128, false},
+    {"levelSelectButtons", 640, 256, false},
     {"levelSelectIcons", 320, 64, false},
     {"meter", 206, 38, false},
     {"meterStamina", 0, 0, true},
@@ -202,7 +202,7 @@ const AtlasCase ATLASES[] = {
     {"collectible", 32, 32, 1, 6, {0, 1, 2, 3, 4, 5}, true, 0.2},
     {"smoke", 128, 128, 1, 8, {0, 1, 2, 3, 4, 5, 6, 7}, true, 0.06, true},
     {"foliage", 32, 32, 1, 6, {0, 1, 2, 3, 4, 5}, true, 0.15},
-    {"levelSelectButtons", 128, 128, 1, 5, {0, 1, 2, 3, 4}, false, 0.7},
+    {"levelSelectButtons", 128, 128, 2, 5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 0.7},
     {"levelSelectIcons", 64, 64, 1, 5, {0, 1, 2, 3, 4}, false, 0.2},
     {"medals", 32, 32, 1, 3, {0, 1, 2}, false, 0.2},
 };

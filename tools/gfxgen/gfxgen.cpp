@@ -577,57 +577,83 @@ constexpr LevelMood LEVEL_MOODS[LEVEL_COUNT] = {
     {{0.08, 0.08, 0.22, 1}, {0.25, 0.22, 0.42, 1}, {0.16, 0.24, 0.22, 1}}, // night
 };
 
+// A locked level's card is its own picture seen through mist: the sky and ground paled toward a
+// soft blue-grey, the queen a flat silhouette of the stage she will reach, the rim cool silver, so
+// the card reads as waiting rather than as a dark hole in the row.
+constexpr Rgba LOCKED_MIST = {0.78, 0.82, 0.92, 1.0};
+constexpr Rgba LOCKED_SILHOUETTE = {0.36, 0.40, 0.56, 0.85};
+constexpr Rgba LOCKED_RIM = {0.74, 0.79, 0.90, 1.0};
+
+// One card at (x, y) of the sheet: level `i`'s picture, open or locked.
+void level_button_draw(cairo_t* cr, const Lettering* lettering, int i, double x, double y, bool isLocked)
+{
+    const LevelMood& mood = LEVEL_MOODS[i];
+    const double mist = isLocked ? 0.62 : 0.0;
+    const Rgba skyTop = color_mix(mood.skyTop, LOCKED_MIST, mist);
+    const Rgba skyBottom = color_mix(mood.skyBottom, LOCKED_MIST, mist);
+    const Rgba ground = color_mix(mood.ground, LOCKED_MIST, mist);
+    const auto tint = [&](Rgba c) { return color_mix(c, LOCKED_MIST, mist); };
+    cell_begin(cr, static_cast<int>(x), static_cast<int>(y), BUTTON_FRAME, BUTTON_FRAME);
+    cairo_save(cr);
+    rounded_rect_path(cr, x + 6, y + 6, 116, 116, 18);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    sky(cr, 128, 90, skyTop, skyBottom);
+    if (i == 4) {
+        ellipse_path(cr, 92, 28, 11, 11);
+        fill_only(cr, tint({0.98, 0.95, 0.80, 1}));
+        ellipse_path(cr, 97, 25, 9, 9);
+        fill_only(cr, skyTop);
+        const double stars[5][2] = {{20, 20}, {44, 12}, {64, 30}, {110, 50}, {30, 46}};
+        for (const auto& s : stars) {
+            ellipse_path(cr, s[0], s[1], 1.5, 1.5);
+            fill_only(cr, tint(WHITE));
+        }
+    } else if (i == 3) {
+        ellipse_path(cr, 30, 70, 16, 16);
+        fill_only(cr, tint({1.0, 0.70, 0.35, 1}));
+    } else if (i == 2) {
+        ellipse_path(cr, 100, 30, 14, 14);
+        fill_only(cr, tint({1.0, 0.95, 0.70, 1}));
+    } else {
+        cloud(cr, 36 + i * 40, 28, 0.4, color_alpha(WHITE, i == 1 ? 0.95 : 0.8));
+    }
+    hills(cr, 128, 88, 6, i * 1.7, color_mix(ground, skyBottom, 0.35));
+    cairo_rectangle(cr, 0, 92, 128, 40);
+    fill_only(cr, ground);
+    // The queen at the stage she reaches in this level.
+    if (isLocked) {
+        cairo_push_group(cr);
+        draw_mistress(cr, 64, 70, 0.36, i, MistressPose::IDLE_1);
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        cairo_set_source_rgba(cr, LOCKED_SILHOUETTE.r, LOCKED_SILHOUETTE.g, LOCKED_SILHOUETTE.b, LOCKED_SILHOUETTE.a);
+        cairo_mask(cr, shape);
+        cairo_pattern_destroy(shape);
+    } else {
+        draw_mistress(cr, 64, 70, 0.36, i, MistressPose::IDLE_1);
+    }
+    cairo_restore(cr);
+    // Frame: a golden rim, or a silver one while the level waits.
+    rounded_rect_path(cr, x + 6, y + 6, 116, 116, 18);
+    stroke_only(cr, OUTLINE, 8);
+    rounded_rect_path(cr, x + 6, y + 6, 116, 116, 18);
+    stroke_only(cr, isLocked ? LOCKED_RIM : GOLD, 4);
+    rounded_rect_path(cr, x + 9.5, y + 9.5, 109, 109, 15);
+    stroke_only(cr, color_alpha(OUTLINE, 0.6), 1.5);
+    // The level number in the top-left corner.
+    lettering_select(cr, lettering, 38);
+    char number[12];
+    snprintf(number, sizeof number, "%d", i + 1);
+    text_outlined(cr, number, x + 30, y + 48, WHITE, 3);
+    cell_end(cr);
+}
+
+// The open cards in the first row, the locked ones under them.
 void draw_level_buttons(Image* image, const Lettering* lettering)
 {
-    cairo_t* cr = image->cr;
-    for (int i = 0; i < LEVEL_COUNT; i++) {
-        const double x = i * BUTTON_FRAME;
-        const LevelMood& mood = LEVEL_MOODS[i];
-        cell_begin(cr, static_cast<int>(x), 0, BUTTON_FRAME, BUTTON_FRAME);
-        cairo_save(cr);
-        rounded_rect_path(cr, x + 6, 6, 116, 116, 18);
-        cairo_clip(cr);
-        cairo_translate(cr, x, 0);
-        sky(cr, 128, 90, mood.skyTop, mood.skyBottom);
-        if (i == 4) {
-            ellipse_path(cr, 92, 28, 11, 11);
-            fill_only(cr, {0.98, 0.95, 0.80, 1});
-            ellipse_path(cr, 97, 25, 9, 9);
-            fill_only(cr, mood.skyTop);
-            const double stars[5][2] = {{20, 20}, {44, 12}, {64, 30}, {110, 50}, {30, 46}};
-            for (const auto& s : stars) {
-                ellipse_path(cr, s[0], s[1], 1.5, 1.5);
-                fill_only(cr, WHITE);
-            }
-        } else if (i == 3) {
-            ellipse_path(cr, 30, 70, 16, 16);
-            fill_only(cr, {1.0, 0.70, 0.35, 1});
-        } else if (i == 2) {
-            ellipse_path(cr, 100, 30, 14, 14);
-            fill_only(cr, {1.0, 0.95, 0.70, 1});
-        } else {
-            cloud(cr, 36 + i * 40, 28, 0.4, color_alpha(WHITE, i == 1 ? 0.95 : 0.8));
-        }
-        hills(cr, 128, 88, 6, i * 1.7, color_mix(mood.ground, mood.skyBottom, 0.35));
-        cairo_rectangle(cr, 0, 92, 128, 40);
-        fill_only(cr, mood.ground);
-        // The queen at the stage she reaches in this level.
-        draw_mistress(cr, 64, 70, 0.36, i, MistressPose::IDLE_1);
-        cairo_restore(cr);
-        // Frame: a golden rim.
-        rounded_rect_path(cr, x + 6, 6, 116, 116, 18);
-        stroke_only(cr, OUTLINE, 8);
-        rounded_rect_path(cr, x + 6, 6, 116, 116, 18);
-        stroke_only(cr, GOLD, 4);
-        rounded_rect_path(cr, x + 9.5, 9.5, 109, 109, 15);
-        stroke_only(cr, color_alpha(OUTLINE, 0.6), 1.5);
-        // The level number in the top-left corner.
-        lettering_select(cr, lettering, 38);
-        char number[12];
-        snprintf(number, sizeof number, "%d", i + 1);
-        text_outlined(cr, number, x + 30, 48, WHITE, 3);
-        cell_end(cr);
-    }
+    for (int row = 0; row < 2; row++)
+        for (int i = 0; i < LEVEL_COUNT; i++)
+            level_button_draw(image->cr, lettering, i, i * BUTTON_FRAME, row * BUTTON_FRAME, row == 1);
 }
 
 void medal(cairo_t* cr, double cx, double cy, double s, Rgba face, Rgba rim, bool ribbon)
@@ -672,17 +698,18 @@ void draw_level_icons(Image* image)
 {
     cairo_t* cr = image->cr;
     cairo_scale(cr, LEVEL_ICON_SCALE, LEVEL_ICON_SCALE);
-    // Frame 0: open, a green badge with a play arrow.
+    // Frame 0: open, a small green badge with a play arrow; the title sets it on the card's corner,
+    // where it covers the rim and the grass but none of the picture.
     cell_begin(cr, 0, 0, 32, 32);
-    ellipse_path(cr, 16, 16, 12.5, 12.5);
-    fill_outline(cr, GREEN, 2.4);
-    ellipse_path(cr, 13, 11, 5, 3);
+    ellipse_path(cr, 16, 16, 9.0, 9.0);
+    fill_outline(cr, GREEN, 2.0);
+    ellipse_path(cr, 14, 12.5, 3.6, 2.2);
     fill_only(cr, color_alpha(WHITE, 0.4));
-    cairo_move_to(cr, 12.5, 9.5);
-    cairo_line_to(cr, 22.5, 16);
-    cairo_line_to(cr, 12.5, 22.5);
+    cairo_move_to(cr, 13.5, 11.2);
+    cairo_line_to(cr, 20.8, 16);
+    cairo_line_to(cr, 13.5, 20.8);
     cairo_close_path(cr);
-    fill_outline(cr, WHITE, 1.6);
+    fill_outline(cr, WHITE, 1.3);
     cell_end(cr);
     // Frame 1: locked, a padlock.
     cell_begin(cr, 32, 0, 32, 32);
@@ -710,7 +737,8 @@ void draw_level_icons(Image* image)
     for (int m = 0; m < 3; m++) {
         const int x = 64 + m * 32;
         cell_begin(cr, x, 0, 32, 32);
-        medal(cr, x + 16, 15, 1.0, MEDAL_FACES[m], MEDAL_RIMS[m], true);
+        // A size smaller than the field's medals: pinned on the card's corner, clear of the queen.
+        medal(cr, x + 16, 16, 0.8, MEDAL_FACES[m], MEDAL_RIMS[m], true);
         cell_end(cr);
     }
 }
@@ -1803,7 +1831,7 @@ constexpr Named IMAGES[] = {
     {"cursor", 32, 32, draw_cursor, nullptr},
     {"logo", 500, 250, nullptr, draw_logo},
     {"titleBG", SCREEN_W, SCREEN_H, draw_title_bg, nullptr},
-    {"levelSelectButtons", BUTTON_FRAME* LEVEL_COUNT, BUTTON_FRAME, nullptr, draw_level_buttons},
+    {"levelSelectButtons", BUTTON_FRAME* LEVEL_COUNT, 2 * BUTTON_FRAME, nullptr, draw_level_buttons},
     {"levelSelectIcons", 160 * LEVEL_ICON_SCALE, 32 * LEVEL_ICON_SCALE, draw_level_icons, nullptr},
     {"meter", 206, 38, draw_meter, nullptr},
     {"meterStamina", 200, 32, [](Image* i) { draw_meter_fill(i, RED, RED_DARK); }, nullptr},
@@ -2022,7 +2050,7 @@ bool screens_write(cairo_surface_t* const* surfaces, const Lettering* lettering,
     for (int i = 0; i < LEVEL_COUNT; i++) {
         const double buttonX = pondwick::TITLE_BUTTON_X + pondwick::TITLE_BUTTON_SPACING * i, buttonY = pondwick::TITLE_BUTTON_Y;
         blit(cr, find(surfaces, "levelSelectButtons"), i * 128.0, 0, 128, 128, buttonX - 64, buttonY - 64, 128, 128);
-        blit(cr, find(surfaces, "levelSelectIcons"), std::min(i, 4) * 64.0, 0, 64, 64, buttonX + 48 - 32, buttonY + 48 - 32, 64, 64);
+        blit(cr, find(surfaces, "levelSelectIcons"), std::min(i, 4) * 64.0, 0, 64, 64, buttonX + 56 - 32, buttonY + 50 - 32, 64, 64);
         screen_text(cr, lettering, i == 0 ? "Time: 1'23\"50\nScore: 412" : "Time: -'--\"--\nScore: ---", pondwick::TITLE_DATA_TEXT_X + pondwick::TITLE_BUTTON_SPACING * i, pondwick::TITLE_DATA_TEXT_Y, 24);
     }
     const double covers[LEVEL_COUNT][3] = {{-0.05, -0.05, -0.05}, {-0.1, -0.1, -0.05}, {0.15, 0.05, 0}, {0.3, 0.15, 0}, {-0.25, -0.5, -0.1}};

@@ -924,19 +924,20 @@ void kit_focus_ring_draw(cairo_t* cr)
         around(-2.0 + i, 9.0);
         stroke_only(cr, color_alpha(OUTLINE, 0.05), 2.0);
     }
-    // A cream light that fades out over the grass, round a broad warm-white band that hugs the
-    // card, edged by a thin dark line so it stands out on the pale pond as on the grass.
-    for (int i = 0; i < 11; i++) {
-        const double t = i / 10.0;
-        around(8.0 + i, 0.0);
-        stroke_only(cr, {1.0, 0.96, 0.78, 0.55 * (1.0 - t) * (1.0 - t)}, 1.6);
+    // A gold glow that fades out over the grass, round a broad bright-gold band that hugs the card,
+    // edged by a thin dark line so it stands out on the pale pond as on the grass: the one card in
+    // the row with a rim unlike the others' thin gold.
+    for (int i = 0; i < 12; i++) {
+        const double t = i / 11.0;
+        around(7.0 + i, 0.0);
+        stroke_only(cr, {1.0, 0.82, 0.30, 0.75 * (1.0 - t) * (1.0 - t)}, 1.6);
     }
-    around(3.75, 0.0);
-    stroke_only(cr, color_alpha(OUTLINE, 0.45), 9.0);
-    around(3.75, 0.0);
-    stroke_only(cr, {1.0, 0.98, 0.9, 1.0}, 6.5);
-    around(2.0, 0.0);
-    stroke_only(cr, {1.0, 1.0, 1.0, 0.9}, 1.2);
+    around(4.0, 0.0);
+    stroke_only(cr, color_alpha(OUTLINE, 0.7), 10.0);
+    around(4.0, 0.0);
+    stroke_only(cr, {1.0, 0.80, 0.22, 1.0}, 7.0);
+    around(5.5, 0.0);
+    stroke_only(cr, {1.0, 0.95, 0.66, 1.0}, 1.6);
 }
 
 } // namespace pondwick::gfx

@@ -14,11 +14,12 @@ EntityID entity_level_select_button_add(Ecs* ecs, const vec3* position, u32 icon
 {
     EntityID id = entity_button_add(ecs, TEXTURE_LEVEL_SELECT_BUTTONS, &ENTITY_LEVEL_SELECT_BUTTON_SIZE, position);
     ecs_components_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_DEPENDENCIES, id);
-    // Each level has its own picture on the sheet.
+    // Each level has its own picture on the sheet, and a misted one while locked.
+    const u32 frame = isLocked ? ENTITY_LEVEL_SELECT_BUTTON_LOCKED_FRAME_FIRST + index : index;
     component_atlas_init(ecs_component_get<ComponentAtlas>(ecs, id), ecs,
-                         &ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE, &ENTITY_LEVEL_SELECT_BUTTON_ATLAS_SIZE, index);
+                         &ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE, &ENTITY_LEVEL_SELECT_BUTTON_ATLAS_SIZE, frame);
 
-    // A locked level stays grey and never reacts: its button is never ticked.
+    // A locked level stays misted and never reacts: its button is never ticked.
     if (isLocked) {
         ComponentTextureQuad* quad = ecs_component_get<ComponentTextureQuad>(ecs, id);
         glm_vec4_copy((f32*)ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR, quad->color);

@@ -60,7 +60,8 @@ TEST_F(InterfaceTest, LockedLevelButtonStaysGreyAndNeverClicks)
     EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, 1, true, 3); // icon frame 1: the lock
     EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
     ASSERT_NE(iconID, ENTITY_NONE);
-    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, 3u);
+    // Level 4's misted picture, in the sheet's second row.
+    EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, id)->frame, ENTITY_LEVEL_SELECT_BUTTON_LOCKED_FRAME_FIRST + 3u);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, iconID)->frame, 1u);
 
     mouse_set(200, 300);
@@ -81,9 +82,9 @@ TEST_F(InterfaceTest, UnlockedButtonBrightensOnHoverAndItsIconDarkensWithItWhenP
     EntityID id = entity_level_select_button_add(&ecs, &BUTTON_POSITION, 3, false, 0); // icon frame 3: silver
     EntityID iconID = find_by_texture(TEXTURE_LEVEL_SELECT_ICONS);
     EXPECT_EQ(ecs_component_get<ComponentAtlas>(&ecs, iconID)->frame, 3u);
-    // Near the button's bottom-right corner, in front of it.
-    EXPECT_FLOAT_EQ(quad(iconID)->position[0], 248.0f);
-    EXPECT_FLOAT_EQ(quad(iconID)->position[1], 348.0f);
+    // On the button's bottom-right corner, in front of it.
+    EXPECT_FLOAT_EQ(quad(iconID)->position[0], 256.0f);
+    EXPECT_FLOAT_EQ(quad(iconID)->position[1], 350.0f);
     EXPECT_NEAR(quad(iconID)->position[2], 0.49f, 1e-6f);
     EXPECT_FLOAT_EQ(quad(iconID)->size[0], 64.0f);
 
