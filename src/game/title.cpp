@@ -122,9 +122,8 @@ static constexpr f32 TITLE_HINT_WORD_GAP = 8.0f;
 static constexpr f32 TITLE_HINT_HALF_GAP = 28.0f;
 static constexpr vec4 TITLE_HINT_TEXT_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
 static constexpr UiIcon TITLE_MOVE_ICONS[2] = {UI_ICON_PAD_DPAD_LEFT_RIGHT, UI_ICON_PAD_STICK_LEFT};
-// The d-pad and stick glyphs fill less of their square than A does: drawn larger they read at a
-// glance, still within the plate.
-static constexpr f32 TITLE_HINT_MOVE_ICON_SIZE = 40.0f;
+// The d-pad and stick glyphs fill their square as A does: all at the size they are drawn.
+static constexpr f32 TITLE_HINT_MOVE_ICON_SIZE = (f32)UI_ICON_SIZE;
 static constexpr ControlType TITLE_MOVE_CONTROLS[2] = {CONTROL_LEFT, CONTROL_RIGHT};
 
 // ---------------------------------------------------------------- small pieces
@@ -307,7 +306,8 @@ static void _title_hint_fit(Title* title)
 }
 
 // The corner's keys stand right-aligned in one column, their words left-aligned in the next; the
-// plate reaches just past the widest key shown (ESC, or the controller's wider BACK).
+// column is as wide as the widest key of either device (ESC, or the controller's wider BACK), so
+// the plate keeps one width whichever device was used last.
 static void _title_corner_fit(Title* title)
 {
     Ecs* ecs = title->ecs;
@@ -331,7 +331,11 @@ static void _title_corner_fit(Title* title)
     const vec3 quitKey = {keysRight, TITLE_QUIT_Y - 1.0f + ENTITY_KEYCAP_HEIGHT / 2.0f, 0.0f};
     entity_prompt_anchor_set(&title->soundKey, ecs, &soundKey);
     entity_prompt_anchor_set(&title->quitKey, ecs, &quitKey);
-    const f32 cornerLeft = keysRight - std::max(title->soundKey.width, title->quitKey.width) - TITLE_CORNER_PAD;
+    f32 keysWidth = 0.0f;
+    for (const EntityPrompt* key : {&title->soundKey, &title->quitKey})
+        for (InputDevice device : {INPUT_DEVICE_MOUSE_KEYBOARD, INPUT_DEVICE_PAD})
+            keysWidth = std::max(keysWidth, entity_prompt_width_get(key, ecs, device));
+    const f32 cornerLeft = keysRight - keysWidth - TITLE_CORNER_PAD;
     const vec4 corner = {cornerLeft, TITLE_SOUND_Y - TITLE_CORNER_PAD, TITLE_CORNER_RIGHT + TITLE_CORNER_PAD - cornerLeft,
                          TITLE_QUIT_Y + ENTITY_KEYCAP_HEIGHT + TITLE_CORNER_PAD - (TITLE_SOUND_Y - TITLE_CORNER_PAD)};
     entity_panel_rect_set(&title->cornerPanel, ecs, &corner);

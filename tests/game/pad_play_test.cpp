@@ -691,15 +691,18 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
     EXPECT_EQ(text_count("BACK"), 0u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u) << "the mouse clicks a level: no accept button beside the prompt";
 
-    // The corner's plate holds the quit key shown, with its margin, and no more.
-    const auto corner_margin = [this] {
-        const Title* title = &state()->title;
-        const auto* plate = ecs_component_get<ComponentTextureQuad>(ecs(), title->cornerPanel.pieces[0]);
-        const auto* cap = ecs_component_get<ComponentTextureQuad>(ecs(), title->quitKey.keycap.panel.pieces[0]);
-        return cap->position[0] - plate->position[0];
+    // The corner's plate keeps one place and width on either device and holds the widest key
+    // shown with a margin.
+    const auto plate_left = [this] {
+        return ecs_component_get<ComponentTextureQuad>(ecs(), state()->title.cornerPanel.pieces[0])->position[0];
     };
-    const f32 keyMargin = corner_margin();
-    EXPECT_GT(keyMargin, 4.0f);
+    const auto corner_margin = [this, plate_left] {
+        const Title* title = &state()->title;
+        const auto* cap = ecs_component_get<ComponentTextureQuad>(ecs(), title->quitKey.keycap.panel.pieces[0]);
+        return cap->position[0] - plate_left();
+    };
+    const f32 plateLeft = plate_left();
+    EXPECT_GT(corner_margin(), 4.0f);
     // The corner reads as a table: the keys right-aligned in one column, each followed by its
     // word ("Music" before the speaker, "Quit") in the next, whichever device names the keys.
     const auto corner_columns_check = [this]() -> f32 {
@@ -721,7 +724,8 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
     const f32 wordsLeft = corner_columns_check();
 
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    EXPECT_NEAR(corner_margin(), keyMargin, 1.0f) << "the plate widens for BACK";
+    EXPECT_FLOAT_EQ(plate_left(), plateLeft) << "the plate keeps its width for BACK";
+    EXPECT_GT(corner_margin(), 4.0f) << "BACK fits on the plate";
     EXPECT_FLOAT_EQ(corner_columns_check(), wordsLeft) << "the words keep their place";
     EXPECT_EQ(text_count("ESC"), 0u);
     EXPECT_EQ(text_count("M"), 0u);
@@ -731,7 +735,7 @@ TEST_F(PadPlayTest, PromptsChangeFromKeyCapsToButtonsAndBackMidScene)
 
     game_fixture_mouse_position_set(1180, 40);
     game_fixture_step(1);
-    EXPECT_NEAR(corner_margin(), keyMargin, 1.0f);
+    EXPECT_FLOAT_EQ(plate_left(), plateLeft);
     EXPECT_EQ(text_count("ESC"), 1u);
     EXPECT_EQ(text_count("BACK"), 0u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);

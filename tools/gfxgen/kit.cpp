@@ -421,10 +421,16 @@ void piece_draw(cairo_t* cr, void (*draw)(cairo_t*), double cx, double cy, doubl
 
 // ---------------------------------------------------------------- controller glyphs
 
+// Every controller glyph is one kind of cap: dark plastic in the outline's ink, a cream rim just
+// inside it and a cream legend, about 30 pixels across, so a face button, the d-pad, the stick,
+// the shoulders and Back read as one set on light and dark plates alike. A face button keeps its
+// colour in its rim.
 constexpr Rgba PAD_GREEN = {0.30, 0.74, 0.32, 1.0};
-constexpr Rgba PAD_PLASTIC = {0.30, 0.27, 0.26, 1.0}; // the dark plastic of pills, shoulders and stick
-constexpr Rgba PAD_PLASTIC_LIGHT = {0.46, 0.42, 0.40, 1.0};
-constexpr Rgba PAD_CROSS = {0.86, 0.84, 0.80, 1.0}; // the d-pad's light grey
+constexpr Rgba PAD_PLASTIC = {0.27, 0.25, 0.24, 1.0}; // every cap's dark plastic
+constexpr Rgba PAD_RIM = {1.0, 0.94, 0.80, 1.0};      // the light rim inside the outline
+constexpr Rgba PAD_LEGEND = {1.0, 0.97, 0.90, 1.0};   // letters and arrows
+constexpr Rgba PAD_LIT = {1.0, 0.80, 0.22, 1.0};      // the d-pad arms a hint asks for
+constexpr Rgba PAD_CROSS = {0.86, 0.84, 0.80, 1.0};   // the switch's grey track
 
 // `text` with its inked box centred on (cx, cy), filled, under an outline `line` wide when
 // `line` is above zero (the outline is stroked first, so the fill keeps its full shape).
@@ -448,17 +454,14 @@ void letters_centered(cairo_t* cr, cairo_font_face_t* face, const char* text, do
     fill_only(cr, fill);
 }
 
-// A round face button in its colour with a light rim above, its letter in white on a dark line.
+// A round face button: the dark cap with its colour in the rim, its letter in the legend's cream.
 void glyph_face_button(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, Rgba color, const char* letter)
 {
-    ellipse_path(cr, cx, cy + 0.5, 13.5, 13.5);
-    fill_outline(cr, color, 2.2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy + 0.5, 10, M_PI * 1.15, M_PI * 1.85);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke_only(cr, color_alpha(WHITE, 0.55), 1.6);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    letters_centered(cr, face, letter, cx, cy + 1, 17, WHITE, 3.2);
+    ellipse_path(cr, cx, cy, 14.0, 14.0);
+    fill_outline(cr, PAD_PLASTIC, 2.0);
+    ellipse_path(cr, cx, cy, 11.5, 11.5);
+    stroke_only(cr, color_mix(color, WHITE, 0.2), 2.6);
+    letters_centered(cr, face, letter, cx, cy + 0.5, 16, PAD_LEGEND, 0);
 }
 
 // An arrow key: the plain key-cap's lip and face in small, the arrow in the outline's ink. The font
@@ -561,41 +564,42 @@ void icon_row_home(cairo_t* cr, double cx, double cy)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
-// Start and Back: a small dark pill with the button's name in light letters.
+// Start and Back: the dark cap as a pill, its name in the legend's cream.
 void glyph_pill(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
 {
-    rounded_rect_path(cr, cx - 15.2, cy - 9.5, 30.4, 19, 9.5);
-    fill_outline(cr, PAD_PLASTIC, 1.6);
-    cairo_move_to(cr, cx - 8, cy - 6.6);
-    cairo_line_to(cr, cx + 8, cy - 6.6);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke_only(cr, color_alpha(WHITE, 0.25), 1.2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    letters_centered(cr, face, name, cx, cy + 0.3, name[1] == 'T' ? 9.2 : 10.4, WHITE, 0);
+    rounded_rect_path(cr, cx - 15.0, cy - 10.0, 30.0, 20.0, 10.0);
+    fill_outline(cr, PAD_PLASTIC, 1.8);
+    rounded_rect_path(cr, cx - 12.9, cy - 7.9, 25.8, 15.8, 7.9);
+    stroke_only(cr, PAD_RIM, 1.5);
+    letters_centered(cr, face, name, cx, cy + 0.3, name[1] == 'T' ? 8.6 : 9.6, PAD_LEGEND, 0);
 }
 
-// The d-pad's cross; bit i of `litArms` lights arm i (0 up, 1 down, 2 left, 3 right) in gold;
-// with none lit, the cross as a whole.
+// The d-pad's cross: the dark cap with a cream rim round it; bit i of `litArms` lights arm i
+// (0 up, 1 down, 2 left, 3 right) in gold with a dark arrow, the others keep cream arrows.
 void glyph_dpad(cairo_t* cr, double cx, double cy, unsigned litArms)
 {
-    const bool lit = litArms != 0;
-    const double arm = 5.2, reach = 14;
-    cairo_move_to(cr, cx - arm, cy - reach);
-    cairo_line_to(cr, cx + arm, cy - reach);
-    cairo_line_to(cr, cx + arm, cy - arm);
-    cairo_line_to(cr, cx + reach, cy - arm);
-    cairo_line_to(cr, cx + reach, cy + arm);
-    cairo_line_to(cr, cx + arm, cy + arm);
-    cairo_line_to(cr, cx + arm, cy + reach);
-    cairo_line_to(cr, cx - arm, cy + reach);
-    cairo_line_to(cr, cx - arm, cy + arm);
-    cairo_line_to(cr, cx - reach, cy + arm);
-    cairo_line_to(cr, cx - reach, cy - arm);
-    cairo_line_to(cr, cx - arm, cy - arm);
-    cairo_close_path(cr);
+    const double arm = 5.6, reach = 14.6;
+    const auto cross = [&](double in) {
+        const double a = arm - in, r = reach - in;
+        cairo_move_to(cr, cx - a, cy - r);
+        cairo_line_to(cr, cx + a, cy - r);
+        cairo_line_to(cr, cx + a, cy - a);
+        cairo_line_to(cr, cx + r, cy - a);
+        cairo_line_to(cr, cx + r, cy + a);
+        cairo_line_to(cr, cx + a, cy + a);
+        cairo_line_to(cr, cx + a, cy + r);
+        cairo_line_to(cr, cx - a, cy + r);
+        cairo_line_to(cr, cx - a, cy + a);
+        cairo_line_to(cr, cx - r, cy + a);
+        cairo_line_to(cr, cx - r, cy - a);
+        cairo_line_to(cr, cx - a, cy - a);
+        cairo_close_path(cr);
+    };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    fill_outline(cr, !lit ? PAD_CROSS : color_mix(PAD_CROSS, STONE, 0.5), 2.2);
-    // Each arm's little arrow pointing outwards: (dx, dy) is the arm's direction.
+    cross(0.0);
+    fill_outline(cr, PAD_PLASTIC, 2.0);
+    // Each arm: lit in gold from the rim in, and its little arrow pointing outwards; (dx, dy) is
+    // the arm's direction.
     const double directions[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
     for (int i = 0; i < 4; i++) {
         const double dx = directions[i][0], dy = directions[i][1];
@@ -605,69 +609,79 @@ void glyph_dpad(cairo_t* cr, double cx, double cy, unsigned litArms)
             const double y0 = cy + (dy < 0 ? -reach : dy > 0 ? arm - 1 : -arm);
             const double w = dx != 0 ? reach - arm + 1 : 2 * arm;
             const double h = dy != 0 ? reach - arm + 1 : 2 * arm;
-            rounded_rect_path(cr, x0 + 1.1, y0 + 1.1, w - 2.2, h - 2.2, 1.5);
-            fill_only(cr, GOLD);
+            rounded_rect_path(cr, x0 + 1.2, y0 + 1.2, w - 2.4, h - 2.4, 1.5);
+            fill_only(cr, PAD_LIT);
         }
-        const double tip = 12.0, base = 7.4, half = 3.0;
+        const double tip = 12.2, base = 7.0, half = 3.4;
         cairo_move_to(cr, cx + dx * tip, cy + dy * tip);
         cairo_line_to(cr, cx + dx * base - dy * half, cy + dy * base - dx * half);
         cairo_line_to(cr, cx + dx * base + dy * half, cy + dy * base + dx * half);
         cairo_close_path(cr);
-        fill_only(cr, isLit ? OUTLINE : color_alpha(OUTLINE, !lit ? 0.55 : 0.3));
+        fill_only(cr, isLit ? OUTLINE : (litArms != 0 ? color_alpha(PAD_LEGEND, 0.55) : PAD_LEGEND));
     }
-    if (!lit) {
-        ellipse_path(cr, cx, cy, 2.2, 2.2);
-        fill_only(cr, color_alpha(OUTLINE, 0.35));
-    }
+    cross(2.0);
+    stroke_only(cr, PAD_RIM, 1.5);
 }
 
-// A shoulder button: a wide bar rounded on top, lettered.
+// A shoulder button: the dark cap as a wide bar rounded on top, lettered.
 void glyph_bumper(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
 {
-    cairo_move_to(cr, cx - 14.5, cy + 7.5);
-    cairo_line_to(cr, cx - 14.5, cy - 2);
-    cairo_curve_to(cr, cx - 14.5, cy - 7.5, cx - 10, cy - 8.5, cx, cy - 8.5);
-    cairo_curve_to(cr, cx + 10, cy - 8.5, cx + 14.5, cy - 7.5, cx + 14.5, cy - 2);
-    cairo_line_to(cr, cx + 14.5, cy + 7.5);
-    cairo_close_path(cr);
+    const auto bar = [&](double in) {
+        const double w = 14.8 - in, top = 9.5 - in, bottom = 9.0 - in;
+        cairo_move_to(cr, cx - w, cy + bottom);
+        cairo_line_to(cr, cx - w, cy - 2);
+        cairo_curve_to(cr, cx - w, cy - top + 1.0, cx - w + 4.5, cy - top, cx, cy - top);
+        cairo_curve_to(cr, cx + w - 4.5, cy - top, cx + w, cy - top + 1.0, cx + w, cy - 2);
+        cairo_line_to(cr, cx + w, cy + bottom);
+        cairo_close_path(cr);
+    };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    fill_outline(cr, PAD_PLASTIC_LIGHT, 2);
-    letters_centered(cr, face, name, cx, cy + 0.5, 12, WHITE, 0);
+    bar(0.0);
+    fill_outline(cr, PAD_PLASTIC, 2.0);
+    bar(2.1);
+    stroke_only(cr, PAD_RIM, 1.5);
+    letters_centered(cr, face, name, cx, cy + 0.5, 12, PAD_LEGEND, 0);
 }
 
-// A trigger: a tall key rounded on top, lettered.
+// A trigger: the dark cap as a tall key rounded on top, lettered.
 void glyph_trigger(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
 {
-    cairo_move_to(cr, cx - 11, cy + 13.5);
-    cairo_line_to(cr, cx - 11, cy - 5);
-    cairo_curve_to(cr, cx - 11, cy - 12, cx - 6, cy - 14, cx, cy - 14);
-    cairo_curve_to(cr, cx + 6, cy - 14, cx + 11, cy - 12, cx + 11, cy - 5);
-    cairo_line_to(cr, cx + 11, cy + 13.5);
-    cairo_close_path(cr);
+    const auto key = [&](double in) {
+        const double w = 11.5 - in, top = 14.5 - in, bottom = 14.0 - in;
+        cairo_move_to(cr, cx - w, cy + bottom);
+        cairo_line_to(cr, cx - w, cy - 5);
+        cairo_curve_to(cr, cx - w, cy - top + 2, cx - w + 5, cy - top, cx, cy - top);
+        cairo_curve_to(cr, cx + w - 5, cy - top, cx + w, cy - top + 2, cx + w, cy - 5);
+        cairo_line_to(cr, cx + w, cy + bottom);
+        cairo_close_path(cr);
+    };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    fill_outline(cr, PAD_PLASTIC_LIGHT, 2);
-    letters_centered(cr, face, name, cx, cy + 2, 12, WHITE, 0);
+    key(0.0);
+    fill_outline(cr, PAD_PLASTIC, 2.0);
+    key(2.1);
+    stroke_only(cr, PAD_RIM, 1.5);
+    letters_centered(cr, face, name, cx, cy + 2, 12, PAD_LEGEND, 0);
 }
 
-// The left stick from above: its cap in a ring of four arrows, lettered L. The arrows are light
-// with the dark outline and the cap a lighter plastic, so it reads on dark panels as on light ones.
+// The left stick from above: the dark cap, lettered L, in a ring of four cream arrows outlined in
+// the ink, so it reads on dark panels as on light ones.
 void glyph_stick(cairo_t* cr, cairo_font_face_t* face, double cx, double cy)
 {
     for (int i = 0; i < 4; i++) {
         const double a = i * M_PI / 2;
         const double dx = std::cos(a), dy = std::sin(a);
-        cairo_move_to(cr, cx + dx * 15.0, cy + dy * 15.0);
-        cairo_line_to(cr, cx + dx * 11.0 - dy * 4.0, cy + dy * 11.0 + dx * 4.0);
-        cairo_line_to(cr, cx + dx * 11.0 + dy * 4.0, cy + dy * 11.0 - dx * 4.0);
+        cairo_move_to(cr, cx + dx * 14.8, cy + dy * 14.8);
+        cairo_line_to(cr, cx + dx * 10.4 - dy * 4.8, cy + dy * 10.4 + dx * 4.8);
+        cairo_line_to(cr, cx + dx * 10.4 + dy * 4.8, cy + dy * 10.4 - dx * 4.8);
         cairo_close_path(cr);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        fill_outline(cr, PAD_CROSS, 1.4);
+        fill_outline(cr, PAD_LEGEND, 1.4);
     }
     ellipse_path(cr, cx, cy, 10.0, 10.0);
-    fill_outline(cr, PAD_PLASTIC_LIGHT, 2);
-    ellipse_path(cr, cx, cy, 7.2, 7.2);
-    stroke_only(cr, color_alpha(WHITE, 0.3), 1.2);
-    letters_centered(cr, face, "L", cx, cy, 11, WHITE, 0);
+    fill_outline(cr, PAD_PLASTIC, 2.0);
+    ellipse_path(cr, cx, cy, 7.8, 7.8);
+    stroke_only(cr, PAD_RIM, 1.5);
+    letters_centered(cr, face, "L", cx, cy, 11, PAD_LEGEND, 0);
 }
 
 } // namespace
@@ -787,58 +801,44 @@ void kit_icons_draw(cairo_t* cr, cairo_font_face_t* face)
     }
 }
 
-// A shoulder button seen from the front: domed along its top, a darker lip below, its name on
-// the face between. Cut with corners of 12, so the dome keeps its curve at any width.
-static void pad_cap_bumper(cairo_t* cr, double x)
+// A shoulder button seen from the front: the dark cap domed along its top with the cream rim just
+// inside its outline, its name on the face. Cut with corners of 12, so the dome keeps its curve
+// at any width.
+static void pad_cap_bumper_path(cairo_t* cr, double x, double in)
 {
-    cairo_move_to(cr, x + 1.25, 30.75);
-    cairo_line_to(cr, x + 1.25, 12);
-    cairo_curve_to(cr, x + 1.25, 5.5, x + 5, 1.75, x + 12, 1.75);
-    cairo_line_to(cr, x + 20, 1.75);
-    cairo_curve_to(cr, x + 27, 1.75, x + 30.75, 5.5, x + 30.75, 12);
-    cairo_line_to(cr, x + 30.75, 30.75);
+    const double l = x + 1.25 + in, r = x + 30.75 - in, top = 1.75 + in, bottom = 30.75 - in;
+    cairo_move_to(cr, l, bottom);
+    cairo_line_to(cr, l, 12);
+    cairo_curve_to(cr, l, 5.5 + in, l + 3.75, top, x + 12, top);
+    cairo_line_to(cr, x + 20, top);
+    cairo_curve_to(cr, r - 3.75, top, r, 5.5 + in, r, 12);
+    cairo_line_to(cr, r, bottom);
     cairo_close_path(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    fill_only(cr, PAD_PLASTIC_LIGHT);
-    cairo_rectangle(cr, x, 25, 32, 7);
-    fill_only(cr, color_mix(PAD_PLASTIC_LIGHT, OUTLINE, 0.5));
-    cairo_restore(cr);
-    cairo_move_to(cr, x + 1.25, 30.75);
-    cairo_line_to(cr, x + 1.25, 12);
-    cairo_curve_to(cr, x + 1.25, 5.5, x + 5, 1.75, x + 12, 1.75);
-    cairo_line_to(cr, x + 20, 1.75);
-    cairo_curve_to(cr, x + 27, 1.75, x + 30.75, 5.5, x + 30.75, 12);
-    cairo_line_to(cr, x + 30.75, 30.75);
-    cairo_close_path(cr);
-    stroke_only(cr, OUTLINE, 2);
-    // The light along the dome.
-    cairo_move_to(cr, x + 4.5, 12);
-    cairo_curve_to(cr, x + 4.5, 7.8, x + 7.5, 5, x + 12, 5);
-    cairo_line_to(cr, x + 20, 5);
-    cairo_curve_to(cr, x + 24.5, 5, x + 27.5, 7.8, x + 27.5, 12);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke_only(cr, color_alpha(WHITE, 0.4), 1.4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
-// Back: a dark pill like the controller's small middle buttons, a back arrow in its left end.
+static void pad_cap_bumper(cairo_t* cr, double x)
+{
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    pad_cap_bumper_path(cr, x, 0.0);
+    fill_outline(cr, PAD_PLASTIC, 2.0);
+    pad_cap_bumper_path(cr, x, 2.2);
+    stroke_only(cr, PAD_RIM, 1.5);
+}
+
+// Back: the dark cap as a pill like the controller's small middle buttons, the cream rim inside
+// it and a cream back arrow in its left end.
 static void pad_cap_back(cairo_t* cr, double x)
 {
     rounded_rect_path(cr, x + 1.25, 1.25, 29.5, 29.5, 13.5);
-    fill_outline(cr, PAD_PLASTIC_LIGHT, 2);
-    cairo_move_to(cr, x + 10, 4.6);
-    cairo_line_to(cr, x + 22, 4.6);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    stroke_only(cr, color_alpha(WHITE, 0.35), 1.2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_move_to(cr, x + 4.6, 16);
-    cairo_line_to(cr, x + 13, 10.2);
-    cairo_line_to(cr, x + 13, 21.8);
+    fill_outline(cr, PAD_PLASTIC, 2);
+    rounded_rect_path(cr, x + 3.5, 3.5, 25, 25, 11.5);
+    stroke_only(cr, PAD_RIM, 1.5);
+    cairo_move_to(cr, x + 5.4, 16);
+    cairo_line_to(cr, x + 13, 10.8);
+    cairo_line_to(cr, x + 13, 21.2);
     cairo_close_path(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    fill_only(cr, color_alpha(WHITE, 0.92));
+    fill_only(cr, PAD_LEGEND);
 }
 
 void kit_pad_caps_draw(cairo_t* cr)

@@ -13,9 +13,9 @@
 namespace pondwick {
 
 // The cap's lip takes this share of its height at the bottom: the name centres on the face above.
-// The shoulder button's lip is a little deeper; the Back pill has none.
+// The shoulder button and the Back pill have none: the name centres on the whole cap.
 static constexpr f32 ENTITY_KEYCAP_LIP_SHARE = 0.14f;
-static constexpr f32 ENTITY_KEYCAP_BUMPER_LIP_SHARE = 0.18f;
+static constexpr f32 ENTITY_KEYCAP_BUMPER_LIP_SHARE = 0.0f;
 static constexpr u64 ENTITY_KEYCAP_LABEL_MAX = 15;
 
 f32 entity_keycap_width_get(const Font* font, const char* label, f32 height)

@@ -17,7 +17,7 @@ inline constexpr f32 ENTITY_KEYCAP_PADDING = 9.0f;
 inline constexpr vec4 ENTITY_KEYCAP_TEXT_COLOR = {0.17f, 0.11f, 0.09f, 1.0f};
 // A controller's button named in words (START, BACK, LB...): the cap in the controller's dark
 // plastic with the name in white, as large and plain as the face buttons' letters.
-inline constexpr f32 ENTITY_KEYCAP_PAD_FACE[3] = {0.30f, 0.27f, 0.26f};
+inline constexpr f32 ENTITY_KEYCAP_PAD_FACE[3] = {0.22f, 0.20f, 0.20f};
 inline constexpr vec4 ENTITY_KEYCAP_PAD_TEXT_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
 
 struct EntityKeycap {
