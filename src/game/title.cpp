@@ -42,35 +42,36 @@ namespace pondwick {
 // lie behind them, and the background picture is in its own buffer.
 static constexpr vec2 TITLE_BG_SIZE = {1280.0f, 720.0f};
 static constexpr vec3 TITLE_BG_POSITION = {0.0f, 0.0f, 0.0f};
-static constexpr vec3 TITLE_LOGO_POSITION = {640.0f, 180.0f, 0.0f};
+static constexpr vec3 TITLE_LOGO_POSITION = {640.0f, 152.0f, 0.0f};
 // The prompt's top centre, in the band of hills halfway between the logo's pill and the pond, so
 // the pond stays whole. It is the screen's heading, so it lies on a rose ribbon like the pause
 // panel's title, its notched ends clear of the words, and no plate a player might take for a
 // button. A locked level's answer is longer and takes the tiny font in warm cream on a ribbon of
 // the same height on the same middle line, so that it ends left of the crown of the queen on her
 // lily pad and the heading never jumps.
-static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {640.0f, 308.0f, 0.0f};
-static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 328.0f;
+static constexpr vec3 TITLE_LEVEL_SELECT_POSITION = {640.0f, 288.0f, 0.0f};
+static constexpr f32 TITLE_LEVEL_SELECT_MIDDLE_Y = 308.0f;
 static constexpr f32 TITLE_RIBBON_PAD_X = 40.0f;
 static constexpr f32 TITLE_RIBBON_HEIGHT = 56.0f;
 static constexpr vec4 TITLE_LOCKED_ANSWER_COLOR = {1.0f, 0.95f, 0.82f, 1.0f};
 static constexpr f32 TITLE_BACKING_Z = 0.5f;
 static constexpr vec4 TITLE_ANSWER_COLOR = {1.0f, 0.84f, 0.36f, 1.0f};
-// The credits: the footer line of the smallest letters along the bottom edge, led by a rose
-// "Credits" and its three parts set apart by small rose petals, straight on the grass with the
-// letters' own shadows, so it reads as the credits of a finished game and stays quieter than any
-// plate above it. The petals stand at 1:1 on whole pixels: shrunk, one software rasteriser samples
-// them unlike another.
-static constexpr f32 TITLE_CREDITS_TOP = 699.0f;
-static constexpr f32 TITLE_CREDITS_GAP = 8.0f;            // from a word to the petal beside it
+// The credits: one footer line along the bottom edge in the tiny letters, led by a rose "Credits"
+// and its parts set well apart by small rose petals, straight on the grass with the letters' own
+// shadows, so it reads as the credits of a finished game and stays quieter than any plate above
+// it. The petals stand at 1:1 on whole pixels: shrunk, one software rasteriser samples them
+// unlike another.
+static constexpr f32 TITLE_CREDITS_TOP = 689.0f;
+static constexpr FontType TITLE_CREDITS_FONT = FONT_TINY;
+static constexpr f32 TITLE_CREDITS_GAP = 14.0f;        // from a word to the petal beside it
 static constexpr f32 TITLE_CREDITS_PETAL_ROOM = 16.0f; // the room the petal takes, narrower than its cell
-static constexpr vec4 TITLE_CREDITS_COLOR = {1.0f, 0.96f, 0.86f, 0.9f};
+static constexpr vec4 TITLE_CREDITS_COLOR = {1.0f, 0.96f, 0.86f, 1.0f};
 static constexpr vec4 TITLE_CREDITS_LABEL_COLOR = {1.0f, 0.58f, 0.68f, 1.0f};
 // Every level's plate has one size, whatever it says, so the plates stand in one even row, and
 // every plate says two lines in the same letters: what the level stands at, then a figure or the
 // way to open it, so the row reads as one set of captions rather than a mix of notes.
 static constexpr vec2 TITLE_DATA_PLATE_SIZE = {188.0f, 70.0f};
-static constexpr f32 TITLE_DATA_PLATE_TOP = 578.0f;
+static constexpr f32 TITLE_DATA_PLATE_TOP = 560.0f;
 static constexpr FontType TITLE_DATA_FONT = FONT_SMALL;
 // An open level not played yet says so in warm gold, over an invitation in the usual cream.
 static constexpr vec4 TITLE_NOT_PLAYED_COLOR = {1.0f, 0.9f, 0.6f, 1.0f};
@@ -90,7 +91,7 @@ static constexpr f32 TITLE_ASK_BACKING_Z = -0.4f;
 
 static constexpr const char* TITLE_CREDITS_LABEL_TEXT = "Credits";
 static constexpr const char* TITLE_CREDITS_TEXTS[TITLE_CREDITS_PART_COUNT] = {
-    "Pondwick", "Pictures, sounds and music made in code", "Font: Quicksand Bold (SIL Open Font License)"};
+    "Pictures, sounds and music made in code", "Font: Quicksand Bold (SIL Open Font License)"};
 static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScore: %i";
 static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: %i";
 // Under a locked level, what opens it (level numbers count from 1, so level i waits on level i).
@@ -114,7 +115,7 @@ static constexpr u64 TITLE_ANSWER_TEXT_SIZE = 64;
 static constexpr const char* TITLE_GLYPH_ALONE = "@";
 // The hint row: glyphs a little apart, each pair of glyphs before its word, the two halves
 // further apart, all on a dark plate centred under the cards, with room above and below it.
-static constexpr f32 TITLE_HINT_TOP = 654.0f;
+static constexpr f32 TITLE_HINT_TOP = 640.0f;
 static constexpr f32 TITLE_HINT_HEIGHT = 36.0f;
 static constexpr f32 TITLE_HINT_PAD_X = 12.0f;
 static constexpr f32 TITLE_HINT_GLYPH_GAP = 4.0f;
@@ -483,25 +484,25 @@ static void _title_hint_add(Title* title, Ecs* ecs)
 // The credits' label, then each part after a petal, the whole line centred on the screen.
 static void _title_credits_add(Title* title, Ecs* ecs)
 {
-    const Font* mini = &ecs->resources->fonts[FONT_MINI];
-    f32 width = cutscene_text_width_get(mini, TITLE_CREDITS_LABEL_TEXT);
+    const Font* face = &ecs->resources->fonts[TITLE_CREDITS_FONT];
+    f32 width = cutscene_text_width_get(face, TITLE_CREDITS_LABEL_TEXT);
     for (const char* part : TITLE_CREDITS_TEXTS)
-        width += 2.0f * TITLE_CREDITS_GAP + TITLE_CREDITS_PETAL_ROOM + cutscene_text_width_get(mini, part);
+        width += 2.0f * TITLE_CREDITS_GAP + TITLE_CREDITS_PETAL_ROOM + cutscene_text_width_get(face, part);
     f32 x = std::round(640.0f - width / 2.0f);
-    const f32 middleY = TITLE_CREDITS_TOP + (f32)font_height_get(mini) / 2.0f;
+    const f32 middleY = TITLE_CREDITS_TOP + (f32)font_height_get(face) / 2.0f;
     const vec3 label = {x, TITLE_CREDITS_TOP, 0.0f};
-    title->creditsLabelID = entity_text_add(ecs, mini, BUFFER_INTERFACE, TITLE_CREDITS_LABEL_TEXT, &label, -1);
+    title->creditsLabelID = entity_text_add(ecs, face, BUFFER_INTERFACE, TITLE_CREDITS_LABEL_TEXT, &label, -1);
     _title_text_color_set(ecs, title->creditsLabelID, &TITLE_CREDITS_LABEL_COLOR);
-    x += cutscene_text_width_get(mini, TITLE_CREDITS_LABEL_TEXT);
+    x += cutscene_text_width_get(face, TITLE_CREDITS_LABEL_TEXT);
     for (u32 i = 0; i < TITLE_CREDITS_PART_COUNT; i++) {
         const vec3 petal = {std::round(x + TITLE_CREDITS_GAP + TITLE_CREDITS_PETAL_ROOM / 2.0f), std::round(middleY),
                               0.0f};
         title->creditsPetalIDs[i] = entity_icon_piece_add(ecs, BUFFER_INTERFACE, UI_PIECE_PETAL_TURNED, &petal);
         x += 2.0f * TITLE_CREDITS_GAP + TITLE_CREDITS_PETAL_ROOM;
         const vec3 part = {std::round(x), TITLE_CREDITS_TOP, 0.0f};
-        title->creditsTextIDs[i] = entity_text_add(ecs, mini, BUFFER_INTERFACE, TITLE_CREDITS_TEXTS[i], &part, -1);
+        title->creditsTextIDs[i] = entity_text_add(ecs, face, BUFFER_INTERFACE, TITLE_CREDITS_TEXTS[i], &part, -1);
         _title_text_color_set(ecs, title->creditsTextIDs[i], &TITLE_CREDITS_COLOR);
-        x += cutscene_text_width_get(mini, TITLE_CREDITS_TEXTS[i]);
+        x += cutscene_text_width_get(face, TITLE_CREDITS_TEXTS[i]);
     }
 }
 

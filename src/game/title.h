@@ -14,8 +14,8 @@ struct LevelData;
 struct Save;
 struct SceneContext;
 
-// The credits' parts: the game, how its pictures and sounds were made, its font.
-inline constexpr u32 TITLE_CREDITS_PART_COUNT = 3;
+// The credits' parts: how the game's pictures and sounds were made, and its font.
+inline constexpr u32 TITLE_CREDITS_PART_COUNT = 2;
 
 struct Title {
     Ecs* ecs;

@@ -8,10 +8,10 @@ namespace pondwick {
 
 // Level i's button is centred at (TITLE_BUTTON_X + TITLE_BUTTON_SPACING * i, TITLE_BUTTON_Y).
 inline constexpr float TITLE_BUTTON_X = 240.0f;
-inline constexpr float TITLE_BUTTON_Y = 500.0f;
+inline constexpr float TITLE_BUTTON_Y = 484.0f;
 inline constexpr float TITLE_BUTTON_SPACING = 200.0f;
 // Level i's best time and score start at (TITLE_DATA_TEXT_X + TITLE_BUTTON_SPACING * i, TITLE_DATA_TEXT_Y).
 inline constexpr float TITLE_DATA_TEXT_X = 174.0f;
-inline constexpr float TITLE_DATA_TEXT_Y = 590.0f;
+inline constexpr float TITLE_DATA_TEXT_Y = 572.0f;
 
 } // namespace pondwick
