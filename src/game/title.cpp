@@ -394,9 +394,10 @@ u32 _title_focus_first_get(const Title* title)
     return index;
 }
 
-// The focused button stands TITLE_FOCUS_LIFT above its row, with everything that takes its
-// colours (its medal or padlock, the play mark), so the card and its marks move as one.
-static void _title_button_lift_set(Title* title, u32 index, f32 lift)
+// The focused button stands TITLE_FOCUS_LIFT above its row and UI_FOCUS_CARD_SCALE times its size,
+// with everything that takes its colours (its medal or padlock, the play mark) moved and grown
+// with it, so the card and its marks move as one.
+static void _title_button_lift_set(Title* title, u32 index, f32 lift, f32 scale)
 {
     Ecs* ecs = title->ecs;
     if (index >= title->buttons.length)
@@ -405,8 +406,11 @@ static void _title_button_lift_set(Title* title, u32 index, f32 lift)
     auto* button = ecs_component_get<ComponentTextureQuad>(ecs, buttonID);
     if (button == nullptr)
         return;
-    const f32 rise = (TITLE_BUTTON_Y - lift) - button->position[1];
-    button->position[1] += rise;
+    const f32 grow = scale * ENTITY_LEVEL_SELECT_BUTTON_SIZE[0] / button->size[0];
+    const vec2 oldCentre = {button->position[0], button->position[1]};
+    button->position[1] = TITLE_BUTTON_Y - lift;
+    button->size[0] = ENTITY_LEVEL_SELECT_BUTTON_SIZE[0] * scale;
+    button->size[1] = ENTITY_LEVEL_SELECT_BUTTON_SIZE[1] * scale;
     // The button's quad is drawn where its body is.
     auto* body = ecs_component_get<ComponentPhysics>(ecs, buttonID);
     if (body != nullptr)
@@ -416,8 +420,12 @@ static void _title_button_lift_set(Title* title, u32 index, f32 lift)
         reach->reachDown = lift;
     for (const ComponentColorMatch& match : ecs_component_records_get<ComponentColorMatch>(ecs)) {
         auto* quad = match.targetID == buttonID ? ecs_component_get<ComponentTextureQuad>(ecs, match.component.id) : nullptr;
-        if (quad != nullptr)
-            quad->position[1] += rise;
+        if (quad == nullptr)
+            continue;
+        quad->position[0] = button->position[0] + (quad->position[0] - oldCentre[0]) * grow;
+        quad->position[1] = button->position[1] + (quad->position[1] - oldCentre[1]) * grow;
+        quad->size[0] *= grow;
+        quad->size[1] *= grow;
     }
 }
 
@@ -438,17 +446,23 @@ static void _title_play_mark_set(Title* title)
     const EntityID buttonID = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(title->focusIndex)));
     title->playMarkID = entity_level_select_button_icon_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME, buttonID);
     // Always the bottom-left corner, so the mark does not jump between cards with and without a
-    // medal, which takes the bottom-right one.
+    // medal, which takes the bottom-right one; on the focused card, grown with it.
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->playMarkID);
-    if (quad != nullptr)
-        quad->position[0] -= 2.0f * ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0];
+    const auto* button = ecs_component_get<ComponentTextureQuad>(ecs, buttonID);
+    if (quad == nullptr || button == nullptr)
+        return;
+    const f32 grow = button->size[0] / ENTITY_LEVEL_SELECT_BUTTON_SIZE[0];
+    quad->position[0] = button->position[0] - ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0] * grow;
+    quad->position[1] = button->position[1] + ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[1] * grow;
+    quad->size[0] *= grow;
+    quad->size[1] *= grow;
 }
 
 void _title_focus_set(Title* title, u32 index)
 {
-    _title_button_lift_set(title, title->focusIndex, 0.0f);
+    _title_button_lift_set(title, title->focusIndex, 0.0f, 1.0f);
     title->focusIndex = index;
-    _title_button_lift_set(title, index, TITLE_FOCUS_LIFT);
+    _title_button_lift_set(title, index, TITLE_FOCUS_LIFT, UI_FOCUS_CARD_SCALE);
     _title_play_mark_set(title);
     auto* ring = ecs_component_get<ComponentTextureQuad>(title->ecs, title->focusRingID);
     if (ring == nullptr)

@@ -93,7 +93,7 @@ inline constexpr const char* TITLE_MUSIC_TEXT = "Music";
 inline constexpr const char* TITLE_PLAY_TEXT = "Play";
 inline constexpr const char* TITLE_CHOOSE_TEXT = "Choose";
 // How far the focused button stands above its row.
-inline constexpr f32 TITLE_FOCUS_LIFT = 6.0f;
+inline constexpr f32 TITLE_FOCUS_LIFT = 8.0f;
 
 // Builds the screen for `count` levels of progress and plays the title music once.
 void title_init(Title* title, const SceneContext* context, const LevelData* levelData, u32 count);

@@ -12,9 +12,11 @@
 #include "ecs/components/component_text.h"
 #include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_world_object.h"
+#include "ecs/entities/entity_level_select_button.h"
 #include "ecs/entities/entity_level_select_button_icon.h"
 #include "engine/control.h"
 #include "engine/font.h"
+#include "engine/ui_kit_layout.h"
 #include "game/cutscene.h" // cutscene_text_width_get
 #include "game/title_layout.h"
 
@@ -261,7 +263,8 @@ TEST_F(PadPlayTest, OneHintRowSaysHowToChooseAndPlayOnEitherDevice)
 }
 
 // The focus has a look of its own that goes with the focused level only: the light ring round
-// it, and the button lifted above its row with its medal or padlock and its play mark. Every
+// it, and the button lifted above its row and a little larger, with its medal or padlock and its
+// play mark. Every
 // other button, and what stands on it, stays in the row.
 TEST_F(PadPlayTest, TheFocusRingAndLiftFollowTheFocusedLevelOnly)
 {
@@ -288,12 +291,17 @@ TEST_F(PadPlayTest, TheFocusRingAndLiftFollowTheFocusedLevelOnly)
         for (u32 i = 0; i < LEVEL_COUNT; i++) {
             const std::vector<f32> now = heights(i);
             EXPECT_FLOAT_EQ(now[0], TITLE_BUTTON_Y - (i == focus ? TITLE_FOCUS_LIFT : 0.0f)) << "button " << i;
-            // The medal, padlock or play mark keeps its place on the button.
+            // The medal, padlock or play mark keeps its place on the button, which grows with the focus.
+            const f32 grow = i == focus ? UI_FOCUS_CARD_SCALE : 1.0f;
             for (size_t k = 1; k < now.size(); k++) {
-                const f32 offset = now[k] - now[0];
-                EXPECT_TRUE(offset == ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[1] || offset == ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_OFFSET[1])
+                const f32 offset = (now[k] - now[0]) / grow;
+                EXPECT_TRUE(std::fabs(offset - ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[1]) < 1e-3f ||
+                            std::fabs(offset - ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_OFFSET[1]) < 1e-3f)
                     << "button " << i << " icon " << k << " stands " << offset << " below its centre";
             }
+            const auto* card = ecs_component_get<ComponentTextureQuad>(
+                ecs(), *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(i))));
+            EXPECT_FLOAT_EQ(card->size[0], ENTITY_LEVEL_SELECT_BUTTON_SIZE[0] * grow) << "button " << i;
         }
     };
     // The build, the d-pad onto a medal, onto a locked level, and the pointer resting on level 1.

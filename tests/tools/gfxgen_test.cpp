@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "ecs/entities/entity_target.h" // the mistress's frame size
+#include "engine/ui_kit_layout.h"       // the focus ring's size
 #include "game/level/level.h" // the world tint of the level that uses one
 #include "game/state.h"       // each level's colour cast
 
@@ -144,7 +145,7 @@ const ImageCase IMAGES[] = {
     {"smoke", 1024, 128, false},
     {"trap", 0, 0, false},
     {"foliage", 192, 32, false},
-    {"focusRing", 164, 164, false},
+    {"focusRing", pondwick::UI_FOCUS_RING_SIZE, pondwick::UI_FOCUS_RING_SIZE, false},
 };
 
 Pixels image_get(const char* name)

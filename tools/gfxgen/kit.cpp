@@ -909,13 +909,13 @@ void kit_hero_ring_draw(cairo_t* cr)
     cairo_restore(cr);
 }
 
-// The card's outer edge, from the picture's centre: its gold rim and dark line end 62 pixels out,
-// rounded by 22. The band starts right there, so the card's own dark line parts the band from its
-// gold rim and the light never reads as one more gold frame.
+// The card's outer edge, from the picture's centre: its gold rim and dark line end 62 pixels out
+// on the card's own picture, rounded by 22, and the focused card is shown a little larger. The
+// band starts right there, so the card's own dark line parts the band from its gold rim.
 void kit_focus_ring_draw(cairo_t* cr)
 {
     const double c = UI_FOCUS_RING_SIZE / 2.0;
-    const double edge = 62.0, round = 22.0;
+    const double edge = 62.0 * UI_FOCUS_CARD_SCALE, round = 22.0 * UI_FOCUS_CARD_SCALE;
     const auto around = [&](double out, double dy) {
         rounded_rect_path(cr, c - edge - out, c - edge - out + dy, 2 * (edge + out), 2 * (edge + out), round + out);
     };

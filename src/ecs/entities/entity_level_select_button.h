@@ -14,7 +14,7 @@ inline constexpr ivec2 ENTITY_LEVEL_SELECT_BUTTON_ATLAS_SIZE = {2, 5};
 inline constexpr u32 ENTITY_LEVEL_SELECT_BUTTON_LOCKED_FRAME_FIRST = 5;
 // The locked picture is pale of itself; the tint only keeps it a shade under the open cards.
 inline constexpr vec4 ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR = {0.94f, 0.94f, 0.96f, 1.0f};
-// The padlock on a locked button keeps almost its own colours over the greyed picture, so the lock
+// The padlock on a locked button keeps almost its own colours over the misted picture, so the lock
 // reads at once and crisp rather than as a dim smudge on the card.
 inline constexpr vec4 ENTITY_LEVEL_SELECT_BUTTON_LOCK_COLOR = {0.94f, 0.94f, 0.94f, 1.0f};
 

@@ -70,7 +70,7 @@ TEST_F(InterfaceTest, LockedLevelButtonStaysGreyAndNeverClicks)
         EXPECT_FALSE(ecs_component_get<ComponentButton>(&ecs, id)->isClicked);
         for (s32 k = 0; k < 3; k++) {
             EXPECT_FLOAT_EQ(quad(id)->color[k], ENTITY_LEVEL_SELECT_BUTTON_LOCKED_COLOR[k]);
-            // The padlock keeps its own colours over the grey card, however the pointer rests on it.
+            // The padlock keeps its own colours over the misted card, however the pointer rests on it.
             EXPECT_FLOAT_EQ(quad(iconID)->color[k], ENTITY_LEVEL_SELECT_BUTTON_LOCK_COLOR[k]);
         }
     }
