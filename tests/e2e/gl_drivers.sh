@@ -46,7 +46,7 @@ LAST_LINE="[INFO] Initialized music resource: res/music/victory.ogg"
 # The bottom-left corner shows only the title picture and a static line: black there is no frame yet.
 DRAWN_REGION="400x60+0+660"
 # Pulsating logo; the cursor at the centre and under the pointer parked at (1200, 40).
-MASKS=(-draw "rectangle 395,90 885,305" -draw "rectangle 620,340 700,420" -draw "rectangle 1180,20 1260,100")
+MASKS=(-draw "rectangle 395,62 885,277" -draw "rectangle 620,340 700,420" -draw "rectangle 1180,20 1260,100")
 
 failures=0 # counted by fail (tests/support/e2e.sh)
 
