@@ -20,7 +20,8 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
     // Level 1: learn to move, lunge and feed.
     {.bronze = 200, .silver = 250, .gold = 300, .time = 7200, .eventTime = 0,
      .colorCover = {-0.05f, -0.05f, -0.05f, 0.0f}, .groundTint = {1.0f, 1.0f, 1.0f, 1.0f},
-     .groundTexture = TEXTURE_GAME_BG, .planeTexture = TEXTURE_GAME_PLANE, .planeTint = {1.0f, 1.0f, 1.0f, 1.0f}, .isPickupGlow = false,
+     .groundTexture = TEXTURE_GAME_BG, .planeTexture = TEXTURE_GAME_PLANE, .planeTint = {1.0f, 1.0f, 1.0f, 1.0f},
+     .planeFlip = TEXTURE_QUAD_FLIP_NONE, .isPickupGlow = false,
      .spawnValue = 30, .seed = 0xFACEFEED,
      .isPower = false, .isEvents = false, .isAmuletFinish = false, .isWorldTint = false,
      .isPowerForesight = false, .isPowerCancel = false, .isPowerMagnet = false, .isPowerExtend = false,
@@ -32,7 +33,8 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
     // Level 2: events begin; the amulet must be fetched at the end.
     {.bronze = 300, .silver = 400, .gold = 500, .time = 10800, .eventTime = 1800,
      .colorCover = {-0.1f, -0.1f, -0.05f, 0.0f}, .groundTint = {1.0f, 1.0f, 1.0f, 1.0f},
-     .groundTexture = TEXTURE_GAME_BG, .planeTexture = TEXTURE_GAME_PLANE, .planeTint = {1.0f, 1.0f, 1.0f, 1.0f}, .isPickupGlow = false,
+     .groundTexture = TEXTURE_GAME_BG, .planeTexture = TEXTURE_GAME_PLANE, .planeTint = {1.0f, 1.0f, 1.0f, 1.0f},
+     .planeFlip = TEXTURE_QUAD_FLIP_VERTICAL, .isPickupGlow = false,
      .spawnValue = 35, .seed = 0xABADBABE,
      .isPower = false, .isEvents = true, .isAmuletFinish = true, .isWorldTint = false,
      .isPowerForesight = false, .isPowerCancel = false, .isPowerMagnet = false, .isPowerExtend = false,
@@ -44,7 +46,8 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
     // Level 3: the amulet's power and its first gift, stamina.
     {.bronze = 350, .silver = 450, .gold = 550, .time = 10800, .eventTime = 1500,
      .colorCover = {0.15f, 0.05f, 0.0f, 0.0f}, .groundTint = {1.0f, 1.0f, 1.0f, 1.0f},
-     .groundTexture = TEXTURE_GAME_BG, .planeTexture = TEXTURE_GAME_PLANE, .planeTint = {1.0f, 1.0f, 1.0f, 1.0f}, .isPickupGlow = false,
+     .groundTexture = TEXTURE_GAME_BG, .planeTexture = TEXTURE_GAME_PLANE, .planeTint = {1.0f, 1.0f, 1.0f, 1.0f},
+     .planeFlip = TEXTURE_QUAD_FLIP_HORIZONTAL, .isPickupGlow = false,
      .spawnValue = 40, .seed = 0x0B00B135,
      .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = false,
      .isPowerForesight = false, .isPowerCancel = false, .isPowerMagnet = false, .isPowerExtend = false,
@@ -58,7 +61,8 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
     // green meadow turned grey stones orange and the light grass to mud.
     {.bronze = 400, .silver = 500, .gold = 600, .time = 10800, .eventTime = 1200,
      .colorCover = {0.04f, 0.02f, 0.0f, 0.0f}, .groundTint = {1.0f, 0.97f, 0.93f, 1.0f},
-     .groundTexture = TEXTURE_GAME_BG_AUTUMN, .planeTexture = TEXTURE_GAME_PLANE_AUTUMN, .planeTint = {1.0f, 0.98f, 0.94f, 1.0f}, .isPickupGlow = false,
+     .groundTexture = TEXTURE_GAME_BG_AUTUMN, .planeTexture = TEXTURE_GAME_PLANE_AUTUMN, .planeTint = {1.0f, 0.98f, 0.94f, 1.0f},
+     .planeFlip = TEXTURE_QUAD_FLIP_HORIZONTAL, .isPickupGlow = false,
      .spawnValue = 45, .seed = 0xDEADD00D,
      .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = true,
      .isPowerForesight = true, .isPowerCancel = true, .isPowerMagnet = false, .isPowerExtend = true,
@@ -70,7 +74,8 @@ const LevelSettings LEVEL_SETTINGS[LEVEL_COUNT] = {
     // Level 5: the final level, longest and fastest, by moonlight (deep blue-green ground).
     {.bronze = 750, .silver = 1000, .gold = 1250, .time = 18000, .eventTime = 900,
      .colorCover = {0.0f, 0.0f, 0.02f, 0.0f}, .groundTint = {0.38f, 0.52f, 0.88f, 1.0f},
-     .groundTexture = TEXTURE_GAME_BG, .planeTexture = TEXTURE_GAME_PLANE_NIGHT, .planeTint = {1.0f, 1.0f, 1.0f, 1.0f}, .isPickupGlow = true,
+     .groundTexture = TEXTURE_GAME_BG, .planeTexture = TEXTURE_GAME_PLANE_NIGHT, .planeTint = {1.0f, 1.0f, 1.0f, 1.0f},
+     .planeFlip = TEXTURE_QUAD_FLIP_VERTICAL, .isPickupGlow = true,
      .spawnValue = 50, .seed = 0xDEADBEEF,
      .isPower = true, .isEvents = true, .isAmuletFinish = false, .isWorldTint = false,
      .isPowerForesight = true, .isPowerCancel = true, .isPowerMagnet = false, .isPowerExtend = true,

@@ -5,6 +5,7 @@
 #include "ecs/components/component_physics.h"
 #include "ecs/components/component_stage.h"
 #include "ecs/components/component_text.h"
+#include "ecs/components/component_texture_quad.h"
 #include "ecs/components/component_timer.h"
 #include "ecs/ecs.h"
 #include "ecs/entities/entity_collectible.h"
@@ -250,6 +251,9 @@ void level_init(Level* level, Ecs* ecs, const LevelSettings* settings, u32 index
                                             ORIGIN_TOP_LEFT, &LEVEL_BG_SIZE, &LEVEL_BG_POSITION);
     level->planeID = entity_sprite_add(ecs, &resources->textures[settings->planeTexture], BUFFER_PLANE, ORIGIN_TOP_LEFT,
                                        &LEVEL_PLANE_SIZE, &LEVEL_PLANE_POSITION);
+    ComponentTextureQuad* planeQuad = ecs_component_get<ComponentTextureQuad>(ecs, level->planeID);
+    if (planeQuad != nullptr)
+        planeQuad->flip = settings->planeFlip;
     level->timerID = entity_timer_add(ecs, static_cast<u32>(settings->time));
     level->finishTimerID = entity_timer_add(ecs, LEVEL_FINISH_TICKS);
     ComponentTimer* finishTimer = _level_timer_get(ecs, level->finishTimerID);

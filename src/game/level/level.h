@@ -6,6 +6,7 @@
 #include "ecs/entities/entity_panel.h"
 #include "ecs/entities/entity_prompt.h"
 #include "engine/resources.h" // FontType
+#include "engine/texture_quad.h"
 #include "engine/vector.h"
 #include "game/level/event.h"
 #include "game/level/plate.h"
@@ -67,6 +68,9 @@ struct LevelSettings {
     // Colour of the field (the plane buffer): near white where the picture is drawn in its mood's
     // colours already (autumn's gold, and the night, whose glows would not survive a tint).
     vec4 planeTint;
+    // The field's picture may lie mirrored, so that levels sharing a picture do not show the same
+    // place: the pond, the path and the log move while the food's waves stay where they are.
+    TextureQuadFlip planeFlip;
     // Pickups' shadows become soft lights on the ground: on a dark field a shadow would vanish,
     // and the food with it.
     bool isPickupGlow;
