@@ -4,6 +4,9 @@
 
 #include "game/progress.h"
 
+#include "ecs/components/component_texture_quad.h"
+#include "ecs/ecs.h"
+
 #include "support/game_fixture.h"
 
 #include <SDL2/SDL.h>
@@ -247,6 +250,24 @@ TEST_F(StateFlowTest, ACutsceneLeadsToTheLevelOfTheSameNumber)
         EXPECT_EQ(state()->type, STATE_LEVEL_ONE + i);
         EXPECT_EQ(state()->level.index, i);
         EXPECT_EQ(state()->level.settings.bronze, LEVEL_SETTINGS[i].bronze);
+    }
+    game_fixture_state_set(STATE_TITLE);
+}
+
+// Levels that share a field picture lie it differently, so no two of them show the pond, the path
+// and the log in the same place; each level's field is drawn the way its settings say.
+TEST_F(StateFlowTest, NoTwoLevelsShowTheSameFieldTheSameWay)
+{
+    for (u32 i = 0; i < LEVEL_COUNT; i++) {
+        for (u32 j = i + 1; j < LEVEL_COUNT; j++) {
+            const bool isSamePicture = LEVEL_SETTINGS[i].planeTexture == LEVEL_SETTINGS[j].planeTexture;
+            EXPECT_FALSE(isSamePicture && LEVEL_SETTINGS[i].planeFlip == LEVEL_SETTINGS[j].planeFlip)
+                << "levels " << i + 1 << " and " << j + 1;
+        }
+        game_fixture_state_set(static_cast<StateType>(STATE_LEVEL_ONE + i));
+        const auto* plane = ecs_component_get<ComponentTextureQuad>(ecs(), state()->level.planeID);
+        ASSERT_NE(plane, nullptr) << "level " << i + 1;
+        EXPECT_EQ(plane->flip, LEVEL_SETTINGS[i].planeFlip) << "level " << i + 1;
     }
     game_fixture_state_set(STATE_TITLE);
 }
