@@ -108,9 +108,10 @@ inline constexpr int UI_HERO_RING_WIDTH = 170;
 inline constexpr int UI_HERO_RING_HEIGHT = 68;
 inline constexpr double UI_HERO_RING_SHARE = 100.0 / 170.0;
 
-// focusRing.png: the light round the title's focused level card, drawn for a 128-pixel card shown
-// UI_FOCUS_CARD_SCALE times its size, centred in it, shown at 1:1.
+// focusRing.png: the light round the title's focused level card, drawn for a 128-pixel card
+// centred in it, shown at 1:1. Its band is UI_FOCUS_RING_BROADEN pixels broader than a plain rim
+// would need, so the focused card looks that much larger while the card itself stays 1:1.
 inline constexpr int UI_FOCUS_RING_SIZE = 176;
-inline constexpr float UI_FOCUS_CARD_SCALE = 1.0625f;
+inline constexpr int UI_FOCUS_RING_BROADEN = 4;
 
 } // namespace pondwick

@@ -394,10 +394,11 @@ u32 _title_focus_first_get(const Title* title)
     return index;
 }
 
-// The focused button stands TITLE_FOCUS_LIFT above its row and UI_FOCUS_CARD_SCALE times its size,
-// with everything that takes its colours (its medal or padlock, the play mark) moved and grown
-// with it, so the card and its marks move as one.
-static void _title_button_lift_set(Title* title, u32 index, f32 lift, f32 scale)
+// The focused button stands TITLE_FOCUS_LIFT above its row, with everything that takes its
+// colours (its medal or padlock, the play mark), so the card and its marks move as one. It keeps
+// its size: the cards are drawn texel for texel, and a scaled one would sample its picture
+// differently on different drivers; the gold glow round it is what makes it stand out.
+static void _title_button_lift_set(Title* title, u32 index, f32 lift)
 {
     Ecs* ecs = title->ecs;
     if (index >= title->buttons.length)
@@ -406,11 +407,8 @@ static void _title_button_lift_set(Title* title, u32 index, f32 lift, f32 scale)
     auto* button = ecs_component_get<ComponentTextureQuad>(ecs, buttonID);
     if (button == nullptr)
         return;
-    const f32 grow = scale * ENTITY_LEVEL_SELECT_BUTTON_SIZE[0] / button->size[0];
-    const vec2 oldCentre = {button->position[0], button->position[1]};
-    button->position[1] = TITLE_BUTTON_Y - lift;
-    button->size[0] = ENTITY_LEVEL_SELECT_BUTTON_SIZE[0] * scale;
-    button->size[1] = ENTITY_LEVEL_SELECT_BUTTON_SIZE[1] * scale;
+    const f32 rise = (TITLE_BUTTON_Y - lift) - button->position[1];
+    button->position[1] += rise;
     // The button's quad is drawn where its body is.
     auto* body = ecs_component_get<ComponentPhysics>(ecs, buttonID);
     if (body != nullptr)
@@ -420,12 +418,8 @@ static void _title_button_lift_set(Title* title, u32 index, f32 lift, f32 scale)
         reach->reachDown = lift;
     for (const ComponentColorMatch& match : ecs_component_records_get<ComponentColorMatch>(ecs)) {
         auto* quad = match.targetID == buttonID ? ecs_component_get<ComponentTextureQuad>(ecs, match.component.id) : nullptr;
-        if (quad == nullptr)
-            continue;
-        quad->position[0] = button->position[0] + (quad->position[0] - oldCentre[0]) * grow;
-        quad->position[1] = button->position[1] + (quad->position[1] - oldCentre[1]) * grow;
-        quad->size[0] *= grow;
-        quad->size[1] *= grow;
+        if (quad != nullptr)
+            quad->position[1] += rise;
     }
 }
 
@@ -446,23 +440,17 @@ static void _title_play_mark_set(Title* title)
     const EntityID buttonID = *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(title->focusIndex)));
     title->playMarkID = entity_level_select_button_icon_add(ecs, ENTITY_LEVEL_SELECT_BUTTON_ICON_PLAY_FRAME, buttonID);
     // Always the bottom-left corner, so the mark does not jump between cards with and without a
-    // medal, which takes the bottom-right one; on the focused card, grown with it.
+    // medal, which takes the bottom-right one.
     auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, title->playMarkID);
-    const auto* button = ecs_component_get<ComponentTextureQuad>(ecs, buttonID);
-    if (quad == nullptr || button == nullptr)
-        return;
-    const f32 grow = button->size[0] / ENTITY_LEVEL_SELECT_BUTTON_SIZE[0];
-    quad->position[0] = button->position[0] - ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0] * grow;
-    quad->position[1] = button->position[1] + ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[1] * grow;
-    quad->size[0] *= grow;
-    quad->size[1] *= grow;
+    if (quad != nullptr)
+        quad->position[0] -= 2.0f * ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[0];
 }
 
 void _title_focus_set(Title* title, u32 index)
 {
-    _title_button_lift_set(title, title->focusIndex, 0.0f, 1.0f);
+    _title_button_lift_set(title, title->focusIndex, 0.0f);
     title->focusIndex = index;
-    _title_button_lift_set(title, index, TITLE_FOCUS_LIFT, UI_FOCUS_CARD_SCALE);
+    _title_button_lift_set(title, index, TITLE_FOCUS_LIFT);
     _title_play_mark_set(title);
     auto* ring = ecs_component_get<ComponentTextureQuad>(title->ecs, title->focusRingID);
     if (ring == nullptr)

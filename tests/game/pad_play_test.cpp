@@ -263,8 +263,7 @@ TEST_F(PadPlayTest, OneHintRowSaysHowToChooseAndPlayOnEitherDevice)
 }
 
 // The focus has a look of its own that goes with the focused level only: the light ring round
-// it, and the button lifted above its row and a little larger, with its medal or padlock and its
-// play mark. Every
+// it, and the button lifted above its row with its medal or padlock and its play mark. Every
 // other button, and what stands on it, stays in the row.
 TEST_F(PadPlayTest, TheFocusRingAndLiftFollowTheFocusedLevelOnly)
 {
@@ -291,17 +290,22 @@ TEST_F(PadPlayTest, TheFocusRingAndLiftFollowTheFocusedLevelOnly)
         for (u32 i = 0; i < LEVEL_COUNT; i++) {
             const std::vector<f32> now = heights(i);
             EXPECT_FLOAT_EQ(now[0], TITLE_BUTTON_Y - (i == focus ? TITLE_FOCUS_LIFT : 0.0f)) << "button " << i;
-            // The medal, padlock or play mark keeps its place on the button, which grows with the focus.
-            const f32 grow = i == focus ? UI_FOCUS_CARD_SCALE : 1.0f;
+            // The medal, padlock or play mark keeps its place on the button.
             for (size_t k = 1; k < now.size(); k++) {
-                const f32 offset = (now[k] - now[0]) / grow;
-                EXPECT_TRUE(std::fabs(offset - ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[1]) < 1e-3f ||
-                            std::fabs(offset - ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_OFFSET[1]) < 1e-3f)
+                const f32 offset = now[k] - now[0];
+                EXPECT_TRUE(offset == ENTITY_LEVEL_SELECT_BUTTON_ICON_OFFSET[1] || offset == ENTITY_LEVEL_SELECT_BUTTON_ICON_LOCKED_OFFSET[1])
                     << "button " << i << " icon " << k << " stands " << offset << " below its centre";
             }
+            // Focused or not, the card shows its picture texel for texel on whole pixels: scaled or
+            // off the pixel grid, two rasterisers pick different texels of it.
             const auto* card = ecs_component_get<ComponentTextureQuad>(
                 ecs(), *static_cast<EntityID*>(vector_get(&title->buttons, static_cast<s32>(i))));
-            EXPECT_FLOAT_EQ(card->size[0], ENTITY_LEVEL_SELECT_BUTTON_SIZE[0] * grow) << "button " << i;
+            EXPECT_FLOAT_EQ(card->size[0], (f32)ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE[0]) << "button " << i;
+            EXPECT_FLOAT_EQ(card->size[1], (f32)ENTITY_LEVEL_SELECT_BUTTON_ATLAS_FRAME_SIZE[1]) << "button " << i;
+            for (s32 axis = 0; axis < 2; axis++) {
+                const f32 corner = card->position[axis] - card->size[axis] / 2.0f;
+                EXPECT_EQ(corner, std::round(corner)) << "button " << i << " axis " << axis;
+            }
         }
     };
     // The build, the d-pad onto a medal, onto a locked level, and the pointer resting on level 1.

@@ -909,13 +909,14 @@ void kit_hero_ring_draw(cairo_t* cr)
     cairo_restore(cr);
 }
 
-// The card's outer edge, from the picture's centre: its gold rim and dark line end 62 pixels out
-// on the card's own picture, rounded by 22, and the focused card is shown a little larger. The
-// band starts right there, so the card's own dark line parts the band from its gold rim.
+// The card's outer edge, from the picture's centre: its gold rim and dark line end 62 pixels out,
+// rounded by 22. The band starts right there, so the card's own dark line parts the band from its
+// gold rim and the light never reads as one more gold frame; it is broadened outwards, so the
+// focused card looks larger than the others without being drawn larger.
 void kit_focus_ring_draw(cairo_t* cr)
 {
     const double c = UI_FOCUS_RING_SIZE / 2.0;
-    const double edge = 62.0 * UI_FOCUS_CARD_SCALE, round = 22.0 * UI_FOCUS_CARD_SCALE;
+    const double edge = 62.0, round = 22.0, broaden = UI_FOCUS_RING_BROADEN;
     const auto around = [&](double out, double dy) {
         rounded_rect_path(cr, c - edge - out, c - edge - out + dy, 2 * (edge + out), 2 * (edge + out), round + out);
     };
@@ -929,14 +930,14 @@ void kit_focus_ring_draw(cairo_t* cr)
     // the row with a rim unlike the others' thin gold.
     for (int i = 0; i < 12; i++) {
         const double t = i / 11.0;
-        around(7.0 + i, 0.0);
+        around(7.0 + broaden + i, 0.0);
         stroke_only(cr, {1.0, 0.82, 0.30, 0.75 * (1.0 - t) * (1.0 - t)}, 1.6);
     }
-    around(4.0, 0.0);
-    stroke_only(cr, color_alpha(OUTLINE, 0.7), 10.0);
-    around(4.0, 0.0);
-    stroke_only(cr, {1.0, 0.80, 0.22, 1.0}, 7.0);
-    around(5.5, 0.0);
+    around(4.0 + broaden / 2.0, 0.0);
+    stroke_only(cr, color_alpha(OUTLINE, 0.7), 10.0 + broaden);
+    around(4.0 + broaden / 2.0, 0.0);
+    stroke_only(cr, {1.0, 0.80, 0.22, 1.0}, 7.0 + broaden);
+    around(5.5 + broaden, 0.0);
     stroke_only(cr, {1.0, 0.95, 0.66, 1.0}, 1.6);
 }
 
