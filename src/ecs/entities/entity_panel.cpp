@@ -7,12 +7,30 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace pondwick {
 
+// How far, in texels, to move the cut of a piece `texels` long shown `pixels` long. The texels are
+// sampled nearest, and a stretch such as 16 texels over 24 pixels puts some pixel centres exactly
+// on the line between two texels: which of the two a driver takes then is down to its rounding,
+// and two rasterisers pick differently where the piece changes along its length (the ribbon's
+// notched ends). Pixel centres fall on texel lines only when 2 * pixels / gcd(2 * pixels, texels)
+// is odd; moving the cut half of that step keeps every centre as far from a line as it can be.
+// Any other stretch, 1:1 among them, stays where it is.
+static f32 _entity_panel_cut_shift_get(f32 texels, f32 pixels)
+{
+    const s32 twice = 2 * static_cast<s32>(pixels);
+    const s32 length = static_cast<s32>(texels);
+    if (twice <= 0 || length <= 0)
+        return 0.0f;
+    const s32 step = twice / std::gcd(twice, length);
+    return step % 2 == 1 ? 0.5f / static_cast<f32>(step) : 0.0f;
+}
+
 // Places and cuts the nine sprites for `rect`: column and row edges on whole units, so the seams
 // between pieces never open or overlap.
-static void _entity_panel_layout(const EntityPanel* panel, Ecs* ecs, const vec4* rect, bool isCut)
+static void _entity_panel_layout(const EntityPanel* panel, Ecs* ecs, const vec4* rect)
 {
     const f32 left = std::round((*rect)[0]);
     const f32 top = std::round((*rect)[1]);
@@ -33,11 +51,12 @@ static void _entity_panel_layout(const EntityPanel* panel, Ecs* ecs, const vec4*
     const f32 cellLeft = isRibbon   ? 0.0f
                          : isPadCap ? cell * static_cast<f32>(panel->style - UI_PANEL_PAD_BUMPER)
                                     : cell * static_cast<f32>(panel->style);
-    const f32 us[4] = {cellLeft / sheetWidth, (cellLeft + corner) / sheetWidth, (cellLeft + cell - corner) / sheetWidth,
-                       (cellLeft + cell) / sheetWidth};
-    const f32 vs[4] = {0.0f, corner / cell, (cell - corner) / cell, 1.0f};
+    // The cut's lines in texels of the sheet.
+    const f32 us[4] = {cellLeft, cellLeft + corner, cellLeft + cell - corner, cellLeft + cell};
+    const f32 vs[4] = {0.0f, corner, cell - corner, cell};
 
     for (u32 row = 0; row < 3; row++) {
+        const f32 shiftY = _entity_panel_cut_shift_get(vs[row + 1] - vs[row], ys[row + 1] - ys[row]);
         for (u32 column = 0; column < 3; column++) {
             auto* quad = ecs_component_get<ComponentTextureQuad>(ecs, panel->pieces[row * 3 + column]);
             if (quad == nullptr)
@@ -46,12 +65,11 @@ static void _entity_panel_layout(const EntityPanel* panel, Ecs* ecs, const vec4*
             quad->position[1] = ys[row];
             quad->size[0] = xs[column + 1] - xs[column];
             quad->size[1] = ys[row + 1] - ys[row];
-            if (!isCut)
-                continue;
-            quad->uvMin[0] = us[column];
-            quad->uvMin[1] = vs[row];
-            quad->uvMax[0] = us[column + 1];
-            quad->uvMax[1] = vs[row + 1];
+            const f32 shiftX = _entity_panel_cut_shift_get(us[column + 1] - us[column], quad->size[0]);
+            quad->uvMin[0] = (us[column] + shiftX) / sheetWidth;
+            quad->uvMin[1] = (vs[row] + shiftY) / cell;
+            quad->uvMax[0] = (us[column + 1] + shiftX) / sheetWidth;
+            quad->uvMax[1] = (vs[row + 1] + shiftY) / cell;
         }
     }
 }
@@ -85,12 +103,12 @@ void entity_panel_add(EntityPanel* out, Ecs* ecs, BufferType buffer, UiPanelStyl
     const vec3 position = {0.0f, 0.0f, z};
     for (u32 i = 0; i < ENTITY_PANEL_PIECE_COUNT; i++)
         out->pieces[i] = entity_sprite_add(ecs, texture, buffer, ORIGIN_TOP_LEFT, &size, &position);
-    _entity_panel_layout(out, ecs, rect, true);
+    _entity_panel_layout(out, ecs, rect);
 }
 
 void entity_panel_rect_set(const EntityPanel* panel, Ecs* ecs, const vec4* rect)
 {
-    _entity_panel_layout(panel, ecs, rect, false);
+    _entity_panel_layout(panel, ecs, rect);
 }
 
 void entity_panel_style_set(EntityPanel* panel, Ecs* ecs, UiPanelStyle style)
@@ -108,7 +126,7 @@ void entity_panel_style_set(EntityPanel* panel, Ecs* ecs, UiPanelStyle style)
         if (quad != nullptr)
             quad->texture = texture;
     }
-    _entity_panel_layout(panel, ecs, &rect, true);
+    _entity_panel_layout(panel, ecs, &rect);
 }
 
 void entity_panel_color_set(const EntityPanel* panel, Ecs* ecs, const vec4* color)

@@ -20,6 +20,7 @@
 #include "ecs/entities/entity_logo.h"
 #include "ecs/entities/entity_medal.h"
 #include "ecs/entities/entity_meter.h"
+#include "ecs/entities/entity_panel.h"
 #include "ecs/entities/entity_text_disappearing.h"
 #include "ecs/entities/entity_text_queue_entry.h"
 
@@ -209,6 +210,60 @@ TEST_F(InterfaceTest, DialoguePrefabStartsAtTheFirstCharacter)
     EXPECT_EQ(ecs_component_get<ComponentDialogue>(&ecs, id)->length, 16u);
     // Only the shown character has a glyph (and its shadow).
     EXPECT_EQ(count(COMPONENT_TEXTURE_QUAD), 2u);
+}
+
+
+// Panel pieces are sampled nearest. Wherever a stretch put a pixel centre exactly on the line
+// between two texels, which texel it shows would be down to the driver's rounding, and another
+// rasteriser draws the notched ribbon ends or plate rims differently. Every pixel centre of every
+// piece must stand clear of a texel line and inside its own piece's texels, at 1:1, stretched and
+// squeezed, and again after the panel is resized.
+TEST_F(InterfaceTest, PanelPixelsNeverSampleOnATexelLine)
+{
+    struct PanelCase {
+        UiPanelStyle style;
+        vec4 rect;
+        f32 sheetWidth; // of the sheet the style's cell is on (the fixture loads no pictures)
+    };
+    constexpr f32 KIT = UI_PANEL_CELL * UI_PANEL_SHEET_STYLE_COUNT;
+    const PanelCase CASES[] = {
+        {UI_PANEL_DARK, {52.0f, 560.0f, 188.0f, 70.0f}, KIT},   // a title level plate: 156 px of 16 texels
+        {UI_PANEL_DARK, {10.0f, 20.0f, 176.0f, 48.0f}, KIT},    // a stretch with no ties, and a 1:1 middle
+        {UI_PANEL_RIBBON, {480.0f, 280.0f, 321.0f, 56.0f}, UI_PANEL_CELL}, // 24 px of 16 texels: ties every third pixel
+        {UI_PANEL_KEY, {0.0f, 0.0f, 40.0f, 20.0f}, KIT},        // corners squeezed into 10 px
+        {UI_PANEL_DARK, {3.0f, 5.0f, 40.0f, 24.0f}, KIT},       // 8 px of 16 texels: every centre on a line
+    };
+    const vec4 RESIZED = {100.0f, 100.0f, 250.0f, 90.0f};
+    const auto check = [&](const EntityPanel& panel, f32 sheetWidth, const char* when) {
+        for (u32 i = 0; i < ENTITY_PANEL_PIECE_COUNT; i++) {
+            const ComponentTextureQuad* piece = quad(panel.pieces[i]);
+            ASSERT_NE(piece, nullptr);
+            const f32 sheet[2] = {sheetWidth, (f32)UI_PANEL_CELL};
+            for (s32 axis = 0; axis < 2; axis++) {
+                const f32 pixels = piece->size[axis];
+                const f32 from = piece->uvMin[axis] * sheet[axis];
+                const f32 texels = (piece->uvMax[axis] - piece->uvMin[axis]) * sheet[axis];
+                // The piece's own texels: its cut is on whole texels, moved by less than one.
+                const f32 first = std::floor(from + 1e-3f);
+                for (s32 p = 0; p < static_cast<s32>(pixels); p++) {
+                    const f32 u = from + (static_cast<f32>(p) + 0.5f) / pixels * texels;
+                    EXPECT_GT(std::fabs(u - std::round(u)), 0.125f / pixels)
+                        << when << " piece " << i << " axis " << axis << " pixel " << p << " samples " << u;
+                    EXPECT_GE(u, first) << when << " piece " << i << " axis " << axis << " pixel " << p;
+                    EXPECT_LT(u, first + std::round(texels)) << when << " piece " << i << " axis " << axis << " pixel " << p;
+                }
+            }
+        }
+    };
+    for (const PanelCase& c : CASES) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " " << c.rect[2] << "x" << c.rect[3]);
+        EntityPanel panel;
+        entity_panel_add(&panel, &ecs, BUFFER_INTERFACE, c.style, &c.rect, 0.5f);
+        check(panel, c.sheetWidth, "made");
+        entity_panel_rect_set(&panel, &ecs, &RESIZED);
+        check(panel, c.sheetWidth, "resized");
+        entity_panel_delete(&panel, &ecs);
+    }
 }
 
 } // namespace
