@@ -92,15 +92,16 @@ static constexpr f32 LEVEL_UI_MEDAL_NEXT_SIDE = 28.0f;
 static constexpr f32 LEVEL_UI_MEDAL_TRACK_DEPTH = 0.42f;
 static constexpr vec4 LEVEL_UI_MEDAL_AHEAD_COLOR = {0.62f, 0.59f, 0.56f, 1.0f};
 static constexpr vec4 LEVEL_UI_MEDAL_WON_COLOR = {1.0f, 1.0f, 1.0f, 1.0f};
-// The next medal's name and score, "Bronze 200" (what the score is for, not a bare number), as one
-// caption centred under the medal and kept between the plate's edges. Both in the medal's colour,
+// The next medal as a goal, "Bronze at 200" (what the score is for, not a bare number and not a
+// second count beside the one above it), as one caption centred under the medal and kept between
+// the plate's edges. Both in the medal's colour,
 // lighter than the fill's so they read on the dark plate.
 static constexpr f32 LEVEL_UI_THRESHOLD_Y = 98.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_LEFT = 1052.0f;
 static constexpr f32 LEVEL_UI_THRESHOLD_RIGHT = 1262.0f;
 static constexpr f32 LEVEL_UI_MEDAL_NAME_GAP = 6.0f;
 // Indexed by Medal; the none entry is never shown.
-static constexpr const char* LEVEL_UI_MEDAL_NAMES[] = {"", "Bronze", "Silver", "Gold"};
+static constexpr const char* LEVEL_UI_MEDAL_NAMES[] = {"", "Bronze at", "Silver at", "Gold at"};
 static constexpr vec4 LEVEL_UI_MEDAL_TEXT_COLORS[] = {
     {1.0f, 1.0f, 1.0f, 1.0f},
     {1.0f, 0.72f, 0.48f, 1.0f},
@@ -288,7 +289,7 @@ static void _level_ui_medal_bar_tick(Level* level)
         component_text_string_set(name, ecs, string, static_cast<s32>(std::strlen(string)));
         component_text_tick(&name->component, ecs);
     }
-    // "Bronze 200" as one caption centred under its medal, kept inside the plate at either end.
+    // "Bronze at 200" as one caption centred under its medal, kept inside the plate at either end.
     const f32 captionWidth = component_text_width_get(name) + LEVEL_UI_MEDAL_NAME_GAP + component_text_width_get(threshold);
     const f32 captionRight = std::clamp(x + captionWidth / 2.0f, LEVEL_UI_THRESHOLD_LEFT + captionWidth, LEVEL_UI_THRESHOLD_RIGHT);
     _level_ui_text_right_set(ecs, level->thresholdTextID, captionRight);

@@ -189,14 +189,14 @@ TEST_F(UiTest, TheMedalTrackFillsWithTheScoreUpToEachMedalAndMovesTheNextMedalOn
         const char* nextName; // and the medal's name before it
     };
     const Case cases[] = {
-        {0, 0.0f, MEDAL_BRONZE, 200, "Bronze"},
-        {100, 1.0f / 6.0f, MEDAL_BRONZE, 200, "Bronze"},
-        {199, 199.0f / 600.0f, MEDAL_BRONZE, 200, "Bronze"},
-        {200, 1.0f / 3.0f, MEDAL_SILVER, 250, "Silver"},
-        {225, 0.5f, MEDAL_SILVER, 250, "Silver"},
-        {260, 2.0f / 3.0f + 10.0f / 150.0f, MEDAL_GOLD, 300, "Gold"},
-        {300, 1.0f, MEDAL_GOLD, 300, "Gold"},
-        {450, 1.0f, MEDAL_GOLD, 300, "Gold"},
+        {0, 0.0f, MEDAL_BRONZE, 200, "Bronze at"},
+        {100, 1.0f / 6.0f, MEDAL_BRONZE, 200, "Bronze at"},
+        {199, 199.0f / 600.0f, MEDAL_BRONZE, 200, "Bronze at"},
+        {200, 1.0f / 3.0f, MEDAL_SILVER, 250, "Silver at"},
+        {225, 0.5f, MEDAL_SILVER, 250, "Silver at"},
+        {260, 2.0f / 3.0f + 10.0f / 150.0f, MEDAL_GOLD, 300, "Gold at"},
+        {300, 1.0f, MEDAL_GOLD, 300, "Gold at"},
+        {450, 1.0f, MEDAL_GOLD, 300, "Gold at"},
     };
     level_start(STATE_LEVEL_ONE);
     countdown_skip();
