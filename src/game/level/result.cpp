@@ -44,7 +44,7 @@ static constexpr vec4 LEVEL_RESULT_TITLE_COLOR = {UI_PANEL_PAPER[0], UI_PANEL_PA
 static constexpr vec4 LEVEL_RESULT_TITLE_SHADOW_COLOR = {0.17f, 0.11f, 0.09f, 0.9f};
 // The big medal and its words in the left column, the score against the medals in the right,
 // each clear of the panel's edges.
-static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 512.0f; // clear of the queen at the panel's edge
+static constexpr f32 LEVEL_RESULT_LEFT_CENTER_X = 512.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_Y = 328.0f;
 static constexpr f32 LEVEL_RESULT_MEDAL_SIDE = 112.0f;
 // Glints on the won medal's face: centre relative to the medal's, in screen units.
@@ -64,6 +64,11 @@ static constexpr f32 LEVEL_RESULT_MEDAL_TIME_Y = 496.0f;
 static constexpr f32 LEVEL_RESULT_CLOCK_SIDE = 24.0f;
 static constexpr f32 LEVEL_RESULT_CLOCK_GAP = 6.0f;
 static constexpr vec4 LEVEL_RESULT_SOFT_COLOR = {0.42f, 0.33f, 0.27f, 1.0f};
+// Under it, smaller and quieter still, what the time is: the moment the medal was reached, not
+// the time the level took. Only with a medal; without one the dashes say enough.
+static constexpr f32 LEVEL_RESULT_MEDAL_TIME_NOTE_Y = 522.0f;
+static constexpr vec4 LEVEL_RESULT_NOTE_COLOR = {0.42f, 0.33f, 0.27f, 0.8f};
+static constexpr const char* LEVEL_RESULT_MEDAL_TIME_NOTE_FORMAT = "when %s was reached";
 static constexpr const char* LEVEL_RESULT_NEXT_FORMAT = "Level %u unlocked!";
 static constexpr const char* LEVEL_RESULT_NEXT_STORY_TEXT = "The story continues...";
 // The right column: the score large over a table of the three medals, each row its medal, its
@@ -97,15 +102,15 @@ static constexpr const char* LEVEL_RESULT_GOAL_NAMES[] = {"Bronze", "Silver", "G
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_FRAME = {32, 32};
 static constexpr ivec2 LEVEL_RESULT_SMALL_MEDAL_ATLAS = {1, 3};
 static constexpr const char* LEVEL_RESULT_SEPARATOR = " | ";
-// The queen steps up to the panel's lower-left corner, clear of the dimming, in front of the
-// panel's edge: her feet a little below its foot line, her right side reaching
-// LEVEL_RESULT_QUEEN_OVERLAP into it, short of the left column's words. Her smiling idle frame:
+// The queen stands on the field beside the panel's lower-left corner, clear of the dimming: her
+// feet level with the panel's foot, her right side LEVEL_RESULT_QUEEN_GAP short of its left edge,
+// so she keeps company with the panel without covering its border. Her smiling idle frame:
 // her other poses (pointing, gulping, burping) are for the field. Small in her early stages, she is
 // shown larger, less so as she grows, so every stage reads at a glance and the last still looks
 // the largest.
 static constexpr f32 LEVEL_RESULT_QUEEN_DEPTH = 0.35f;
-static constexpr f32 LEVEL_RESULT_QUEEN_OVERLAP = 30.0f;
-static constexpr f32 LEVEL_RESULT_QUEEN_FEET_Y = 610.0f;
+static constexpr f32 LEVEL_RESULT_QUEEN_GAP = 10.0f;
+static constexpr f32 LEVEL_RESULT_QUEEN_FEET_Y = LEVEL_RESULT_PANEL[1] + LEVEL_RESULT_PANEL[3];
 struct LevelResultQueenStage {
     f32 scale;
     f32 right; // her drawn right side in her idle frame, from its centre, in texels
@@ -223,7 +228,7 @@ void level_result_show(Level* level, const char* line)
         const LevelResultQueenStage* look = &LEVEL_RESULT_QUEEN_STAGES[row];
         const vec2 size = {std::round(static_cast<f32>(TARGET_ATLAS_FRAME_SIZE[0]) * look->scale),
                            std::round(static_cast<f32>(TARGET_ATLAS_FRAME_SIZE[1]) * look->scale)};
-        const vec3 position = {std::round(LEVEL_RESULT_PANEL[0] + LEVEL_RESULT_QUEEN_OVERLAP - look->right * look->scale),
+        const vec3 position = {std::round(LEVEL_RESULT_PANEL[0] - LEVEL_RESULT_QUEEN_GAP - look->right * look->scale),
                                std::round(LEVEL_RESULT_QUEEN_FEET_Y - LEVEL_RESULT_QUEEN_FOOT * look->scale),
                                LEVEL_RESULT_QUEEN_DEPTH};
         const vec2 shadowSize = {std::round(LEVEL_RESULT_QUEEN_SHADOW_WIDTH * look->right * look->scale),
@@ -282,6 +287,12 @@ void level_result_show(Level* level, const char* line)
         level_overlay_add(overlay, clockID);
         _level_result_text_add(level, FONT_SMALL, parts[2], left + LEVEL_RESULT_CLOCK_SIDE + LEVEL_RESULT_CLOCK_GAP,
                                LEVEL_RESULT_MEDAL_TIME_Y, &LEVEL_RESULT_SOFT_COLOR);
+        if (level->medal != MEDAL_NONE) {
+            char note[64];
+            std::snprintf(note, sizeof(note), LEVEL_RESULT_MEDAL_TIME_NOTE_FORMAT, LEVEL_RESULT_GOAL_NAMES[level->medal - 1]);
+            _level_result_text_centered_add(level, FONT_TINY, note, LEVEL_RESULT_LEFT_CENTER_X,
+                                            LEVEL_RESULT_MEDAL_TIME_NOTE_Y, &LEVEL_RESULT_NOTE_COLOR);
+        }
     }
     if (level->isPassed) {
         char next[64];

@@ -133,15 +133,33 @@ TEST_F(LevelTest, TimeUpDropsTheLoadRecordsTheScoreGrowsTheMistressAndShowsTheRe
         EXPECT_EQ(text_count(part), 1u) << part;
     EXPECT_TRUE(collectibles(COLLECTIBLE_TYPE_FOOD).empty());
     EXPECT_EQ(text_count("FINISH!"), 1u);
-    // The queen stands at the panel's corner, undimmed, at the stage she has grown to (her idle frame).
+    // The queen stands beside the panel's lower-left corner, undimmed, at the stage she has grown
+    // to (her idle frame): her middle left of the panel's edge, on the field rather than on the
+    // paper, and her frame's foot, where her feet are, level with the panel's.
     const Texture* queen = &g()->resources.textures[TEXTURE_TARGET];
+    const Texture* paper = &g()->resources.textures[TEXTURE_UI_PANEL];
+    f32 panelLeft = 1e9f, panelBottom = 0.0f;
+    for (u32 i = 0; i < level()->resultOverlay.count; i++) {
+        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), level()->resultOverlay.ids[i]);
+        // The panel's own paper, not its dark drop shadow cut from the same sheet. Its pieces are
+        // placed by their top-left corners.
+        if (quad == nullptr || quad->texture != paper || quad->color[0] < 0.5f)
+            continue;
+        panelLeft = std::min(panelLeft, quad->position[0]);
+        panelBottom = std::max(panelBottom, quad->position[1] + quad->size[1]);
+    }
+    ASSERT_GT(panelBottom, 0.0f);
     u32 portraits = 0;
     for (const ComponentAtlas& atlas : ecs_component_records_get<ComponentAtlas>(ecs())) {
-        const auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), atlas.component.id);
+        auto* quad = ecs_component_get<ComponentTextureQuad>(ecs(), atlas.component.id);
         if (quad == nullptr || quad->texture != queen || quad->buffer != BUFFER_INTERFACE_TOP)
             continue;
         portraits++;
         EXPECT_EQ(atlas.frame, static_cast<u32>(stage()) * 5u);
+        vec4 r;
+        component_texture_quad_rectangle_get(quad, &r);
+        EXPECT_LT(r[0] + r[2] / 2.0f, panelLeft) << "beside the panel, not on it";
+        EXPECT_NEAR(r[1] + r[3], panelBottom, 4.0f) << "her feet level with the panel's foot";
     }
     EXPECT_EQ(portraits, 1u);
 }
@@ -176,6 +194,10 @@ TEST_F(LevelTest, TheResultChecksTheMedalsTheScoreReached)
         }
         EXPECT_EQ(ticks, reached) << "score " << level()->score;
         EXPECT_EQ(clocks, 1u);
+        // Under the medal time, a note of what it is: the moment the medal won was reached.
+        const char* notes[] = {"when Bronze was reached", "when Silver was reached", "when Gold was reached"};
+        for (u32 i = 0; i < 3; i++)
+            EXPECT_EQ(text_count(notes[i]), i + 1 == reached ? 1u : 0u) << notes[i];
         // The backing's pieces are the ones tinted the warm gold; the row they cover is the one
         // whose medal name stands at their middle.
         constexpr f32 WARM_GOLD[4] = {1.0f, 0.84f, 0.46f, 0.9f};
