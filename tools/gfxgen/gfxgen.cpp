@@ -1565,6 +1565,75 @@ void night_glow_flowers(cairo_t* cr, double x, double y, Random* random)
     }
 }
 
+// The log under the moon. The night's cast sinks the day's bark into the dark grass, so it is
+// drawn again in moonlit greys: a blue-grey bark with its underside in shade, long grain lines,
+// a bright rim along its top where the moon catches it, a pale sawn end with its rings and dark
+// moss, so it keeps its shape as a log and not as a blob.
+void plane_night_log(cairo_t* cr)
+{
+    const Rgba bark = {0.37, 0.33, 0.36, 1};
+    const Rgba shade = {0.10, 0.10, 0.17, 0.5};
+    const Rgba grain = {0.15, 0.14, 0.20, 0.9};
+    const Rgba ridge = color_alpha(MOONLIGHT, 0.3);
+    const Rgba line = {0.05, 0.06, 0.10, 0.85};
+    const Rgba end = {0.62, 0.60, 0.62, 1};
+    const double x0 = LOG_X - LOG_LENGTH / 2, y0 = LOG_Y - LOG_RADIUS;
+    rounded_rect_path(cr, x0, y0, LOG_LENGTH, LOG_RADIUS * 2, LOG_RADIUS);
+    fill_only(cr, bark);
+    cairo_save(cr);
+    rounded_rect_path(cr, x0, y0, LOG_LENGTH, LOG_RADIUS * 2, LOG_RADIUS);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x0, LOG_Y + 3, LOG_LENGTH, LOG_RADIUS);
+    fill_only(cr, shade);
+    // Bark in lengthwise furrows of uneven length on three rows, each with a lit ridge above it
+    // on the upper rows, and two knots.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    constexpr double FURROWS[][3] = {
+        {8, -5, 22},  {38, -5, 30}, {78, -6, 18},  {100, -5, 14}, {16, 0, 28},  {50, 1, 16},
+        {70, 0, 26},  {2, 5, 20},   {30, 6, 34},   {72, 5, 22},   {98, 6, 16},
+    };
+    for (const auto& f : FURROWS) {
+        const double fx = x0 + 6 + f[0], fy = LOG_Y + f[1];
+        cairo_move_to(cr, fx, fy);
+        cairo_curve_to(cr, fx + f[2] * 0.3, fy - 1, fx + f[2] * 0.7, fy + 1, fx + f[2], fy);
+        stroke_only(cr, grain, 1.3);
+        if (f[1] <= 1) {
+            cairo_move_to(cr, fx + 2, fy - 1.6);
+            cairo_line_to(cr, fx + f[2] - 3, fy - 1.6);
+            stroke_only(cr, ridge, 0.9);
+        }
+    }
+    for (const double kx : {30.0, 88.0}) {
+        ellipse_path(cr, x0 + kx, LOG_Y + 2, 3.4, 2.4);
+        fill_stroke(cr, color_mix(bark, WHITE, 0.12), grain, 1.1);
+    }
+    cairo_restore(cr);
+    rounded_rect_path(cr, x0, y0, LOG_LENGTH, LOG_RADIUS * 2, LOG_RADIUS);
+    stroke_only(cr, line, 1.6);
+    // The moon along the top, broken where the bark's plates meet.
+    for (const auto& run : {std::array<double, 2>{8, 30}, {42, 64}, {70, 96}, {102, 112}}) {
+        cairo_move_to(cr, x0 + run[0], y0 + 3);
+        cairo_line_to(cr, x0 + run[1], y0 + 3);
+        stroke_only(cr, color_alpha(MOONLIGHT, 0.75), 2.4);
+    }
+    ellipse_path(cr, x0 + LOG_LENGTH - 3, LOG_Y, LOG_RADIUS * 0.55, LOG_RADIUS);
+    fill_stroke(cr, end, line, 1.3);
+    ellipse_path(cr, x0 + LOG_LENGTH - 3, LOG_Y, LOG_RADIUS * 0.32, LOG_RADIUS * 0.58);
+    stroke_only(cr, color_alpha(bark, 0.9), 1);
+    ellipse_path(cr, x0 + LOG_LENGTH - 3, LOG_Y, LOG_RADIUS * 0.1, LOG_RADIUS * 0.2);
+    fill_only(cr, color_alpha(bark, 0.9));
+    // Moss cushions on top, dark teal with a moonlit tip.
+    for (int i = 0; i < 3; i++) {
+        const double mx = x0 + 24 + i * 36, my = y0 + 2;
+        for (int k = 0; k < 3; k++) {
+            ellipse_path(cr, mx + (k - 1) * 5.5, my - (k == 1 ? 1.5 : 0), 5, 3.2);
+        }
+        fill_stroke(cr, {0.16, 0.32, 0.30, 1}, line, 0.9);
+        ellipse_path(cr, mx - 2, my - 1.5, 3, 1.2);
+        fill_only(cr, color_alpha(MOONLIGHT, 0.6));
+    }
+}
+
 void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken, const std::vector<std::array<double, 3>>& stones)
 {
     cairo_t* cr = image->cr;
@@ -1622,12 +1691,7 @@ void plane_night_draw(Image* image, std::vector<std::array<double, 2>>* taken, c
         night_glow(cr, 0, 0, stone[2] * 0.75, MOONLIGHT, 0.45);
         cairo_restore(cr);
     }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, LOG_X - LOG_LENGTH / 2 + 8, LOG_Y - LOG_RADIUS + 2.5);
-    cairo_line_to(cr, LOG_X + LOG_LENGTH / 2 - 14, LOG_Y - LOG_RADIUS + 2.5);
-    stroke_only(cr, color_alpha(MOONLIGHT, 0.3), 3);
-    ellipse_path(cr, LOG_X + LOG_LENGTH / 2 - 3, LOG_Y, LOG_RADIUS * 0.55, LOG_RADIUS);
-    fill_only(cr, color_alpha(MOONLIGHT, 0.16));
+    plane_night_log(cr);
     // Glow flowers and fireflies stay few and keep off the middle, so the pickups' glow leads.
     plane_scatter(&random, 8, 20, 80, taken, [&](double x, double y) { night_glow_flowers(cr, x, y, &random); }, 0.5);
     // Fireflies: a warm point in its own small halo, often two together.
@@ -1651,6 +1715,8 @@ void autumn_grade(cairo_surface_t* surface);
 enum PlaneMood { PLANE_MOOD_MEADOW, PLANE_MOOD_AUTUMN, PLANE_MOOD_NIGHT };
 
 // The field of one mood: the meadow's ground, the mood's own dressing and the light.
+void autumn_ground_soften(cairo_surface_t* surface);
+
 void plane_draw(Image* image, PlaneMood mood)
 {
     cairo_t* cr = image->cr;
@@ -1660,6 +1726,7 @@ void plane_draw(Image* image, PlaneMood mood)
     plane_light_draw(cr);
     if (mood == PLANE_MOOD_AUTUMN) {
         autumn_grade(image->surface);
+        autumn_ground_soften(image->surface);
         plane_autumn_draw(cr, &taken);
     }
     if (mood == PLANE_MOOD_NIGHT) {
@@ -1965,6 +2032,26 @@ void autumn_grade(cairo_surface_t* surface)
         const double sectors[6][3] = {{c, hx, 0}, {hx, c, 0}, {0, c, hx}, {0, hx, c}, {hx, 0, c}, {c, 0, hx}};
         for (int i = 0; i < 3; i++) {
             rgb[i] = sectors[sector][i] + m;
+        }
+        return true;
+    });
+}
+
+// Under the play area autumn's ochre is eased to a quieter, slightly cooler brown: the cream food
+// and the orange creature are warm and light too, and on the full ochre they ran into the ground.
+// Only warm colours move, by how warm they are, so the water and the grey stones keep theirs.
+void autumn_ground_soften(cairo_surface_t* surface)
+{
+    pixels_recolour(surface, [](double rgb[3]) {
+        const double warmth = std::clamp((rgb[0] - rgb[2]) * 3.0, 0.0, 1.0);
+        if (warmth <= 0) {
+            return false;
+        }
+        const double grey = 0.3 * rgb[0] + 0.59 * rgb[1] + 0.11 * rgb[2];
+        const double cool[3] = {0.94, 0.97, 1.04};
+        for (int i = 0; i < 3; i++) {
+            const double eased = rgb[i] + (grey - rgb[i]) * 0.22;
+            rgb[i] += (eased * cool[i] * 0.95 - rgb[i]) * warmth;
         }
         return true;
     });
