@@ -14,19 +14,17 @@ enum UiPanelStyle : unsigned {
     UI_PANEL_KEY = 2,   // a key-cap, its lip at the bottom: a key's name on it in dark text
     UI_PANEL_RIBBON = 3, // a rose ribbon with notched ends: the title of the pause and result panels, light text
     UI_PANEL_PAD_BUMPER = 4, // a controller's shoulder button in dark plastic, domed on top: its name in white
-    UI_PANEL_PAD_BACK = 5,   // the controller's Back button, a dark pill with a back arrow in its left end
+    UI_PANEL_PAD_BACK = 5,   // the controller's Back button, a plain dark pill
     UI_PANEL_STYLE_COUNT
 };
 // The styles in uiPanel.png, whose cells keep their place; the ribbon is the one cell of
 // uiRibbon.png, all cut the same way. The controller's shaped buttons, from UI_PANEL_PAD_BUMPER
 // on, are the cells of uiPadCaps.png, smaller cells as tall as a prompt's glyph: shown at that
-// height they keep their drawn rows, so the back arrow in the left end stays whole.
+// height they keep their drawn rows, so their rims stay whole.
 inline constexpr unsigned UI_PANEL_SHEET_STYLE_COUNT = 3;
 inline constexpr unsigned UI_PANEL_PAD_CAP_COUNT = 2;
 inline constexpr int UI_PANEL_CELL = 48;
 inline constexpr int UI_PANEL_PAD_CAP_CELL = 32;
-// The back arrow's room at the left end of UI_PANEL_PAD_BACK: the name stands right of it.
-inline constexpr int UI_PANEL_PAD_BACK_ARROW = 10;
 // The flat colours of the light panel's paper and the key-cap's face (red, green, blue): words
 // on them take these as their shadow colour, so the shadow vanishes into the face.
 inline constexpr float UI_PANEL_PAPER[3] = {0.99f, 0.95f, 0.84f};

@@ -825,20 +825,14 @@ static void pad_cap_bumper(cairo_t* cr, double x)
     stroke_only(cr, PAD_RIM, 1.5);
 }
 
-// Back: the dark cap as a pill like the controller's small middle buttons, the cream rim inside
-// it and a cream back arrow in its left end.
+// Back: the dark cap as a plain pill like the controller's small middle buttons, the cream rim
+// inside it, so its name reads alone as START's and LB's do.
 static void pad_cap_back(cairo_t* cr, double x)
 {
     rounded_rect_path(cr, x + 1.25, 1.25, 29.5, 29.5, 13.5);
     fill_outline(cr, PAD_PLASTIC, 2);
     rounded_rect_path(cr, x + 3.5, 3.5, 25, 25, 11.5);
     stroke_only(cr, PAD_RIM, 1.5);
-    cairo_move_to(cr, x + 5.4, 16);
-    cairo_line_to(cr, x + 13, 10.8);
-    cairo_line_to(cr, x + 13, 21.2);
-    cairo_close_path(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    fill_only(cr, PAD_LEGEND);
 }
 
 void kit_pad_caps_draw(cairo_t* cr)

@@ -20,14 +20,8 @@ static constexpr u64 ENTITY_KEYCAP_LABEL_MAX = 15;
 
 f32 entity_keycap_width_get(const Font* font, const char* label, f32 height)
 {
-    return entity_keycap_style_width_get(font, label, height, UI_PANEL_KEY);
-}
-
-f32 entity_keycap_style_width_get(const Font* font, const char* label, f32 height, UiPanelStyle style)
-{
     const u64 length = strnlen(label, ENTITY_KEYCAP_LABEL_MAX);
-    const f32 arrow = style == UI_PANEL_PAD_BACK ? static_cast<f32>(UI_PANEL_PAD_BACK_ARROW) : 0.0f;
-    return std::max(height, std::round(font_text_width_get(font, label, length) + 2.0f * ENTITY_KEYCAP_PADDING + arrow));
+    return std::max(height, std::round(font_text_width_get(font, label, length) + 2.0f * ENTITY_KEYCAP_PADDING));
 }
 
 // Where the name's top-left goes for a cap whose top-left is (x, y).
@@ -39,9 +33,8 @@ static void _entity_keycap_text_position_get(const EntityKeycap* keycap, const C
     const f32 lip = style == UI_PANEL_PAD_BUMPER ? ENTITY_KEYCAP_BUMPER_LIP_SHARE
                     : style == UI_PANEL_PAD_BACK ? 0.0f
                                                  : ENTITY_KEYCAP_LIP_SHARE;
-    const f32 arrow = style == UI_PANEL_PAD_BACK ? static_cast<f32>(UI_PANEL_PAD_BACK_ARROW) : 0.0f;
     const f32 face = height * (1.0f - lip);
-    out[0] = std::round(x + arrow + (keycap->width - arrow - textWidth) / 2.0f);
+    out[0] = std::round(x + (keycap->width - textWidth) / 2.0f);
     out[1] = std::round(y + face / 2.0f - static_cast<f32>(font_height_get(text->font)) / 2.0f);
 }
 
@@ -92,7 +85,7 @@ void entity_keycap_label_set(EntityKeycap* keycap, Ecs* ecs, const char* label)
     char name[ENTITY_KEYCAP_LABEL_MAX + 1] = {};
     std::memcpy(name, label, strnlen(label, ENTITY_KEYCAP_LABEL_MAX));
     const f32 height = last->position[1] + last->size[1] - y;
-    keycap->width = std::max(keycap->minWidth, entity_keycap_style_width_get(text->font, name, height, keycap->panel.style));
+    keycap->width = std::max(keycap->minWidth, entity_keycap_width_get(text->font, name, height));
     component_text_string_set(text, ecs, name, static_cast<s32>(sizeof(name)));
     entity_keycap_position_set(keycap, ecs, x, y);
     component_text_tick(&text->component, ecs);

@@ -30,8 +30,6 @@ struct EntityKeycap {
 
 // Width of a cap for `label` in `font` at `height`.
 f32 entity_keycap_width_get(const Font* font, const char* label, f32 height);
-// The same for a cap drawn in `style` (UI_PANEL_PAD_BACK leaves room for its arrow).
-f32 entity_keycap_style_width_get(const Font* font, const char* label, f32 height, UiPanelStyle style);
 // Adds a cap with `label` (a short name, up to 15 characters) written in `font`, its top-left
 // corner at `position` (z its depth; the name lies just in front), `height` units tall. The name
 // is laid out at once, so a cap made while paused shows right away. Fills `out`.

@@ -92,11 +92,10 @@ static UiPanelStyle _entity_prompt_cap_style_get(const EntityPrompt* prompt, con
     }
 }
 
-static f32 _entity_prompt_glyph_width_get(const Font* keyFont, const ControlGlyph* glyph, UiPanelStyle style)
+static f32 _entity_prompt_glyph_width_get(const Font* keyFont, const ControlGlyph* glyph)
 {
     if (glyph->keyName != nullptr)
-        return keyFont != nullptr ? entity_keycap_style_width_get(keyFont, glyph->keyName, ENTITY_PROMPT_GLYPH_HEIGHT, style)
-                                  : 0.0f;
+        return keyFont != nullptr ? entity_keycap_width_get(keyFont, glyph->keyName, ENTITY_PROMPT_GLYPH_HEIGHT) : 0.0f;
     return glyph->icon != UI_ICON_COUNT ? ENTITY_PROMPT_GLYPH_HEIGHT : 0.0f;
 }
 
@@ -110,8 +109,7 @@ static const Font* _entity_prompt_key_font_get(const EntityPrompt* prompt, Ecs* 
 // The glyph's own width, and the room it takes on the line of `device`.
 static f32 _entity_prompt_line_glyph_width_get(const EntityPrompt* prompt, Ecs* ecs, const EntityPromptLine* line)
 {
-    return _entity_prompt_glyph_width_get(_entity_prompt_key_font_get(prompt, ecs), &line->glyph,
-                                          _entity_prompt_cap_style_get(prompt, line));
+    return _entity_prompt_glyph_width_get(_entity_prompt_key_font_get(prompt, ecs), &line->glyph);
 }
 
 static f32 _entity_prompt_line_slot_get(const EntityPrompt* prompt, f32 glyphWidth, InputDevice device)
@@ -271,7 +269,7 @@ f32 entity_prompt_glyph_width_get(const Font* keyFont, ControlType control, Inpu
 {
     bool isPadCap = false;
     const ControlGlyph glyph = _entity_prompt_glyph_get(control, device, &isPadCap);
-    return _entity_prompt_glyph_width_get(keyFont, &glyph, UI_PANEL_KEY);
+    return _entity_prompt_glyph_width_get(keyFont, &glyph);
 }
 
 f32 entity_prompt_width_get(const EntityPrompt* prompt, Ecs* ecs, InputDevice device)

@@ -201,8 +201,7 @@ TEST_F(PromptTest, ShapedPadCapsFollowTheButtonAndGiveWayToTheKey)
         EXPECT_NEAR(capEnd - capLeft, prompt.keycap.width, 0.5f);
         const auto* name = ecs_component_get<ComponentText>(&ecs, prompt.keycap.textID);
         const std::string label = words(prompt.keycap.textID);
-        const f32 arrow = c.padStyle == UI_PANEL_PAD_BACK ? static_cast<f32>(UI_PANEL_PAD_BACK_ARROW) : 0.0f;
-        EXPECT_GE(name->position[0], capLeft + arrow + 4.0f) << label;
+        EXPECT_GE(name->position[0], capLeft + 4.0f) << label;
         EXPECT_LE(name->position[0] + width(label.c_str()), capEnd - 4.0f) << label;
         EXPECT_NEAR(ecs_component_get<ComponentText>(&ecs, prompt.afterID)->position[0], std::round(capEnd), 1.0f);
         // The shaped caps are drawn in the controller's plastic: no tint darkens them further.
