@@ -91,19 +91,17 @@ static constexpr f32 TITLE_ASK_BACKING_Z = -0.4f;
 
 static constexpr const char* TITLE_CREDITS_LABEL_TEXT = "Credits";
 static constexpr const char* TITLE_CREDITS_TEXTS[TITLE_CREDITS_PART_COUNT] = {
-    "Pictures, sounds and music made in code", "Font: Quicksand Bold (SIL Open Font License)"};
+    "Game, art and music by the Pondwick team", "Font: Quicksand Bold (SIL Open Font License)"};
 static constexpr const char* TITLE_DATA_TEXT_FORMAT = "Time: %i'%02i\"%02i\nScore: %i";
 static constexpr const char* TITLE_NO_MEDAL_TEXT_FORMAT = "No medal yet\nScore: %i";
 // Under a locked level, what opens it (level numbers count from 1, so level i waits on level i).
 static constexpr const char* TITLE_LOCK_TEXT = "Earn a medal";
 static constexpr const char* TITLE_LOCK_LEVEL_FORMAT = "on level %u";
-// Under a level beyond the next one: the level to play before it.
-static constexpr const char* TITLE_LOCK_FIRST_FORMAT = "Level %u first";
 // Under an open level never played: its second line.
 static constexpr const char* TITLE_NOT_PLAYED_INVITE_TEXT = "Ready to play";
 // Locked: the same dark plate as an open level's, so no box looks greyed out; the words take a
-// light cool blue, plainly not warm like the open levels' cream and gold. The second line of a
-// level beyond the next one is a shade quieter, so the next goal stands out.
+// light cool blue, plainly not warm like the open levels' cream and gold. The levels beyond the
+// next one are a shade quieter, so the next goal stands out.
 static constexpr vec4 TITLE_LOCK_TEXT_COLOR = {0.8f, 0.87f, 1.0f, 1.0f};
 static constexpr vec4 TITLE_LOCK_FAR_COLOR = {0.7f, 0.76f, 0.88f, 1.0f};
 // The data text is formatted into a buffer of this many bytes (at most one less in characters).
@@ -122,8 +120,9 @@ static constexpr f32 TITLE_HINT_GLYPH_GAP = 4.0f;
 static constexpr f32 TITLE_HINT_WORD_GAP = 8.0f;
 static constexpr f32 TITLE_HINT_HALF_GAP = 28.0f;
 static constexpr vec4 TITLE_HINT_TEXT_COLOR = {1.0f, 0.97f, 0.9f, 1.0f};
-static constexpr UiIcon TITLE_MOVE_ICONS[2] = {UI_ICON_PAD_DPAD_LEFT_RIGHT, UI_ICON_PAD_STICK_LEFT};
-// The d-pad and stick glyphs fill their square as A does: all at the size they are drawn.
+// The d-pad alone says how to move along the row: beside it a stick glyph would have to stand
+// too small to read. It fills its square as A does, at the size it is drawn.
+static constexpr UiIcon TITLE_MOVE_ICON = UI_ICON_PAD_DPAD_LEFT_RIGHT;
 static constexpr f32 TITLE_HINT_MOVE_ICON_SIZE = (f32)UI_ICON_SIZE;
 static constexpr ControlType TITLE_MOVE_CONTROLS[2] = {CONTROL_LEFT, CONTROL_RIGHT};
 
@@ -241,7 +240,7 @@ static void _title_hint_fit(Title* title)
     const bool isPad = title->device == INPUT_DEVICE_PAD;
     const bool isPlay = title->focusIndex < title->levelCount &&
                         title->levelData[title->focusIndex].status != LEVEL_STATUS_LOCKED;
-    for (EntityID id : {title->moveIconIDs[0], title->moveIconIDs[1], title->acceptIconID})
+    for (EntityID id : {title->moveIconID, title->acceptIconID})
         _title_alpha_set(ecs, id, 0.0f);
     _title_alpha_set(ecs, title->playTextID, 0.0f);
     vec4 hidden = {TITLE_HINT_TEXT_COLOR[0], TITLE_HINT_TEXT_COLOR[1], TITLE_HINT_TEXT_COLOR[2], 0.0f};
@@ -250,8 +249,7 @@ static void _title_hint_fit(Title* title)
     TitleHintPiece pieces[8] = {};
     u32 count = 0;
     if (isPad) {
-        pieces[count++] = {title->moveIconIDs[0], nullptr, 0.0f};
-        pieces[count++] = {title->moveIconIDs[1], nullptr, TITLE_HINT_GLYPH_GAP};
+        pieces[count++] = {title->moveIconID, nullptr, 0.0f};
     } else {
         pieces[count++] = {ENTITY_NONE, &title->moveKeys[0], 0.0f};
         pieces[count++] = {ENTITY_NONE, &title->moveKeys[1], TITLE_HINT_GLYPH_GAP};
@@ -363,8 +361,7 @@ void title_init(Title* title, const SceneContext* context, const LevelData* leve
     entity_prompt_none_set(&title->moveKeys[0]);
     entity_prompt_none_set(&title->moveKeys[1]);
     entity_prompt_none_set(&title->acceptKey);
-    title->moveIconIDs[0] = ENTITY_NONE;
-    title->moveIconIDs[1] = ENTITY_NONE;
+    title->moveIconID = ENTITY_NONE;
     title->device = ecs->control != nullptr ? ecs->control->device : INPUT_DEVICE_MOUSE_KEYBOARD;
     title->askTextID = ENTITY_NONE;
     title->playMarkID = ENTITY_NONE;
@@ -468,8 +465,8 @@ static void _title_hint_add(Title* title, Ecs* ecs)
     const vec4 rect = {0.0f, 0.0f, 0.0f, 0.0f};
     entity_panel_add(&title->hintPanel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, &rect, TITLE_BACKING_Z);
     const vec3 origin = {0.0f, TITLE_HINT_TOP, 0.0f};
+    title->moveIconID = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICON, &origin, TITLE_HINT_MOVE_ICON_SIZE);
     for (u32 i = 0; i < 2; i++) {
-        title->moveIconIDs[i] = entity_icon_add(ecs, BUFFER_INTERFACE, TITLE_MOVE_ICONS[i], &origin, TITLE_HINT_MOVE_ICON_SIZE);
         entity_prompt_add(&title->moveKeys[i], ecs, BUFFER_INTERFACE, small, small, TITLE_MOVE_CONTROLS[i],
                           TITLE_GLYPH_ALONE, nullptr, &origin, ENTITY_PROMPT_ALIGN_LEFT);
     }
@@ -630,21 +627,16 @@ static EntityID _title_level_plate_lines_add(Ecs* ecs, u32 index, const char* fi
     return firstID;
 }
 
-// Under a locked level: what opens it, in light blue, so the open levels lead. Only the level
-// that opens next says how; the ones beyond it say they are locked and which level comes first,
-// so the row does not repeat one box four times and the next goal stands out.
+// Under a locked level: what opens it, in light blue, so the open levels lead. Every locked
+// level says it the same way; the one that opens next is a shade brighter so the next goal
+// stands out.
 static void _title_level_lock_text_init(Title* title, Ecs* ecs, u32 index)
 {
     const bool isNext = index == 0 || title->levelData[index - 1].status != LEVEL_STATUS_LOCKED;
+    const vec4* color = isNext ? &TITLE_LOCK_TEXT_COLOR : &TITLE_LOCK_FAR_COLOR;
     char second[TITLE_DATA_TEXT_SIZE] = {};
-    if (isNext) {
-        std::snprintf(second, sizeof(second), TITLE_LOCK_LEVEL_FORMAT, index);
-        _title_level_plate_lines_add(ecs, index, TITLE_LOCK_TEXT, second, &TITLE_LOCK_TEXT_COLOR, &TITLE_LOCK_TEXT_COLOR);
-    } else {
-        std::snprintf(second, sizeof(second), TITLE_LOCK_FIRST_FORMAT, index);
-        _title_level_plate_lines_add(ecs, index, TITLE_LOCKED_FAR_TEXT, second, &TITLE_LOCK_TEXT_COLOR,
-                                     &TITLE_LOCK_FAR_COLOR);
-    }
+    std::snprintf(second, sizeof(second), TITLE_LOCK_LEVEL_FORMAT, index);
+    _title_level_plate_lines_add(ecs, index, TITLE_LOCK_TEXT, second, color, color);
     _title_level_plate_add(title, ecs, index);
 }
 

@@ -53,10 +53,10 @@ struct Title {
     EntityPrompt quitKey;
     // One hint row centred under the level plates, above the credits, on a plate of its own:
     // what moves the focus and its word, then what plays the focused open level and its word. After
-    // a controller the d-pad and stick, then A; after the mouse and keys the arrow keys, then the
+    // a controller the d-pad, then A; after the mouse and keys the arrow keys, then the
     // ENTER (a click on a card plays it too, which the play mark on the card says). Its Play half
     // goes while a locked level has the focus.
-    EntityID moveIconIDs[2];   // the d-pad and stick
+    EntityID moveIconID;       // the d-pad
     EntityPrompt moveKeys[2];  // the arrow keys
     EntityID chooseTextID;
     EntityID acceptIconID;     // the controller's A
@@ -80,8 +80,6 @@ inline constexpr const char* TITLE_LOCKED_TEXT_FORMAT = "Earn a medal on level %
 inline constexpr u32 TITLE_ANSWER_TICKS = 200;
 // What a level's data text says before its first attempt.
 inline constexpr const char* TITLE_NOT_PLAYED_TEXT = "Not played yet";
-// Under a locked level beyond the one that opens next.
-inline constexpr const char* TITLE_LOCKED_FAR_TEXT = "Locked";
 // The question before quitting and its answers: ENTER, the controller's A or a click quits; ESC,
 // Back (or B) or a click stays. Each answer's words follow its key-cap or button.
 inline constexpr const char* TITLE_QUIT_TEXT = "Quit";

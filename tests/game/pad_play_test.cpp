@@ -200,8 +200,8 @@ TEST_F(PadPlayTest, OneHintRowSaysHowToChooseAndPlayOnEitherDevice)
         ASSERT_EQ(g()->control.device, step.isPad ? INPUT_DEVICE_PAD : INPUT_DEVICE_MOUSE_KEYBOARD);
 
         // Only the glyphs of the device last used.
-        for (EntityID id : title->moveIconIDs)
-            EXPECT_EQ(shown(id), step.isPad);
+        EXPECT_EQ(shown(title->moveIconID), step.isPad);
+        EXPECT_EQ(icon_count(UI_ICON_PAD_STICK_LEFT), 0u) << "the d-pad alone stands for moving";
         for (const EntityPrompt& key : title->moveKeys)
             EXPECT_EQ(prompt_shown(key), !step.isPad);
         EXPECT_EQ(shown(title->acceptIconID), step.isPad && step.isPlay);
@@ -220,12 +220,12 @@ TEST_F(PadPlayTest, OneHintRowSaysHowToChooseAndPlayOnEitherDevice)
         // Left to right, none overlapping: what moves the focus, Choose, what plays, Play.
         std::vector<Span> row;
         if (step.isPad) {
-            row.push_back(icon_span(title->moveIconIDs[0]));
-            row.push_back(icon_span(title->moveIconIDs[1]));
+            row.push_back(icon_span(title->moveIconID));
         } else {
             row.push_back(prompt_span(title->moveKeys[0]));
             row.push_back(prompt_span(title->moveKeys[1]));
         }
+        const size_t choose = row.size();
         row.push_back(text_span(title->chooseTextID));
         if (step.isPlay && step.isPad)
             row.push_back(icon_span(title->acceptIconID));
@@ -237,9 +237,12 @@ TEST_F(PadPlayTest, OneHintRowSaysHowToChooseAndPlayOnEitherDevice)
             EXPECT_LE(row[i - 1].right, row[i].left) << "piece " << i;
         // The Play half stands clearly apart from Choose, further than any two pieces of a half.
         if (step.isPlay) {
-            const f32 halfGap = row[3].left - row[2].right;
-            for (size_t i : {1u, 2u, 4u})
-                EXPECT_GT(halfGap, 2.0f * (row[i].left - row[i - 1].right)) << "piece " << i;
+            const f32 halfGap = row[choose + 1].left - row[choose].right;
+            for (size_t i = 1; i < row.size(); i++) {
+                if (i != choose + 1) {
+                    EXPECT_GT(halfGap, 2.0f * (row[i].left - row[i - 1].right)) << "piece " << i;
+                }
+            }
         }
 
         // All on the row's plate, centred on the screen, with room round them.

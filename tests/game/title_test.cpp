@@ -22,6 +22,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -101,6 +102,15 @@ protected:
         return texts;
     }
 
+    // The colour of the first text on screen saying exactly `words` (all zero when none does).
+    std::array<f32, 4> text_color(const char* words)
+    {
+        for (const ComponentText& text : ecs_component_records_get<ComponentText>(ecs()))
+            if (std::string(text.string, static_cast<size_t>(text.length)) == words)
+                return {text.color[0], text.color[1], text.color[2], text.color[3]};
+        return {};
+    }
+
     // How many texts on screen say exactly `words`.
     u32 texts_equal_count(const char* words)
     {
@@ -149,23 +159,29 @@ TEST_F(TitleTest, FreshStartShowsLevelOneOpenAndTheRestLockedWithPlaceholders)
         EXPECT_FLOAT_EQ(quad->color[0], grey) << "button " << i;
         EXPECT_FLOAT_EQ(quad->color[3], 1.0f) << "button " << i;
     }
-    // Only the open level says it is not played yet; the locked one that opens next names the
-    // level whose medal opens it, and those beyond it only say they are locked.
+    // Only the open level says it is not played yet; every locked level names the level whose
+    // medal opens it, in the same two lines.
     EXPECT_EQ(data_texts(), std::vector<std::string>{NOT_PLAYED_TEXT});
-    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 1"}));
-    EXPECT_EQ(texts_equal_count(TITLE_LOCKED_FAR_TEXT), 3u);
+    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 1", "on level 2", "on level 3", "on level 4"}));
+    EXPECT_EQ(texts_equal_count("Earn a medal"), LEVEL_COUNT - 1);
 }
 
-// With medals on the first levels, only the first level still locked says what opens it.
-TEST_F(TitleTest, OnlyTheNextLockedLevelSaysWhatOpensIt)
+// Whatever is open, each locked level says which medal opens it, and only the first of them (the
+// next goal) stands out brighter than the ones beyond it.
+TEST_F(TitleTest, EveryLockedLevelSaysWhatOpensItAndTheNextOneStandsOut)
 {
     fresh_start();
     state()->levelData[0] = {LEVEL_STATUS_GOLD, 5010, 412};
     state()->levelData[1] = {LEVEL_STATUS_BRONZE, 9001, 200};
     state()->levelData[2] = {LEVEL_STATUS_UNLOCKED, -1, -1};
     game_fixture_state_set(STATE_TITLE);
-    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 3"}));
-    EXPECT_EQ(texts_equal_count(TITLE_LOCKED_FAR_TEXT), 1u);
+    EXPECT_EQ(lock_texts(), (std::vector<std::string>{"on level 3", "on level 4"}));
+    EXPECT_EQ(texts_equal_count("Earn a medal"), 2u);
+    const std::array<f32, 4> next = text_color("on level 3");
+    const std::array<f32, 4> far = text_color("on level 4");
+    EXPECT_GT(next[0] + next[1] + next[2], far[0] + far[1] + far[2]);
+    EXPECT_FLOAT_EQ(next[3], 1.0f);
+    EXPECT_FLOAT_EQ(far[3], 1.0f);
     fresh_start();
 }
 
