@@ -226,11 +226,11 @@ TEST_F(TitleTest, ThePromptStaysCentredWhateverItSays)
         ASSERT_NE(prompt, nullptr);
         const f32 width = cutscene_text_width_get(prompt->font, text_of(state()->title.selectTextID).c_str());
         EXPECT_NEAR(prompt->position[0] + width / 2.0f, 640.0f, 1.0f);
-        // Her crown's tip stands at (838, 338) in the picture.
+        // Her crown's tip stands at (928, 324) in the picture.
         const auto* panelRight = ecs_component_get<ComponentTextureQuad>(ecs(), state()->title.promptPanel.pieces[8]);
         ASSERT_NE(panelRight, nullptr);
-        const bool isLeftOfCrown = panelRight->position[0] + panelRight->size[0] <= 838.0f;
-        const bool isAboveCrown = panelRight->position[1] + panelRight->size[1] <= 338.0f;
+        const bool isLeftOfCrown = panelRight->position[0] + panelRight->size[0] <= 928.0f;
+        const bool isAboveCrown = panelRight->position[1] + panelRight->size[1] <= 324.0f;
         EXPECT_TRUE(isLeftOfCrown || isAboveCrown);
     }
     fresh_start();

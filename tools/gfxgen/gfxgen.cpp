@@ -534,13 +534,15 @@ void draw_title_bg(Image* image)
         }
         stroke_only(cr, color_alpha(isLight ? GRASS_LIGHT : GRASS_DARK, 0.6), 1.4 * s);
     }
-    // The pond with the queen on her lily pad and her little creature by the shore.
-    pond(cr, 640, 415, 250, 48);
+    // The pond with the queen on her lily pad and her little creature by the shore. The pond
+    // reaches right so that she sits at its far end, in the gap between the fourth and fifth
+    // level cards and above their tops: no card hides her and she leaves the middle to the row.
+    pond(cr, 680, 415, 300, 48);
     lily_pad(cr, 470, 420, 26, 0.3);
     lily_pad(cr, 560, 392, 18, 2.0);
     lily_pad(cr, 690, 438, 16, 4.0);
-    lily_pad(cr, 850, 420, 40, 4.71); // the notch points up, hidden under the queen
-    draw_mistress(cr, 850, 358, 0.42, 2, MistressPose::IDLE_1);
+    lily_pad(cr, 940, 406, 28, 4.71); // the notch points up, hidden under the queen
+    draw_mistress(cr, 940, 344, 0.42, 2, MistressPose::IDLE_1);
     // The creature waits on the shore, left of the level buttons, large enough to know again
     // in the story pictures and on the field.
     draw_creature(cr, 112, 455, 1.35, Facing::RIGHT, CreaturePose::IDLE);
