@@ -417,16 +417,8 @@ void cutscene_pointer_tick(CutscenePointer* pointer, Ecs* ecs)
     }
 }
 
-static void _cutscene_text_color_set(Ecs* ecs, EntityID id, const vec4* color)
-{
-    auto* text = ecs_component_get<ComponentText>(ecs, id);
-    for (u32 c = 0; text && c < 4; c++)
-        text->color[c] = (*color)[c];
-}
-
 void cutscene_continue_mark_none_set(CutsceneContinueMark* mark)
 {
-    mark->textID = ENTITY_NONE;
     mark->iconID = ENTITY_NONE;
     mark->glyphID = ENTITY_NONE;
     entity_prompt_none_set(&mark->prompt);
@@ -444,35 +436,25 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
     const vec4* color = isPaper ? &CUTSCENE_CONTINUE_PAPER_COLOR : &CUTSCENE_PROMPT_TEXT_COLOR;
     const f32 height = (f32)font_height_get(font);
     const f32 middle = top + height / 2.0f;
-    // The line of words, led by the mouse's glyph; on the controller its button stands in them.
+    // The line of words, led by the mouse's glyph after the mouse and keys, whose words carry the
+    // Enter key's cap too, since a click and Enter both move on; on the controller its button
+    // stands in them alone.
     const bool isPad = out->device == INPUT_DEVICE_PAD;
     const f32 glyphSize = isPaper ? CUTSCENE_CONTINUE_PAPER_GLYPH : ENTITY_PROMPT_GLYPH_HEIGHT;
     const f32 glyphWidth = !isPad ? glyphSize + CUTSCENE_CONTINUE_GAP : 0.0f;
-    f32 lineWidth = glyphWidth;
-    if (isPad) {
-        const vec3 anchor = {x, middle, 0.0f};
-        entity_prompt_add(&out->prompt, ecs, BUFFER_INTERFACE, font, font, CONTROL_ACCEPT, nullptr,
-                          CUTSCENE_CONTINUE_TEXT_PAD, &anchor, ENTITY_PROMPT_ALIGN_LEFT);
-        entity_prompt_color_set(&out->prompt, ecs, color, isPaper ? UI_PANEL_PAPER : nullptr);
-        lineWidth += out->prompt.width;
-    } else {
-        lineWidth += cutscene_text_width_get(font, CUTSCENE_CONTINUE_TEXT);
-    }
+    const vec3 start = {x, middle, 0.0f};
+    entity_prompt_add(&out->prompt, ecs, BUFFER_INTERFACE, font, font, CONTROL_ACCEPT, CUTSCENE_CONTINUE_TEXT,
+                      CUTSCENE_CONTINUE_TEXT_PAD, &start, ENTITY_PROMPT_ALIGN_LEFT);
+    entity_prompt_color_set(&out->prompt, ecs, color, isPaper ? UI_PANEL_PAPER : nullptr);
+    const f32 lineWidth = glyphWidth + out->prompt.width;
     // A bare mark ends at x; a paper one, arrow and all, is centred on it.
     const f32 arrowWidth = CUTSCENE_CONTINUE_ICON_SIZE + CUTSCENE_CONTINUE_GAP;
     const f32 lineLeft = std::round(isPaper ? x - (arrowWidth + lineWidth) / 2.0f + arrowWidth : x - lineWidth);
-    if (isPad) {
-        const vec3 anchor = {lineLeft, middle, 0.0f};
-        entity_prompt_anchor_set(&out->prompt, ecs, &anchor);
-    } else {
+    const vec3 anchor = {lineLeft + glyphWidth, middle, 0.0f};
+    entity_prompt_anchor_set(&out->prompt, ecs, &anchor);
+    if (!isPad) {
         const vec3 glyph = {lineLeft + glyphSize / 2.0f, std::round(middle), 0.0f};
         out->glyphID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_MOUSE_LEFT, &glyph, glyphSize);
-        const vec3 position = {lineLeft + glyphWidth, top, 0.0f};
-        out->textID = entity_text_add(ecs, font, BUFFER_INTERFACE, CUTSCENE_CONTINUE_TEXT, &position, -1);
-        _cutscene_text_color_set(ecs, out->textID, color);
-        auto* text = ecs_component_get<ComponentText>(ecs, out->textID);
-        if (isPaper && text != nullptr)
-            std::memcpy(text->shadowColor, COMPONENT_TEXT_SHADOW_COLOR_NONE, sizeof(vec4));
     }
     // On paper the arrow leads the line; in a cutscene it bobs in the narration card's corner,
     // apart from the words on the prompts' line.
@@ -480,6 +462,22 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
                        isPaper ? middle : CUTSCENE_CONTINUE_ARROW_Y, 0.0f};
     out->arrowMiddle = icon[1];
     out->iconID = entity_icon_add(ecs, BUFFER_INTERFACE, UI_ICON_CONTINUE, &icon, CUTSCENE_CONTINUE_ICON_SIZE);
+}
+
+f32 cutscene_continue_mark_width_get(const Resources* resources, CutsceneMarkPlace place)
+{
+    const Font* font = &resources->fonts[FONT_SMALL];
+    const bool isPaper = place == CUTSCENE_MARK_PAPER;
+    const char* words = CUTSCENE_CONTINUE_TEXT;
+    const char* mark = std::strchr(words, ENTITY_PROMPT_GLYPH_MARK);
+    f32 width = font_text_width_get(font, words, mark != nullptr ? (u64)(mark - words) : std::strlen(words));
+    if (mark != nullptr)
+        width += entity_prompt_glyph_width_get(font, CONTROL_ACCEPT, INPUT_DEVICE_MOUSE_KEYBOARD) +
+                 font_text_width_get(font, mark + 1, std::strlen(mark + 1));
+    width += (isPaper ? CUTSCENE_CONTINUE_PAPER_GLYPH : ENTITY_PROMPT_GLYPH_HEIGHT) + CUTSCENE_CONTINUE_GAP;
+    if (isPaper)
+        width += CUTSCENE_CONTINUE_ICON_SIZE + CUTSCENE_CONTINUE_GAP;
+    return width;
 }
 
 bool cutscene_continue_mark_check(const CutsceneContinueMark* mark)
@@ -507,7 +505,7 @@ void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks
 
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs)
 {
-    for (EntityID id : {mark->textID, mark->iconID, mark->glyphID}) {
+    for (EntityID id : {mark->iconID, mark->glyphID}) {
         if (id != ENTITY_NONE)
             ecs_entity_delete(ecs, id);
     }

@@ -10,6 +10,8 @@
 
 namespace pondwick {
 
+struct Resources;
+
 struct Font;
 
 // One scene: the picture's texture id and its narration.
@@ -39,15 +41,14 @@ enum CutsceneMarkPlace : u32 {
     CUTSCENE_MARK_PAPER,
 };
 
-// The continue mark: the gold arrow and the words, with the kit's glyph of the mouse button or
-// the controller's button. After a controller its words name the controller's button instead of
-// the click, and the mark is laid out again whenever the player changes device.
+// The continue mark: the gold arrow and the words, led by the kit's glyph of the mouse button with
+// the Enter key's cap in them, or with the controller's button in them after a controller. The
+// mark is laid out again whenever the player changes device.
 struct CutsceneContinueMark {
-    EntityID textID;     // the mouse and keys' words; ENTITY_NONE while not shown or on the controller
     EntityID iconID;     // the arrow; ENTITY_NONE while not shown
-    EntityID glyphID;    // the kit's mouse glyph before the mouse's words; ENTITY_NONE on the controller
+    EntityID glyphID;    // the kit's mouse glyph before the words; ENTITY_NONE on the controller
     f32 arrowMiddle;     // the arrow bobs about this height
-    EntityPrompt prompt; // the controller's words and button, while shown on the controller
+    EntityPrompt prompt; // the words with the device's key or button in them
     InputDevice device;  // the device it was laid out for
     CutsceneMarkPlace place;
     f32 x; // the bare mark's right end, the paper mark's centre
@@ -91,6 +92,8 @@ void cutscene_continue_mark_add(CutsceneContinueMark* out, Ecs* ecs, CutsceneMar
 // The arrow bobs a few units with the tick count; the mark follows the device last used.
 void cutscene_continue_mark_tick(CutsceneContinueMark* mark, Ecs* ecs, u32 ticks);
 bool cutscene_continue_mark_check(const CutsceneContinueMark* mark);
+// Width of the mark's line after the mouse and keys, its widest, with the arrow when on paper.
+f32 cutscene_continue_mark_width_get(const Resources* resources, CutsceneMarkPlace place);
 void cutscene_continue_mark_delete(CutsceneContinueMark* mark, Ecs* ecs);
 
 // An ending's backdrop: a plain warm dark wash filling the screen behind everything.
@@ -149,10 +152,10 @@ inline constexpr const char* CUTSCENE_SKIP_TEXT = "Press SPACE to skip cutscene.
 inline constexpr const char* CUTSCENE_SKIP_TEXT_KEYS = "Press @ to skip cutscene...";
 inline constexpr const char* CUTSCENE_SKIP_TEXT_PAD = "Press @ to skip cutscene...";
 // Shown once a narration is complete, on the prompts' line under the card, and at the foot of an
-// ending's plate: a click now moves on. The two prompts on the line under the card read as one
+// ending's plate: a click or Enter now moves on, and the words say both, the key in its cap. The two prompts on the line under the card read as one
 // line: the same full cream, which stands out plainly on the dark table.
 inline constexpr vec4 CUTSCENE_PROMPT_TEXT_COLOR = {1.0f, 0.93f, 0.78f, 1.0f};
-inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "click to continue";
+inline constexpr const char* CUTSCENE_CONTINUE_TEXT = "Click or press @ to continue";
 inline constexpr const char* CUTSCENE_CONTINUE_TEXT_PAD = "@ to continue";
 
 // The six cutscenes: before levels 1 to 5, and the final one after level 5.

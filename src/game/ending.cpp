@@ -11,7 +11,7 @@
 #include "engine/music.h"
 #include "engine/resource_texture.h"
 #include "engine/resources.h"
-#include "game/cutscene.h" // the "click to continue" mark and centring
+#include "game/cutscene.h" // the continue mark and centring
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +73,7 @@ f32 ending_panel_width_get(const Resources* resources)
         const f32 restWidth = cutscene_text_width_get(&resources->fonts[ENDING_REST_FONT[i]], rest);
         widest = std::max(widest, restWidth + ENDING_MEDAL_SIZE + ENDING_MEDAL_GAP);
     }
+    widest = std::max(widest, cutscene_continue_mark_width_get(resources, CUTSCENE_MARK_PAPER));
     return std::round(widest + 2.0f * ENDING_PANEL_PAD_X);
 }
 

@@ -623,7 +623,7 @@ TEST_F(CutsceneFlow, BothPromptsUnderTheCardStandInOneFullCreamOnTheTable)
         return best;
     };
     const std::array<s32, 3> skip = brightest(" to skip cutscene...");
-    const std::array<s32, 3> next = brightest(CUTSCENE_CONTINUE_TEXT);
+    const std::array<s32, 3> next = brightest("Click or press ");
     for (int k = 0; k < 3; k++) {
         EXPECT_NEAR(skip[k], next[k], 6) << "channel " << k;
         EXPECT_NEAR(skip[k], (s32)std::lround(CUTSCENE_PROMPT_TEXT_COLOR[k] * 255.0f), 8) << "channel " << k;

@@ -153,19 +153,19 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
             plateWidth = width;
         EXPECT_FLOAT_EQ(width, plateWidth);
         // The continue mark comes last, under the rest, on the plate and centred on it.
-        const auto* mark = ecs_component_get<ComponentText>(ecs(), ending()->continueMark.textID);
+        const EntityPrompt* words = &ending()->continueMark.prompt;
+        const auto* mark = ecs_component_get<ComponentText>(ecs(), words->beforeID);
         const auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->continueMark.iconID);
         const auto* bottom = ecs_component_get<ComponentTextureQuad>(ecs(), ending()->titlePanel.pieces[6]);
         ASSERT_NE(mark, nullptr);
         ASSERT_NE(arrow, nullptr);
         ASSERT_NE(bottom, nullptr);
         EXPECT_LT(ink_bottom_get(rest->font, c.rest, rest->position[1]),
-                  ink_top_get(mark->font, CUTSCENE_CONTINUE_TEXT, mark->position[1]));
+                  ink_top_get(mark->font, "Click or press ", mark->position[1]));
         EXPECT_LT(mark->position[1] + (f32)font_height_get(mark->font), bottom->position[1] + bottom->size[1]);
         EXPECT_GT(arrow->position[0] - arrow->size[0] / 2.0f, plate->position[0]);
-        EXPECT_NEAR((arrow->position[0] - arrow->size[0] / 2.0f + mark->position[0] +
-                     cutscene_text_width_get(mark->font, CUTSCENE_CONTINUE_TEXT)) / 2.0f,
-                    640.0f, 1.0f);
+        EXPECT_LT(words->anchor[0] + words->width, plateRight->position[0] + plateRight->size[0]);
+        EXPECT_NEAR((arrow->position[0] - arrow->size[0] / 2.0f + words->anchor[0] + words->width) / 2.0f, 640.0f, 1.0f);
         EXPECT_TRUE(music_is_playing_check());
     }
 }
@@ -222,15 +222,13 @@ TEST_F(EndingFlow, TheContinueMarkStaysCentredOnThePlateWithTheGlyphOfTheDeviceI
     };
 
     const auto* glyph = ecs_component_get<ComponentAtlas>(ecs(), mark->glyphID);
-    const auto* words = ecs_component_get<ComponentText>(ecs(), mark->textID);
     ASSERT_NE(glyph, nullptr);
-    ASSERT_NE(words, nullptr);
+    ASSERT_GT(mark->prompt.width, 0.0f);
     EXPECT_EQ(glyph->frame, (u32)UI_ICON_MOUSE_LEFT);
     const f32 arrowLeft = left_of(mark->iconID);
     EXPECT_LT(arrowLeft + 28.0f, left_of(mark->glyphID) + 1.0f);
-    EXPECT_LT(left_of(mark->glyphID) + ENTITY_PROMPT_GLYPH_HEIGHT, words->position[0] + 1.0f);
-    EXPECT_NEAR((arrowLeft + words->position[0] + cutscene_text_width_get(words->font, CUTSCENE_CONTINUE_TEXT)) / 2.0f,
-                640.0f, 1.0f);
+    EXPECT_LT(left_of(mark->glyphID) + ENTITY_PROMPT_GLYPH_HEIGHT, mark->prompt.anchor[0] + 1.0f);
+    EXPECT_NEAR((arrowLeft + mark->prompt.anchor[0] + mark->prompt.width) / 2.0f, 640.0f, 1.0f);
 
     ASSERT_TRUE(game_fixture_pad_attach());
     game_fixture_step(2);
@@ -238,7 +236,6 @@ TEST_F(EndingFlow, TheContinueMarkStaysCentredOnThePlateWithTheGlyphOfTheDeviceI
     game_fixture_step(1);
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_PAD);
     EXPECT_EQ(mark->glyphID, ENTITY_NONE);
-    EXPECT_EQ(mark->textID, ENTITY_NONE);
     ASSERT_GT(mark->prompt.width, 0.0f);
     EXPECT_NEAR((left_of(mark->iconID) + mark->prompt.anchor[0] + mark->prompt.width) / 2.0f, 640.0f, 1.0f);
     EXPECT_LT(left_of(mark->iconID) + 28.0f, mark->prompt.anchor[0] + 1.0f);
@@ -253,9 +250,10 @@ TEST_F(EndingFlow, TheContinueMarkStaysCentredOnThePlateWithTheGlyphOfTheDeviceI
     game_fixture_state_set(STATE_TITLE);
 }
 
-// The mark reads as one plain line, the arrow, the mouse's glyph and the words, with no key's cap
-// or stroke wedged between them, on the keyboard as after a controller; ENTER still leaves.
-TEST_F(EndingFlow, TheMarkIsTheMouseAndItsWordsAndEnterLeavesToo)
+// The mark reads as one line, the arrow, the mouse's glyph, then the words with the Enter key's
+// cap in them, each just after the one before, on the keyboard as after a controller; and ENTER
+// does leave, as the words say.
+TEST_F(EndingFlow, TheMarkNamesTheMouseAndEnterAndEnterLeavesToo)
 {
     const auto texts_named = [&](const char* string) {
         u32 count = 0;
@@ -266,23 +264,35 @@ TEST_F(EndingFlow, TheMarkIsTheMouseAndItsWordsAndEnterLeavesToo)
         return count;
     };
     const auto line_holds = [&](const CutsceneContinueMark* mark) {
-        EXPECT_EQ(texts_named("ENTER"), 0u);
+        EXPECT_EQ(texts_named("ENTER"), 1u);
         EXPECT_EQ(texts_named("/"), 0u);
         const auto* arrow = ecs_component_get<ComponentTextureQuad>(ecs(), mark->iconID);
         const auto* glyph = ecs_component_get<ComponentTextureQuad>(ecs(), mark->glyphID);
-        const auto* words = ecs_component_get<ComponentText>(ecs(), mark->textID);
+        const auto* before = ecs_component_get<ComponentText>(ecs(), mark->prompt.beforeID);
+        const auto* key = ecs_component_get<ComponentText>(ecs(), mark->prompt.keycap.textID);
+        const auto* after = ecs_component_get<ComponentText>(ecs(), mark->prompt.afterID);
         ASSERT_NE(arrow, nullptr);
         ASSERT_NE(glyph, nullptr);
-        ASSERT_NE(words, nullptr);
-        EXPECT_EQ(text_of(mark->textID), CUTSCENE_CONTINUE_TEXT);
-        // Arrow, glyph, words, each just after the one before: nothing else fits between.
+        ASSERT_NE(before, nullptr);
+        ASSERT_NE(key, nullptr);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(text_of(mark->prompt.beforeID), "Click or press ");
+        EXPECT_EQ(text_of(mark->prompt.keycap.textID), "ENTER");
+        EXPECT_EQ(text_of(mark->prompt.afterID), " to continue");
+        // Arrow, glyph, words, key and words, each just after the one before.
         const f32 arrowRight = arrow->position[0] + arrow->size[0] / 2.0f;
         const f32 glyphLeft = glyph->position[0] - glyph->size[0] / 2.0f;
         const f32 glyphRight = glyph->position[0] + glyph->size[0] / 2.0f;
         EXPECT_LT(arrowRight, glyphLeft + 1.0f);
         EXPECT_LT(glyphLeft - arrowRight, 12.0f);
-        EXPECT_LT(glyphRight, words->position[0] + 1.0f);
-        EXPECT_LT(words->position[0] - glyphRight, 12.0f);
+        EXPECT_LT(glyphRight, before->position[0] + 1.0f);
+        EXPECT_LT(before->position[0] - glyphRight, 12.0f);
+        const f32 beforeRight = before->position[0] + cutscene_text_width_get(before->font, "Click or press ");
+        EXPECT_LT(beforeRight, key->position[0] + 1.0f);
+        EXPECT_LT(key->position[0] + cutscene_text_width_get(key->font, "ENTER"), after->position[0] + 1.0f);
+        // Nothing but the cap stands between the two parts of the words.
+        EXPECT_LT(after->position[0] - beforeRight,
+                  entity_prompt_glyph_width_get(before->font, CONTROL_ACCEPT, INPUT_DEVICE_MOUSE_KEYBOARD) + 2.0f);
     };
 
     game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
@@ -297,7 +307,9 @@ TEST_F(EndingFlow, TheMarkIsTheMouseAndItsWordsAndEnterLeavesToo)
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     game_fixture_step(1);
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_PAD);
-    EXPECT_EQ(mark->textID, ENTITY_NONE);
+    EXPECT_EQ(mark->glyphID, ENTITY_NONE);
+    EXPECT_EQ(texts_named("ENTER"), 0u);
+    EXPECT_EQ(texts_named("Click or press "), 0u);
     EXPECT_GT(mark->prompt.width, 0.0f) << "the controller's words and button";
     game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
     ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);

@@ -460,7 +460,7 @@ TEST_F(PadPlayTest, ACutsceneAdvancesWithAAndIsSkippedWithB)
     EXPECT_EQ(state()->cutscene.scene, 0u);
     EXPECT_EQ(text_count(" to continue"), 1u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
-    EXPECT_EQ(text_count("click to continue"), 0u);
+    EXPECT_EQ(text_count("Click or press "), 0u);
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(state()->cutscene.scene, 1u);
 
@@ -492,6 +492,7 @@ TEST_F(PadPlayTest, StoryPromptsFollowTheDeviceWhileShown)
         game_fixture_step(1);
         ASSERT_EQ(g()->control.device, INPUT_DEVICE_MOUSE_KEYBOARD);
         EXPECT_EQ(text_count("SPACE"), 1u) << "the key's cap in the skip hint";
+        EXPECT_EQ(text_count("ENTER"), 0u) << "no continue mark while the narration types";
         EXPECT_EQ(text_count(" to skip cutscene..."), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_B), 0u);
         // A click completes the narration: its mark says so, after the mouse's button.
@@ -499,7 +500,8 @@ TEST_F(PadPlayTest, StoryPromptsFollowTheDeviceWhileShown)
         game_fixture_step(1);
         game_fixture_mouse_button_set(SDL_BUTTON_LEFT, false);
         game_fixture_step(5);
-        EXPECT_EQ(text_count("click to continue"), 1u);
+        EXPECT_EQ(text_count("Click or press "), 1u);
+        EXPECT_EQ(text_count("ENTER"), 1u) << "the key's cap in the continue mark";
         EXPECT_EQ(icon_count(UI_ICON_MOUSE_LEFT), 1u);
         EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u);
 
@@ -508,7 +510,8 @@ TEST_F(PadPlayTest, StoryPromptsFollowTheDeviceWhileShown)
         EXPECT_EQ(text_count("SPACE"), 0u);
         EXPECT_EQ(text_count(" to skip cutscene..."), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_B), 1u);
-        EXPECT_EQ(text_count("click to continue"), 0u);
+        EXPECT_EQ(text_count("Click or press "), 0u);
+        EXPECT_EQ(text_count("ENTER"), 0u);
         EXPECT_EQ(icon_count(UI_ICON_MOUSE_LEFT), 0u);
         EXPECT_EQ(text_count(" to continue"), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
@@ -519,7 +522,7 @@ TEST_F(PadPlayTest, StoryPromptsFollowTheDeviceWhileShown)
         EXPECT_EQ(text_count("SPACE"), 1u);
         EXPECT_EQ(text_count(" to skip cutscene..."), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_B), 0u);
-        EXPECT_EQ(text_count("click to continue"), 1u);
+        EXPECT_EQ(text_count("Click or press "), 1u);
         EXPECT_EQ(icon_count(UI_ICON_MOUSE_LEFT), 1u);
         EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
         EXPECT_EQ(icon_count(UI_ICON_CONTINUE), 1u);
@@ -527,13 +530,13 @@ TEST_F(PadPlayTest, StoryPromptsFollowTheDeviceWhileShown)
 
     game_fixture_state_set(STATE_ENDING_OK);
     game_fixture_step(1);
-    EXPECT_EQ(text_count("click to continue"), 1u);
+    EXPECT_EQ(text_count("Click or press "), 1u);
     game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    EXPECT_EQ(text_count("click to continue"), 0u);
+    EXPECT_EQ(text_count("Click or press "), 0u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 1u);
     EXPECT_EQ(state()->type, STATE_ENDING_OK);
     game_fixture_key_tap(SDL_SCANCODE_LSHIFT);
-    EXPECT_EQ(text_count("click to continue"), 1u);
+    EXPECT_EQ(text_count("Click or press "), 1u);
     EXPECT_EQ(icon_count(UI_ICON_PAD_A), 0u);
 }
 

@@ -1,4 +1,4 @@
-// What the player is told: the amulet hunt, the "click to continue" mark, and messages kept
+// What the player is told: the amulet hunt, the continue mark, and messages kept
 // clear of the meters.
 #include <gtest/gtest.h>
 
@@ -106,23 +106,23 @@ TEST_F(GuidanceTest, TheClickToContinueMarkShowsOnceANarrationIsCompleteAndOnEve
 {
     game_fixture_state_set(STATE_CUTSCENE_TWO);
     game_fixture_step(5);
-    EXPECT_EQ(text_count(CUTSCENE_CONTINUE_TEXT), 0u);
+    EXPECT_EQ(text_count("Click or press "), 0u);
     auto* dialogue = ecs_component_get<ComponentDialogue>(ecs(), state()->cutscene.dialogueID);
     for (u32 i = 0; i < 2000 && !dialogue->isFinished; i++) {
         game_fixture_step(1);
         dialogue = ecs_component_get<ComponentDialogue>(ecs(), state()->cutscene.dialogueID);
     }
     game_fixture_step(1);
-    EXPECT_EQ(text_count(CUTSCENE_CONTINUE_TEXT), 1u);
+    EXPECT_EQ(text_count("Click or press "), 1u);
     game_fixture_click(SDL_BUTTON_LEFT);
     game_fixture_step(1);
     ASSERT_EQ(state()->cutscene.scene, 1u);
-    EXPECT_EQ(text_count(CUTSCENE_CONTINUE_TEXT), 0u);
+    EXPECT_EQ(text_count("Click or press "), 0u);
 
     for (StateType ending : {STATE_ENDING_OK, STATE_ENDING_GOOD, STATE_ENDING_BEST}) {
         game_fixture_state_set(ending);
         game_fixture_step(1);
-        EXPECT_EQ(text_count(CUTSCENE_CONTINUE_TEXT), 1u) << ending;
+        EXPECT_EQ(text_count("Click or press "), 1u) << ending;
     }
 }
 
