@@ -50,9 +50,9 @@ inline constexpr const char* STRING_ENDING_TIP_TEXT[ENDING_COUNT] = {
 // ending, so the three endings frame their pictures alike. The positions give each text's top centre.
 inline constexpr vec2 ENDING_BG_SIZE = {1280.0f, 720.0f};
 inline constexpr vec3 ENDING_BG_POSITION = {0.0f, 0.0f, 0.0f};
-inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 10.0f, 0.0f};
-inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 80.0f, 0.0f};
-inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 127.0f, 0.0f};
+inline constexpr vec3 ENDING_TEXT_POSITION = {640.0f, 22.0f, 0.0f};
+inline constexpr vec3 ENDING_TIP_TEXT_POSITION = {640.0f, 92.0f, 0.0f};
+inline constexpr vec3 ENDING_REST_TEXT_POSITION = {640.0f, 139.0f, 0.0f};
 // The rest of the tip: a hint in the smallest letters after the OK and good endings, the cheer of
 // the best one a size larger. The medal before it is the ending's own: bronze, silver, gold.
 inline constexpr FontType ENDING_REST_FONT[ENDING_COUNT] = {FONT_TINY, FONT_TINY, FONT_SMALL};
@@ -63,19 +63,20 @@ inline constexpr f32 ENDING_MEDAL_GAP = 6.0f;
 // three lines each get room to breathe, so the card reads calm rather than packed, while the
 // picture's sky still shows round it.
 inline constexpr f32 ENDING_PANEL_PAD_X = 34.0f;
-inline constexpr f32 ENDING_PANEL_TOP = 48.0f;
-inline constexpr f32 ENDING_PANEL_BOTTOM = 212.0f;
+inline constexpr f32 ENDING_PANEL_TOP = 60.0f;
+inline constexpr f32 ENDING_PANEL_BOTTOM = 218.0f;
 inline constexpr f32 ENDING_PANEL_Z = 0.5f;
-// The ribbon: its ends this far past the plate's sides, from this top, this tall; in front of the plate.
+// The ribbon: its ends this far past the plate's sides, from this top, this tall; in front of the
+// plate. It stands clear of the window's top, so the banner hangs in the sky rather than off the edge.
 inline constexpr f32 ENDING_RIBBON_REACH = 36.0f;
-inline constexpr f32 ENDING_RIBBON_TOP = 4.0f;
+inline constexpr f32 ENDING_RIBBON_TOP = 16.0f;
 inline constexpr f32 ENDING_RIBBON_HEIGHT = 66.0f;
 inline constexpr f32 ENDING_RIBBON_Z = 0.3f;
 // The stars beside "THE END": this wide, this far from its letters.
 inline constexpr f32 ENDING_STAR_SIZE = 44.0f;
 inline constexpr f32 ENDING_STAR_GAP = 8.0f;
 // The continue mark's words' top, centred at the plate's foot.
-inline constexpr f32 ENDING_CONTINUE_TOP = 166.0f;
+inline constexpr f32 ENDING_CONTINUE_TOP = 176.0f;
 // "THE END" in the paper's colour over a shadow in the outline's ink, as on the play screens'
 // ribbons; on the paper below, the ending's sentence in that ink, as the pause and result panels
 // write; the rest of the tip in a warm dark brown, a step softer than the ink but firm enough to

@@ -697,7 +697,7 @@ static void c06s13(const Picture* p)
 
 // The endings keep the top middle clear: "THE END" on its ribbon and the plate under it with the
 // ending's name, the hint and the continue mark (picture units).
-static constexpr Box ENDING_TITLE_BOX = {184, 0, 456, 106};
+static constexpr Box ENDING_TITLE_BOX = {164, 0, 476, 112};
 // The props' outline, as bold as the scenery's.
 static constexpr double ENDING_LINE = 3.0;
 
@@ -758,7 +758,7 @@ static void _confetti_draw(cairo_t* cr, int count, uint64_t seed)
 static void _confetti_near_draw(cairo_t* cr)
 {
     static constexpr Rgba colors[] = {PINK, GOLD, BLUE, RED, GREEN, GOLD, PINK};
-    static constexpr double pieces[][3] = {{26, 150, 0.6}, {120, 26, 2.2}, {618, 150, 1.1}, {470, 22, 0.3},
+    static constexpr double pieces[][3] = {{26, 150, 0.6}, {120, 26, 2.2}, {618, 150, 1.1}, {500, 14, 0.3},
                                            {612, 290, 2.6}, {346, 196, 1.9}, {22, 262, 1.3}};
     for (int i = 0; i < 7; i++) {
         cairo_save(cr);
