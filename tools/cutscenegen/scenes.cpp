@@ -929,8 +929,8 @@ static void _crumbs_plate_draw(cairo_t* cr, double x, double y, double scale)
 }
 
 // OK ending: a quiet late afternoon, the low sun's honey light over the field. She sits in the
-// middle nibbling the last bun, held in both hands, eyes closed, content with that; Pip sits up
-// before her, looking up at her, and on the stump at her other side the plate is empty but for
+// middle nibbling the last bun, held in both hands, eyes closed, content with that; Pip sits
+// at her side, and on the stump at her other side the plate is empty but for
 // crumbs. The three stand together in one group in the middle of the field. Modest, but kept with care.
 static void ending_ok(const Picture* p)
 {
@@ -946,17 +946,13 @@ static void ending_ok(const Picture* p)
     // The low sun at the left lays each one's shadow long over the grass to the right.
     soft_shadow(cr, 410, 330, 150, 13, 0.32);
     soft_shadow(cr, 262, 345, 72, 8, 0.32);
-    soft_shadow(cr, 520, 338, 74, 8, 0.32);
+    soft_shadow(cr, 520, 331, 74, 8, 0.32);
     mistress_draw(cr, 316, 324, 0.85, 4, MistressPose::NIBBLE);
-    // Pip sits back on its haunches, nose tipped up towards her.
-    cairo_save(cr);
-    cairo_translate(cr, 196, 342);
-    cairo_rotate(cr, -0.16);
-    cairo_translate(cr, -196, -342);
-    creature_draw(cr, 196, 342, 1.75, Facing::RIGHT, CreaturePose::IDLE);
-    cairo_restore(cr);
-    _stump_draw(cr, 444, 336, 1.4);
-    _crumbs_plate_draw(cr, 444, 300, 1.1);
+    // Pip sits at her side, facing out of the picture with her, glad of the quiet.
+    creature_draw(cr, 200, 342, 1.85, Facing::DOWN, CreaturePose::IDLE);
+    // The stump stands a little back, so its foot and shadow sit well inside the picture.
+    _stump_draw(cr, 444, 329, 1.4);
+    _crumbs_plate_draw(cr, 444, 293, 1.1);
     butterfly_draw(cr, 458, 238, 0.9, GOLD);
     heart_draw(p->light, 222, 222, 14, HEART);
     // The low sun's warmth over the group, from the left.
@@ -986,7 +982,7 @@ static void ending_good(const Picture* p)
     foliage_scatter(cr, 195, 350, 8, 512, 1.4, clear, 4);
     blanket_draw(cr, 320, 316, 262, 38);
     basket_draw(cr, 122, 326, 1.05, 3);
-    creature_draw(cr, 228, 322, 1.75, Facing::RIGHT, CreaturePose::IDLE);
+    creature_draw(cr, 226, 324, 1.85, Facing::DOWN, CreaturePose::IDLE);
     mistress_draw(cr, 404, 320, 0.85, 4, MistressPose::IDLE_1, -7, 3);
     plate_draw(cr, 306, 332, 1.25, 4);
     heart_draw(p->light, 316, 226, 18, HEART);
