@@ -465,6 +465,34 @@ TEST_F(CutsceneFlow, ClicksOnCompletedNarrationsShowTheScenesInOrderThenStartLev
     EXPECT_EQ(state()->type, STATE_LEVEL_ONE);
 }
 
+// The mark under a completed narration names a click and ENTER, and each of them, the keypad's
+// Enter too, shows the next scene.
+TEST_F(CutsceneFlow, EveryWayTheContinueMarkNamesShowsTheNextScene)
+{
+    const struct {
+        const char* name;
+        void (*press)();
+    } cases[] = {
+        {"click", [] { game_fixture_click(SDL_BUTTON_LEFT); }},
+        {"enter", [] { game_fixture_key_tap(SDL_SCANCODE_RETURN); }},
+        {"keypad enter", [] { game_fixture_key_tap(SDL_SCANCODE_KP_ENTER); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game_fixture_state_set(STATE_CUTSCENE_TWO);
+        narration_wait();
+        game_fixture_step(1);
+        ASSERT_EQ(cutscene()->scene, 0u);
+        EXPECT_TRUE(text_shown_check("Click or press "));
+        EXPECT_TRUE(text_shown_check("ENTER"));
+        EXPECT_TRUE(text_shown_check(" to continue"));
+        c.press();
+        EXPECT_EQ(cutscene()->scene, 1u);
+        EXPECT_EQ(picture(), texture(TEXTURE_CUTSCENE_C02S02));
+    }
+    game_fixture_state_set(STATE_TITLE);
+}
+
 TEST_F(CutsceneFlow, OnlyThePictureOnScreenIsInMemory)
 {
     // Story pictures are large: each is decoded when its scene shows it and dropped after, and
