@@ -623,44 +623,41 @@ void glyph_dpad(cairo_t* cr, double cx, double cy, unsigned litArms)
     stroke_only(cr, PAD_RIM, 1.5);
 }
 
-// A shoulder button: the dark cap as a wide bar rounded on top, lettered.
-void glyph_bumper(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
+// A shoulder button or a trigger: the dark cap with straight sides and a top rounded into its
+// corners, its rim a stroke `rim` pixels in, lettered. (halfWidth, top, bottom) measure the cap
+// from (cx, cy); the sides stop `shoulder` above cy, where the rounding begins, and (lift, reach)
+// shape the corner's curve.
+static void _glyph_cap_rounded_top(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name,
+                                   double halfWidth, double top, double bottom, double shoulder, double lift,
+                                   double reach, double letterDrop)
 {
-    const auto bar = [&](double in) {
-        const double w = 14.8 - in, top = 9.5 - in, bottom = 9.0 - in;
-        cairo_move_to(cr, cx - w, cy + bottom);
-        cairo_line_to(cr, cx - w, cy - 2);
-        cairo_curve_to(cr, cx - w, cy - top + 1.0, cx - w + 4.5, cy - top, cx, cy - top);
-        cairo_curve_to(cr, cx + w - 4.5, cy - top, cx + w, cy - top + 1.0, cx + w, cy - 2);
-        cairo_line_to(cr, cx + w, cy + bottom);
+    const auto cap = [&](double in) {
+        const double w = halfWidth - in, t = top - in, b = bottom - in;
+        cairo_move_to(cr, cx - w, cy + b);
+        cairo_line_to(cr, cx - w, cy - shoulder);
+        cairo_curve_to(cr, cx - w, cy - t + lift, cx - w + reach, cy - t, cx, cy - t);
+        cairo_curve_to(cr, cx + w - reach, cy - t, cx + w, cy - t + lift, cx + w, cy - shoulder);
+        cairo_line_to(cr, cx + w, cy + b);
         cairo_close_path(cr);
     };
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    bar(0.0);
+    cap(0.0);
     fill_outline(cr, PAD_PLASTIC, 2.0);
-    bar(2.1);
+    cap(2.1);
     stroke_only(cr, PAD_RIM, 1.5);
-    letters_centered(cr, face, name, cx, cy + 0.5, 12, PAD_LEGEND, 0);
+    letters_centered(cr, face, name, cx, cy + letterDrop, 12, PAD_LEGEND, 0);
 }
 
-// A trigger: the dark cap as a tall key rounded on top, lettered.
+// A shoulder button: a wide bar rounded on top.
+void glyph_bumper(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
+{
+    _glyph_cap_rounded_top(cr, face, cx, cy, name, 14.8, 9.5, 9.0, 2.0, 1.0, 4.5, 0.5);
+}
+
+// A trigger: a tall key rounded on top.
 void glyph_trigger(cairo_t* cr, cairo_font_face_t* face, double cx, double cy, const char* name)
 {
-    const auto key = [&](double in) {
-        const double w = 11.5 - in, top = 14.5 - in, bottom = 14.0 - in;
-        cairo_move_to(cr, cx - w, cy + bottom);
-        cairo_line_to(cr, cx - w, cy - 5);
-        cairo_curve_to(cr, cx - w, cy - top + 2, cx - w + 5, cy - top, cx, cy - top);
-        cairo_curve_to(cr, cx + w - 5, cy - top, cx + w, cy - top + 2, cx + w, cy - 5);
-        cairo_line_to(cr, cx + w, cy + bottom);
-        cairo_close_path(cr);
-    };
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    key(0.0);
-    fill_outline(cr, PAD_PLASTIC, 2.0);
-    key(2.1);
-    stroke_only(cr, PAD_RIM, 1.5);
-    letters_centered(cr, face, name, cx, cy + 2, 12, PAD_LEGEND, 0);
+    _glyph_cap_rounded_top(cr, face, cx, cy, name, 11.5, 14.5, 14.0, 5.0, 2.0, 5.0, 2.0);
 }
 
 // The left stick from above: the dark cap, lettered L, in a ring of four cream arrows outlined in
