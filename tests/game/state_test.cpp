@@ -254,20 +254,21 @@ TEST_F(StateFlowTest, ACutsceneLeadsToTheLevelOfTheSameNumber)
     game_fixture_state_set(STATE_TITLE);
 }
 
-// Levels that share a field picture lie it differently, so no two of them show the pond, the path
-// and the log in the same place; each level's field is drawn the way its settings say.
-TEST_F(StateFlowTest, NoTwoLevelsShowTheSameFieldTheSameWay)
+// A level never shows the same place as the one before it: where two levels in a row share a
+// field picture, one of them lies it mirrored, and never upside down (the log would lie under the
+// event's plate); each level's field is drawn the way its settings say.
+TEST_F(StateFlowTest, NoLevelShowsTheSameFieldAsTheOneBefore)
 {
     for (u32 i = 0; i < LEVEL_COUNT; i++) {
-        for (u32 j = i + 1; j < LEVEL_COUNT; j++) {
-            const bool isSamePicture = LEVEL_SETTINGS[i].planeTexture == LEVEL_SETTINGS[j].planeTexture;
-            EXPECT_FALSE(isSamePicture && LEVEL_SETTINGS[i].planeFlip == LEVEL_SETTINGS[j].planeFlip)
-                << "levels " << i + 1 << " and " << j + 1;
+        const TextureQuadFlip flip = LEVEL_SETTINGS[i].planeFlip;
+        EXPECT_TRUE(flip == TEXTURE_QUAD_FLIP_NONE || flip == TEXTURE_QUAD_FLIP_HORIZONTAL) << "level " << i + 1;
+        if (i > 0 && LEVEL_SETTINGS[i].planeTexture == LEVEL_SETTINGS[i - 1].planeTexture) {
+            EXPECT_NE(flip, LEVEL_SETTINGS[i - 1].planeFlip) << "levels " << i << " and " << i + 1;
         }
         game_fixture_state_set(static_cast<StateType>(STATE_LEVEL_ONE + i));
         const auto* plane = ecs_component_get<ComponentTextureQuad>(ecs(), state()->level.planeID);
         ASSERT_NE(plane, nullptr) << "level " << i + 1;
-        EXPECT_EQ(plane->flip, LEVEL_SETTINGS[i].planeFlip) << "level " << i + 1;
+        EXPECT_EQ(plane->flip, flip) << "level " << i + 1;
     }
     game_fixture_state_set(STATE_TITLE);
 }

@@ -68,8 +68,9 @@ struct LevelSettings {
     // Colour of the field (the plane buffer): near white where the picture is drawn in its mood's
     // colours already (autumn's gold, and the night, whose glows would not survive a tint).
     vec4 planeTint;
-    // The field's picture may lie mirrored, so that levels sharing a picture do not show the same
-    // place: the pond, the path and the log move while the food's waves stay where they are.
+    // The field's picture may lie mirrored left to right, so that one level does not show the same
+    // place as the last: the pond, the path and the log move while the food's waves stay where
+    // they are. Never upside down: the log would then lie under the event's plate at the top.
     TextureQuadFlip planeFlip;
     // Pickups' shadows become soft lights on the ground: on a dark field a shadow would vanish,
     // and the food with it.
