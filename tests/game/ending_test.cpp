@@ -40,26 +40,34 @@ protected:
         return text ? std::string(text->string, (size_t)text->length) : std::string("<no text>");
     }
 
-    // The highest and lowest rows that `string`'s letters ink when its line's top is at `top`.
-    static f32 ink_top_get(const Font* font, const char* string, f32 top)
+    // Plugs in a controller and presses it, so the game now shows the controller's buttons.
+    bool pad_take_over()
     {
-        s32 highest = 0;
+        if (!game_fixture_pad_attach())
+            return false;
+        game_fixture_step(2);
+        game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        game_fixture_step(1);
+        return g()->control.device == INPUT_DEVICE_PAD;
+    }
+
+    // The rows that `string`'s letters ink, from the highest to the lowest, when its line's top
+    // is at `top`.
+    struct InkRows {
+        f32 top;
+        f32 bottom;
+    };
+    static InkRows ink_rows_get(const Font* font, const char* string, f32 top)
+    {
+        s32 highest = 0, lowest = 0;
         for (const char* c = string; *c; c++) {
             GlyphMetrics metrics;
             font_glyph_metrics_init(font, &metrics, *c);
             highest = std::max(highest, metrics.maxy);
-        }
-        return top + (f32)(TTF_FontAscent(font->handle) - highest);
-    }
-    static f32 ink_bottom_get(const Font* font, const char* string, f32 top)
-    {
-        s32 lowest = 0;
-        for (const char* c = string; *c; c++) {
-            GlyphMetrics metrics;
-            font_glyph_metrics_init(font, &metrics, *c);
             lowest = std::min(lowest, metrics.miny);
         }
-        return top + (f32)(TTF_FontAscent(font->handle) - lowest);
+        const f32 baseline = top + (f32)TTF_FontAscent(font->handle);
+        return {baseline - (f32)highest, baseline - (f32)lowest};
     }
 
     // Saves the last drawn frame as a PNG when PONDWICK_SCREENSHOT_DIR names a directory,
@@ -131,7 +139,8 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         // One order of importance: the end over the ending's sentence over the rest, all centred on
         // the screen. The plate's lines stand close, so their boxes may overlap; their letters may not.
         EXPECT_LT(end->position[1] + (f32)font_height_get(end->font), tip->position[1] + 1.0f);
-        EXPECT_LT(ink_bottom_get(tip->font, c.head, tip->position[1]), ink_top_get(rest->font, c.rest, rest->position[1]));
+        EXPECT_LT(ink_rows_get(tip->font, c.head, tip->position[1]).bottom,
+                  ink_rows_get(rest->font, c.rest, rest->position[1]).top);
         EXPECT_NEAR(end->position[0] + cutscene_text_width_get(end->font, "THE END") / 2.0f, 640.0f, 1.0f);
         EXPECT_NEAR(tip->position[0] + cutscene_text_width_get(tip->font, c.head) / 2.0f, 640.0f, 1.0f);
         // The rest stands centred together with the medal before it.
@@ -160,8 +169,8 @@ TEST_F(EndingFlow, EachEndingShowsItsPictureTheEndAndItsTip)
         ASSERT_NE(mark, nullptr);
         ASSERT_NE(arrow, nullptr);
         ASSERT_NE(bottom, nullptr);
-        EXPECT_LT(ink_bottom_get(rest->font, c.rest, rest->position[1]),
-                  ink_top_get(mark->font, "Click or press ", mark->position[1]));
+        EXPECT_LT(ink_rows_get(rest->font, c.rest, rest->position[1]).bottom,
+                  ink_rows_get(mark->font, "Click or press ", mark->position[1]).top);
         EXPECT_LT(mark->position[1] + (f32)font_height_get(mark->font), bottom->position[1] + bottom->size[1]);
         EXPECT_GT(arrow->position[0] - arrow->size[0] / 2.0f, plate->position[0]);
         EXPECT_LT(words->anchor[0] + words->width, plateRight->position[0] + plateRight->size[0]);
@@ -230,11 +239,7 @@ TEST_F(EndingFlow, TheContinueMarkStaysCentredOnThePlateWithTheGlyphOfTheDeviceI
     EXPECT_LT(left_of(mark->glyphID) + ENTITY_PROMPT_GLYPH_HEIGHT, mark->prompt.anchor[0] + 1.0f);
     EXPECT_NEAR((arrowLeft + mark->prompt.anchor[0] + mark->prompt.width) / 2.0f, 640.0f, 1.0f);
 
-    ASSERT_TRUE(game_fixture_pad_attach());
-    game_fixture_step(2);
-    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    game_fixture_step(1);
-    ASSERT_EQ(g()->control.device, INPUT_DEVICE_PAD);
+    ASSERT_TRUE(pad_take_over());
     EXPECT_EQ(mark->glyphID, ENTITY_NONE);
     ASSERT_GT(mark->prompt.width, 0.0f);
     EXPECT_NEAR((left_of(mark->iconID) + mark->prompt.anchor[0] + mark->prompt.width) / 2.0f, 640.0f, 1.0f);
@@ -302,11 +307,7 @@ TEST_F(EndingFlow, TheMarkNamesTheMouseAndEnterAndEnterLeavesToo)
     const CutsceneContinueMark* mark = &ending()->continueMark;
     line_holds(mark);
 
-    ASSERT_TRUE(game_fixture_pad_attach());
-    game_fixture_step(2);
-    game_fixture_pad_button_tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    game_fixture_step(1);
-    ASSERT_EQ(g()->control.device, INPUT_DEVICE_PAD);
+    ASSERT_TRUE(pad_take_over());
     EXPECT_EQ(mark->glyphID, ENTITY_NONE);
     EXPECT_EQ(texts_named("ENTER"), 0u);
     EXPECT_EQ(texts_named("Click or press "), 0u);
