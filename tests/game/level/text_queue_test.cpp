@@ -11,6 +11,7 @@
 #include "game/level/ui.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pondwick {
 namespace {
@@ -40,6 +41,21 @@ protected:
             strings.push_back(string);
         }
         return strings;
+    }
+    // Shows `message` alone and returns it as drawn, with where its one line break stands:
+    // the message must be on exactly two lines with every word kept (npos when not).
+    std::pair<std::string, size_t> two_lines_show(const std::string& message)
+    {
+        level_text_queue_clear(level());
+        level_text_queue_add(level(), message.c_str());
+        const std::string wrapped = text_string(queue_id(0));
+        const size_t lineBreak = wrapped.find('\n');
+        EXPECT_NE(lineBreak, std::string::npos) << wrapped;
+        EXPECT_EQ(wrapped.find('\n', lineBreak + 1), std::string::npos) << wrapped;
+        std::string words = wrapped;
+        std::replace(words.begin(), words.end(), '\n', ' ');
+        EXPECT_EQ(words, message);
+        return {wrapped, lineBreak};
     }
     // Every message lies inside its own panel, and no two panels touch.
     void panels_check()
@@ -155,16 +171,9 @@ TEST_F(TextQueueTest, LongMessagesWrapAndTheirPanelsGrow)
 TEST_F(TextQueueTest, TwoLineMessagesBreakIntoLinesOfSimilarLength)
 {
     level_start(STATE_LEVEL_ONE);
-    level_text_queue_clear(level());
-    const std::string message = "The amulet grants you a new power! Press 2 to use some power to extend the current event.";
-    level_text_queue_add(level(), message.c_str());
-    const std::string wrapped = text_string(queue_id(0));
-    const size_t lineBreak = wrapped.find('\n');
+    const auto [wrapped, lineBreak] =
+        two_lines_show("The amulet grants you a new power! Press 2 to use some power to extend the current event.");
     ASSERT_NE(lineBreak, std::string::npos);
-    EXPECT_EQ(wrapped.find('\n', lineBreak + 1), std::string::npos) << wrapped;
-    std::string words = wrapped;
-    std::replace(words.begin(), words.end(), '\n', ' ');
-    EXPECT_EQ(words, message);
     const Font* font = ecs_component_get<ComponentText>(ecs(), queue_id(0))->font;
     const f32 first = font_text_width_get(font, wrapped.c_str(), lineBreak);
     const f32 second = font_text_width_get(font, wrapped.c_str() + lineBreak + 1, wrapped.size() - lineBreak - 1);
@@ -194,15 +203,8 @@ TEST_F(TextQueueTest, TwoLineMessagesOfTwoSentencesBreakBetweenThemWhenBothFit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        level_text_queue_clear(level());
-        level_text_queue_add(level(), c.message.c_str());
-        const std::string wrapped = text_string(queue_id(0));
-        const size_t lineBreak = wrapped.find('\n');
+        const auto [wrapped, lineBreak] = two_lines_show(c.message);
         ASSERT_NE(lineBreak, std::string::npos);
-        EXPECT_EQ(wrapped.find('\n', lineBreak + 1), std::string::npos) << wrapped;
-        std::string words = wrapped;
-        std::replace(words.begin(), words.end(), '\n', ' ');
-        EXPECT_EQ(words, c.message);
         if (!c.firstLine.empty())
             EXPECT_EQ(wrapped.substr(0, lineBreak), c.firstLine);
         else
