@@ -68,12 +68,21 @@ static void _level_plate_quad_rect_set(Ecs* ecs, EntityID id, const vec4 rect)
     quad->size[1] = rect[3];
 }
 
-// The panel's middle piece lies wholly under the fill (the corners are 16 pixels, the fill at
-// most 6 in from the edges): it is left with no size, so it costs nothing to draw.
-static void _level_plate_middle_hide(const LevelPlate* plate, Ecs* ecs)
+// Lays the shadow's strips and the fill out for `rect`. The panel's middle piece lies wholly
+// under the fill (the corners are 16 pixels, the fill at most 6 in from the edges): it is left
+// with no size, so it costs nothing to draw.
+static void _level_plate_layout(const LevelPlate* plate, Ecs* ecs, const vec4* rect)
 {
     const vec4 none = {0.0f, 0.0f, 0.0f, 0.0f};
     _level_plate_quad_rect_set(ecs, plate->panel.pieces[ENTITY_PANEL_PIECE_COUNT / 2], none);
+    for (u32 i = 0; i < LEVEL_PLATE_SHADOW_COUNT; i++) {
+        vec4 strip;
+        _level_plate_shadow_rect_get(rect, i, strip);
+        _level_plate_quad_rect_set(ecs, plate->shadow[i], strip);
+    }
+    vec4 fill;
+    _level_plate_fill_rect_get(rect, fill);
+    _level_plate_quad_rect_set(ecs, plate->fill, fill);
 }
 
 void level_plate_none_set(LevelPlate* plate)
@@ -86,31 +95,19 @@ void level_plate_none_set(LevelPlate* plate)
 
 void level_plate_add(LevelPlate* out, Ecs* ecs, const vec4* rect, f32 z)
 {
+    // The shadow, the fill and the panel in this order; the layout then gives each its place.
     const vec4 shadowColor = {0.0f, 0.0f, 0.0f, LEVEL_PLATE_SHADOW_ALPHA};
-    for (u32 i = 0; i < LEVEL_PLATE_SHADOW_COUNT; i++) {
-        vec4 strip;
-        _level_plate_shadow_rect_get(rect, i, strip);
-        out->shadow[i] = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &strip, z + LEVEL_PLATE_SHADOW_DEPTH, &shadowColor);
-    }
-    vec4 fill;
-    _level_plate_fill_rect_get(rect, fill);
-    out->fill = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, &fill, z + LEVEL_PLATE_FILL_DEPTH, &LEVEL_PLATE_FILL_COLOR);
+    for (EntityID& id : out->shadow)
+        id = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, rect, z + LEVEL_PLATE_SHADOW_DEPTH, &shadowColor);
+    out->fill = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, rect, z + LEVEL_PLATE_FILL_DEPTH, &LEVEL_PLATE_FILL_COLOR);
     entity_panel_add(&out->panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, rect, z);
-    _level_plate_middle_hide(out, ecs);
+    _level_plate_layout(out, ecs, rect);
 }
 
 void level_plate_rect_set(const LevelPlate* plate, Ecs* ecs, const vec4* rect)
 {
     entity_panel_rect_set(&plate->panel, ecs, rect);
-    _level_plate_middle_hide(plate, ecs);
-    for (u32 i = 0; i < LEVEL_PLATE_SHADOW_COUNT; i++) {
-        vec4 strip;
-        _level_plate_shadow_rect_get(rect, i, strip);
-        _level_plate_quad_rect_set(ecs, plate->shadow[i], strip);
-    }
-    vec4 fill;
-    _level_plate_fill_rect_get(rect, fill);
-    _level_plate_quad_rect_set(ecs, plate->fill, fill);
+    _level_plate_layout(plate, ecs, rect);
 }
 
 void level_plate_alpha_set(const LevelPlate* plate, Ecs* ecs, f32 alpha)
