@@ -97,8 +97,8 @@ void level_plate_add(LevelPlate* out, Ecs* ecs, const vec4* rect, f32 z)
 {
     // The shadow, the fill and the panel in this order; the layout then gives each its place.
     const vec4 shadowColor = {0.0f, 0.0f, 0.0f, LEVEL_PLATE_SHADOW_ALPHA};
-    for (EntityID& id : out->shadow)
-        id = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, rect, z + LEVEL_PLATE_SHADOW_DEPTH, &shadowColor);
+    for (u32 i = 0; i < LEVEL_PLATE_SHADOW_COUNT; i++)
+        out->shadow[i] = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, rect, z + LEVEL_PLATE_SHADOW_DEPTH, &shadowColor);
     out->fill = entity_sprite_backing_add(ecs, BUFFER_INTERFACE, rect, z + LEVEL_PLATE_FILL_DEPTH, &LEVEL_PLATE_FILL_COLOR);
     entity_panel_add(&out->panel, ecs, BUFFER_INTERFACE, UI_PANEL_DARK, rect, z);
     _level_plate_layout(out, ecs, rect);
