@@ -424,12 +424,13 @@ void level_overlay_add(LevelOverlay* overlay, EntityID id)
         overlay->ids[overlay->count++] = id;
 }
 
-void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style, const vec4* rect, f32 z)
+EntityPanel level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style, const vec4* rect, f32 z)
 {
     EntityPanel panel;
     entity_panel_add(&panel, ecs, BUFFER_INTERFACE_TOP, style, rect, z);
     for (EntityID id : panel.pieces)
         level_overlay_add(overlay, id);
+    return panel;
 }
 
 // A panel's soft drop shadow: the panel's own rounded shape in black, a few times, each larger,
@@ -452,12 +453,10 @@ void level_overlay_shadow_add(LevelOverlay* overlay, Ecs* ecs, const vec4* rect,
         const LevelShadowLayer* layer = &LEVEL_OVERLAY_SHADOW_LAYERS[i];
         const vec4 shadow = {(*rect)[0] - layer->grow, (*rect)[1] - layer->grow + layer->drop,
                              (*rect)[2] + 2.0f * layer->grow, (*rect)[3] + 2.0f * layer->grow};
-        EntityPanel panel;
-        entity_panel_add(&panel, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_LIGHT, &shadow, z + 0.005f * static_cast<f32>(i));
+        const EntityPanel panel =
+            level_overlay_panel_add(overlay, ecs, UI_PANEL_LIGHT, &shadow, z + 0.005f * static_cast<f32>(i));
         const vec4 color = {0.0f, 0.0f, 0.0f, layer->alpha};
         entity_panel_color_set(&panel, ecs, &color);
-        for (EntityID id : panel.pieces)
-            level_overlay_add(overlay, id);
     }
 }
 

@@ -218,8 +218,8 @@ void level_center_text_clear(Level* level);
 void level_buffer_color_get(const Level* level, u32 buffer, vec4 out);
 // Keeps `id` with the overlay's entities (ignored once it is full).
 void level_overlay_add(LevelOverlay* overlay, EntityID id);
-// Adds a panel of the kit to the overlay, in BUFFER_INTERFACE_TOP.
-void level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style, const vec4* rect, f32 z);
+// Adds a panel of the kit to the overlay, in BUFFER_INTERFACE_TOP, and returns it (to be tinted).
+EntityPanel level_overlay_panel_add(LevelOverlay* overlay, Ecs* ecs, UiPanelStyle style, const vec4* rect, f32 z);
 // Adds words in BUFFER_INTERFACE_TOP with their top-left at (x, y), depth z, in `color` for the light
 // panel's paper (with no shadow),
 // laid out at once (the panel may come while the tick pass stands still).

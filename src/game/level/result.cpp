@@ -303,11 +303,8 @@ void level_result_show(Level* level, const char* line)
         const f32 width = std::round(_level_result_width_get(level, FONT_SMALL, next) + 2.0f * LEVEL_RESULT_NEXT_PADDING);
         const vec4 plate = {std::round(LEVEL_RESULT_LEFT_CENTER_X - width / 2.0f),
                             LEVEL_RESULT_NEXT_Y - LEVEL_RESULT_NEXT_HEIGHT / 2.0f, width, LEVEL_RESULT_NEXT_HEIGHT};
-        EntityPanel panel;
-        entity_panel_add(&panel, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &plate, LEVEL_RESULT_NEXT_DEPTH);
+        const EntityPanel panel = level_overlay_panel_add(overlay, ecs, UI_PANEL_KEY, &plate, LEVEL_RESULT_NEXT_DEPTH);
         entity_panel_color_set(&panel, ecs, &LEVEL_RESULT_NEXT_PLATE_COLOR);
-        for (EntityID id : panel.pieces)
-            level_overlay_add(overlay, id);
         // The key plate's lip takes its foot: the words sit a little above the middle.
         _level_result_text_centered_add(level, FONT_SMALL, next, LEVEL_RESULT_LEFT_CENTER_X, LEVEL_RESULT_NEXT_Y - 2.0f,
                                         &LEVEL_RESULT_NEXT_TEXT_COLOR);
@@ -339,11 +336,8 @@ void level_result_show(Level* level, const char* line)
                                   y - LEVEL_RESULT_GOAL_BACKING_HEIGHT / 2.0f,
                                   LEVEL_RESULT_RIGHT_END_X - LEVEL_RESULT_RIGHT_X + 2.0f * LEVEL_RESULT_GOAL_BACKING_PAD,
                                   LEVEL_RESULT_GOAL_BACKING_HEIGHT};
-            EntityPanel panel;
-            entity_panel_add(&panel, ecs, BUFFER_INTERFACE_TOP, UI_PANEL_KEY, &backing, 0.3f);
+            const EntityPanel panel = level_overlay_panel_add(overlay, ecs, UI_PANEL_KEY, &backing, 0.3f);
             entity_panel_color_set(&panel, ecs, &LEVEL_RESULT_GOAL_BACKING_COLOR);
-            for (EntityID id : panel.pieces)
-                level_overlay_add(overlay, id);
         }
         const vec4* color = isReached ? &LEVEL_RESULT_TEXT_COLOR : &LEVEL_RESULT_FAINT_COLOR;
         _level_result_text_add(level, FONT_SMALL, LEVEL_RESULT_GOAL_NAMES[i], LEVEL_RESULT_RIGHT_X + 36.0f, y, color);
