@@ -7,7 +7,6 @@
 #include "ecs/entities/entity_sprite.h"
 #include "engine/resources.h"
 #include "game/level/level.h"
-#include "game/progress.h" // LEVEL_COUNT
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +32,9 @@ static constexpr f32 LEVEL_HERO_RING_PULSE_SPEED = 0.08f; // radians per tick of
 static constexpr vec2 LEVEL_HERO_LIGHT_SIZE = {260.0f * LEVEL_HERO_FIELD_SCALE, 124.0f * LEVEL_HERO_FIELD_SCALE};
 static constexpr f32 LEVEL_HERO_LIGHT_DEPTH = 0.95f; // behind the ring, in front of the field
 static constexpr vec3 LEVEL_HERO_LIGHT_COLOR = {1.0f, 0.82f, 0.52f};
-static constexpr f32 LEVEL_HERO_LIGHT_ALPHA[LEVEL_COUNT] = {0.08f, 0.08f, 0.08f, 0.08f, 0.42f};
+// Strong on a dark field (the one whose pickups glow, since shadows would vanish there), faint by day.
+static constexpr f32 LEVEL_HERO_LIGHT_ALPHA_DAY = 0.08f;
+static constexpr f32 LEVEL_HERO_LIGHT_ALPHA_NIGHT = 0.42f;
 static constexpr f32 LEVEL_HERO_MARKER_SIDE = 32.0f;
 static constexpr f32 LEVEL_HERO_MARKER_GAP = 6.0f; // screen units above the creature's head
 // How much of the creature the mistress must cover before the pin shows.
@@ -59,7 +60,7 @@ void level_hero_init(Level* level)
             light->color[c] = 0.0f;
             light->colorCover[c] = LEVEL_HERO_LIGHT_COLOR[c] - level->settings.colorCover[c];
         }
-        light->color[3] = LEVEL_HERO_LIGHT_ALPHA[std::min(level->index, LEVEL_COUNT - 1)];
+        light->color[3] = level->settings.isPickupGlow ? LEVEL_HERO_LIGHT_ALPHA_NIGHT : LEVEL_HERO_LIGHT_ALPHA_DAY;
     }
     const vec3 position = {0.0f, 0.0f, LEVEL_HERO_RING_DEPTH};
     level->heroRingID = entity_sprite_add(ecs, &ecs->resources->textures[TEXTURE_HERO_RING], BUFFER_PLANE,
